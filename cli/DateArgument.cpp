@@ -1,0 +1,76 @@
+#include "DateArgument.h"
+
+#include "CalendarDate.h"
+
+namespace {
+
+constexpr int kFirstBirthYear = 1901;
+constexpr int kLastBirthYear = 2099;
+constexpr int kFirstSkyYear = 1900;
+constexpr int kLastSkyYear = 2099;
+
+// Exactly n ASCII digits at text[pos..]; sets value.
+bool ReadDigits(std::string_view text, std::size_t pos, std::size_t n, int& value)
+{
+    value = 0;
+    for (std::size_t i = pos; i < pos + n; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+std::string Quoted(std::string_view text)
+{
+    constexpr std::size_t kShown = 40;
+    std::string shown(text.substr(0, kShown));
+    if (text.size() > kShown)
+        shown += "...";
+    return "\"" + shown + "\"";
+}
+
+std::string RangeOf(DateKind kind)
+{
+    return kind == DateKind::Birth ? "a date YYYY-MM-DD with day 1-31, month 1-12, year 1901-2099"
+                                   : "a date YYYY-MM-DD from 1900-01-01 to 2099-12-31";
+}
+
+} // namespace
+
+bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view field, CDateArgument& date,
+                       std::string& error)
+{
+    const std::string prefix = std::string(field) + " must be ";
+    int year = 0, month = 0, day = 0;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ReadDigits(text, 0, 4, year)
+        || !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, day)) {
+        error = prefix + RangeOf(kind) + " (got " + Quoted(text) + ")";
+        return false;
+    }
+    const std::string got = " (got " + Quoted(text) + ")";
+    if (kind == DateKind::Birth) {
+        // Checked in the order of the window's fields: day, month, year.
+        if (day < 1 || day > 31) {
+            error = std::string(field) + " day must be 1 to 31" + got;
+            return false;
+        }
+        if (month < 1 || month > 12) {
+            error = std::string(field) + " month must be 1 to 12" + got;
+            return false;
+        }
+        if (year < kFirstBirthYear || year > kLastBirthYear) {
+            error = std::string(field) + " year must be 1901 to 2099" + got;
+            return false;
+        }
+    } else {
+        const CCalendarDate probe(1, month, year);
+        if (year < kFirstSkyYear || year > kLastSkyYear || month < 1 || month > 12 || day < 1
+            || day > probe.DaysInMonth(month)) {
+            error = prefix + RangeOf(kind) + got;
+            return false;
+        }
+    }
+    date = {day, month, year};
+    return true;
+}

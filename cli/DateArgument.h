@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Dates on the command line: ISO YYYY-MM-DD with ASCII digits only.
+struct CDateArgument
+{
+    int day = 0;
+    int month = 0;
+    int year = 0;
+};
+
+// BIRTH takes what the window's birth-date fields accept: day 1-31, month
+// 1-12, year 1901-2099, the day not checked against the month.
+// DATE (--on) takes real calendar dates from 1900-01-01 to 2099-12-31.
+enum class DateKind { Birth, SkyDate };
+
+// Parses text into date; on failure returns false and sets error to one line
+// naming the field and the allowed range.
+bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view field, CDateArgument& date,
+                       std::string& error);

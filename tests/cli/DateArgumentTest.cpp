@@ -1,0 +1,65 @@
+#include "DateArgument.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ParseCase
+{
+    const char* name;
+    const char* text;
+    DateKind kind;
+    bool ok;
+    const char* errorPart; // a piece the one-line error must name
+};
+
+TEST(DateArgument, AcceptsAndRejects)
+{
+    const ParseCase cases[] = {
+        {"birth", "1980-06-15", DateKind::Birth, true, ""},
+        {"birth day not checked against month", "1980-02-31", DateKind::Birth, true, ""},
+        {"birth first year", "1901-01-01", DateKind::Birth, true, ""},
+        {"birth year too early", "1900-12-31", DateKind::Birth, false, "year must be 1901 to 2099"},
+        {"birth year too late", "2100-01-01", DateKind::Birth, false, "year must be 1901 to 2099"},
+        {"birth day 0", "1980-06-00", DateKind::Birth, false, "day must be 1 to 31"},
+        {"birth day 32", "1980-06-32", DateKind::Birth, false, "day must be 1 to 31"},
+        {"birth month 13", "1980-13-01", DateKind::Birth, false, "month must be 1 to 12"},
+        {"letters", "abcd-ef-gh", DateKind::Birth, false, "YYYY-MM-DD"},
+        {"missing day", "1980-06", DateKind::Birth, false, "YYYY-MM-DD"},
+        {"extra text", "1980-06-15x", DateKind::Birth, false, "YYYY-MM-DD"},
+        {"huge number", "99999999999999999999", DateKind::Birth, false, "YYYY-MM-DD"},
+        {"sign", "+980-06-15", DateKind::Birth, false, "YYYY-MM-DD"},
+        {"spaces", " 980-06-15", DateKind::Birth, false, "YYYY-MM-DD"},
+        {"non-ASCII digits", "\xd9\xa1\xd9\xa9\xd9\xa8\xd9\xa0-06-15", DateKind::Birth, false, "YYYY-MM-DD"},
+        {"empty", "", DateKind::Birth, false, "YYYY-MM-DD"},
+        {"sky first day", "1900-01-01", DateKind::SkyDate, true, ""},
+        {"sky last day", "2099-12-31", DateKind::SkyDate, true, ""},
+        {"sky leap day", "2000-02-29", DateKind::SkyDate, true, ""},
+        {"sky no leap day", "1900-02-29", DateKind::SkyDate, false, "1900-01-01 to 2099-12-31"},
+        {"sky 30 February", "2003-02-30", DateKind::SkyDate, false, "1900-01-01 to 2099-12-31"},
+        {"sky too late", "2100-01-01", DateKind::SkyDate, false, "1900-01-01 to 2099-12-31"},
+        {"sky too early", "1899-12-31", DateKind::SkyDate, false, "1900-01-01 to 2099-12-31"},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDateArgument date{7, 7, 7};
+        std::string error;
+        EXPECT_EQ(ParseDateArgument(c.text, c.kind, "FIELD", date, error), c.ok);
+        if (c.ok) {
+            EXPECT_TRUE(error.empty());
+        } else {
+            EXPECT_NE(error.find("FIELD"), std::string::npos) << error;
+            EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+            EXPECT_EQ(error.find('\n'), std::string::npos);
+            EXPECT_EQ(date.day, 7); // left alone
+        }
+    }
+    CDateArgument date;
+    std::string error;
+    ASSERT_TRUE(ParseDateArgument("1980-06-15", DateKind::Birth, "BIRTH", date, error));
+    EXPECT_EQ(date.day, 15);
+    EXPECT_EQ(date.month, 6);
+    EXPECT_EQ(date.year, 1980);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#include "CatalogueStar.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr double kDegreesTolerance = 0.005;
+
+struct StarCase
+{
+    const char* name;
+    double rightAscension, declination;
+    double longitude, latitude;
+};
+
+TEST(CatalogueStar, EclipticPlaces)
+{
+    const StarCase cases[] = {
+        {"Hamal", HmsToDegrees(1, 7, 10.4), DmsToDegrees(23, 27, 45), 24.53, 14.88},
+        {"Heze", HmsToDegrees(13, 34, 41.6), DmsToDegrees(888, 35, 45), -157.90, 8.81},
+        {"Sadelmelik", HmsToDegrees(22, 5, 47), DmsToDegrees(0, 19, 11), -26.43, 11.14},
+    };
+    for (const StarCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CCatalogueStar star(c.name, c.rightAscension, c.declination);
+        EXPECT_NEAR(star.GetAt(0), 5.0, 1e-12);
+        EXPECT_NEAR(star.GetAt(1), c.longitude, kDegreesTolerance);
+        EXPECT_NEAR(star.GetAt(2), c.latitude, kDegreesTolerance);
+        EXPECT_EQ(star.GetName(), c.name);
+    }
+    EXPECT_NEAR(DmsToDegrees(888, 35, 45), -0.595833, 1e-6);
+}
+
+} // namespace
