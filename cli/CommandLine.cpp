@@ -20,8 +20,7 @@ constexpr int kExitUsage = 2;
 
 int UsageError(const std::string& message)
 {
-    std::fprintf(stderr, "orvessa: %s\n", message.c_str());
-    std::fprintf(stderr, "Try 'orvessa --help' for more information.\n");
+    std::fprintf(stderr, "orvessa: %s (see 'orvessa --help')\n", message.c_str());
     return kExitUsage;
 }
 

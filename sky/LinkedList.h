@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <iterator>
 
-// Singly linked list of object pointers, used for the scene's bodies and
+// Linked list of object pointers, used for the scene's bodies and
 // constellations, a constellation's stars and a planet's trail. Whoever holds
 // the list owns the elements: the list itself only frees its entries.
+// Entries also link back, so that a trail drops its oldest point without a
+// walk along its 200 entries on every step.
 template <class T>
 class CLinkedList
 {
@@ -17,7 +19,7 @@ public:
 
     void AddTail(T* element)
     {
-        Entry* entry = new Entry{nullptr, element};
+        Entry* entry = new Entry{nullptr, m_tail, element};
         if (m_tail)
             m_tail->next = entry;
         else
@@ -28,9 +30,12 @@ public:
 
     void AddHead(T* element)
     {
-        m_head = new Entry{m_head, element};
-        if (!m_tail)
-            m_tail = m_head;
+        Entry* entry = new Entry{m_head, nullptr, element};
+        if (m_head)
+            m_head->previous = entry;
+        else
+            m_tail = entry;
+        m_head = entry;
         ++m_count;
     }
 
@@ -40,9 +45,7 @@ public:
     {
         if (!m_tail)
             return nullptr;
-        Entry* before = nullptr;
-        for (Entry* e = m_head; e != m_tail; e = e->next)
-            before = e;
+        Entry* before = m_tail->previous;
         T* element = m_tail->element;
         delete m_tail;
         m_tail = before;
@@ -91,6 +94,7 @@ private:
     struct Entry
     {
         Entry* next;
+        Entry* previous;
         T* element;
     };
 

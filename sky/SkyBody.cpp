@@ -89,9 +89,10 @@ void CSkyBody::UpdatePosition(double dayNumber)
     m_skyPoint.Subtract(*m_parent);
     m_skyPoint.Normalize();
     m_skyPoint.Scale(kSkyRadius);
-    m_trail.AddHead(new CVector3(m_skyPoint));
-    if (m_trail.GetCount() > kMaxTrail)
-        delete m_trail.RemoveTail();
+    // A full trail hands its oldest point over to be the newest.
+    CVector3* newest = m_trail.GetCount() >= kMaxTrail ? m_trail.RemoveTail() : new CVector3;
+    *newest = m_skyPoint;
+    m_trail.AddHead(newest);
 }
 
 void CSkyBody::ClearTrail()

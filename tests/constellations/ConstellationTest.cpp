@@ -85,3 +85,20 @@ TEST(Constellation, SingleStarAndEmpty)
 }
 
 } // namespace
+
+namespace {
+
+// The label's width comes from its picture: one pixel spans 1/35 degree.
+TEST(ConstellationCatalogue, PictureWidthsSetTheLabels)
+{
+    CLinkedList<CConstellation> list;
+    BuildConstellationCatalogue(list);
+    const double widths[] = {476, 360, 313, 362, 360, 365, 193, 311, 314, 422, 653, 539};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(list.GetAt(i)->GetPictureWidth(), widths[i]) << list.GetAt(i)->GetName();
+    EXPECT_NEAR(2 * list.GetAt(10)->GetPictureWidth() / 35, 37.31, 0.005); // Sagittarius
+    EXPECT_NEAR(2 * list.GetAt(6)->GetPictureWidth() / 35, 11.03, 0.005); // Leo
+    list.DeleteAll();
+}
+
+} // namespace
