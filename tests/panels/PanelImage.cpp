@@ -40,6 +40,16 @@ int CountNonBlackInside(const QImage& image, int inset)
     return count;
 }
 
+QRect InkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 1; y < image.height() - 1; ++y)
+        for (int x = 1; x < image.width() - 1; ++x)
+            if (!IsBlack(image, x, y))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 std::vector<PixelRun> NonBlackRuns(const QImage& image, int y)
 {
     std::vector<PixelRun> runs;

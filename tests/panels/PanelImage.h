@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 
 #include <utility>
@@ -22,6 +23,9 @@ int CountRingPixelsNotOfColour(const QImage& image, int inset, QColor colour);
 // Pixels inside the frame (more than `inset` pixels from every edge) that are
 // not black.
 int CountNonBlackInside(const QImage& image, int inset);
+
+// The smallest rectangle holding every non-black pixel inside the frame.
+QRect InkBounds(const QImage& image);
 
 // Half-open [first, last) runs of non-black pixels along row y, inside the
 // frame.
