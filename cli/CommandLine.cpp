@@ -1,28 +1,16 @@
 #include "CommandLine.h"
 
-#include "CalendarDate.h"
-#include "DateArgument.h"
+#include "CommandLineSupport.h"
+#include "RenderCommand.h"
 #include "SkyReport.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDate>
-#include <QStringList>
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 namespace {
-
-constexpr int kExitOk = 0;
-constexpr int kExitUsage = 2;
-
-int UsageError(const std::string& message)
-{
-    std::fprintf(stderr, "orvessa: %s (see 'orvessa --help')\n", message.c_str());
-    return kExitUsage;
-}
 
 const char* const kOverview =
     "Orvessa gives a personal horoscope beside an animated 3-D view of the sky.\n"
@@ -33,108 +21,77 @@ const char* const kOverview =
     "      (0-100) for the sky of DATE, as the window's Submit computes them.\n"
     "  sky [--on DATE] [--json]\n"
     "      The Earth, the Sun and four planets at DATE, and the twelve\n"
-    "      zodiac constellations.\n\n"
+    "      zodiac constellations.\n"
+    "  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]\n"
+    "         [--turn -180..180] [--trail-days N]\n"
+    "      Draws the sky of DATE off-screen into a PNG picture.\n\n"
     "BIRTH is YYYY-MM-DD with day 1-31, month 1-12, year 1901-2099.\n"
     "DATE is YYYY-MM-DD from 1900-01-01 to 2099-12-31; the default is today.\n"
     "Run 'orvessa COMMAND --help' for a command's options.\n";
 
-// Today's local date, or the --on value.
-bool ResolveSkyDate(const QCommandLineParser& parser, const QCommandLineOption& on, CDateArgument& date,
-                    std::string& error)
+const char* const kBirthHelp = "Birth date, YYYY-MM-DD (day 1-31, month 1-12, year 1901-2099).";
+
+QCommandLineOption JsonOption()
 {
-    if (parser.isSet(on))
-        return ParseDateArgument(parser.value(on).toStdString(), DateKind::SkyDate, "--on", date, error);
-    const QDate today = QDate::currentDate();
-    const std::string iso = today.toString(Qt::ISODate).toStdString();
-    if (!ParseDateArgument(iso, DateKind::SkyDate, "today's date", date, error)) {
-        error += "; give a date with --on";
-        return false;
-    }
-    return true;
+    return QCommandLineOption(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
+}
+
+int Print(const std::string& text)
+{
+    std::fputs(text.c_str(), stdout);
+    return kExitOk;
+}
+
+int RunHoroscope(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("The sign of BIRTH and the Luck, Love and Money ratings for the sky of DATE."));
+    parser.addOption(JsonOption());
+    parser.addPositionalArgument(QStringLiteral("BIRTH"), QString::fromUtf8(kBirthHelp));
+    int status = kExitOk;
+    if (!ParseCommand(parser, "horoscope", arguments, status) || !CheckPositionals(parser, 1, "BIRTH", status))
+        return status;
+    std::string error;
+    CDateArgument birth;
+    CDateArgument on;
+    if (!ParseDateArgument(parser.positionalArguments().at(0).toStdString(), DateKind::Birth, "BIRTH", birth,
+                           error)
+        || !ResolveSkyDate(parser, on, error))
+        return UsageError(error);
+    return Print(HoroscopeReport(birth, on, parser.isSet(QStringLiteral("json"))));
+}
+
+int RunSky(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The bodies and the zodiac constellations at DATE."));
+    parser.addOption(JsonOption());
+    int status = kExitOk;
+    if (!ParseCommand(parser, "sky", arguments, status) || !CheckPositionals(parser, 0, "", status))
+        return status;
+    std::string error;
+    CDateArgument on;
+    if (!ResolveSkyDate(parser, on, error))
+        return UsageError(error);
+    return Print(SkyReport(on, parser.isSet(QStringLiteral("json"))));
 }
 
 struct Command
 {
     const char* name;
-    const char* positional; // nullptr: none
-    const char* description;
-    int (*run)(const CDateArgument& on, const CDateArgument* birth, bool json);
+    int (*run)(const QStringList& arguments);
 };
-
-int RunHoroscope(const CDateArgument& on, const CDateArgument* birth, bool json)
-{
-    const std::string text = HoroscopeReport(*birth, on, json);
-    std::fputs(text.c_str(), stdout);
-    return kExitOk;
-}
-
-int RunSky(const CDateArgument& on, const CDateArgument*, bool json)
-{
-    const std::string text = SkyReport(on, json);
-    std::fputs(text.c_str(), stdout);
-    return kExitOk;
-}
 
 const Command kCommands[] = {
-    {"horoscope", "BIRTH", "The sign of BIRTH and the Luck, Love and Money ratings for the sky of DATE.",
-     RunHoroscope},
-    {"sky", nullptr, "The bodies and the zodiac constellations at DATE.", RunSky},
+    {"horoscope", RunHoroscope},
+    {"sky", RunSky},
+    {"render", RunRender},
 };
 
-const Command* FindCommand(const char* name)
+bool Is(const char* argument, const char* a, const char* b)
 {
-    for (const Command& command : kCommands) {
-        if (std::strcmp(command.name, name) == 0)
-            return &command;
-    }
-    return nullptr;
-}
-
-int RunCommand(const Command& command, const QStringList& arguments)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QString::fromUtf8(command.description));
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption on(QStringLiteral("on"), QStringLiteral("The sky of DATE (YYYY-MM-DD, 1900-01-01 to "
-                                                                     "2099-12-31); default today."),
-                                QStringLiteral("DATE"));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
-    parser.addOptions({on, json});
-    if (command.positional) {
-        parser.addPositionalArgument(QString::fromUtf8(command.positional),
-                                     QStringLiteral("Birth date, YYYY-MM-DD (day 1-31, month 1-12, year "
-                                                    "1901-2099)."));
-    }
-    if (!parser.parse(arguments))
-        return UsageError(parser.errorText().toStdString());
-    if (parser.isSet(helpOption)) {
-        std::fputs(parser.helpText().replace(QStringLiteral("[options]"),
-                                             QStringLiteral("%1 [options]").arg(QString::fromUtf8(command.name)))
-                       .toStdString()
-                       .c_str(),
-                   stdout);
-        return kExitOk;
-    }
-    if (parser.values(on).size() > 1)
-        return UsageError("--on given more than once");
-
-    const QStringList positional = parser.positionalArguments();
-    const qsizetype wanted = command.positional ? 1 : 0;
-    if (positional.size() < wanted)
-        return UsageError(std::string("missing ") + command.positional);
-    if (positional.size() > wanted)
-        return UsageError("unexpected argument \"" + positional.at(wanted).toStdString() + "\"");
-
-    std::string error;
-    CDateArgument birth;
-    if (command.positional
-        && !ParseDateArgument(positional.at(0).toStdString(), DateKind::Birth, command.positional, birth, error))
-        return UsageError(error);
-    CDateArgument date;
-    if (!ResolveSkyDate(parser, on, date, error))
-        return UsageError(error);
-    return command.run(date, command.positional ? &birth : nullptr, parser.isSet(json));
+    return std::strcmp(argument, a) == 0 || std::strcmp(argument, b) == 0;
 }
 
 } // namespace
@@ -144,8 +101,7 @@ bool IsCommandLineRequest(int argc, char** argv)
     if (argc < 2)
         return false;
     const char* first = argv[1];
-    return first[0] != '-' || std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0
-           || std::strcmp(first, "--version") == 0 || std::strcmp(first, "-v") == 0;
+    return first[0] != '-' || Is(first, "--help", "-h") || Is(first, "--version", "-v");
 }
 
 int RunCommandLine(int argc, char** argv)
@@ -153,19 +109,21 @@ int RunCommandLine(int argc, char** argv)
     if (!IsCommandLineRequest(argc, argv))
         return UsageError("no command given");
     const char* first = argv[1];
-    if (std::strcmp(first, "--help") == 0 || std::strcmp(first, "-h") == 0 || std::strcmp(first, "help") == 0) {
+    if (Is(first, "--help", "-h") || std::strcmp(first, "help") == 0) {
         std::printf("Usage: orvessa [COMMAND [ARGS]]\n\n%s", kOverview);
         return kExitOk;
     }
-    if (std::strcmp(first, "--version") == 0 || std::strcmp(first, "-v") == 0) {
+    if (Is(first, "--version", "-v")) {
         std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
                     qPrintable(QCoreApplication::applicationVersion()));
         return kExitOk;
     }
-    const Command* command = FindCommand(first);
-    if (!command)
-        return UsageError(std::string("unknown command \"") + first + "\"");
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeAt(1); // the command name: the parser sees "orvessa ARGS..."
-    return RunCommand(*command, arguments);
+    for (const Command& command : kCommands) {
+        if (std::strcmp(command.name, first) == 0) {
+            QStringList arguments = QCoreApplication::arguments();
+            arguments.removeAt(1); // the parser sees "orvessa ARGS..."
+            return command.run(arguments);
+        }
+    }
+    return UsageError(std::string("unknown command \"") + first + "\"");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DateArgument.h"
+#include "ArgumentParsing.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "DateArgument.h"
+#include "ArgumentParsing.h"
 
 #include <gtest/gtest.h>
 

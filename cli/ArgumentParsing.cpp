@@ -1,4 +1,4 @@
-#include "DateArgument.h"
+#include "ArgumentParsing.h"
 
 #include "CalendarDate.h"
 
@@ -72,5 +72,53 @@ bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view fi
         }
     }
     date = {day, month, year};
+    return true;
+}
+
+namespace {
+
+// Digits only, at most 9 of them, so the value never overflows an int.
+bool ReadInt(std::string_view text, int& value)
+{
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = negative ? text.substr(1) : text;
+    constexpr std::size_t kMaxDigits = 9;
+    if (digits.empty() || digits.size() > kMaxDigits)
+        return false;
+    int magnitude = 0;
+    if (!ReadDigits(digits, 0, digits.size(), magnitude))
+        return false;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+} // namespace
+
+bool ParseIntArgument(std::string_view text, int min, int max, std::string_view field, int& value,
+                      std::string& error)
+{
+    int parsed = 0;
+    if (!ReadInt(text, parsed) || parsed < min || parsed > max) {
+        error = std::string(field) + " must be a whole number from " + std::to_string(min) + " to "
+                + std::to_string(max) + " (got " + Quoted(text) + ")";
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+bool ParseSizeArgument(std::string_view text, int maxSide, std::string_view field, int& width, int& height,
+                       std::string& error)
+{
+    const std::size_t x = text.find('x');
+    int w = 0, h = 0;
+    if (x == std::string_view::npos || !ReadInt(text.substr(0, x), w) || !ReadInt(text.substr(x + 1), h)
+        || w < 1 || h < 1 || w > maxSide || h > maxSide) {
+        error = std::string(field) + " must be WIDTHxHEIGHT, each 1 to " + std::to_string(maxSide)
+                + " pixels (got " + Quoted(text) + ")";
+        return false;
+    }
+    width = w;
+    height = h;
     return true;
 }

@@ -20,3 +20,12 @@ enum class DateKind { Birth, SkyDate };
 // naming the field and the allowed range.
 bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view field, CDateArgument& date,
                        std::string& error);
+
+// A whole number in min..max written with ASCII digits and an optional
+// leading '-'; on failure sets error to one line naming the field and range.
+bool ParseIntArgument(std::string_view text, int min, int max, std::string_view field, int& value,
+                      std::string& error);
+
+// WIDTHxHEIGHT in pixels, each 1..maxSide.
+bool ParseSizeArgument(std::string_view text, int maxSide, std::string_view field, int& width, int& height,
+                       std::string& error);

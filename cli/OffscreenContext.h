@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A GL context with a pixel buffer of its own and no window or display, from
+// Mesa's EGL (surfaceless platform): for drawing the sky on a server, in
+// tests and from the command line. Texture names start at 1, as in the
+// view's own context.
+class COffscreenContext
+{
+public:
+    COffscreenContext() = default;
+    ~COffscreenContext();
+    COffscreenContext(const COffscreenContext&) = delete;
+    COffscreenContext& operator=(const COffscreenContext&) = delete;
+
+    // Creates the context and makes it current; on failure says why.
+    bool Create(int width, int height, std::string& error);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+
+    // The drawn frame as RGBA rows, top row first.
+    std::vector<unsigned char> ReadPixels() const;
+
+private:
+    void* m_display = nullptr;
+    void* m_surface = nullptr;
+    void* m_context = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+};

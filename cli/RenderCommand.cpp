@@ -1,0 +1,96 @@
+#include "RenderCommand.h"
+
+#include "CommandLineSupport.h"
+#include "OffscreenContext.h"
+#include "SkyGlState.h"
+#include "SkyPicture.h"
+#include "SkyScene.h"
+#include "ZodiacSigns.h"
+
+#include <QImage>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kMaxSide = 8192; // pixels
+constexpr int kMaxTrailDays = 200; // the trail keeps no more points
+
+// The options into picture; the turn faces the birth sign unless given.
+bool ReadPicture(const QCommandLineParser& parser, CSkyScene& scene, CSkyPicture& picture, std::string& error)
+{
+    const auto text = [&](const char* name) { return parser.value(QString::fromUtf8(name)).toStdString(); };
+    const auto isSet = [&](const char* name) { return parser.isSet(QString::fromUtf8(name)); };
+    if (!ResolveSkyDate(parser, picture.on, error))
+        return false;
+    if (isSet("size") && !ParseSizeArgument(text("size"), kMaxSide, "--size", picture.width, picture.height, error))
+        return false;
+    if (isSet("tilt") && !ParseIntArgument(text("tilt"), 0, 90, "--tilt", picture.tilt, error))
+        return false;
+    if (isSet("trail-days")
+        && !ParseIntArgument(text("trail-days"), 0, kMaxTrailDays, "--trail-days", picture.trailDays, error))
+        return false;
+    if (isSet("turn"))
+        return ParseIntArgument(text("turn"), -180, 180, "--turn", picture.turn, error);
+    int sign = 0; // the window opens turned toward Aquarius
+    if (isSet("birth")) {
+        CDateArgument birth;
+        if (!ParseDateArgument(text("birth"), DateKind::Birth, "--birth", birth, error))
+            return false;
+        sign = SignOfBirthDate(birth.day, birth.month, birth.year);
+    }
+    scene.TurnToSign(sign);
+    picture.turn = scene.GetTurnTarget();
+    return true;
+}
+
+void AddRenderOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("Draws the sky of DATE off-screen into a PNG picture."));
+    parser.addPositionalArgument(QStringLiteral("FILE.png"), QStringLiteral("The picture to write."));
+    parser.addOptions({
+        {QStringLiteral("birth"), QStringLiteral("Turn toward the sign of BIRTH (YYYY-MM-DD)."), QStringLiteral("BIRTH")},
+        {QStringLiteral("size"), QStringLiteral("Picture size in pixels (default 800x600)."), QStringLiteral("WxH")},
+        {QStringLiteral("tilt"), QStringLiteral("View from above the ecliptic, 0..90 (default 30)."),
+         QStringLiteral("TILT")},
+        {QStringLiteral("turn"), QStringLiteral("Ecliptic longitude facing the viewer, -180..180 degrees."),
+         QStringLiteral("TURN")},
+        {QStringLiteral("trail-days"), QStringLiteral("Days of planet trails before DATE, 0..200 (default 120)."),
+         QStringLiteral("N")},
+    });
+}
+
+} // namespace
+
+int RunRender(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    AddRenderOptions(parser);
+    int status = kExitOk;
+    if (!ParseCommand(parser, "render", arguments, status) || !CheckPositionals(parser, 1, "FILE.png", status))
+        return status;
+    CSkyScene scene;
+    scene.Populate();
+    CSkyPicture picture;
+    std::string error;
+    if (!ReadPicture(parser, scene, picture, error))
+        return UsageError(error);
+    PrepareSkyPicture(scene, picture);
+
+    COffscreenContext context;
+    if (!context.Create(picture.width, picture.height, error)) {
+        std::fprintf(stderr, "orvessa: cannot draw off-screen: %s\n", error.c_str());
+        return kExitFailed;
+    }
+    InitSkyGlState();
+    MakeSkyTextures(scene);
+    DrawSkyPicture(scene, picture);
+    const std::vector<unsigned char> pixels = context.ReadPixels();
+    const QImage image(pixels.data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBA8888);
+    const QString file = parser.positionalArguments().at(0);
+    if (!image.convertToFormat(QImage::Format_RGB888).save(file, "PNG")) {
+        std::fprintf(stderr, "orvessa: cannot write the picture to \"%s\"\n", qPrintable(file));
+        return kExitFailed;
+    }
+    return kExitOk;
+}

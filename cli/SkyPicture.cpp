@@ -1,0 +1,30 @@
+#include "SkyPicture.h"
+
+#include "CalendarDate.h"
+#include "SkyScene.h"
+
+#include <GL/gl.h>
+
+void PrepareSkyPicture(CSkyScene& scene, const CSkyPicture& picture)
+{
+    const int day = CCalendarDate(picture.on.day, picture.on.month, picture.on.year).GetDayNumber();
+    scene.ClearTrails();
+    // As a walk: one trail point per day shown, the date itself last.
+    for (int d = day - picture.trailDays + 1; d <= day; ++d)
+        scene.SetDate(d);
+    if (picture.trailDays == 0) {
+        scene.SetDate(day);
+        scene.ClearTrails();
+    }
+    scene.m_tilt = picture.tilt;
+    scene.m_turn = picture.turn;
+}
+
+void DrawSkyPicture(CSkyScene& scene, const CSkyPicture& picture)
+{
+    glViewport(0, 0, picture.width, picture.height);
+    const double aspect = static_cast<double>(picture.width) / picture.height;
+    scene.SetProjection(aspect, 15.0 / aspect);
+    scene.Render();
+    glFlush();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ArgumentParsing.h"
+
+class CSkyScene;
+
+// What one picture of the sky shows.
+struct CSkyPicture
+{
+    CDateArgument on{14, 12, 2002};
+    int width = 800; // pixels
+    int height = 600;
+    int tilt = 30; // as the tilt slider, 0..90
+    int turn = 0; // ecliptic longitude facing the viewer, degrees
+    int trailDays = 120; // days of trail before the date, as a Submit walk
+};
+
+// The model part, no GL: the bodies walked through the trail days up to the
+// date, the view tilted and turned.
+void PrepareSkyPicture(CSkyScene& scene, const CSkyPicture& picture);
+
+// Draws the frame into the current context's back buffer, projected as the
+// view does for its size.
+void DrawSkyPicture(CSkyScene& scene, const CSkyPicture& picture);
