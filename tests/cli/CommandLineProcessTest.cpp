@@ -1,20 +1,22 @@
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Result
+struct OrvessaResult
 {
     int status = -1;
     QByteArray out;
     QByteArray err;
 };
 
-Result RunOrvessa(const QStringList& arguments)
+OrvessaResult RunOrvessa(const QStringList& arguments)
 {
     QProcess process;
     process.start(QStringLiteral(ORVESSA_BINARY), arguments);
@@ -32,7 +34,7 @@ QJsonObject ParseObject(const QByteArray& text)
 
 TEST(CommandLine, HoroscopeJson)
 {
-    const Result r = RunOrvessa({"horoscope", "1980-06-15", "--on", "2002-12-14", "--json"});
+    const OrvessaResult r = RunOrvessa({"horoscope", "1980-06-15", "--on", "2002-12-14", "--json"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty());
     const QJsonObject o = ParseObject(r.out);
@@ -47,13 +49,13 @@ TEST(CommandLine, HoroscopeJson)
         EXPECT_LE(o[key].toInt(), 100) << key;
     }
     // Options may come before the birth date too, with the same answer.
-    const Result again = RunOrvessa({"horoscope", "--json", "--on", "2002-12-14", "1980-06-15"});
+    const OrvessaResult again = RunOrvessa({"horoscope", "--json", "--on", "2002-12-14", "1980-06-15"});
     EXPECT_EQ(again.out, r.out);
 }
 
 TEST(CommandLine, HoroscopeText)
 {
-    const Result r = RunOrvessa({"horoscope", "2003-01-19", "--on", "2002-12-14"});
+    const OrvessaResult r = RunOrvessa({"horoscope", "2003-01-19", "--on", "2002-12-14"});
     ASSERT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.contains("CAPRICORN"));
     for (const char* word : {"Luck:", "Love:", "Money:"})
@@ -62,7 +64,7 @@ TEST(CommandLine, HoroscopeText)
 
 TEST(CommandLine, SkyJson)
 {
-    const Result r = RunOrvessa({"sky", "--on", "2002-12-14", "--json"});
+    const OrvessaResult r = RunOrvessa({"sky", "--on", "2002-12-14", "--json"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QJsonObject o = ParseObject(r.out);
     EXPECT_EQ(o["day_number"].toInt(), 1079);
@@ -110,25 +112,61 @@ TEST(CommandLine, BadInputIsRefused)
         {"unknown option", {"sky", "--colour"}, "colour"},
         {"unknown command", {"horoscopes"}, "horoscopes"},
         {"option without value", {"sky", "--on"}, "on"},
+        {"render without file", {"render"}, "FILE.png"},
+        {"render size", {"render", "x.png", "--size", "0x10"}, "--size"},
+        {"render size text", {"render", "x.png", "--size", "big"}, "WIDTHxHEIGHT"},
+        {"render tilt", {"render", "x.png", "--tilt", "91"}, "--tilt must be a whole number from 0 to 90"},
+        {"render turn", {"render", "x.png", "--turn", "-181"}, "-180 to 180"},
+        {"render trail", {"render", "x.png", "--trail-days", "1e3"}, "--trail-days"},
+        {"render birth", {"render", "x.png", "--birth", "1980-02-30x"}, "--birth"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const Result r = RunOrvessa(c.arguments);
+        const OrvessaResult r = RunOrvessa(c.arguments);
         EXPECT_EQ(r.status, 2);
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
         EXPECT_TRUE(r.err.contains(c.mentions)) << r.err.toStdString();
     }
 }
 
+// Drawn off-screen with no display at all.
+TEST(CommandLine, RenderWritesThePicture)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("sky.png");
+    const OrvessaResult r = RunOrvessa(
+        {"render", file, "--on", "2002-12-14", "--birth", "1980-06-15", "--size", "320x200", "--trail-days", "30"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    const QImage image(file);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(320, 200));
+    int lit = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            lit += qGray(image.pixel(x, y)) > 40 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 500);
+}
+
+TEST(CommandLine, RenderToAnUnwritablePlaceFails)
+{
+    QTemporaryDir dir;
+    const OrvessaResult r = RunOrvessa({"render", dir.filePath("no/such/folder/sky.png"), "--size", "64x64"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.err.contains("cannot write")) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
 TEST(CommandLine, HelpAndVersion)
 {
-    const Result help = RunOrvessa({"--help"});
+    const OrvessaResult help = RunOrvessa({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains("horoscope"));
-    const Result commandHelp = RunOrvessa({"horoscope", "--help"});
+    const OrvessaResult commandHelp = RunOrvessa({"horoscope", "--help"});
     EXPECT_EQ(commandHelp.status, 0);
     EXPECT_TRUE(commandHelp.out.contains("--on"));
-    const Result version = RunOrvessa({"--version"});
+    const OrvessaResult version = RunOrvessa({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.contains("1.0"));
 }
