@@ -1,0 +1,254 @@
+#include "GlView.h"
+
+#include "BitmapTexture.h"
+#include "CalendarDate.h"
+
+#include <QColor>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kCameraTolerance = 1e-9; // scene units
+constexpr int kCentreReach = 4; // pixels around the view's centre searched for the Sun
+
+// Shows the view as a window of that logical size (device pixels equal
+// logical ones under Xvfb) and waits until its GL window is live and has
+// taken the size.
+bool ShowAt(CGlView& view, int width, int height)
+{
+    view.resize(width, height);
+    view.show();
+    const double aspect = static_cast<double>(width) / height;
+    return QTest::qWaitFor([&] { return view.IsGlLive() && view.m_scene.GetAspect() == aspect; });
+}
+
+bool IsBlack(QRgb pixel)
+{
+    return qRed(pixel) == 0 && qGreen(pixel) == 0 && qBlue(pixel) == 0;
+}
+
+// The Sun glows orange: emission (0.9, 0.4, 0) plus a little grey light.
+bool IsSunOrange(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) > 80 && qGreen(pixel) < qRed(pixel) - 40 && qBlue(pixel) < qGreen(pixel);
+}
+
+bool HasPixelNear(const QImage& image, QPoint centre, int reach, bool (*test)(QRgb))
+{
+    for (int y = centre.y() - reach; y <= centre.y() + reach; ++y) {
+        for (int x = centre.x() - reach; x <= centre.x() + reach; ++x) {
+            if (image.valid(x, y) && test(image.pixel(x, y)))
+                return true;
+        }
+    }
+    return false;
+}
+
+int CountNonBlack(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += IsBlack(image.pixel(x, y)) ? 0 : 1;
+    }
+    return count;
+}
+
+struct ShapeCase
+{
+    const char* name;
+    int width, height;
+    double aspect;
+    double cameraZ; // -(15 / aspect / 2) / tan 15 degrees, by hand
+};
+
+TEST(GlView, ProjectionFollowsTheWindowShape)
+{
+    const ShapeCase cases[] = {
+        {"twice as wide as high", 800, 400, 2.0, -13.9951905283833},
+        {"square", 400, 400, 1.0, -27.9903810567666},
+    };
+    for (const ShapeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGlView view;
+        ASSERT_TRUE(ShowAt(view, c.width, c.height));
+        EXPECT_DOUBLE_EQ(view.m_scene.GetAspect(), c.aspect);
+        EXPECT_NEAR(view.m_scene.GetCamera().GetAt(2), c.cameraZ, kCameraTolerance);
+    }
+}
+
+// Names run from 1 in the view's own context: one name before the sign
+// pictures, filled with a picture, is the glow the stars bind as 1.
+TEST(GlView, GlowIsTextureOneAndTheSignPicturesTwoToThirteen)
+{
+    CGlView view;
+    ASSERT_TRUE(ShowAt(view, 400, 300));
+    const CLinkedList<CConstellation>& constellations = view.m_scene.GetConstellations();
+    ASSERT_EQ(constellations.GetCount(), 12);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(constellations.GetAt(i)->GetName());
+        EXPECT_EQ(constellations.GetAt(i)->GetTexture(), static_cast<unsigned int>(i + 2));
+    }
+
+    ASSERT_FALSE(view.GrabFrame().isNull()); // a frame drawn, the context left current
+    GLint glowWidth = 0;
+    glBindTexture(GL_TEXTURE_2D, kGlowTexture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &glowWidth);
+    EXPECT_GT(glowWidth, 0) << "texture 1 holds a picture";
+}
+
+struct CapabilityCase
+{
+    const char* name;
+    GLenum capability;
+    bool enabled;
+};
+
+int TextureMinFilter(GLuint texture)
+{
+    GLint filter = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
+    return filter;
+}
+
+// The state set once on the new context that no frame changes for good: the
+// drawing turns lighting, blending and the rest on and off around its own
+// primitives and leaves these as it found them.
+TEST(GlView, ContextKeepsTheDrawingState)
+{
+    CGlView view;
+    ASSERT_TRUE(ShowAt(view, 400, 300));
+    ASSERT_FALSE(view.GrabFrame().isNull()); // a frame drawn, the context left current
+
+    const CapabilityCase capabilities[] = {
+        {"depth test", GL_DEPTH_TEST, true},
+        {"line smoothing", GL_LINE_SMOOTH, true},
+        {"back faces culled", GL_CULL_FACE, true},
+        {"blending off between parts", GL_BLEND, false},
+        {"no colour material", GL_COLOR_MATERIAL, false},
+    };
+    for (const CapabilityCase& c : capabilities) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(glIsEnabled(c.capability), c.enabled ? GL_TRUE : GL_FALSE);
+    }
+
+    GLfloat clearColour[4] = {-1, -1, -1, -1};
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour);
+    EXPECT_EQ(QColor::fromRgbF(clearColour[0], clearColour[1], clearColour[2], clearColour[3]), QColor(Qt::black));
+    GLint blendSource = 0, blendTarget = 0, shading = 0;
+    glGetIntegerv(GL_BLEND_SRC, &blendSource);
+    glGetIntegerv(GL_BLEND_DST, &blendTarget);
+    glGetIntegerv(GL_SHADE_MODEL, &shading);
+    EXPECT_EQ(blendSource, GL_SRC_ALPHA);
+    EXPECT_EQ(blendTarget, GL_ONE) << "additive: overlapping glows brighten";
+    EXPECT_EQ(shading, GL_SMOOTH);
+    // Only the default texture got the linear filter; the pictures keep
+    // their mipmaps.
+    EXPECT_EQ(TextureMinFilter(0), GL_LINEAR);
+    EXPECT_EQ(TextureMinFilter(kGlowTexture), GL_NEAREST_MIPMAP_LINEAR);
+}
+
+// 14 December 2002, Gemini facing the viewer: the Earth stands in front of
+// the Sun and below it, clear of the view's centre, where the Sun is.
+TEST(GlView, FrameShowsTheSunAtTheCentre)
+{
+    CGlView view;
+    ASSERT_TRUE(ShowAt(view, 800, 400));
+    view.m_scene.SetDate(CCalendarDate(14, 12, 2002).GetDayNumber());
+    view.m_scene.m_tilt = 30;
+    view.m_scene.m_turn = 101;
+    const QImage frame = view.GrabFrame();
+    ASSERT_EQ(frame.size(), QSize(800, 400));
+    EXPECT_GT(CountNonBlack(frame), 0);
+    EXPECT_TRUE(HasPixelNear(frame, QPoint(400, 200), kCentreReach, IsSunOrange));
+    EXPECT_TRUE(IsBlack(frame.pixel(2, 2))) << "the clear colour is opaque black";
+}
+
+// X never makes a window smaller than 1 x 1, so a size with no area reaches
+// the handler only from a layout squeezed to nothing; it is called directly
+// with those, right after a real 1 x 1 resize. The projection must stay the
+// last sound one rather than go to infinity.
+TEST(GlView, EmptySizesKeepTheLastProjection)
+{
+    QWidget parent;
+    parent.resize(400, 200);
+    auto* view = new CGlView(&parent);
+    view->setGeometry(0, 0, 400, 200);
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->IsGlLive() && view->m_scene.GetAspect() == 2.0; }));
+    view->setGeometry(0, 0, 1, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->m_scene.GetAspect() == 1.0; }));
+    const double squareCameraZ = -27.9903810567666; // -7.5 / tan 15 degrees
+    EXPECT_NEAR(view->m_scene.GetCamera().GetAt(2), squareCameraZ, kCameraTolerance);
+
+    struct SizeCase
+    {
+        const char* name;
+        int width, height;
+    };
+    const SizeCase cases[] = {{"empty", 0, 0}, {"no height", 10, 0}, {"no width", 0, 10}};
+    ASSERT_FALSE(view->GrabFrame().isNull()); // leaves the view's context current
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        view->OnSize(c.width, c.height);
+        EXPECT_EQ(view->m_scene.GetAspect(), 1.0);
+        EXPECT_NEAR(view->m_scene.GetCamera().GetAt(2), squareCameraZ, kCameraTolerance);
+    }
+}
+
+// What a user sees where the sky would be, and what still works behind it.
+void ExpectMessageInsteadOfSky(CGlView& view)
+{
+    view.resize(400, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+
+    EXPECT_FALSE(view.IsGlLive());
+    EXPECT_TRUE(view.GrabFrame().isNull());
+    EXPECT_TRUE(view.GetMessage().contains(QLatin1String("OpenGL")));
+    const QLabel* label = view.findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_GT(CountNonBlack(view.grab().toImage()), 0) << "the message's letters are drawn";
+    view.Invalidate();
+
+    EXPECT_EQ(view.m_scene.GetBodies().GetCount(), 6);
+    EXPECT_EQ(view.m_scene.GetConstellations().GetCount(), 12);
+    const CCalendarDate birth(3, 6, 1990);
+    const CCalendarDate today(14, 12, 2002);
+    view.m_scene.SetDate(today.GetDayNumber());
+    int luck = -1, love = -1, money = -1;
+    view.m_scene.ComputeRatings(4, birth, today, luck, love, money);
+    for (int rating : {luck, love, money}) {
+        EXPECT_GE(rating, 0);
+        EXPECT_LE(rating, 100);
+    }
+}
+
+TEST(GlView, SwitchedOffShowsAMessageAndKeepsTheScene)
+{
+    qputenv(CGlView::kNoGlVariable, "1");
+    CGlView view;
+    qunsetenv(CGlView::kNoGlVariable);
+    ExpectMessageInsteadOfSky(view);
+}
+
+// Run only by the registration that starts the display without GLX, so the
+// view has to find out by itself that no context can be had.
+TEST(DisplayWithoutGl, ViewShowsAMessageAndKeepsTheScene)
+{
+    CGlView view;
+    ExpectMessageInsteadOfSky(view);
+}
+
+} // namespace
