@@ -1,8 +1,7 @@
 #include "CommandLine.h"
+#include "HoroscopeApp.h"
 
-#include <QCoreApplication>
-
-#include <cstdio>
+#include <QApplication>
 
 int main(int argc, char** argv)
 {
@@ -12,6 +11,7 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         return RunCommandLine(argc, argv);
     }
-    std::fputs("orvessa: the window is not built yet; try 'orvessa --help' for the commands.\n", stderr);
-    return 1;
+    QApplication app(argc, argv);
+    theApp.InitInstance();
+    return theApp.ExitInstance();
 }

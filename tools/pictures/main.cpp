@@ -111,9 +111,9 @@ int main(int argc, char **argv)
         ok = pictures::signNameIsClean(sign) && saveBmp(dir, signs[i].id, sign) && ok;
     }
 
-    ok = saveBmp(dir, 142, pictures::makeHorseshoe()) && ok;
-    ok = saveBmp(dir, 143, pictures::makeHeart()) && ok;
-    ok = saveBmp(dir, 144, pictures::makeDollar()) && ok;
+    ok = saveBmp(dir, 144, pictures::makeHorseshoe()) && ok; // Luck
+    ok = saveBmp(dir, 143, pictures::makeHeart()) && ok; // Love
+    ok = saveBmp(dir, 142, pictures::makeDollar()) && ok; // Money
     ok = saveBmp(dir, 165, pictures::makePlanetLegend()) && ok;
     ok = saveBmp(dir, 176, pictures::makeAboutPicture()) && ok;
     ok = saveIcon(dir, 173, pictures::makeProgramIcon()) && ok;

@@ -1,0 +1,113 @@
+#include "DataExchange.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include <limits>
+
+namespace {
+
+CDataExchange::MessageSink& Sink()
+{
+    static CDataExchange::MessageSink sink;
+    return sink;
+}
+
+} // namespace
+
+bool ParseFieldInteger(const QString& text, int& value)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype i = 0;
+    const bool negative = trimmed.startsWith(QLatin1Char('-'));
+    if (negative || trimmed.startsWith(QLatin1Char('+')))
+        i = 1;
+    if (i >= trimmed.size())
+        return false;
+    long long magnitude = 0;
+    constexpr long long kLimit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
+    for (; i < trimmed.size(); ++i) {
+        const QChar c = trimmed.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        magnitude = magnitude * 10 + (c.unicode() - '0');
+        if (magnitude > kLimit)
+            return false;
+    }
+    if (!negative && magnitude == kLimit)
+        return false;
+    value = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
+}
+
+CDataExchange::CDataExchange(bool saveAndValidate)
+    : m_saveAndValidate(saveAndValidate)
+{
+}
+
+void CDataExchange::Text(QLineEdit* edit, int& value)
+{
+    if (m_failed)
+        return;
+    m_lastEdit = edit;
+    if (!m_saveAndValidate) {
+        edit->setText(QString::number(value));
+        return;
+    }
+    int parsed = 0;
+    if (!ParseFieldInteger(edit->text(), parsed)) {
+        Fail(IntegerMessage(), false);
+        return;
+    }
+    value = parsed;
+}
+
+void CDataExchange::MinMaxInt(int value, int min, int max)
+{
+    if (m_failed || !m_saveAndValidate)
+        return;
+    if (value < min || value > max)
+        Fail(RangeMessage(min, max), true);
+}
+
+void CDataExchange::Fail(const QString& message, bool selectText)
+{
+    m_failed = true;
+    m_selectText = selectText;
+    ShowMessage(message);
+    FocusField(m_lastEdit, selectText);
+}
+
+void CDataExchange::FocusField(QLineEdit* edit, bool selectText)
+{
+    if (!edit)
+        return;
+    edit->setFocus(Qt::OtherFocusReason);
+    if (selectText)
+        edit->selectAll();
+}
+
+void CDataExchange::SetMessageSink(MessageSink sink)
+{
+    Sink() = std::move(sink);
+}
+
+void CDataExchange::ShowMessage(const QString& message)
+{
+    if (Sink()) {
+        Sink()(message);
+        return;
+    }
+    QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationName(), message);
+}
+
+QString CDataExchange::IntegerMessage()
+{
+    return QStringLiteral("Please enter an integer.");
+}
+
+QString CDataExchange::RangeMessage(int min, int max)
+{
+    return QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max);
+}

@@ -1,0 +1,81 @@
+#include "DialogTemplate.h"
+
+#include "ControlIds.h"
+
+namespace {
+
+using namespace ControlStyle;
+using K = ControlKind;
+
+constexpr unsigned kEditStyle = RightAligned | Border | TabStop;
+
+constexpr CControlTemplate kMainControls[] = {
+    {IDC_SIGN, K::ComboBox, "", 0, 20, 120, 85, 140, UpperCase},
+    {IDC_TODAY, K::RadioButton, "Today", 0, 20, 145, 50, 10, Group},
+    {IDC_THIS_WEEK, K::RadioButton, "This Week", 0, 20, 175, 50, 10, Group},
+    {IDC_THIS_MONTH, K::RadioButton, "This Month", 0, 20, 190, 50, 11, Group},
+    {kNoId, K::Picture, "", IDB_LUCK_ICON, 30, 225, 26, 24, Border | Sunken},
+    {kNoId, K::Picture, "", IDB_LOVE_ICON, 30, 281, 26, 24, Border | Sunken},
+    {kNoId, K::Picture, "", IDB_MONEY_ICON, 30, 336, 26, 24, Border | Sunken},
+    {IDC_TOMORROW, K::RadioButton, "Tomorrow", 0, 20, 161, 50, 10, Group},
+    {IDC_DATE_PANEL, K::GroupBox, "Date", 0, 10, 5, 200, 15, None},
+    {IDC_LUCK_BAR, K::GroupBox, "Luck", 0, 65, 230, 125, 15, None},
+    {IDC_LOVE_BAR, K::GroupBox, "Love", 0, 65, 285, 125, 15, None},
+    {IDC_MONEY_BAR, K::GroupBox, "Money", 0, 65, 340, 125, 14, None},
+    {IDC_VIEW, K::Static, "", 0, 220, 5, 305, 280, BlackFrame | Border | Sunken},
+    {IDC_TURN_SLIDER, K::Trackbar, "Slider1", 0, 220, 290, 305, 17, Border},
+    {IDC_TILT_SLIDER, K::Trackbar, "Slider1", 0, 530, 5, 19, 280, Vertical | Border | TabStop},
+    {kNoId, K::Picture, "", IDB_PLANET_LEGEND, 145, 135, 51, 58, Sunken},
+    {IDC_TRACE, K::PushButton, "Trace", 0, 155, 70, 45, 14, TabStop},
+    {IDC_MONTH_LABEL, K::Static, "MM", 0, 60, 75, 25, 10, RightAligned | Group},
+    {IDC_DAY_LABEL, K::Static, "DD", 0, 94, 75, 19, 10, RightAligned | Group},
+    {IDC_YEAR_LABEL, K::Static, "YY", 0, 124, 75, 19, 10, RightAligned | Group},
+    {kNoId, K::Static, "Birth Date:", 0, 20, 55, 35, 8, None},
+    {kNoId, K::Static, "Month", 0, 60, 35, 25, 8, RightAligned},
+    {kNoId, K::Static, "Day", 0, 90, 35, 25, 10, RightAligned},
+    {kNoId, K::Static, "Year", 0, 124, 35, 20, 8, RightAligned},
+    {IDC_BIRTH_MONTH, K::Edit, "", 0, 60, 50, 25, 14, kEditStyle},
+    {IDC_BIRTH_DAY, K::Edit, "", 0, 90, 50, 25, 14, kEditStyle},
+    {IDC_BIRTH_YEAR, K::Edit, "", 0, 120, 50, 25, 14, kEditStyle},
+    {IDC_SUBMIT, K::PushButton, "Submit", 0, 155, 50, 45, 14, TabStop},
+    {kNoId, K::GroupBox, "Horoscope", 0, 10, 105, 200, 275, None},
+    {kNoId, K::GroupBox, "Input", 0, 10, 25, 200, 70, None},
+    {kNoId, K::Static, "Trace Date:", 0, 20, 75, 44, 8, None},
+    {kNoId, K::GroupBox, "Money", 0, 20, 321, 180, 50, None},
+    {kNoId, K::GroupBox, "Love", 0, 20, 265, 180, 50, None},
+    {kNoId, K::GroupBox, "Luck", 0, 20, 210, 180, 50, None},
+};
+
+constexpr CControlTemplate kAboutControls[] = {
+    {kNoId, K::Static, "Orvessa Version 1.0", 0, 40, 5, 119, 8, NoPrefix},
+    {kNoId, K::Picture, "", IDB_ABOUT_PICTURE, 0, 70, 199, 130, None},
+    {IDOK, K::PushButton, "OK", 0, 75, 210, 50, 14, DefaultButton | TabStop},
+};
+
+constexpr CDialogTemplate kMain = {IDD_MAIN, "Orvessa", 641, 390, kMainControls};
+constexpr CDialogTemplate kAbout = {IDD_ABOUT, "About Orvessa", 199, 231, kAboutControls};
+
+constexpr int kBaseUnitX = 6; // pixels per 4 dialog units across
+constexpr int kBaseUnitY = 13; // pixels per 8 dialog units down
+
+} // namespace
+
+const CDialogTemplate& AboutDialogTemplate()
+{
+    return kAbout;
+}
+
+const CDialogTemplate& MainDialogTemplate()
+{
+    return kMain;
+}
+
+int DialogUnitsToPixelsX(int units)
+{
+    return (units * kBaseUnitX + 2) / 4;
+}
+
+int DialogUnitsToPixelsY(int units)
+{
+    return (units * kBaseUnitY + 4) / 8;
+}

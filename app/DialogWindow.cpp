@@ -1,0 +1,236 @@
+#include "DialogWindow.h"
+
+#include "DataExchange.h"
+#include "PictureResources.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTimerEvent>
+
+namespace {
+
+// A small sans face whose average character is about 6 pixels wide and whose
+// line is about 13 high: the base units the tables were laid out in.
+QFont DialogFont()
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    return font;
+}
+
+QRect PixelRect(const CControlTemplate& c)
+{
+    return QRect(DialogUnitsToPixelsX(c.x), DialogUnitsToPixelsY(c.y), DialogUnitsToPixelsX(c.w),
+                 DialogUnitsToPixelsY(c.h));
+}
+
+Qt::Alignment TextAlignment(unsigned style)
+{
+    return (style & ControlStyle::RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+QWidget* MakeFramedLabel(QWidget* parent, unsigned style)
+{
+    auto* label = new QLabel(parent);
+    if (style & ControlStyle::Sunken)
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    else if (style & ControlStyle::Border)
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    if (style & ControlStyle::BlackFrame) {
+        label->setAutoFillBackground(true);
+        label->setStyleSheet(QStringLiteral("background: black;"));
+    }
+    return label;
+}
+
+// A combo box entry list shows the dropped-down height of the template; the
+// closed box keeps the height of one line.
+QWidget* MakeControl(QWidget* parent, const CControlTemplate& c)
+{
+    const QString text = QString::fromUtf8(c.text);
+    switch (c.kind) {
+    case ControlKind::ComboBox:
+        return new QComboBox(parent);
+    case ControlKind::RadioButton:
+        return new QRadioButton(text, parent);
+    case ControlKind::GroupBox:
+        return new QGroupBox(text, parent);
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setDefault(c.style & ControlStyle::DefaultButton);
+        return button;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new QLineEdit(parent);
+        edit->setAlignment(TextAlignment(c.style));
+        return edit;
+    }
+    case ControlKind::Trackbar:
+        return new QSlider(c.style & ControlStyle::Vertical ? Qt::Vertical : Qt::Horizontal, parent);
+    case ControlKind::Picture: {
+        auto* label = static_cast<QLabel*>(MakeFramedLabel(parent, c.style));
+        label->setPixmap(PicturePixmap(c.bitmap));
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    }
+    case ControlKind::Static: {
+        auto* label = static_cast<QLabel*>(MakeFramedLabel(parent, c.style));
+        label->setText(text);
+        label->setAlignment(TextAlignment(c.style));
+        if (c.style & ControlStyle::NoPrefix)
+            label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CDialogWindow::CDialogWindow(const CDialogTemplate& dialog, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QString::fromUtf8(dialog.caption));
+    setFont(DialogFont());
+    m_templateSize = QSize(DialogUnitsToPixelsX(dialog.w), DialogUnitsToPixelsY(dialog.h));
+    resize(m_templateSize);
+    CreateControls(dialog);
+}
+
+void CDialogWindow::CreateControls(const CDialogTemplate& dialog)
+{
+    QWidget* previous = nullptr;
+    for (const CControlTemplate& c : dialog.controls) {
+        QWidget* control = MakeControl(this, c);
+        control->setGeometry(PixelRect(c));
+        if (c.kind == ControlKind::ComboBox)
+            control->resize(control->width(), control->sizeHint().height());
+        const bool focusable = c.kind == ControlKind::Edit || c.kind == ControlKind::ComboBox
+                               || c.kind == ControlKind::RadioButton || (c.style & ControlStyle::TabStop);
+        control->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
+        if (focusable) {
+            if (previous)
+                setTabOrder(previous, control);
+            previous = control;
+        }
+        // Later controls lie under earlier ones, as in a dialog template.
+        control->lower();
+        if (c.id != kNoId)
+            m_controls[c.id] = control;
+    }
+}
+
+QWidget* CDialogWindow::GetDlgItem(int id) const
+{
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+void CDialogWindow::SubclassDlgItem(int id, QWidget* widget)
+{
+    QWidget* old = GetDlgItem(id);
+    if (!old)
+        return;
+    widget->setParent(this);
+    widget->setGeometry(old->geometry());
+    widget->stackUnder(old);
+    widget->show();
+    m_controls[id] = widget;
+    old->deleteLater();
+    old->hide();
+}
+
+bool CDialogWindow::UpdateData(bool saveAndValidate)
+{
+    CDataExchange dx(saveAndValidate);
+    DoDataExchange(dx);
+    QLineEdit* failed = dx.FailedEdit();
+    if (failed && !failed->isEnabled()) {
+        m_failedField = failed;
+        m_selectFailedField = dx.SelectsFailedText();
+    }
+    return !dx.Failed();
+}
+
+void CDialogWindow::SetTimer(int id, int milliseconds)
+{
+    m_timers[id].start(milliseconds, Qt::PreciseTimer, this);
+}
+
+void CDialogWindow::KillTimer(int id)
+{
+    const auto found = m_timers.find(id);
+    if (found != m_timers.end())
+        found->second.stop();
+}
+
+bool CDialogWindow::IsTimerRunning(int id) const
+{
+    const auto found = m_timers.find(id);
+    return found != m_timers.end() && found->second.isActive();
+}
+
+void CDialogWindow::FocusFailedField()
+{
+    if (m_failedField && m_failedField->isEnabled()) {
+        CDataExchange::FocusField(m_failedField, m_selectFailedField);
+        m_failedField = nullptr;
+    }
+}
+
+QSize CDialogWindow::TemplateSize() const
+{
+    return m_templateSize;
+}
+
+void CDialogWindow::DoDataExchange(CDataExchange&)
+{
+}
+
+void CDialogWindow::OnTimer(int)
+{
+}
+
+void CDialogWindow::OnOK()
+{
+    if (UpdateData(true))
+        accept();
+}
+
+void CDialogWindow::OnCancel()
+{
+    QDialog::reject();
+}
+
+void CDialogWindow::reject()
+{
+    OnCancel();
+}
+
+void CDialogWindow::keyPressEvent(QKeyEvent* event)
+{
+    // A focused button takes Enter itself; elsewhere Enter means OK.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        OnOK();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CDialogWindow::timerEvent(QTimerEvent* event)
+{
+    for (auto& [id, timer] : m_timers) {
+        if (timer.timerId() == event->timerId()) {
+            OnTimer(id);
+            return;
+        }
+    }
+    QDialog::timerEvent(event);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// The application: reads the last birth date from the user's settings, runs
+// the main window, and writes the birth date back at exit. The settings are
+// QSettings("Morvath", application name), group "user", integers
+// "start day", "start month", "start year".
+class CHoroscopeApp
+{
+public:
+    CHoroscopeApp();
+    virtual ~CHoroscopeApp();
+
+    // Needs the QApplication. Runs the main window until it closes.
+    virtual bool InitInstance();
+    // Writes the settings; the exit status.
+    virtual int ExitInstance();
+
+    void LoadSettings();
+    // false when the settings could not be written (said on stderr).
+    bool SaveSettings();
+
+    // Whatever the main window held last, valid or not.
+    int m_startDay;
+    int m_startMonth;
+    int m_startYear;
+};
+
+extern CHoroscopeApp theApp;

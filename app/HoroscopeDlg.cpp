@@ -1,0 +1,418 @@
+#include "HoroscopeDlg.h"
+
+#include "AboutDlg.h"
+#include "ControlIds.h"
+#include "DataExchange.h"
+#include "DatePanel.h"
+#include "GlView.h"
+#include "HoroscopeApp.h"
+#include "PictureResources.h"
+#include "RatingBar.h"
+#include "ZodiacSigns.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include <cmath>
+
+namespace {
+
+// Below this client size the view and its sliders keep their last place.
+constexpr int kMinLayoutWidth = 750;
+constexpr int kMinLayoutHeight = 500;
+
+struct BarLook
+{
+    int red, green, blue;
+    double phase; // of the colour wave, radians
+};
+constexpr BarLook kLuckLook = {150, 150, 0, 0.15};
+constexpr BarLook kLoveLook = {150, 0, 0, 0.2};
+constexpr BarLook kMoneyLook = {0, 150, 0, 0.25};
+
+constexpr int kWalkMonths = 4;
+constexpr int kWeekDays = 7;
+
+} // namespace
+
+CHoroscopeDlg::CHoroscopeDlg(CHoroscopeApp& app, Clock clock)
+    : CDialogWindow(MainDialogTemplate())
+    , m_app(app)
+    , m_clock(clock ? std::move(clock) : Clock(&QDate::currentDate))
+    , m_birthDay(app.m_startDay)
+    , m_birthMonth(app.m_startMonth)
+    , m_birthYear(app.m_startYear)
+    , m_hIcon(ProgramIcon())
+{
+    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    m_state = STATE_IDLE;
+    OnInitDialog();
+}
+
+CHoroscopeDlg::~CHoroscopeDlg() = default;
+
+void CHoroscopeDlg::OnInitDialog()
+{
+    BindControls();
+    UpdateData(false);
+    auto* about = new QAction(QStringLiteral("&About Orvessa..."), this);
+    about->setShortcut(QKeySequence::HelpContents);
+    connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUT); });
+    addAction(about);
+    setWindowIcon(m_hIcon);
+    for (const char* label : g_signLabels)
+        m_signCombo->addItem(QString::fromUtf8(label));
+    m_signCombo->setCurrentIndex(0);
+
+    m_datePanel = new CDatePanel;
+    SubclassDlgItem(IDC_DATE_PANEL, m_datePanel);
+    m_view = new CGlView;
+    SubclassDlgItem(IDC_VIEW, m_view);
+
+    m_luckBar->SetBaseColor(kLuckLook.red, kLuckLook.green, kLuckLook.blue);
+    m_loveBar->SetBaseColor(kLoveLook.red, kLoveLook.green, kLoveLook.blue);
+    m_moneyBar->SetBaseColor(kMoneyLook.red, kMoneyLook.green, kMoneyLook.blue);
+    m_luckBar->SetValue(0, kLuckLook.phase);
+    m_loveBar->SetValue(0, kLoveLook.phase);
+    m_moneyBar->SetValue(0, kMoneyLook.phase);
+    {
+        const QSignalBlocker turnBlocker(m_turnSlider);
+        const QSignalBlocker tiltBlocker(m_tiltSlider);
+        m_turnSlider->setRange(-180, 180);
+        m_turnSlider->setValue(0);
+        m_tiltSlider->setRange(0, 90);
+        m_tiltSlider->setValue(30);
+    }
+    m_todayButton->setChecked(true);
+    ConnectHandlers();
+    OnSelchangeSign();
+    OnSubmit();
+}
+
+// The bars take the places of their group boxes; the rest are looked up.
+void CHoroscopeDlg::BindControls()
+{
+    m_yearLabel = static_cast<QLabel*>(GetDlgItem(IDC_YEAR_LABEL));
+    m_monthLabel = static_cast<QLabel*>(GetDlgItem(IDC_MONTH_LABEL));
+    m_dayLabel = static_cast<QLabel*>(GetDlgItem(IDC_DAY_LABEL));
+    m_tiltSlider = static_cast<QSlider*>(GetDlgItem(IDC_TILT_SLIDER));
+    m_turnSlider = static_cast<QSlider*>(GetDlgItem(IDC_TURN_SLIDER));
+    m_tomorrowButton = static_cast<QRadioButton*>(GetDlgItem(IDC_TOMORROW));
+    m_weekButton = static_cast<QRadioButton*>(GetDlgItem(IDC_THIS_WEEK));
+    m_monthButton = static_cast<QRadioButton*>(GetDlgItem(IDC_THIS_MONTH));
+    m_todayButton = static_cast<QRadioButton*>(GetDlgItem(IDC_TODAY));
+    m_moneyBar = new CRatingBar;
+    SubclassDlgItem(IDC_MONEY_BAR, m_moneyBar);
+    m_loveBar = new CRatingBar;
+    SubclassDlgItem(IDC_LOVE_BAR, m_loveBar);
+    m_luckBar = new CRatingBar;
+    SubclassDlgItem(IDC_LUCK_BAR, m_luckBar);
+    m_signCombo = static_cast<QComboBox*>(GetDlgItem(IDC_SIGN));
+    // Each period button is a group of its own: the handlers do the unchecking.
+    for (QRadioButton* button : {m_todayButton, m_tomorrowButton, m_weekButton, m_monthButton})
+        button->setAutoExclusive(false);
+}
+
+void CHoroscopeDlg::ConnectHandlers()
+{
+    connect(m_todayButton, &QRadioButton::clicked, this, &CHoroscopeDlg::OnToday);
+    connect(m_tomorrowButton, &QRadioButton::clicked, this, &CHoroscopeDlg::OnTomorrow);
+    connect(m_monthButton, &QRadioButton::clicked, this, &CHoroscopeDlg::OnThisMonth);
+    connect(m_weekButton, &QRadioButton::clicked, this, &CHoroscopeDlg::OnThisWeek);
+    connect(m_turnSlider, &QSlider::valueChanged, this, &CHoroscopeDlg::OnHScroll);
+    connect(m_tiltSlider, &QSlider::valueChanged, this, &CHoroscopeDlg::OnVScroll);
+    connect(m_signCombo, &QComboBox::activated, this, &CHoroscopeDlg::OnSelchangeSign);
+    connect(static_cast<QPushButton*>(GetDlgItem(IDC_SUBMIT)), &QPushButton::clicked, this,
+            &CHoroscopeDlg::OnSubmit);
+    connect(static_cast<QPushButton*>(GetDlgItem(IDC_TRACE)), &QPushButton::clicked, this,
+            &CHoroscopeDlg::OnTrace);
+}
+
+void CHoroscopeDlg::DoDataExchange(CDataExchange& dx)
+{
+    dx.Text(static_cast<QLineEdit*>(GetDlgItem(IDC_BIRTH_DAY)), m_birthDay);
+    dx.MinMaxInt(m_birthDay, 1, 31);
+    dx.Text(static_cast<QLineEdit*>(GetDlgItem(IDC_BIRTH_MONTH)), m_birthMonth);
+    dx.MinMaxInt(m_birthMonth, 1, 12);
+    dx.Text(static_cast<QLineEdit*>(GetDlgItem(IDC_BIRTH_YEAR)), m_birthYear);
+    dx.MinMaxInt(m_birthYear, 1901, 2099);
+}
+
+CCalendarDate CHoroscopeDlg::Today() const
+{
+    const QDate today = m_clock();
+    return CCalendarDate(today.day(), today.month(), today.year());
+}
+
+// Stops a running walk, reads the birth date, selects and turns to its sign,
+// rates it against the sky of the chosen period, and replays the last four
+// months of the sky up to today while the bars fill.
+void CHoroscopeDlg::OnSubmit()
+{
+    StopTrace();
+    DisableInputs();
+    m_state = STATE_BUSY;
+    UpdateData(true);
+    SelectSignOfBirthDate();
+    const CCalendarDate today = Today();
+    CCalendarDate start = today;
+    start.SubtractMonths(kWalkMonths);
+    const CCalendarDate birth(m_birthDay, m_birthMonth, m_birthYear);
+    int luck = 0, love = 0, money = 0;
+    RateBirthDate(m_signCombo->currentIndex(), birth, today, luck, love, money);
+    int day = 0, month = 0, year = 0;
+    start.GetDayMonthYear(day, month, year);
+    m_traceDate.Set(day, month, year);
+    m_luckBar->SetValue(luck, kLuckLook.phase);
+    m_loveBar->SetValue(love, kLoveLook.phase);
+    m_moneyBar->SetValue(money, kMoneyLook.phase);
+    m_view->m_scene.ClearTrails();
+    m_traceEnd.SetDayNumber(today.GetDayNumber());
+    SetTimer(TIMER_TRACE, kTracePeriod);
+}
+
+// The ratings of the chosen period: today's sky, tomorrow's, or the mean over
+// the days from today to the end of the week or of the month. The bodies are
+// left at today, where the walk ends.
+void CHoroscopeDlg::RateBirthDate(int sign, const CCalendarDate& birth, const CCalendarDate& today, int& luck,
+                                  int& love, int& money)
+{
+    CSkyScene& scene = m_view->m_scene;
+    CCalendarDate day = today;
+    int days = 1;
+    if (m_period == Period::Tomorrow) {
+        day.NextDay();
+    } else if (m_period == Period::ThisWeek) {
+        days = kWeekDays;
+    } else if (m_period == Period::ThisMonth) {
+        int d = 0, m = 0, y = 0;
+        today.GetDayMonthYear(d, m, y);
+        days = today.DaysInMonth(m) - d + 1;
+    }
+    double sums[3] = {0, 0, 0};
+    for (int i = 0; i < days; ++i, day.NextDay()) {
+        int ratings[3] = {0, 0, 0};
+        scene.SetDate(static_cast<double>(day.GetDayNumber()));
+        scene.ComputeRatings(sign, birth, day, ratings[0], ratings[1], ratings[2]);
+        for (int k = 0; k < 3; ++k)
+            sums[k] += ratings[k];
+    }
+    luck = static_cast<int>(std::lround(sums[0] / days));
+    love = static_cast<int>(std::lround(sums[1] / days));
+    money = static_cast<int>(std::lround(sums[2] / days));
+    scene.SetDate(static_cast<double>(today.GetDayNumber()));
+}
+
+void CHoroscopeDlg::SelectSignOfBirthDate()
+{
+    m_signCombo->setCurrentIndex(SignOfBirthDate(m_birthDay, m_birthMonth, m_birthYear));
+    OnSelchangeSign();
+}
+
+void CHoroscopeDlg::OnSelchangeSign()
+{
+    m_view->m_scene.TurnToSign(m_signCombo->currentIndex());
+    SetTimer(TIMER_TURN, kTurnPeriod);
+}
+
+// A walk from today that never ends; nothing while a walk runs.
+void CHoroscopeDlg::OnTrace()
+{
+    if (m_state == STATE_BUSY)
+        return;
+    m_state = STATE_BUSY;
+    int day = 0, month = 0, year = 0;
+    Today().GetDayMonthYear(day, month, year);
+    m_traceDate.Set(day, month, year);
+    m_traceEnd.SetDayNumber(kEndlessWalk);
+    SetTimer(TIMER_TRACE, kTracePeriod);
+}
+
+void CHoroscopeDlg::OnTimer(int id)
+{
+    if (id == TIMER_TURN) {
+        CSkyScene& scene = m_view->m_scene;
+        if (!scene.StepRotation()) {
+            KillTimer(TIMER_TURN);
+            return;
+        }
+        {
+            const QSignalBlocker blocker(m_turnSlider);
+            m_turnSlider->setValue(-scene.m_turn);
+        }
+        UpdateData(false);
+        m_view->Invalidate();
+    } else if (id == TIMER_TRACE) {
+        TraceStep();
+    }
+}
+
+// One day of the walk. An endless walk that has shown 31 December 2099 holds
+// it one tick, then starts again from 1 January 1900 (shown next: the 2nd).
+void CHoroscopeDlg::TraceStep()
+{
+    StepRatingBars();
+    if (m_traceDate.GetDayNumber() < m_traceEnd.GetDayNumber()) {
+        m_traceDate.NextDay();
+        ShowTraceDay();
+    } else if (m_traceEnd.GetDayNumber() != kEndlessWalk) {
+        StopTrace();
+    } else {
+        m_traceDate.Set(1, 1, 1900);
+    }
+}
+
+void CHoroscopeDlg::ShowTraceDay()
+{
+    m_view->m_scene.SetDate(m_traceDate.GetDayNumber());
+    UpdateTraceLabels();
+    m_view->Invalidate();
+}
+
+void CHoroscopeDlg::UpdateTraceLabels()
+{
+    int day = 0, month = 0, year = 0;
+    m_traceDate.GetDayMonthYear(day, month, year);
+    m_dayLabel->setText(QString::asprintf("%i", day));
+    m_monthLabel->setText(QString::asprintf("%i", month));
+    m_yearLabel->setText(QString::asprintf("%i", year));
+}
+
+void CHoroscopeDlg::StepRatingBars()
+{
+    m_luckBar->StepAnimation();
+    m_loveBar->StepAnimation();
+    m_moneyBar->StepAnimation();
+}
+
+void CHoroscopeDlg::StopTrace()
+{
+    KillTimer(TIMER_TRACE);
+    m_state = STATE_IDLE;
+    EnableInputs();
+}
+
+void CHoroscopeDlg::EnableInputs()
+{
+    SetInputsEnabled(true);
+    FocusFailedField();
+}
+
+void CHoroscopeDlg::DisableInputs()
+{
+    SetInputsEnabled(false);
+}
+
+void CHoroscopeDlg::SetInputsEnabled(bool enabled)
+{
+    for (int id : {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE})
+        GetDlgItem(id)->setEnabled(enabled);
+}
+
+void CHoroscopeDlg::OnHScroll()
+{
+    UpdateData(true);
+    m_view->m_scene.m_turn = -m_turnSlider->value();
+    m_view->Invalidate();
+}
+
+void CHoroscopeDlg::OnVScroll()
+{
+    UpdateData(true);
+    m_view->m_scene.m_tilt = m_tiltSlider->value();
+    m_view->Invalidate();
+}
+
+void CHoroscopeDlg::OnToday()
+{
+    ChoosePeriod(Period::Today, m_todayButton);
+}
+
+void CHoroscopeDlg::OnTomorrow()
+{
+    ChoosePeriod(Period::Tomorrow, m_tomorrowButton);
+}
+
+void CHoroscopeDlg::OnThisWeek()
+{
+    ChoosePeriod(Period::ThisWeek, m_weekButton);
+}
+
+void CHoroscopeDlg::OnThisMonth()
+{
+    ChoosePeriod(Period::ThisMonth, m_monthButton);
+}
+
+// The chosen button stays checked (a second click does not clear it), the
+// other three are cleared, and the entered birth date is rated again for the
+// new period.
+void CHoroscopeDlg::ChoosePeriod(Period period, QRadioButton* chosen)
+{
+    chosen->setChecked(true);
+    for (QRadioButton* button : {m_tomorrowButton, m_weekButton, m_monthButton, m_todayButton}) {
+        if (button != chosen)
+            button->setChecked(false);
+    }
+    m_period = period;
+    OnSubmit();
+}
+
+void CHoroscopeDlg::OnSysCommand(int id)
+{
+    if ((id & ~0xF) == IDM_ABOUT) {
+        CAboutDlg about(this);
+        about.exec();
+    }
+}
+
+void CHoroscopeDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.addActions(actions());
+    menu.exec(event->globalPos());
+}
+
+void CHoroscopeDlg::resizeEvent(QResizeEvent* event)
+{
+    CDialogWindow::resizeEvent(event);
+    OnSize(event->size().width(), event->size().height());
+}
+
+// The left-hand form stays; the view and its two sliders take the rest.
+void CHoroscopeDlg::OnSize(int cx, int cy)
+{
+    if (!m_view || !m_tiltSlider || !m_turnSlider)
+        return;
+    if (cx < kMinLayoutWidth || cy < kMinLayoutHeight)
+        return;
+    m_view->setGeometry(335, 10, cx - 370, cy - 45);
+    m_tiltSlider->setGeometry(cx - 35, 10, 30, cy - 45);
+    m_turnSlider->setGeometry(335, cy - 35, cx - 370, 30);
+}
+
+void CHoroscopeDlg::done(int result)
+{
+    OnDestroy();
+    CDialogWindow::done(result);
+}
+
+// The birth date as the fields hold it goes back to the application, which
+// stores it at exit.
+void CHoroscopeDlg::OnDestroy()
+{
+    UpdateData(true);
+    m_app.m_startDay = m_birthDay;
+    m_app.m_startMonth = m_birthMonth;
+    m_app.m_startYear = m_birthYear;
+    KillTimer(TIMER_TURN);
+    KillTimer(TIMER_TRACE);
+}

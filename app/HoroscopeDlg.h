@@ -1,0 +1,115 @@
+#pragma once
+
+#include "CalendarDate.h"
+#include "DialogWindow.h"
+
+#include <QDate>
+#include <QIcon>
+
+#include <functional>
+
+class CDatePanel;
+class CGlView;
+class CHoroscopeApp;
+class CRatingBar;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QSlider;
+
+// The main window: the birth-date form, the sign choice, the period buttons,
+// the three rating bars, the date strip, the trace date, and the 3-D view
+// with its tilt and turn sliders. Two timers drive all animation: the turn
+// toward the chosen sign (every 25 ms) and the walk of the sky (every 50 ms).
+class CHoroscopeDlg : public CDialogWindow
+{
+public:
+    static constexpr int STATE_IDLE = 1;
+    static constexpr int STATE_BUSY = 2; // a Submit or Trace walk runs
+    static constexpr int TIMER_TURN = 2;
+    static constexpr int TIMER_TRACE = 3;
+    static constexpr int kTurnPeriod = 25; // ms
+    static constexpr int kTracePeriod = 50; // ms
+    // The end mark of a walk without end: 31 December 2099.
+    static constexpr int kEndlessWalk = 36525;
+
+    // Which sky the ratings read: the period buttons.
+    enum class Period { Today, Tomorrow, ThisWeek, ThisMonth };
+
+    using Clock = std::function<QDate()>;
+
+    // The stored birth date from app; clock gives "today" (the local date by
+    // default), replaceable for tests.
+    explicit CHoroscopeDlg(CHoroscopeApp& app, Clock clock = {});
+    ~CHoroscopeDlg() override;
+
+    void OnSubmit();
+    void OnTrace();
+    void OnSelchangeSign();
+    void OnHScroll();
+    void OnVScroll();
+    void OnToday();
+    void OnTomorrow();
+    void OnThisWeek();
+    void OnThisMonth();
+    void OnSysCommand(int id);
+    void OnSize(int cx, int cy);
+
+    void TraceStep();
+    int State() const { return m_state; }
+    const CCalendarDate& TraceDate() const { return m_traceDate; }
+    Period CurrentPeriod() const { return m_period; }
+    CGlView* View() const { return m_view; }
+
+protected:
+    void DoDataExchange(CDataExchange& dx) override;
+    void OnTimer(int id) override;
+    void done(int result) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void OnInitDialog();
+    void BindControls();
+    void ConnectHandlers();
+    void OnDestroy();
+    void EnableInputs();
+    void DisableInputs();
+    void SetInputsEnabled(bool enabled);
+    void StopTrace();
+    void SelectSignOfBirthDate();
+    void ShowTraceDay();
+    void UpdateTraceLabels();
+    void StepRatingBars();
+    void ChoosePeriod(Period period, QRadioButton* chosen);
+    void RateBirthDate(int sign, const CCalendarDate& birth, const CCalendarDate& today, int& luck, int& love,
+                       int& money);
+    CCalendarDate Today() const;
+
+    CHoroscopeApp& m_app;
+    Clock m_clock;
+    Period m_period = Period::Today;
+
+    CDatePanel* m_datePanel = nullptr;
+    CCalendarDate m_traceDate;
+    CCalendarDate m_traceEnd;
+    int m_state = STATE_IDLE;
+    QLabel* m_yearLabel = nullptr;
+    QLabel* m_monthLabel = nullptr;
+    QLabel* m_dayLabel = nullptr;
+    QSlider* m_tiltSlider = nullptr;
+    QSlider* m_turnSlider = nullptr;
+    QRadioButton* m_tomorrowButton = nullptr;
+    QRadioButton* m_weekButton = nullptr;
+    QRadioButton* m_monthButton = nullptr;
+    QRadioButton* m_todayButton = nullptr;
+    CRatingBar* m_moneyBar = nullptr;
+    CRatingBar* m_loveBar = nullptr;
+    CRatingBar* m_luckBar = nullptr;
+    QComboBox* m_signCombo = nullptr;
+    CGlView* m_view = nullptr;
+    int m_birthDay;
+    int m_birthMonth;
+    int m_birthYear;
+    QIcon m_hIcon;
+};

@@ -1,0 +1,65 @@
+#include "GlView.h"
+#include "HoroscopeApp.h"
+#include "HoroscopeDlg.h"
+#include "RatingBar.h"
+#include "ControlIds.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The whole window with its GL view, as a user starts it: a few seconds in,
+// the bars are sweeping, the sky is drawn and turning toward the sign.
+TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
+{
+    CHoroscopeApp app;
+    app.m_startDay = 15;
+    app.m_startMonth = 6;
+    app.m_startYear = 1980;
+    CHoroscopeDlg window(app, [] { return QDate(2002, 12, 14); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(1500);
+    ASSERT_TRUE(window.View()->IsGlLive());
+    EXPECT_EQ(window.View()->m_scene.GetConstellations().GetAt(0)->GetTexture(), 2u); // after the glow
+    const QImage frame = window.View()->GrabFrame();
+    ASSERT_FALSE(frame.isNull());
+    int lit = 0;
+    for (int y = 0; y < frame.height(); y += 2) {
+        for (int x = 0; x < frame.width(); x += 2)
+            lit += qGray(frame.pixel(x, y)) > 40 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 500);
+    const auto* luck = static_cast<CRatingBar*>(window.GetDlgItem(IDC_LUCK_BAR));
+    EXPECT_FALSE(luck->IsIdle());
+    EXPECT_EQ(window.State(), CHoroscopeDlg::STATE_BUSY);
+    EXPECT_NE(window.View()->m_scene.m_turn, 0); // turning from Aquarius toward Gemini
+    const QString shot = qEnvironmentVariable("ORVESSA_SCREENSHOT");
+    if (!shot.isEmpty()) {
+        QImage image = window.grab().toImage();
+        const QPoint at = window.View()->mapTo(&window, QPoint(0, 0));
+        QPainter(&image).drawImage(at, frame.scaled(window.View()->size()));
+        image.save(shot);
+    }
+    window.close();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home;
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("OrvessaTest"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
