@@ -74,6 +74,7 @@ void CHoroscopeDlg::OnInitDialog()
     m_signCombo->setCurrentIndex(0);
 
     m_datePanel = new CDatePanel;
+    m_datePanel->SetClock(m_clock); // one "today" for the strip and the walk
     SubclassDlgItem(IDC_DATE_PANEL, m_datePanel);
     m_view = new CGlView;
     SubclassDlgItem(IDC_VIEW, m_view);
