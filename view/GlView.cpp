@@ -75,6 +75,7 @@ void CGlView::CreateGlWindow()
     // Queued: the failure is found inside the window's own event handling,
     // where the window must not be deleted.
     connect(m_window, &CSkyGlWindow::ContextFailed, this, &CGlView::OnContextFailed, Qt::QueuedConnection);
+    connect(m_window, &QOpenGLWindow::frameSwapped, this, &CGlView::FrameSwapped);
 }
 
 void CGlView::Invalidate()

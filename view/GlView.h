@@ -50,6 +50,10 @@ public:
     // The text shown instead of the sky; empty while the sky is shown.
     QString GetMessage() const;
 
+signals:
+    // A frame of the sky reached the screen.
+    void FrameSwapped();
+
 private:
     void CreateGlWindow();
     void OnContextFailed();
