@@ -1,20 +1,10 @@
 #include "DataExchange.h"
 
-#include <QApplication>
+#include "UserMessage.h"
+
 #include <QLineEdit>
-#include <QMessageBox>
 
 #include <limits>
-
-namespace {
-
-CDataExchange::MessageSink& Sink()
-{
-    static CDataExchange::MessageSink sink;
-    return sink;
-}
-
-} // namespace
 
 bool ParseFieldInteger(const QString& text, int& value)
 {
@@ -75,7 +65,7 @@ void CDataExchange::Fail(const QString& message, bool selectText)
 {
     m_failed = true;
     m_selectText = selectText;
-    ShowMessage(message);
+    ShowUserMessage(message);
     FocusField(m_lastEdit, selectText);
 }
 
@@ -86,20 +76,6 @@ void CDataExchange::FocusField(QLineEdit* edit, bool selectText)
     edit->setFocus(Qt::OtherFocusReason);
     if (selectText)
         edit->selectAll();
-}
-
-void CDataExchange::SetMessageSink(MessageSink sink)
-{
-    Sink() = std::move(sink);
-}
-
-void CDataExchange::ShowMessage(const QString& message)
-{
-    if (Sink()) {
-        Sink()(message);
-        return;
-    }
-    QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationName(), message);
 }
 
 QString CDataExchange::IntegerMessage()

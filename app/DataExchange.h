@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class QLineEdit;
 
 // Moves the birth-date fields between the edits and the window's members.
@@ -29,12 +27,6 @@ public:
     // While saving, after Text for the same field: a value outside min..max
     // fails with the range message naming both bounds.
     void MinMaxInt(int value, int min, int max);
-
-    // Every message goes through here, so tests can record them instead of
-    // a modal box blocking.
-    using MessageSink = std::function<void(const QString& message)>;
-    static void SetMessageSink(MessageSink sink);
-    static void ShowMessage(const QString& message);
 
     // Gives the field the focus, its text selected if asked; a disabled field
     // cannot take it.

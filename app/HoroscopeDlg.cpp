@@ -8,6 +8,8 @@
 #include "HoroscopeApp.h"
 #include "PictureResources.h"
 #include "RatingBar.h"
+#include "SkyPictureExport.h"
+#include "WindowState.h"
 #include "ZodiacSigns.h"
 
 #include <QAction>
@@ -64,10 +66,6 @@ void CHoroscopeDlg::OnInitDialog()
 {
     BindControls();
     UpdateData(false);
-    auto* about = new QAction(QStringLiteral("&About Orvessa..."), this);
-    about->setShortcut(QKeySequence::HelpContents);
-    connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUT); });
-    addAction(about);
     setWindowIcon(m_hIcon);
     for (const char* label : g_signLabels)
         m_signCombo->addItem(QString::fromUtf8(label));
@@ -78,7 +76,11 @@ void CHoroscopeDlg::OnInitDialog()
     SubclassDlgItem(IDC_DATE_PANEL, m_datePanel);
     m_view = new CGlView;
     SubclassDlgItem(IDC_VIEW, m_view);
+    AddActions();
 
+    m_luckBar->setAccessibleName(QStringLiteral("Luck"));
+    m_loveBar->setAccessibleName(QStringLiteral("Love"));
+    m_moneyBar->setAccessibleName(QStringLiteral("Money"));
     m_luckBar->SetBaseColor(kLuckLook.red, kLuckLook.green, kLuckLook.blue);
     m_loveBar->SetBaseColor(kLoveLook.red, kLoveLook.green, kLoveLook.blue);
     m_moneyBar->SetBaseColor(kMoneyLook.red, kMoneyLook.green, kMoneyLook.blue);
@@ -93,6 +95,7 @@ void CHoroscopeDlg::OnInitDialog()
         m_tiltSlider->setRange(0, 90);
         m_tiltSlider->setValue(30);
     }
+    RestoreState();
     m_todayButton->setChecked(true);
     ConnectHandlers();
     OnSelchangeSign();
@@ -123,8 +126,46 @@ void CHoroscopeDlg::BindControls()
         button->setAutoExclusive(false);
 }
 
+// The window's menu, on the right button anywhere in the form, with its
+// keys: the About box (F1), and the sky picture saved (Ctrl+S) or copied
+// (Ctrl+C while the view has the keyboard).
+void CHoroscopeDlg::AddActions()
+{
+    auto* save = new QAction(QStringLiteral("&Save Sky Picture..."), this);
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, [this] { AskAndSaveSkyPicture(*m_view, this); });
+    auto* copy = new QAction(QStringLiteral("&Copy Sky Picture"), this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut); // the edits keep their own Ctrl+C
+    connect(copy, &QAction::triggered, this, [this] { CopySkyPicture(*m_view); });
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    auto* about = new QAction(QStringLiteral("&About Orvessa..."), this);
+    about->setShortcut(QKeySequence::HelpContents);
+    connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUT); });
+    addActions({save, copy, separator, about});
+}
+
+// Where the window stood and how the view was tilted and turned last time;
+// the startup turn toward the sign then starts from there.
+void CHoroscopeDlg::RestoreState()
+{
+    CViewAngles angles{m_tiltSlider->value(), m_turnSlider->value()};
+    RestoreWindowState(*this, angles);
+    const QSignalBlocker turnBlocker(m_turnSlider);
+    const QSignalBlocker tiltBlocker(m_tiltSlider);
+    m_tiltSlider->setValue(angles.tilt);
+    m_turnSlider->setValue(angles.turn);
+    m_view->m_scene.m_tilt = m_tiltSlider->value();
+    m_view->m_scene.m_turn = -m_turnSlider->value();
+}
+
 void CHoroscopeDlg::ConnectHandlers()
 {
+    connect(m_view, &CGlView::NudgeRequested, this, &CHoroscopeDlg::OnViewNudge);
+    connect(m_view, &CGlView::DragStarted, this, [this] { KillTimer(TIMER_TURN); });
+    connect(m_view, &CGlView::ResetRequested, this, &CHoroscopeDlg::OnSelchangeSign);
+    connect(m_view, &CGlView::CopyRequested, this, [this] { CopySkyPicture(*m_view); });
     connect(m_todayButton, &QRadioButton::clicked, this, &CHoroscopeDlg::OnToday);
     connect(m_tomorrowButton, &QRadioButton::clicked, this, &CHoroscopeDlg::OnTomorrow);
     connect(m_monthButton, &QRadioButton::clicked, this, &CHoroscopeDlg::OnThisMonth);
@@ -333,6 +374,21 @@ void CHoroscopeDlg::OnVScroll()
     m_view->Invalidate();
 }
 
+// A drag, an arrow key or the wheel in the view: the sliders follow, within
+// their ranges, without the birth-date check that a slider's own move runs.
+void CHoroscopeDlg::OnViewNudge(int turnDegrees, int tiltDegrees)
+{
+    {
+        const QSignalBlocker turnBlocker(m_turnSlider);
+        const QSignalBlocker tiltBlocker(m_tiltSlider);
+        m_turnSlider->setValue(m_turnSlider->value() + turnDegrees);
+        m_tiltSlider->setValue(m_tiltSlider->value() + tiltDegrees);
+    }
+    m_view->m_scene.m_turn = -m_turnSlider->value();
+    m_view->m_scene.m_tilt = m_tiltSlider->value();
+    m_view->Invalidate();
+}
+
 void CHoroscopeDlg::OnToday()
 {
     ChoosePeriod(Period::Today, m_todayButton);
@@ -414,6 +470,7 @@ void CHoroscopeDlg::OnDestroy()
     m_app.m_startDay = m_birthDay;
     m_app.m_startMonth = m_birthMonth;
     m_app.m_startYear = m_birthYear;
+    SaveWindowState(*this, {m_tiltSlider->value(), m_turnSlider->value()});
     KillTimer(TIMER_TURN);
     KillTimer(TIMER_TRACE);
 }

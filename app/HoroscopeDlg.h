@@ -54,6 +54,7 @@ public:
     void OnThisMonth();
     void OnSysCommand(int id);
     void OnSize(int cx, int cy);
+    void OnViewNudge(int turnDegrees, int tiltDegrees);
 
     void TraceStep();
     int State() const { return m_state; }
@@ -72,6 +73,8 @@ private:
     void OnInitDialog();
     void BindControls();
     void ConnectHandlers();
+    void AddActions();
+    void RestoreState();
     void OnDestroy();
     void EnableInputs();
     void DisableInputs();

@@ -1,5 +1,7 @@
 #include "DatePanel.h"
 
+#include "PanelAccessibility.h"
+
 #include "PanelFrame.h"
 
 #include <QLocale>
@@ -36,6 +38,8 @@ CDatePanel::CDatePanel(QWidget* parent)
 {
     // Every paint covers the whole panel; Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Today's date"));
+    InstallPanelAccessibility();
 }
 
 CDatePanel::~CDatePanel() = default;
@@ -58,6 +62,11 @@ QFont CDatePanel::TextFont()
     font.setBold(true);
     font.setItalic(true);
     return font;
+}
+
+QString CDatePanel::CurrentText() const
+{
+    return DateText(m_clock());
 }
 
 void CDatePanel::SetClock(Clock clock)

@@ -30,6 +30,8 @@ public:
     // Where the panel reads today's date; the local date by default and when
     // given an empty clock.
     void SetClock(Clock clock);
+    // The line as it reads now.
+    QString CurrentText() const;
 
     QSize sizeHint() const override;
 

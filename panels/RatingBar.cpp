@@ -1,5 +1,9 @@
 #include "RatingBar.h"
 
+#include "PanelAccessibility.h"
+
+#include <QAccessible>
+
 #include "PanelFrame.h"
 
 #include <QPainter>
@@ -63,6 +67,7 @@ CRatingBar::CRatingBar(QWidget* parent)
 {
     // Every paint covers the whole bar; Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallPanelAccessibility();
 }
 
 CRatingBar::~CRatingBar() = default;
@@ -80,6 +85,19 @@ void CRatingBar::SetValue(int value, double phase)
     m_dPhase = phase;
     m_nPosition = m_nTarget - kLastStageStart;
     m_nTarget = value + kLastStageStart;
+    setToolTip(RatingText());
+    QAccessibleValueChangeEvent changed(this, Rating());
+    QAccessible::updateAccessibility(&changed);
+}
+
+int CRatingBar::Rating() const
+{
+    return m_nTarget - kLastStageStart;
+}
+
+QString CRatingBar::RatingText() const
+{
+    return QStringLiteral("%1: %2 of %3").arg(accessibleName()).arg(Rating()).arg(kFullCount);
 }
 
 bool CRatingBar::StepAnimation()

@@ -39,6 +39,10 @@ public:
     int Target() const { return m_nTarget; }
     bool IsIdle() const { return m_nPosition >= m_nTarget; }
     int FillCount() const;
+    // The rating the sweep ends on, and its words for a reader: the bar's
+    // accessible name with it, e.g. "Luck: 64 of 100" (also the tooltip).
+    int Rating() const;
+    QString RatingText() const;
 
     QSize sizeHint() const override;
 

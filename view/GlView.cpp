@@ -4,13 +4,22 @@
 #include "SkyGlWindow.h"
 #include "SkyViewGl.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPalette>
 #include <QVBoxLayout>
 
 namespace {
+
+// The sky follows the pointer: half a degree of turn or tilt per pixel.
+constexpr double kDegreesPerPixel = 0.5;
+// An arrow key or a wheel notch moves as far as a slider's arrow key.
+constexpr int kDegreesPerStep = 2;
+constexpr int kWheelNotch = 120; // eighths of a degree
 
 const char* const kNoGlText = "The 3-D sky cannot be shown: OpenGL is not available on this display.";
 
@@ -70,7 +79,8 @@ void CGlView::CreateGlWindow()
     m_window = new CSkyGlWindow(*this);
     m_container = QWidget::createWindowContainer(m_window, this);
     m_container->setAttribute(Qt::WA_OpaquePaintEvent);
-    m_container->setFocusPolicy(Qt::NoFocus);
+    // Clicking the view gives it the keyboard: arrows, Ctrl+C.
+    m_container->setFocusPolicy(Qt::StrongFocus);
     layout()->addWidget(m_container);
     // Queued: the failure is found inside the window's own event handling,
     // where the window must not be deleted.
@@ -151,4 +161,80 @@ void CGlView::OnDestroy()
     delete m_container;
     m_container = nullptr;
     m_window = nullptr;
+}
+
+bool CGlView::HandleInput(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        m_dragging = true;
+        m_dragFrom = mouse->position();
+        m_dragRest = {};
+        if (m_container)
+            m_container->setFocus(Qt::MouseFocusReason);
+        emit DragStarted();
+        return true;
+    }
+    case QEvent::MouseMove:
+        return m_dragging && DragTo(static_cast<QMouseEvent*>(event)->position());
+    case QEvent::MouseButtonRelease:
+        m_dragging = false;
+        return true;
+    case QEvent::MouseButtonDblClick:
+        emit ResetRequested();
+        return true;
+    case QEvent::Wheel: {
+        m_wheelRest += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        const int notches = m_wheelRest / kWheelNotch;
+        m_wheelRest -= notches * kWheelNotch;
+        if (notches != 0)
+            emit NudgeRequested(0, notches * kDegreesPerStep);
+        return true;
+    }
+    case QEvent::KeyPress:
+        return HandleKey(static_cast<QKeyEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+// Whole degrees go out; the fractions wait for the next move.
+bool CGlView::DragTo(const QPointF& position)
+{
+    m_dragRest += (position - m_dragFrom) * kDegreesPerPixel;
+    m_dragFrom = position;
+    const int turn = static_cast<int>(m_dragRest.x());
+    const int tilt = static_cast<int>(m_dragRest.y());
+    m_dragRest -= QPointF(turn, tilt);
+    if (turn != 0 || tilt != 0)
+        emit NudgeRequested(turn, tilt);
+    return true;
+}
+
+// The arrow keys move the sky as the sliders' own arrow keys move them.
+bool CGlView::HandleKey(QKeyEvent* key)
+{
+    if (key->matches(QKeySequence::Copy)) {
+        emit CopyRequested();
+        return true;
+    }
+    switch (key->key()) {
+    case Qt::Key_Left:
+        emit NudgeRequested(-kDegreesPerStep, 0);
+        return true;
+    case Qt::Key_Right:
+        emit NudgeRequested(kDegreesPerStep, 0);
+        return true;
+    case Qt::Key_Up:
+        emit NudgeRequested(0, kDegreesPerStep);
+        return true;
+    case Qt::Key_Down:
+        emit NudgeRequested(0, -kDegreesPerStep);
+        return true;
+    default:
+        return false;
+    }
 }

@@ -3,10 +3,12 @@
 #include "SkyScene.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 
 class CSkyGlWindow;
+class QKeyEvent;
 class QLabel;
 
 // The 3-D sky view: a GL window of its own embedded in the widget the main
@@ -50,17 +52,35 @@ public:
     // The text shown instead of the sky; empty while the sky is shown.
     QString GetMessage() const;
 
+    // Drags, arrow keys, the wheel, a double-click and Ctrl+C in the view;
+    // true when the event was the view's.
+    bool HandleInput(QEvent* event);
+
 signals:
     // A frame of the sky reached the screen.
     void FrameSwapped();
+    // The user moved the sky: whole degrees of turn (as the turn slider's
+    // position moves) and of tilt.
+    void NudgeRequested(int turnDegrees, int tiltDegrees);
+    // A drag began: the user takes the turn over.
+    void DragStarted();
+    // Back to the chosen sign.
+    void ResetRequested();
+    void CopyRequested();
 
 private:
     void CreateGlWindow();
     void OnContextFailed();
     void ShowMessage();
     void OnDestroy();
+    bool DragTo(const QPointF& position);
+    bool HandleKey(QKeyEvent* key);
 
     CSkyGlWindow* m_window = nullptr; // owned by m_container
     QWidget* m_container = nullptr;
     QLabel* m_message = nullptr;
+    bool m_dragging = false;
+    QPointF m_dragFrom;
+    QPointF m_dragRest; // degrees not yet sent
+    int m_wheelRest = 0; // eighths of a degree not yet a step
 };

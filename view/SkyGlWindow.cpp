@@ -80,6 +80,8 @@ void CSkyGlWindow::paintGL()
 // first; only the resize path survives a failure, so it is taken here.
 bool CSkyGlWindow::event(QEvent* event)
 {
+    if (m_view && m_view->HandleInput(event))
+        return true;
     const QEvent::Type type = event->type();
     const bool paints = type == QEvent::Expose || type == QEvent::UpdateRequest || type == QEvent::Paint;
     if (paints && !context() && isExposed()) {

@@ -2,9 +2,13 @@
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
 #include "RatingBar.h"
+#include "SkyPictureExport.h"
+#include "UserMessage.h"
 #include "ControlIds.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFile>
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -31,6 +35,10 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
     EXPECT_EQ(window.View()->m_scene.GetConstellations().GetAt(0)->GetTexture(), 2u); // after the glow
     const QImage frame = window.View()->GrabFrame();
     ASSERT_FALSE(frame.isNull());
+    // At any scale the frame fills the view at device resolution, in its shape.
+    const CGlView* view = window.View();
+    EXPECT_EQ(frame.size(), view->size() * view->devicePixelRatio());
+    EXPECT_NEAR(view->m_scene.GetAspect(), static_cast<double>(view->width()) / view->height(), 0.01);
     int lit = 0;
     for (int y = 0; y < frame.height(); y += 2) {
         for (int x = 0; x < frame.width(); x += 2)
@@ -49,6 +57,34 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
         image.save(shot);
     }
     window.close();
+}
+
+// The picture out: a PNG of the view's size, on the clipboard too; a place
+// that cannot be written gets a message and no file.
+TEST(WholeWindow, SkyPictureSavedCopiedOrRefused)
+{
+    QStringList messages;
+    SetUserMessageSink([&](const QString& m) { messages << m; });
+    CHoroscopeApp app;
+    CHoroscopeDlg window(app, [] { return QDate(2002, 12, 14); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sky.png"));
+    ASSERT_TRUE(SaveSkyPicture(*window.View(), file));
+    const QImage saved(file);
+    EXPECT_EQ(saved.size(), window.View()->size() * window.View()->devicePixelRatio());
+    EXPECT_TRUE(CopySkyPicture(*window.View()));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), saved.size());
+    EXPECT_TRUE(messages.isEmpty());
+
+    const QString nowhere = dir.filePath(QStringLiteral("missing/folder/sky.png"));
+    EXPECT_FALSE(SaveSkyPicture(*window.View(), nowhere));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("could not be saved")) << messages[0].toStdString();
+    EXPECT_FALSE(QFile::exists(nowhere));
+    window.close();
+    SetUserMessageSink({});
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DataExchange.h"
+#include "UserMessage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +24,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("OrvessaTest"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.filePath(QStringLiteral("config")));
-    CDataExchange::SetMessageSink([](const QString&) {});
+    SetUserMessageSink([](const QString&) {});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

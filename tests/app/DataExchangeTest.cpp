@@ -1,4 +1,5 @@
 #include "DataExchange.h"
+#include "UserMessage.h"
 
 #include <QLineEdit>
 
@@ -43,7 +44,7 @@ TEST(DataExchange, WhatCountsAsAWholeNumber)
 TEST(DataExchange, FirstFailureStopsTheExchange)
 {
     QStringList messages;
-    CDataExchange::SetMessageSink([&](const QString& m) { messages << m; });
+    SetUserMessageSink([&](const QString& m) { messages << m; });
     QLineEdit first, second;
     first.setText(QStringLiteral("40"));
     second.setText(QStringLiteral("5"));
@@ -61,7 +62,7 @@ TEST(DataExchange, FirstFailureStopsTheExchange)
     CDataExchange show(false);
     show.Text(&first, b);
     EXPECT_EQ(first.text(), "2");
-    CDataExchange::SetMessageSink([](const QString&) {});
+    SetUserMessageSink([](const QString&) {});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ControlIds.h"
 #include "DataExchange.h"
+#include "UserMessage.h"
 #include "GlView.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
@@ -28,12 +29,12 @@ class MainWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CDataExchange::SetMessageSink([this](const QString& message) { m_messages << message; });
+        SetUserMessageSink([this](const QString& message) { m_messages << message; });
     }
     void TearDown() override
     {
         m_window.reset();
-        CDataExchange::SetMessageSink([](const QString&) {});
+        SetUserMessageSink([](const QString&) {});
     }
 
     CHoroscopeDlg& Open(QDate today, int day = 1, int month = 1, int year = 2000)
