@@ -1,0 +1,75 @@
+#!/bin/sh
+# Usage: check-install.sh CMAKE BUILD_DIR PREFIX APP_ID VERSION
+# Installs BUILD_DIR into a fresh PREFIX and checks what a desktop and a
+# software centre will read there: the desktop entry and the metainfo pass
+# their validators and point at files that exist, the icons are where the
+# hicolor theme looks, and the manual page describes the commands.
+# Exits 77 (skipped) when a validator is not installed.
+set -eu
+cmake=$1
+build=$2
+prefix=$3
+id=$4
+version=$5
+
+for tool in desktop-file-validate appstreamcli; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed (desktop-file-utils, appstream)"
+    exit 77
+  fi
+done
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+rm -rf "$prefix"
+"$cmake" --install "$build" --prefix "$prefix"
+
+program=$prefix/bin/orvessa
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
+png=$prefix/share/icons/hicolor/32x32/apps/$id.png
+man=$prefix/share/man/man1/orvessa.1
+
+for file in "$desktop" "$metainfo" "$svg" "$png" "$man"; do
+  [ -f "$file" ] || fail "not installed: $file"
+done
+[ -x "$program" ] || fail "not installed as a program: $program"
+[ "$failures" -eq 0 ] || exit 1
+
+echo "--- desktop-file-validate $desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+
+echo "--- appstreamcli validate --no-net $metainfo"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+
+# The entry starts the installed program and shows the installed icon.
+entry() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(entry Exec)" = "orvessa" ] || fail "Exec is '$(entry Exec)', not the installed program 'orvessa'"
+[ "$(entry Icon)" = "$id" ] || fail "Icon is '$(entry Icon)', not the installed icon '$id'"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
+  fail "the metainfo does not launch $id.desktop"
+
+# The hicolor theme takes a 32x32 folder at its word.
+case $(file -b "$png") in
+  "PNG image data, 32 x 32,"*) ;;
+  *) fail "$png is not a 32 x 32 PNG: $(file -b "$png")" ;;
+esac
+grep -q "<svg" "$svg" || fail "$svg is no SVG picture"
+
+# The installed program runs and is the version the package says it is.
+reported=$("$program" --version) || fail "'$program --version' failed"
+[ "$reported" = "Orvessa $version" ] || fail "'$program --version' says '$reported', expected 'Orvessa $version'"
+
+# The manual page is made from --help: it has the commands and their options.
+head -n 5 "$man" | grep -q '^\.TH ORVESSA "1"' || fail "$man has no .TH ORVESSA 1 header"
+for text in horoscope 'orvessa render' 'trail\\-days' 'Orvessa.conf'; do
+  grep -q "$text" "$man" || fail "$man does not mention $text"
+done
+
+[ "$failures" -eq 0 ] || exit 1
+echo "install into $prefix checked"
