@@ -9,6 +9,7 @@
 #include "PictureResources.h"
 #include "RatingBar.h"
 #include "SkyPictureExport.h"
+#include "UserMessage.h"
 #include "WindowState.h"
 #include "ZodiacSigns.h"
 
@@ -17,6 +18,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +44,8 @@ constexpr BarLook kLoveLook = {150, 0, 0, 0.2};
 constexpr BarLook kMoneyLook = {0, 150, 0, 0.25};
 
 constexpr int kWalkMonths = 4;
+const QDate kFirstSkyDay(1900, 1, 1);
+const QDate kLastSkyDay(2099, 12, 31);
 constexpr int kWeekDays = 7;
 
 } // namespace
@@ -98,6 +102,7 @@ void CHoroscopeDlg::OnInitDialog()
     RestoreState();
     m_todayButton->setChecked(true);
     ConnectHandlers();
+    WarnIfClockOutsideSky();
     OnSelchangeSign();
     OnSubmit();
 }
@@ -189,10 +194,34 @@ void CHoroscopeDlg::DoDataExchange(CDataExchange& dx)
     dx.MinMaxInt(m_birthYear, 1901, 2099);
 }
 
-CCalendarDate CHoroscopeDlg::Today() const
+// The sky covers 1900 to 2099, where day numbers count true days; a clock
+// outside those years (or none at all) is taken at the nearest end.
+QDate CHoroscopeDlg::SkyToday() const
 {
     const QDate today = m_clock();
+    if (!today.isValid() || today > kLastSkyDay)
+        return kLastSkyDay;
+    return today < kFirstSkyDay ? kFirstSkyDay : today;
+}
+
+CCalendarDate CHoroscopeDlg::Today() const
+{
+    const QDate today = SkyToday();
     return CCalendarDate(today.day(), today.month(), today.year());
+}
+
+void CHoroscopeDlg::WarnIfClockOutsideSky()
+{
+    const QDate today = m_clock();
+    const QDate shown = SkyToday();
+    if (today == shown)
+        return;
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    ShowUserMessage(QStringLiteral("Today's date, %1, lies outside the years 1900 to 2099 that the sky of "
+                                   "Orvessa covers. The sky and the ratings are shown for %2.")
+                        .arg(today.isValid() ? english.toString(today, QStringLiteral("d MMMM yyyy"))
+                                             : QStringLiteral("unknown"),
+                             english.toString(shown, QStringLiteral("d MMMM yyyy"))));
 }
 
 // Stops a running walk, reads the birth date, selects and turns to its sign,
@@ -219,6 +248,7 @@ void CHoroscopeDlg::OnSubmit()
     m_moneyBar->SetValue(money, kMoneyLook.phase);
     m_view->m_scene.ClearTrails();
     m_traceEnd.SetDayNumber(today.GetDayNumber());
+    m_endlessWalk = false;
     SetTimer(TIMER_TRACE, kTracePeriod);
 }
 
@@ -276,6 +306,7 @@ void CHoroscopeDlg::OnTrace()
     Today().GetDayMonthYear(day, month, year);
     m_traceDate.Set(day, month, year);
     m_traceEnd.SetDayNumber(kEndlessWalk);
+    m_endlessWalk = true;
     SetTimer(TIMER_TRACE, kTracePeriod);
 }
 
@@ -300,13 +331,15 @@ void CHoroscopeDlg::OnTimer(int id)
 
 // One day of the walk. An endless walk that has shown 31 December 2099 holds
 // it one tick, then starts again from 1 January 1900 (shown next: the 2nd).
+// Whether a walk is endless is its own flag, not its end mark: a Submit on
+// 31 December 2099 ends on that same day number and must still stop.
 void CHoroscopeDlg::TraceStep()
 {
     StepRatingBars();
     if (m_traceDate.GetDayNumber() < m_traceEnd.GetDayNumber()) {
         m_traceDate.NextDay();
         ShowTraceDay();
-    } else if (m_traceEnd.GetDayNumber() != kEndlessWalk) {
+    } else if (!m_endlessWalk) {
         StopTrace();
     } else {
         m_traceDate.Set(1, 1, 1900);

@@ -88,6 +88,8 @@ private:
     void RateBirthDate(int sign, const CCalendarDate& birth, const CCalendarDate& today, int& luck, int& love,
                        int& money);
     CCalendarDate Today() const;
+    QDate SkyToday() const;
+    void WarnIfClockOutsideSky();
 
     CHoroscopeApp& m_app;
     Clock m_clock;
@@ -97,6 +99,7 @@ private:
     CCalendarDate m_traceDate;
     CCalendarDate m_traceEnd;
     int m_state = STATE_IDLE;
+    bool m_endlessWalk = false; // a Trace walk, not a Submit walk
     QLabel* m_yearLabel = nullptr;
     QLabel* m_monthLabel = nullptr;
     QLabel* m_dayLabel = nullptr;

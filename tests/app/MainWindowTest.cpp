@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -338,6 +340,126 @@ TEST_F(MainWindowTest, AboutBoxOpensAndCloses)
     });
     m_window->OnSysCommand(IDM_ABOUT);
     EXPECT_EQ(title, "About Orvessa");
+}
+
+} // namespace
+
+namespace {
+
+// A clock outside the years the sky covers: the sky and the ratings are for
+// the nearest covered day, and the user is told so once.
+TEST_F(MainWindowTest, ClockOutsideTheSkyIsTakenAtTheNearestEnd)
+{
+    const struct
+    {
+        const char* name;
+        QDate clock;
+        const char* last;
+    } cases[] = {
+        {"2150", QDate(2150, 6, 1), "31.12.2099"},
+        {"1850", QDate(1850, 6, 1), "1.1.1900"},
+        {"no date", QDate(), "31.12.2099"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_messages.clear();
+        Open(c.clock, 15, 6, 1980);
+        ASSERT_EQ(m_messages.size(), 1);
+        EXPECT_TRUE(m_messages[0].contains("1900 to 2099")) << m_messages[0].toStdString();
+        QString last;
+        while (m_window->State() == CHoroscopeDlg::STATE_BUSY) {
+            m_window->TraceStep();
+            if (m_window->State() == CHoroscopeDlg::STATE_BUSY)
+                last = TraceLabels();
+        }
+        EXPECT_EQ(last, c.last);
+        for (int id : {IDC_LUCK_BAR, IDC_LOVE_BAR, IDC_MONEY_BAR}) {
+            const int target = Item<CRatingBar>(id)->Target();
+            EXPECT_GE(target, 200);
+            EXPECT_LE(target, 300);
+        }
+    }
+}
+
+// Whatever lands in a birth field gives the integer or the range message,
+// never a crash, and still a sign and ratings within their ranges.
+TEST_F(MainWindowTest, HostileBirthFieldText)
+{
+    const struct
+    {
+        const char* text;
+        int message; // 0 none, 1 integer, 2 range
+    } cases[] = {
+        {"99999999999999999999999", 1}, {"-5", 2}, {" 7 ", 0}, {"+7", 0}, {"2147483647", 2},
+        {"-2147483648", 2}, {"\xd9\xa1\xd9\xa2", 1}, {"12abc", 1}, {"15/06/1980", 1}, {"", 1},
+        {"\t", 1}, {"0x1F", 1},
+    };
+    Open(QDate(2003, 6, 15), 5, 7, 1990);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        FinishWalk();
+        m_messages.clear();
+        EnterBirthDate("7", "", "1990");
+        Item<QLineEdit>(IDC_BIRTH_DAY)->setText(QString::fromUtf8(c.text)); // as pasted
+        ClickSubmit();
+        const QStringList expected[] = {{}, {CDataExchange::IntegerMessage()}, {CDataExchange::RangeMessage(1, 31)}};
+        EXPECT_EQ(m_messages, expected[c.message]);
+        const int sign = Item<QComboBox>(IDC_SIGN)->currentIndex();
+        EXPECT_GE(sign, 0);
+        EXPECT_LE(sign, 11);
+        const int target = Item<CRatingBar>(IDC_LUCK_BAR)->Target();
+        EXPECT_GE(target, 200);
+        EXPECT_LE(target, 300);
+    }
+}
+
+TEST_F(MainWindowTest, WithoutGlTheViewSaysSoAndSubmitStillRates)
+{
+    Open(QDate(2002, 12, 14), 15, 6, 1980);
+    EXPECT_FALSE(m_window->View()->IsGlLive());
+    EXPECT_FALSE(m_window->View()->GetMessage().isEmpty());
+    CSkyScene reference;
+    reference.Populate();
+    const CCalendarDate today(14, 12, 2002);
+    reference.SetDate(static_cast<double>(today.GetDayNumber()));
+    int luck, love, money;
+    reference.ComputeRatings(4, CCalendarDate(15, 6, 1980), today, luck, love, money);
+    EXPECT_EQ(Item<CRatingBar>(IDC_LUCK_BAR)->Rating(), luck);
+    EXPECT_EQ(Item<CRatingBar>(IDC_LOVE_BAR)->Rating(), love);
+    EXPECT_EQ(Item<CRatingBar>(IDC_MONEY_BAR)->Rating(), money);
+}
+
+// Sizes no window should meet still leave a finite projection, and a
+// minimised window walks on.
+TEST_F(MainWindowTest, OddSizesAndMinimising)
+{
+    Open(QDate(2003, 6, 15));
+    CGlView* view = m_window->View();
+    for (QSize size : {QSize(0, 0), QSize(1, 1), QSize(100000, 3), QSize(3, 100000), QSize(0, 500)}) {
+        view->OnSize(size.width(), size.height());
+        EXPECT_TRUE(std::isfinite(Scene().GetCamera().GetAt(2))) << size.width() << "x" << size.height();
+        EXPECT_TRUE(std::isfinite(Scene().GetAspect()));
+        EXPECT_GT(Scene().GetAspect(), 0.0);
+    }
+    m_window->showMinimized();
+    for (int i = 0; i < 10; ++i)
+        m_window->TraceStep();
+    m_window->showNormal();
+    EXPECT_EQ(TraceLabels(), "25.2.2003");
+}
+
+} // namespace
+
+namespace {
+
+// The last day the sky covers is also the end mark of an endless walk; a
+// Submit walk that ends on it still stops and gives the inputs back.
+TEST_F(MainWindowTest, SubmitOnTheLastDayStops)
+{
+    Open(QDate(2099, 12, 31));
+    FinishWalk();
+    EXPECT_EQ(TraceLabels(), "31.12.2099");
+    EXPECT_TRUE(Item<QPushButton>(IDC_SUBMIT)->isEnabled());
 }
 
 } // namespace

@@ -89,3 +89,36 @@ TEST(SkyScene, IntAndDoubleDatesGiveIdenticalPositions)
 }
 
 } // namespace
+
+namespace {
+
+// A million days of an endless walk, across the 2099 to 1900 wrap again and
+// again: the trails stay at 200 points and the positions do not drift from
+// those of a fresh scene set to the same day.
+TEST(SkyScene, AMillionStepWalk)
+{
+    CSkyScene scene;
+    scene.Populate();
+    CCalendarDate date(1, 1, 1900);
+    for (int step = 0; step < 1000000; ++step) {
+        if (date.GetDayNumber() < 36525)
+            date.NextDay();
+        else
+            date.Set(1, 1, 1900);
+        scene.SetDate(date.GetDayNumber());
+    }
+    for (const CSkyBody* body : scene.GetBodies())
+        EXPECT_EQ(body->GetTrail().GetCount(), body->GetParent() ? CSkyBody::kMaxTrail : 0);
+    int d, m, y;
+    date.GetDayMonthYear(d, m, y);
+    EXPECT_EQ(date.GetDayNumber(), CCalendarDate(d, m, y).GetDayNumber());
+    CSkyScene fresh;
+    fresh.Populate();
+    fresh.SetDate(date.GetDayNumber());
+    for (int i = 0; i < 6; ++i) {
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(scene.GetBodies().GetAt(i)->GetAt(c), fresh.GetBodies().GetAt(i)->GetAt(c));
+    }
+}
+
+} // namespace
