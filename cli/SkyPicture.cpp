@@ -1,9 +1,8 @@
 #include "SkyPicture.h"
 
 #include "CalendarDate.h"
+#include "SkyGlState.h"
 #include "SkyScene.h"
-
-#include <GL/gl.h>
 
 void PrepareSkyPicture(CSkyScene& scene, const CSkyPicture& picture)
 {
@@ -22,9 +21,6 @@ void PrepareSkyPicture(CSkyScene& scene, const CSkyPicture& picture)
 
 void DrawSkyPicture(CSkyScene& scene, const CSkyPicture& picture)
 {
-    glViewport(0, 0, picture.width, picture.height);
-    const double aspect = static_cast<double>(picture.width) / picture.height;
-    scene.SetProjection(aspect, 15.0 / aspect);
-    scene.Render();
-    glFlush();
+    ResizeSkyView(scene, picture.width, picture.height);
+    DrawSkyViewFrame(scene);
 }

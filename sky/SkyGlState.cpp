@@ -30,6 +30,22 @@ void InitSkyGlState()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
+void DrawSkyViewFrame(CSkyScene& scene)
+{
+    scene.Render();
+    glFlush();
+}
+
+void ResizeSkyView(CSkyScene& scene, int width, int height)
+{
+    constexpr double kViewWidthUnits = 15.0;
+    glViewport(0, 0, width, height);
+    if (width <= 0 || height <= 0)
+        return;
+    const double aspect = static_cast<double>(width) / height;
+    scene.SetProjection(aspect, kViewWidthUnits / aspect);
+}
+
 void MakeSkyTextures(CSkyScene& scene)
 {
     LoadBitmapTexture(kGlowBitmap, kGlowTexture);

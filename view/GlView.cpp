@@ -2,7 +2,6 @@
 
 #include "SkyGlState.h"
 #include "SkyGlWindow.h"
-#include "SkyViewGl.h"
 
 #include <QKeyEvent>
 #include <QLabel>
