@@ -48,7 +48,8 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
     const auto* luck = static_cast<CRatingBar*>(window.GetDlgItem(IDC_LUCK_BAR));
     EXPECT_FALSE(luck->IsIdle());
     EXPECT_EQ(window.State(), CHoroscopeDlg::STATE_BUSY);
-    EXPECT_NE(window.View()->m_scene.m_turn, 0); // turning from Aquarius toward Gemini
+    // Turning from Aquarius toward Gemini.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.View()->m_scene.m_turn != 0; }, 5000));
     const QString shot = qEnvironmentVariable("ORVESSA_SCREENSHOT");
     if (!shot.isEmpty()) {
         QImage image = window.grab().toImage();

@@ -201,8 +201,8 @@ TEST_F(MainWindowTest, SlidersAndTheTurn)
     // The turn animation writes -turn back into the slider on each tick.
     Item<QComboBox>(IDC_SIGN)->setCurrentIndex(4);
     m_window->OnSelchangeSign();
-    QTest::qWait(200);
-    EXPECT_NE(Scene().m_turn, -90);
+    // Waits for the turn's ticks, however slowly the machine delivers them.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Scene().m_turn != -90; }, 5000));
     EXPECT_EQ(turn->value(), -Scene().m_turn);
 }
 
@@ -253,8 +253,8 @@ TEST_F(MainWindowTest, TypedTextIsReplacedDuringATurn)
     Item<QComboBox>(IDC_SIGN)->setCurrentIndex(10);
     m_window->OnSelchangeSign();
     Type(IDC_BIRTH_YEAR, "19");
-    QTest::qWait(100);
-    EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_YEAR)->text(), "1990");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Item<QLineEdit>(IDC_BIRTH_YEAR)->text() == "1990"; }, 5000));
+    EXPECT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN)); // replaced by a turn tick
 }
 
 TEST_F(MainWindowTest, PeriodButtonsRateTheirSky)
