@@ -463,3 +463,35 @@ TEST_F(MainWindowTest, SubmitOnTheLastDayStops)
 }
 
 } // namespace
+
+namespace {
+
+// Enter in a valid field and Esc both close the window, and the birth date
+// the fields hold goes back to the application; Enter on a bad field does not
+// close.
+TEST_F(MainWindowTest, EnterAndEscCloseAndKeepTheBirthDate)
+{
+    Open(QDate(2003, 6, 15));
+    FinishWalk();
+    EnterBirthDate("12", "24", "1975");
+    QTest::keyClick(Item<QLineEdit>(IDC_BIRTH_YEAR), Qt::Key_Return);
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(m_app.m_startDay, 24);
+    EXPECT_EQ(m_app.m_startMonth, 12);
+    EXPECT_EQ(m_app.m_startYear, 1975);
+
+    Open(QDate(2003, 6, 15));
+    FinishWalk();
+    EnterBirthDate("3", "40", "1975");
+    m_messages.clear();
+    QTest::keyClick(Item<QLineEdit>(IDC_BIRTH_DAY), Qt::Key_Return);
+    EXPECT_TRUE(m_window->isVisible());
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::RangeMessage(1, 31)});
+    Type(IDC_BIRTH_DAY, "4");
+    QTest::keyClick(Item<QLineEdit>(IDC_BIRTH_DAY), Qt::Key_Escape);
+    EXPECT_FALSE(m_window->isVisible());
+    EXPECT_EQ(m_app.m_startDay, 4);
+    EXPECT_EQ(m_app.m_startMonth, 3);
+}
+
+} // namespace
