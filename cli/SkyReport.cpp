@@ -37,7 +37,7 @@ std::string Exact(double value)
 
 std::string JsonTriple(const CVector3& v)
 {
-    return "[" + Exact(v.GetAt(0)) + "," + Exact(v.GetAt(1)) + "," + Exact(v.GetAt(2)) + "]";
+    return Format("[%.17g,%.17g,%.17g]", v.GetAt(0), v.GetAt(1), v.GetAt(2));
 }
 
 // Labels and names are the program's own ASCII texts: nothing to escape.
