@@ -27,6 +27,7 @@
 #include <QSlider>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -36,12 +37,13 @@ constexpr int kMinLayoutHeight = 500;
 
 struct BarLook
 {
+    const char* name; // for a screen reader and the tooltip
     int red, green, blue;
     double phase; // of the colour wave, radians
 };
-constexpr BarLook kLuckLook = {150, 150, 0, 0.15};
-constexpr BarLook kLoveLook = {150, 0, 0, 0.2};
-constexpr BarLook kMoneyLook = {0, 150, 0, 0.25};
+constexpr BarLook kLuckLook = {"Luck", 150, 150, 0, 0.15};
+constexpr BarLook kLoveLook = {"Love", 150, 0, 0, 0.2};
+constexpr BarLook kMoneyLook = {"Money", 0, 150, 0, 0.25};
 
 constexpr int kWalkMonths = 4;
 const QDate kFirstSkyDay(1900, 1, 1);
@@ -82,15 +84,13 @@ void CHoroscopeDlg::OnInitDialog()
     SubclassDlgItem(IDC_VIEW, m_view);
     AddActions();
 
-    m_luckBar->setAccessibleName(QStringLiteral("Luck"));
-    m_loveBar->setAccessibleName(QStringLiteral("Love"));
-    m_moneyBar->setAccessibleName(QStringLiteral("Money"));
-    m_luckBar->SetBaseColor(kLuckLook.red, kLuckLook.green, kLuckLook.blue);
-    m_loveBar->SetBaseColor(kLoveLook.red, kLoveLook.green, kLoveLook.blue);
-    m_moneyBar->SetBaseColor(kMoneyLook.red, kMoneyLook.green, kMoneyLook.blue);
-    m_luckBar->SetValue(0, kLuckLook.phase);
-    m_loveBar->SetValue(0, kLoveLook.phase);
-    m_moneyBar->SetValue(0, kMoneyLook.phase);
+    const std::pair<CRatingBar*, const BarLook&> bars[] = {
+        {m_luckBar, kLuckLook}, {m_loveBar, kLoveLook}, {m_moneyBar, kMoneyLook}};
+    for (const auto& [bar, look] : bars) {
+        bar->setAccessibleName(QString::fromUtf8(look.name));
+        bar->SetBaseColor(look.red, look.green, look.blue);
+        bar->SetValue(0, look.phase);
+    }
     {
         const QSignalBlocker turnBlocker(m_turnSlider);
         const QSignalBlocker tiltBlocker(m_tiltSlider);
