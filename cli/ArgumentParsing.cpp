@@ -21,11 +21,20 @@ bool ReadDigits(std::string_view text, std::size_t pos, std::size_t n, int& valu
     return true;
 }
 
+// The text as given, shortened; control characters show as '?' so that the
+// message stays one line, and the cut never splits a UTF-8 character.
 std::string Quoted(std::string_view text)
 {
     constexpr std::size_t kShown = 40;
-    std::string shown(text.substr(0, kShown));
-    if (text.size() > kShown)
+    std::size_t cut = text.size() > kShown ? kShown : text.size();
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80)
+        --cut;
+    std::string shown(text.substr(0, cut));
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            c = '?';
+    }
+    if (cut < text.size())
         shown += "...";
     return "\"" + shown + "\"";
 }

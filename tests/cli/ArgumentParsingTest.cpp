@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct ParseCase
@@ -60,6 +62,47 @@ TEST(DateArgument, AcceptsAndRejects)
     EXPECT_EQ(date.day, 15);
     EXPECT_EQ(date.month, 6);
     EXPECT_EQ(date.year, 1980);
+}
+
+// Found by the input fuzzer (fuzz/): the error quoted the text as it came, so
+// a control character broke the one-line message, and the cut after 40 bytes
+// could split a UTF-8 character.
+TEST(ArgumentErrors, QuoteTheTextOnOnePrintableLine)
+{
+    enum class Parser { Date, Int, Size };
+    const std::string tildes(37, '~');
+    const struct
+    {
+        const char* name;
+        Parser parser;
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"control character in a size", Parser::Size, "\xff\xff\xff\x05" "00", "\"\xff\xff\xff?00\""},
+        {"newline after a date", Parser::Date, "1980-06-15\n", "\"1980-06-15?\""},
+        {"escape sequence as a number", Parser::Int, "\x1b[2J", "\"?[2J\""},
+        {"delete character", Parser::Int, "4\x7f", "\"4?\""},
+        {"cut before a two-byte character", Parser::Date, "\xc2\x92" + tildes + "\xd3\xb9",
+         "\"\xc2\x92" + tildes + "...\""},
+        {"cut after 40 ASCII characters", Parser::Size, std::string(41, '7'), "\"" + std::string(40, '7') + "...\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        CDateArgument date;
+        int value = 0, width = 0, height = 0;
+        bool ok = true;
+        if (c.parser == Parser::Date)
+            ok = ParseDateArgument(c.text, DateKind::SkyDate, "--on", date, error);
+        else if (c.parser == Parser::Int)
+            ok = ParseIntArgument(c.text, 0, 90, "--tilt", value, error);
+        else
+            ok = ParseSizeArgument(c.text, 8192, "--size", width, height, error);
+        EXPECT_FALSE(ok);
+        EXPECT_NE(error.find(c.quoted), std::string::npos) << error;
+        for (const char ch : error)
+            EXPECT_TRUE(static_cast<unsigned char>(ch) >= 0x20 && ch != 0x7f) << error;
+    }
 }
 
 } // namespace
