@@ -1,0 +1,27 @@
+#pragma once
+
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+// Milliseconds since the kernel started this process, the loading of the
+// libraries included; the start is kept in clock ticks since boot (10 ms), so
+// the figure reads up to one tick long. The same reading as the program's
+// own (app/main.cpp), so the two start-up figures compare.
+inline double MillisecondsSinceProcessStart()
+{
+    std::ifstream file("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string field;
+    for (int i = 3; i <= 22; ++i)
+        fields >> field;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double startMs = std::stod(field) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6 - startMs;
+}
