@@ -25,8 +25,8 @@ namespace {
 // first frame of the sky on screen, then closes the window.
 constexpr const char* kExitAfterFirstFrame = "ORVESSA_EXIT_AFTER_FIRST_FRAME";
 // Set to N: once the opening walk has ended, runs Trace with a step every N ms
-// instead of every 50, prints the resident memory after as many steps as one
-// and as ten minutes of Trace make, then closes the window.
+// instead of every 50, prints the resident memory after as many steps as each
+// minute of Trace makes, and closes the window after ten such minutes.
 constexpr const char* kFastTraceMs = "ORVESSA_FAST_TRACE_MS";
 
 // From the kernel's start of the process, so the loading of the libraries
@@ -140,7 +140,7 @@ private:
     {
         m_dialog.TraceStep();
         ++m_steps;
-        if (m_steps == kStepsPerMinute || m_steps == 10 * kStepsPerMinute)
+        if (m_steps % kStepsPerMinute == 0)
             Report();
         if (m_steps == 10 * kStepsPerMinute) {
             m_step.stop();
