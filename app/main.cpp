@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ProcessClock.h"
 #include "GlView.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
@@ -28,25 +29,6 @@ constexpr const char* kExitAfterFirstFrame = "ORVESSA_EXIT_AFTER_FIRST_FRAME";
 // instead of every 50, prints the resident memory after as many steps as each
 // minute of Trace makes, and closes the window after ten such minutes.
 constexpr const char* kFastTraceMs = "ORVESSA_FAST_TRACE_MS";
-
-// From the kernel's start of the process, so the loading of the libraries
-// counts too. The start is kept in clock ticks since boot (10 ms): the figure
-// reads up to one tick long.
-double MillisecondsSinceProcessStart()
-{
-    std::ifstream file("/proc/self/stat");
-    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    // The command name may hold blanks: fields count on from its ')'; the
-    // start time is field 22.
-    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
-    std::string field;
-    for (int i = 3; i <= 22; ++i)
-        fields >> field;
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double startMs = std::stod(field) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
-    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6 - startMs;
-}
 
 // Mesa's software renderer frees and takes again several MiB at the top of
 // the heap for every frame. glibc gave them back to the kernel each time (its

@@ -10,12 +10,14 @@
 
 // Milliseconds since the kernel started this process, the loading of the
 // libraries included; the start is kept in clock ticks since boot (10 ms), so
-// the figure reads up to one tick long. The same reading as the program's
-// own (app/main.cpp), so the two start-up figures compare.
+// the figure reads up to one tick long. The program and the bare floor in
+// bench/ read it alike, so their start-up figures compare.
 inline double MillisecondsSinceProcessStart()
 {
     std::ifstream file("/proc/self/stat");
     const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The command name may hold blanks: fields count on from its ')'; the
+    // start time is field 22.
     std::istringstream fields(stat.substr(stat.rfind(')') + 1));
     std::string field;
     for (int i = 3; i <= 22; ++i)
