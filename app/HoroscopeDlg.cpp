@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "ControlIds.h"
+#include "DailyRatings.h"
 #include "DataExchange.h"
 #include "DatePanel.h"
 #include "GlView.h"
@@ -272,11 +273,10 @@ void CHoroscopeDlg::RateBirthDate(int sign, const CCalendarDate& birth, const CC
     }
     double sums[3] = {0, 0, 0};
     for (int i = 0; i < days; ++i, day.NextDay()) {
-        int ratings[3] = {0, 0, 0};
-        scene.SetDate(static_cast<double>(day.GetDayNumber()));
-        scene.ComputeRatings(sign, birth, day, ratings[0], ratings[1], ratings[2]);
-        for (int k = 0; k < 3; ++k)
-            sums[k] += ratings[k];
+        const SRatings ratings = RateDay(scene, sign, birth, day);
+        sums[0] += ratings.luck;
+        sums[1] += ratings.love;
+        sums[2] += ratings.money;
     }
     luck = static_cast<int>(std::lround(sums[0] / days));
     love = static_cast<int>(std::lround(sums[1] / days));

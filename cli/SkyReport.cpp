@@ -1,6 +1,7 @@
 #include "SkyReport.h"
 
 #include "CalendarDate.h"
+#include "DailyRatings.h"
 #include "SkyScene.h"
 #include "ZodiacSigns.h"
 
@@ -68,10 +69,8 @@ std::string HoroscopeReport(const CDateArgument& birth, const CDateArgument& on,
     const CCalendarDate born(birth.day, birth.month, birth.year);
     CSkyScene scene;
     scene.Populate();
-    scene.SetDate(static_cast<double>(today.GetDayNumber()));
     const int sign = SignOfBirthDate(birth.day, birth.month, birth.year);
-    int luck = 0, love = 0, money = 0;
-    scene.ComputeRatings(sign, born, today, luck, love, money);
+    const auto [luck, love, money] = RateDay(scene, sign, born, today);
 
     if (json) {
         return Format("{\"birth\":\"%s\",\"on\":\"%s\",\"day_number\":%d,\"sign\":%d,\"label\":%s,"
