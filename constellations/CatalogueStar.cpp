@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double kSkyRadius = 5.0;
 // The equator is tipped into the ecliptic about an axis 0.42121 degrees from
 // the x axis toward -y, by the obliquity of 23.5 degrees.
 constexpr double kAxisOffset = 0.42121;

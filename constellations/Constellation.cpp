@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double kSkyRadius = 5.0;
 // One pixel of a sign picture spans 1/35 of a degree of longitude.
 constexpr double kDegreesPerPixel = 0.02857142857142857;
 constexpr double kLabelHalfHeight = 1.4; // degrees of latitude, upright

@@ -36,7 +36,6 @@ class CSkyBody : public CVector3
 {
 public:
     static constexpr int kMaxTrail = 200;
-    static constexpr double kSkyRadius = 5.0;
 
     CSkyBody();
     // bitmapId 0: no surface picture. The texture itself is made later, while

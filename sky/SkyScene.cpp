@@ -243,8 +243,8 @@ void CSkyScene::DrawEclipticRing()
     glColor3d(0.5, 0.5, 0.5);
     glBegin(GL_LINE_STRIP);
     for (int theta = 0; theta <= 360; theta += 10) {
-        glVertex3d(CSkyBody::kSkyRadius * std::cos(theta * kDegToRad) + x0,
-                   CSkyBody::kSkyRadius * std::sin(theta * kDegToRad) + y0, 0.0);
+        glVertex3d(kSkyRadius * std::cos(theta * kDegToRad) + x0,
+                   kSkyRadius * std::sin(theta * kDegToRad) + y0, 0.0);
     }
     glEnd();
     glEnable(GL_LINE_SMOOTH);

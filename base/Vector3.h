@@ -50,6 +50,11 @@ private:
 constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kRadToDeg = 57.29577951308232;
 
+// The sky sphere's radius, in scene units: the stars and constellation centres
+// lie on it, the bodies' sky points are scaled to it, the ecliptic ring is
+// drawn at it.
+constexpr double kSkyRadius = 5.0;
+
 // Catalogue angles. The degree value 888 stands for minus zero degrees: the
 // degree part of a declination between 0 and -1 degree, which cannot carry
 // the sign itself.
