@@ -47,7 +47,7 @@ constexpr CControlTemplate kMainControls[] = {
 };
 
 constexpr CControlTemplate kAboutControls[] = {
-    {kNoId, K::Static, "Orvessa Version 1.0", 0, 40, 5, 119, 8, NoPrefix},
+    {kNoId, K::Static, "Orvessa Version " ORVESSA_VERSION, 0, 40, 5, 119, 8, NoPrefix},
     {kNoId, K::Picture, "", IDB_ABOUT_PICTURE, 0, 70, 199, 130, None},
     {IDOK, K::PushButton, "OK", 0, 75, 210, 50, 14, DefaultButton | TabStop},
 };
