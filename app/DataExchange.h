@@ -43,8 +43,3 @@ private:
     bool m_selectText = false;
     QLineEdit* m_lastEdit = nullptr;
 };
-
-// A whole number as people type it: optional blanks around, an optional sign,
-// ASCII digits, within int. Anything else (letters, a fraction, other
-// scripts' digits, a number beyond int) is not one.
-bool ParseFieldInteger(const QString& text, int& value);

@@ -1,9 +1,7 @@
 #include "HoroscopeApp.h"
 
 #include "HoroscopeDlg.h"
-
-#include <QCoreApplication>
-#include <QSettings>
+#include "UserSettings.h"
 
 #include <cstdio>
 
@@ -11,7 +9,6 @@ CHoroscopeApp theApp;
 
 namespace {
 
-constexpr const char* kCompany = "Morvath";
 constexpr const char* kSection = "user";
 constexpr int kDefaultDay = 1;
 constexpr int kDefaultMonth = 1;
@@ -29,11 +26,6 @@ constexpr SettingKey kKeys[] = {
     {"start month", &CHoroscopeApp::m_startMonth, kDefaultMonth},
     {"start year", &CHoroscopeApp::m_startYear, kDefaultYear},
 };
-
-QSettings OpenSettings()
-{
-    return QSettings(QString::fromUtf8(kCompany), QCoreApplication::applicationName());
-}
 
 } // namespace
 

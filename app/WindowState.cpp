@@ -1,21 +1,15 @@
 #include "WindowState.h"
 
-#include <QCoreApplication>
+#include "UserSettings.h"
+
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 
 namespace {
 
-constexpr const char* kCompany = "Morvath";
 constexpr const char* kGroup = "window";
 constexpr int kMinVisible = 48; // pixels of the window that must show
-
-QSettings OpenSettings()
-{
-    return QSettings(QString::fromUtf8(kCompany), QCoreApplication::applicationName());
-}
 
 bool IsOnSomeScreen(const QRect& frame)
 {

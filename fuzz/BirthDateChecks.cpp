@@ -4,7 +4,7 @@
 
 #include "CalendarDate.h"
 #include "Checks.h"
-#include "DataExchange.h"
+#include "FieldInteger.h"
 #include "HoroscopeRatings.h"
 #include "References.h"
 #include "ZodiacSigns.h"

@@ -1,4 +1,5 @@
 #include "DataExchange.h"
+#include "FieldInteger.h"
 #include "UserMessage.h"
 
 #include <QLineEdit>

@@ -1,0 +1,8 @@
+#include "UserSettings.h"
+
+#include <QCoreApplication>
+
+QSettings OpenSettings()
+{
+    return QSettings(QStringLiteral("Morvath"), QCoreApplication::applicationName());
+}
