@@ -1,28 +1,24 @@
 #include "FieldInteger.h"
 
-#include <limits>
+#include <charconv>
+#include <string_view>
 
 bool ParseFieldInteger(const QString& text, int& value)
 {
-    const QString trimmed = text.trimmed();
-    qsizetype i = 0;
-    const bool negative = trimmed.startsWith(QLatin1Char('-'));
-    if (negative || trimmed.startsWith(QLatin1Char('+')))
-        i = 1;
-    if (i >= trimmed.size())
-        return false;
-    long long magnitude = 0;
-    constexpr long long kLimit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
-    for (; i < trimmed.size(); ++i) {
-        const QChar c = trimmed.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-        magnitude = magnitude * 10 + (c.unicode() - '0');
-        if (magnitude > kLimit)
+    // Any character beyond Latin-1 becomes '?', which no digit matches, and
+    // from_chars reads only ASCII digits after an optional '-'.
+    const QByteArray latin1 = text.trimmed().toLatin1();
+    std::string_view number(latin1.constData(), static_cast<std::size_t>(latin1.size()));
+    if (number.starts_with('+')) {
+        number.remove_prefix(1);
+        if (number.starts_with('-'))
             return false;
     }
-    if (!negative && magnitude == kLimit)
+    const char* end = number.data() + number.size();
+    int parsed = 0;
+    const auto [stop, status] = std::from_chars(number.data(), end, parsed);
+    if (status != std::errc() || stop != end)
         return false;
-    value = static_cast<int>(negative ? -magnitude : magnitude);
+    value = parsed;
     return true;
 }

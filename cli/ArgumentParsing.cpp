@@ -2,6 +2,8 @@
 
 #include "CalendarDate.h"
 
+#include <charconv>
+
 namespace {
 
 constexpr int kFirstBirthYear = 1901;
@@ -86,18 +88,18 @@ bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view fi
 
 namespace {
 
-// Digits only, at most 9 of them, so the value never overflows an int.
+// An optional '-' and one to nine ASCII digits, so the value never overflows
+// an int.
 bool ReadInt(std::string_view text, int& value)
 {
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::string_view digits = negative ? text.substr(1) : text;
     constexpr std::size_t kMaxDigits = 9;
-    if (digits.empty() || digits.size() > kMaxDigits)
+    const std::size_t digits = text.size() - (text.starts_with('-') ? 1 : 0);
+    const char* end = text.data() + text.size();
+    int parsed = 0;
+    const auto [stop, status] = std::from_chars(text.data(), end, parsed);
+    if (status != std::errc() || stop != end || digits > kMaxDigits)
         return false;
-    int magnitude = 0;
-    if (!ReadDigits(digits, 0, digits.size(), magnitude))
-        return false;
-    value = negative ? -magnitude : magnitude;
+    value = parsed;
     return true;
 }
 

@@ -33,6 +33,14 @@ TEST(DataExchange, WhatCountsAsAWholeNumber)
         {"12x", false, 0},
         {"\xd9\xa1\xd9\xa2", false, 0}, // Arabic-Indic digits
         {"\xef\xbc\x91", false, 0}, // a full-width 1
+        {"\t-7\n", true, -7},
+        {"\xc2\xa0" "5\xc2\xa0", true, 5}, // no-break spaces around
+        {"-2147483649", false, 0},
+        {"+", false, 0},
+        {"+-5", false, 0},
+        {"-+5", false, 0},
+        {"++5", false, 0},
+        {"\xc2\xb2", false, 0}, // a superscript 2, a Latin-1 character
     };
     for (const auto& c : cases) {
         int value = -99;

@@ -64,6 +64,64 @@ TEST(DateArgument, AcceptsAndRejects)
     EXPECT_EQ(date.year, 1980);
 }
 
+// --tilt, --turn and --trail-days take an optional '-' and one to nine ASCII
+// digits, nothing more; --size takes two such numbers around an 'x'.
+TEST(IntArgument, AcceptsAndRejects)
+{
+    const struct
+    {
+        const char* name;
+        const char* text;
+        int min, max;
+        bool ok;
+        int value;
+    } cases[] = {
+        {"zero", "0", -180, 180, true, 0},
+        {"lowest", "-180", -180, 180, true, -180},
+        {"highest", "180", -180, 180, true, 180},
+        {"minus zero", "-0", -180, 180, true, 0},
+        {"leading zeros", "007", -180, 180, true, 7},
+        {"nine digits", "999999999", 0, 1000000000, true, 999999999},
+        {"nine digits negative", "-999999999", -1000000000, 0, true, -999999999},
+        {"ten digits", "1000000000", 0, 2000000000, false, 0},
+        {"ten digits, a small value", "0000000001", 0, 90, false, 0},
+        {"below the range", "-181", -180, 180, false, 0},
+        {"above the range", "181", -180, 180, false, 0},
+        {"plus sign", "+5", -180, 180, false, 0},
+        {"two minus signs", "--5", -180, 180, false, 0},
+        {"minus alone", "-", -180, 180, false, 0},
+        {"empty", "", -180, 180, false, 0},
+        {"blank before", " 5", -180, 180, false, 0},
+        {"blank after", "5 ", -180, 180, false, 0},
+        {"fraction", "1.5", -180, 180, false, 0},
+        {"exponent", "1e2", -180, 180, false, 0},
+        {"hexadecimal", "0x10", -180, 180, false, 0},
+        {"full-width digit", "\xef\xbc\x95", -180, 180, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int value = -7;
+        std::string error;
+        EXPECT_EQ(ParseIntArgument(c.text, c.min, c.max, "--turn", value, error), c.ok);
+        EXPECT_EQ(value, c.ok ? c.value : -7);
+        EXPECT_EQ(error.empty(), c.ok) << error;
+    }
+
+    const struct
+    {
+        const char* text;
+        bool ok;
+    } sizes[] = {{"640x480", true}, {"+640x480", false}, {"640x-480", false}, {"640x", false}, {"640 x 480", false}};
+    for (const auto& c : sizes) {
+        SCOPED_TRACE(c.text);
+        int width = 0, height = 0;
+        std::string error;
+        EXPECT_EQ(ParseSizeArgument(c.text, 8192, "--size", width, height, error), c.ok);
+        EXPECT_EQ(width, c.ok ? 640 : 0);
+        EXPECT_EQ(height, c.ok ? 480 : 0);
+    }
+}
+
 // Found by the input fuzzer (fuzz/): the error quoted the text as it came, so
 // a control character broke the one-line message, and the cut after 40 bytes
 // could split a UTF-8 character.
