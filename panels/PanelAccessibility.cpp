@@ -25,7 +25,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return QStringLiteral("%1 of 100").arg(Bar()->Rating());
+            return QStringLiteral("%1 of %2").arg(Bar()->Rating()).arg(CRatingBar::kFullCount);
         if (kind == QAccessible::Description)
             return Bar()->RatingText();
         return QAccessibleWidget::text(kind);
@@ -33,7 +33,7 @@ public:
 
     QVariant currentValue() const override { return Bar()->Rating(); }
     void setCurrentValue(const QVariant&) override {} // shown, not set
-    QVariant maximumValue() const override { return 100; }
+    QVariant maximumValue() const override { return CRatingBar::kFullCount; }
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
 

@@ -13,8 +13,7 @@
 
 namespace {
 
-// Sweep scale: the fill count of a full bar, and where the last stage starts.
-constexpr int kFullCount = 100;
+// Where the sweep's last stage starts.
 constexpr int kLastStageStart = 200;
 
 // The step follows a sine that runs through half a period every 100 positions
@@ -46,7 +45,7 @@ constexpr QSize kPreferredSize(188, 20);
 
 int FillCountAt(int position)
 {
-    if (position <= kFullCount)
+    if (position <= CRatingBar::kFullCount)
         return position;
     if (position <= kLastStageStart)
         return kLastStageStart - position;

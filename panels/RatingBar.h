@@ -22,6 +22,9 @@ class CRatingBar : public QWidget
     Q_OBJECT
 
 public:
+    // The fill count of a full bar, and the highest rating.
+    static constexpr int kFullCount = 100;
+
     explicit CRatingBar(QWidget* parent = nullptr);
     ~CRatingBar() override;
 

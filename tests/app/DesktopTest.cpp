@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -183,10 +184,13 @@ TEST_F(DesktopTest, RatingsAndDateAreReadable)
 TEST_F(DesktopTest, NoPictureWithoutTheSky)
 {
     Open();
-    EXPECT_FALSE(SaveSkyPicture(*m_window->View(), QStringLiteral("/tmp/never-written.png")));
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("never-written.png"));
+    EXPECT_FALSE(SaveSkyPicture(*m_window->View(), path));
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages[0].contains("no sky picture"));
-    EXPECT_FALSE(QFile::exists(QStringLiteral("/tmp/never-written.png")));
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 } // namespace

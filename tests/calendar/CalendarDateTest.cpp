@@ -6,6 +6,16 @@
 
 namespace {
 
+void ExpectDate(const CCalendarDate& date, int day, int month, int year, int dayNumber)
+{
+    int d = 0, m = 0, y = 0;
+    date.GetDayMonthYear(d, m, y);
+    EXPECT_EQ(d, day);
+    EXPECT_EQ(m, month);
+    EXPECT_EQ(y, year);
+    EXPECT_EQ(date.GetDayNumber(), dayNumber);
+}
+
 struct DayNumberCase
 {
     const char* name;
@@ -69,12 +79,7 @@ TEST(CalendarDate, NextDay)
         SCOPED_TRACE(c.name);
         CCalendarDate date = c.from;
         date.NextDay();
-        int d, m, y;
-        date.GetDayMonthYear(d, m, y);
-        EXPECT_EQ(d, c.day);
-        EXPECT_EQ(m, c.month);
-        EXPECT_EQ(y, c.year);
-        EXPECT_EQ(date.GetDayNumber(), CCalendarDate(c.day, c.month, c.year).GetDayNumber());
+        ExpectDate(date, c.day, c.month, c.year, CCalendarDate(c.day, c.month, c.year).GetDayNumber());
     }
 }
 
@@ -120,12 +125,7 @@ TEST(CalendarDate, SubtractMonths)
         SCOPED_TRACE(c.name);
         CCalendarDate date = c.from;
         date.SubtractMonths(c.months);
-        int d, m, y;
-        date.GetDayMonthYear(d, m, y);
-        EXPECT_EQ(d, c.day);
-        EXPECT_EQ(m, c.month);
-        EXPECT_EQ(y, c.year);
-        EXPECT_EQ(date.GetDayNumber(), CCalendarDate(c.day, c.month, c.year).GetDayNumber());
+        ExpectDate(date, c.day, c.month, c.year, CCalendarDate(c.day, c.month, c.year).GetDayNumber());
     }
 }
 
@@ -145,12 +145,7 @@ TEST(CalendarDate, SetDayNumberKeepsTheDate)
 {
     CCalendarDate date(5, 5, 2003);
     date.SetDayNumber(36525);
-    int d, m, y;
-    date.GetDayMonthYear(d, m, y);
-    EXPECT_EQ(d, 5);
-    EXPECT_EQ(m, 5);
-    EXPECT_EQ(y, 2003);
-    EXPECT_EQ(date.GetDayNumber(), 36525);
+    ExpectDate(date, 5, 5, 2003, 36525);
 }
 
 } // namespace
