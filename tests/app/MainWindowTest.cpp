@@ -325,14 +325,18 @@ TEST_F(MainWindowTest, LayoutFollowsTheWindowAboveItsMinimum)
     EXPECT_EQ(view->geometry(), QRect(335, 10, 630, 655));
 }
 
+// The About box names the version that --version prints.
 TEST_F(MainWindowTest, AboutBoxOpensAndCloses)
 {
     Open(QDate(2003, 6, 15));
     QString title;
+    QStringList texts;
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
+        for (const QLabel* label : box->findChildren<QLabel*>())
+            texts << label->text();
         auto* ok = box->findChild<QPushButton*>();
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->text(), "OK");
@@ -340,6 +344,7 @@ TEST_F(MainWindowTest, AboutBoxOpensAndCloses)
     });
     m_window->OnSysCommand(IDM_ABOUT);
     EXPECT_EQ(title, "About Orvessa");
+    EXPECT_TRUE(texts.contains("Orvessa Version 1.0")) << texts.join(" | ").toStdString();
 }
 
 } // namespace

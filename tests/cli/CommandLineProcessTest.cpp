@@ -168,7 +168,7 @@ TEST(CommandLine, HelpAndVersion)
     EXPECT_TRUE(commandHelp.out.contains("--on"));
     const OrvessaResult version = RunOrvessa({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_TRUE(version.out.contains("1.0"));
+    EXPECT_EQ(version.out.trimmed(), "Orvessa 1.0");
 }
 
 } // namespace
