@@ -558,14 +558,14 @@ TEST_F(MainWindowTest, EnterSubmitsFromAnywhereInTheForm)
         Activate();
         EXPECT_TRUE(Item<QPushButton>(IDC_SUBMIT)->isDefault());
         FinishWalk();
-        EnterBirthDate("12", "24", "1975");
+        EnterBirthDate("3", "24", "1975");
         QWidget* focus = Item<QWidget>(c.focus);
         focus->setFocus();
         QTest::keyClick(focus, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         EXPECT_TRUE(m_window->isVisible());
         EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
         EXPECT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TRACE));
-        EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 11); // 24 December: Capricorn
+        EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 2); // 24 March: Aries
         EXPECT_TRUE(m_messages.isEmpty());
         m_window.reset();
     }
