@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <map>
+#include <span>
 
 class CDataExchange;
 
