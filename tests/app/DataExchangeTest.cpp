@@ -40,6 +40,15 @@ TEST(DataExchange, WhatCountsAsAWholeNumber)
     }
 }
 
+// A day 1..31 in first, then a month 1..12 in second, as the window reads them.
+void ReadDayAndMonth(CDataExchange& dx, QLineEdit& first, int& day, QLineEdit& second, int& month)
+{
+    dx.Text(&first, day);
+    dx.MinMaxInt(day, 1, 31);
+    dx.Text(&second, month);
+    dx.MinMaxInt(month, 1, 12);
+}
+
 // Fields are read in order; the first failure stops the rest.
 TEST(DataExchange, FirstFailureStopsTheExchange)
 {
@@ -50,10 +59,7 @@ TEST(DataExchange, FirstFailureStopsTheExchange)
     second.setText(QStringLiteral("5"));
     int a = 1, b = 2;
     CDataExchange dx(true);
-    dx.Text(&first, a);
-    dx.MinMaxInt(a, 1, 31);
-    dx.Text(&second, b);
-    dx.MinMaxInt(b, 1, 12);
+    ReadDayAndMonth(dx, first, a, second, b);
     EXPECT_TRUE(dx.Failed());
     EXPECT_EQ(a, 40); // stored before the range check failed
     EXPECT_EQ(b, 2); // never read
@@ -92,10 +98,7 @@ TEST(DataExchange, FinishedSaveIsAllOrNothing)
         second.setModified(true);
         int a = 1, b = 2;
         CDataExchange dx(true);
-        dx.Text(&first, a);
-        dx.MinMaxInt(a, 1, 31);
-        dx.Text(&second, b);
-        dx.MinMaxInt(b, 1, 12);
+        ReadDayAndMonth(dx, first, a, second, b);
         dx.Finish();
         EXPECT_EQ(dx.Failed(), !c.passes);
         EXPECT_EQ(a, c.a);
