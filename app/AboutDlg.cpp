@@ -8,5 +8,5 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     : CDialogWindow(AboutDialogTemplate(), parent)
 {
     setFixedSize(TemplateSize());
-    connect(static_cast<QPushButton*>(GetDlgItem(IDOK)), &QPushButton::clicked, this, &CAboutDlg::accept);
+    connect(GetDlgItem<QPushButton>(IDOK), &QPushButton::clicked, this, &CAboutDlg::accept);
 }

@@ -16,7 +16,10 @@ void CDataExchange::Text(QLineEdit* edit, int& value)
         return;
     m_lastEdit = edit;
     if (!m_saveAndValidate) {
-        edit->setText(QString::number(value));
+        // Unchanged text is not written again: the cursor and a selection stay.
+        const QString text = QString::number(value);
+        if (!edit->isModified() && edit->text() != text)
+            edit->setText(text);
         return;
     }
     int parsed = 0;
@@ -24,6 +27,7 @@ void CDataExchange::Text(QLineEdit* edit, int& value)
         Fail(IntegerMessage(), false);
         return;
     }
+    m_read.push_back({edit, &value, value});
     value = parsed;
 }
 
@@ -35,21 +39,25 @@ void CDataExchange::MinMaxInt(int value, int min, int max)
         Fail(RangeMessage(min, max), true);
 }
 
+void CDataExchange::Finish()
+{
+    for (auto field = m_read.rbegin(); field != m_read.rend(); ++field) {
+        if (m_failed)
+            *field->member = field->before;
+        else
+            field->edit->setModified(false);
+    }
+}
+
 void CDataExchange::Fail(const QString& message, bool selectText)
 {
     m_failed = true;
-    m_selectText = selectText;
     ShowUserMessage(message);
-    FocusField(m_lastEdit, selectText);
-}
-
-void CDataExchange::FocusField(QLineEdit* edit, bool selectText)
-{
-    if (!edit)
+    if (!m_lastEdit)
         return;
-    edit->setFocus(Qt::OtherFocusReason);
+    m_lastEdit->setFocus(Qt::OtherFocusReason);
     if (selectText)
-        edit->selectAll();
+        m_lastEdit->selectAll();
 }
 
 QString CDataExchange::IntegerMessage()

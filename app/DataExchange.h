@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class QLineEdit;
 
 // Moves the birth-date fields between the edits and the window's members.
@@ -9,7 +11,9 @@ class QLineEdit;
 // that fails shows its message, takes the focus (its text selected for a
 // range error) and ends the exchange: that field's member is left as it
 // stands after a non-number, or holds the out-of-range value after a range
-// error, and later fields are not read. The caller goes on either way.
+// error, and later fields are not read. Finish then settles the exchange.
+// Loading (members to controls) leaves alone a field the user has edited
+// since it was last read, so a refresh never wipes typing.
 class CDataExchange
 {
 public:
@@ -17,9 +21,6 @@ public:
 
     bool IsSaving() const { return m_saveAndValidate; }
     bool Failed() const { return m_failed; }
-    // The field that failed, and whether its text was to be selected.
-    QLineEdit* FailedEdit() const { return m_failed ? m_lastEdit : nullptr; }
-    bool SelectsFailedText() const { return m_selectText; }
 
     // The edit's text into value (saving) or value's decimal text into the
     // edit. Text that is not a whole number fails with the integer message.
@@ -28,9 +29,9 @@ public:
     // fails with the range message naming both bounds.
     void MinMaxInt(int value, int min, int max);
 
-    // Gives the field the focus, its text selected if asked; a disabled field
-    // cannot take it.
-    static void FocusField(QLineEdit* edit, bool selectText);
+    // After saving: when a field failed, every member read goes back to what
+    // it held before; otherwise every field read counts as unedited again.
+    void Finish();
 
     static QString IntegerMessage();
     static QString RangeMessage(int min, int max);
@@ -38,8 +39,15 @@ public:
 private:
     void Fail(const QString& message, bool selectText);
 
+    struct ReadField
+    {
+        QLineEdit* edit;
+        int* member;
+        int before;
+    };
+
     bool m_saveAndValidate;
     bool m_failed = false;
-    bool m_selectText = false;
     QLineEdit* m_lastEdit = nullptr;
+    std::vector<ReadField> m_read;
 };

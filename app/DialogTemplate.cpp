@@ -23,7 +23,7 @@ constexpr CControlTemplate kMainControls[] = {
     {IDC_LOVE_BAR, K::GroupBox, "Love", 0, 65, 285, 125, 15, None},
     {IDC_MONEY_BAR, K::GroupBox, "Money", 0, 65, 340, 125, 14, None},
     {IDC_VIEW, K::Static, "", 0, 220, 5, 305, 280, BlackFrame | Border | Sunken},
-    {IDC_TURN_SLIDER, K::Trackbar, "Slider1", 0, 220, 290, 305, 17, Border},
+    {IDC_TURN_SLIDER, K::Trackbar, "Slider1", 0, 220, 290, 305, 17, Border | TabStop},
     {IDC_TILT_SLIDER, K::Trackbar, "Slider1", 0, 530, 5, 19, 280, Vertical | Border | TabStop},
     {kNoId, K::Picture, "", IDB_PLANET_LEGEND, 145, 135, 51, 58, Sunken},
     {IDC_TRACE, K::PushButton, "Trace", 0, 155, 70, 45, 14, TabStop},
@@ -37,7 +37,7 @@ constexpr CControlTemplate kMainControls[] = {
     {IDC_BIRTH_MONTH, K::Edit, "", 0, 60, 50, 25, 14, kEditStyle},
     {IDC_BIRTH_DAY, K::Edit, "", 0, 90, 50, 25, 14, kEditStyle},
     {IDC_BIRTH_YEAR, K::Edit, "", 0, 120, 50, 25, 14, kEditStyle},
-    {IDC_SUBMIT, K::PushButton, "Submit", 0, 155, 50, 45, 14, TabStop},
+    {IDC_SUBMIT, K::PushButton, "Submit", 0, 155, 50, 45, 14, DefaultButton | TabStop},
     {kNoId, K::GroupBox, "Horoscope", 0, 10, 105, 200, 275, None},
     {kNoId, K::GroupBox, "Input", 0, 10, 25, 200, 70, None},
     {kNoId, K::Static, "Trace Date:", 0, 20, 75, 44, 8, None},
@@ -46,14 +46,21 @@ constexpr CControlTemplate kMainControls[] = {
     {kNoId, K::GroupBox, "Luck", 0, 20, 210, 180, 50, None},
 };
 
+// As the form reads: the birth date and its commands, the sign, the period,
+// then the view's sliders and the view itself.
+constexpr int kMainTabOrder[] = {
+    IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE, IDC_SIGN, IDC_TODAY,
+    IDC_TOMORROW, IDC_THIS_WEEK, IDC_THIS_MONTH, IDC_TURN_SLIDER, IDC_TILT_SLIDER, IDC_VIEW,
+};
+
 constexpr CControlTemplate kAboutControls[] = {
     {kNoId, K::Static, "Orvessa Version " ORVESSA_VERSION, 0, 40, 5, 119, 8, NoPrefix},
     {kNoId, K::Picture, "", IDB_ABOUT_PICTURE, 0, 70, 199, 130, None},
     {IDOK, K::PushButton, "OK", 0, 75, 210, 50, 14, DefaultButton | TabStop},
 };
 
-constexpr CDialogTemplate kMain = {IDD_MAIN, "Orvessa", 641, 390, kMainControls};
-constexpr CDialogTemplate kAbout = {IDD_ABOUT, "About Orvessa", 199, 231, kAboutControls};
+constexpr CDialogTemplate kMain = {IDD_MAIN, "Orvessa", 641, 390, kMainControls, kMainTabOrder};
+constexpr CDialogTemplate kAbout = {IDD_ABOUT, "About Orvessa", 199, 231, kAboutControls, {}};
 
 constexpr int kBaseUnitX = 6; // pixels per 4 dialog units across
 constexpr int kBaseUnitY = 13; // pixels per 8 dialog units down

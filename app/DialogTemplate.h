@@ -51,7 +51,9 @@ struct CDialogTemplate
     int id;
     const char* caption;
     int w, h; // dialog units
-    std::span<const CControlTemplate> controls; // also the tab and stacking order
+    std::span<const CControlTemplate> controls; // also the stacking order
+    // The ids Tab visits, in order; empty: the focusable controls in table order.
+    std::span<const int> tabOrder;
 };
 
 const CDialogTemplate& AboutDialogTemplate(); // 100

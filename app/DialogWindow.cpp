@@ -5,7 +5,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,7 +35,7 @@ Qt::Alignment TextAlignment(unsigned style)
     return (style & ControlStyle::RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
-QWidget* MakeFramedLabel(QWidget* parent, unsigned style)
+QLabel* MakeFramedLabel(QWidget* parent, unsigned style)
 {
     auto* label = new QLabel(parent);
     if (style & ControlStyle::Sunken)
@@ -63,8 +62,12 @@ QWidget* MakeControl(QWidget* parent, const CControlTemplate& c)
     case ControlKind::GroupBox:
         return new QGroupBox(text, parent);
     case ControlKind::PushButton: {
+        // Enter presses the default button wherever the focus is, even on
+        // another button (which takes Space), as in a form.
         auto* button = new QPushButton(text, parent);
-        button->setDefault(c.style & ControlStyle::DefaultButton);
+        const bool isDefault = c.style & ControlStyle::DefaultButton;
+        button->setDefault(isDefault);
+        button->setAutoDefault(isDefault);
         return button;
     }
     case ControlKind::Edit: {
@@ -75,13 +78,13 @@ QWidget* MakeControl(QWidget* parent, const CControlTemplate& c)
     case ControlKind::Trackbar:
         return new QSlider(c.style & ControlStyle::Vertical ? Qt::Vertical : Qt::Horizontal, parent);
     case ControlKind::Picture: {
-        auto* label = static_cast<QLabel*>(MakeFramedLabel(parent, c.style));
+        QLabel* label = MakeFramedLabel(parent, c.style);
         label->setPixmap(PicturePixmap(c.bitmap));
         label->setAlignment(Qt::AlignCenter);
         return label;
     }
     case ControlKind::Static: {
-        auto* label = static_cast<QLabel*>(MakeFramedLabel(parent, c.style));
+        QLabel* label = MakeFramedLabel(parent, c.style);
         label->setText(text);
         label->setAlignment(TextAlignment(c.style));
         if (c.style & ControlStyle::NoPrefix)
@@ -102,6 +105,8 @@ CDialogWindow::CDialogWindow(const CDialogTemplate& dialog, QWidget* parent)
     m_templateSize = QSize(DialogUnitsToPixelsX(dialog.w), DialogUnitsToPixelsY(dialog.h));
     resize(m_templateSize);
     CreateControls(dialog);
+    m_tabOrder = dialog.tabOrder;
+    ApplyTabOrder();
 }
 
 void CDialogWindow::CreateControls(const CDialogTemplate& dialog)
@@ -127,15 +132,39 @@ void CDialogWindow::CreateControls(const CDialogTemplate& dialog)
     }
 }
 
-QWidget* CDialogWindow::GetDlgItem(int id) const
+QWidget* CDialogWindow::FindControl(int id) const
 {
     const auto found = m_controls.find(id);
     return found == m_controls.end() ? nullptr : found->second;
 }
 
+// A control that takes no focus itself (the view, whose GL window sits in a
+// child) is visited through the first of its children that takes it.
+void CDialogWindow::ApplyTabOrder()
+{
+    const auto tabTarget = [](QWidget* control) -> QWidget* {
+        if (!control || (control->focusPolicy() & Qt::TabFocus))
+            return control;
+        for (QWidget* child : control->findChildren<QWidget*>()) {
+            if (child->focusPolicy() & Qt::TabFocus)
+                return child;
+        }
+        return nullptr;
+    };
+    QWidget* previous = nullptr;
+    for (int id : m_tabOrder) {
+        QWidget* control = tabTarget(FindControl(id));
+        if (!control)
+            continue;
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 void CDialogWindow::SubclassDlgItem(int id, QWidget* widget)
 {
-    QWidget* old = GetDlgItem(id);
+    QWidget* old = FindControl(id);
     if (!old)
         return;
     widget->setParent(this);
@@ -145,17 +174,14 @@ void CDialogWindow::SubclassDlgItem(int id, QWidget* widget)
     m_controls[id] = widget;
     old->deleteLater();
     old->hide();
+    ApplyTabOrder();
 }
 
 bool CDialogWindow::UpdateData(bool saveAndValidate)
 {
     CDataExchange dx(saveAndValidate);
     DoDataExchange(dx);
-    QLineEdit* failed = dx.FailedEdit();
-    if (failed && !failed->isEnabled()) {
-        m_failedField = failed;
-        m_selectFailedField = dx.SelectsFailedText();
-    }
+    dx.Finish();
     return !dx.Failed();
 }
 
@@ -177,14 +203,6 @@ bool CDialogWindow::IsTimerRunning(int id) const
     return found != m_timers.end() && found->second.isActive();
 }
 
-void CDialogWindow::FocusFailedField()
-{
-    if (m_failedField && m_failedField->isEnabled()) {
-        CDataExchange::FocusField(m_failedField, m_selectFailedField);
-        m_failedField = nullptr;
-    }
-}
-
 QSize CDialogWindow::TemplateSize() const
 {
     return m_templateSize;
@@ -198,12 +216,6 @@ void CDialogWindow::OnTimer(int)
 {
 }
 
-void CDialogWindow::OnOK()
-{
-    if (UpdateData(true))
-        accept();
-}
-
 void CDialogWindow::OnCancel()
 {
     QDialog::reject();
@@ -212,16 +224,6 @@ void CDialogWindow::OnCancel()
 void CDialogWindow::reject()
 {
     OnCancel();
-}
-
-void CDialogWindow::keyPressEvent(QKeyEvent* event)
-{
-    // A focused button takes Enter itself; elsewhere Enter means OK.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        OnOK();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void CDialogWindow::timerEvent(QTimerEvent* event)

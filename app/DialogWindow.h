@@ -4,38 +4,41 @@
 
 #include <QBasicTimer>
 #include <QDialog>
-#include <QLineEdit>
-#include <QPointer>
 
 #include <map>
+#include <span>
 
 class CDataExchange;
 
 // A window built from a control table, with what its handlers expect of a
 // dialog: controls found by id, the data exchange, numbered timers delivered
-// to OnTimer, and the keyboard: Enter in a field runs OnOK (exchange with
-// validation, then close if it passed), Esc and the close box OnCancel.
+// to OnTimer, and the keyboard: Tab in the table's order, Enter anywhere
+// presses the default button, Esc and the close box run OnCancel.
 class CDialogWindow : public QDialog
 {
 public:
     explicit CDialogWindow(const CDialogTemplate& dialog, QWidget* parent = nullptr);
 
-    QWidget* GetDlgItem(int id) const;
+    // The control of id as the kind of widget the caller takes it for; null
+    // when no control has that id or it is of another kind.
+    template <class Control = QWidget>
+    Control* GetDlgItem(int id) const
+    {
+        return qobject_cast<Control*>(FindControl(id));
+    }
     // Puts another widget (a painted panel, the 3-D view) where control id
-    // stands, with its geometry and stacking place; the control goes.
+    // stands, with its geometry, stacking and Tab place; the control goes.
     void SubclassDlgItem(int id, QWidget* widget);
 
-    // false: controls to members with validation; true... as the framework
-    // has it: TRUE saves. Returns false when a field failed.
+    // true: the fields into the members, with validation. All or nothing:
+    // when a field fails (its message shown, the focus on it) every member
+    // keeps what it held and false is returned. false: the members into the
+    // fields, except a field the user has edited since it was last read.
     bool UpdateData(bool saveAndValidate = true);
 
     void SetTimer(int id, int milliseconds);
     void KillTimer(int id);
     bool IsTimerRunning(int id) const;
-
-    // A field that failed while disabled (Submit disables the inputs before
-    // it reads them) takes the focus once it is enabled again.
-    void FocusFailedField();
 
     // The window's own client size, in the dialog's pixels.
     QSize TemplateSize() const;
@@ -43,19 +46,18 @@ public:
 protected:
     virtual void DoDataExchange(CDataExchange& dx);
     virtual void OnTimer(int id);
-    virtual void OnOK();
     virtual void OnCancel();
 
-    void keyPressEvent(QKeyEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void reject() override;
 
 private:
     void CreateControls(const CDialogTemplate& dialog);
+    QWidget* FindControl(int id) const;
+    void ApplyTabOrder();
 
     std::map<int, QWidget*> m_controls;
-    QPointer<QLineEdit> m_failedField;
-    bool m_selectFailedField = false;
+    std::span<const int> m_tabOrder;
     std::map<int, QBasicTimer> m_timers;
     QSize m_templateSize;
 };

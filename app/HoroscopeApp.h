@@ -19,7 +19,9 @@ public:
     // false when the settings could not be written (said on stderr).
     bool SaveSettings();
 
-    // Whatever the main window held last, valid or not.
+    // The birth date read at start (an older or hand-edited file may hold one
+    // out of range), replaced at close by the last one that passed the main
+    // window's checks.
     int m_startDay;
     int m_startMonth;
     int m_startYear;

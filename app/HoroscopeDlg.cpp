@@ -104,6 +104,8 @@ void CHoroscopeDlg::OnInitDialog()
     m_todayButton->setChecked(true);
     ConnectHandlers();
     WarnIfClockOutsideSky();
+    // Today's sky, even when the stored birth date is refused below.
+    m_view->m_scene.SetDate(Today().GetDayNumber());
     OnSelchangeSign();
     OnSubmit();
 }
@@ -111,22 +113,22 @@ void CHoroscopeDlg::OnInitDialog()
 // The bars take the places of their group boxes; the rest are looked up.
 void CHoroscopeDlg::BindControls()
 {
-    m_yearLabel = static_cast<QLabel*>(GetDlgItem(IDC_YEAR_LABEL));
-    m_monthLabel = static_cast<QLabel*>(GetDlgItem(IDC_MONTH_LABEL));
-    m_dayLabel = static_cast<QLabel*>(GetDlgItem(IDC_DAY_LABEL));
-    m_tiltSlider = static_cast<QSlider*>(GetDlgItem(IDC_TILT_SLIDER));
-    m_turnSlider = static_cast<QSlider*>(GetDlgItem(IDC_TURN_SLIDER));
-    m_tomorrowButton = static_cast<QRadioButton*>(GetDlgItem(IDC_TOMORROW));
-    m_weekButton = static_cast<QRadioButton*>(GetDlgItem(IDC_THIS_WEEK));
-    m_monthButton = static_cast<QRadioButton*>(GetDlgItem(IDC_THIS_MONTH));
-    m_todayButton = static_cast<QRadioButton*>(GetDlgItem(IDC_TODAY));
+    m_yearLabel = GetDlgItem<QLabel>(IDC_YEAR_LABEL);
+    m_monthLabel = GetDlgItem<QLabel>(IDC_MONTH_LABEL);
+    m_dayLabel = GetDlgItem<QLabel>(IDC_DAY_LABEL);
+    m_tiltSlider = GetDlgItem<QSlider>(IDC_TILT_SLIDER);
+    m_turnSlider = GetDlgItem<QSlider>(IDC_TURN_SLIDER);
+    m_tomorrowButton = GetDlgItem<QRadioButton>(IDC_TOMORROW);
+    m_weekButton = GetDlgItem<QRadioButton>(IDC_THIS_WEEK);
+    m_monthButton = GetDlgItem<QRadioButton>(IDC_THIS_MONTH);
+    m_todayButton = GetDlgItem<QRadioButton>(IDC_TODAY);
     m_moneyBar = new CRatingBar;
     SubclassDlgItem(IDC_MONEY_BAR, m_moneyBar);
     m_loveBar = new CRatingBar;
     SubclassDlgItem(IDC_LOVE_BAR, m_loveBar);
     m_luckBar = new CRatingBar;
     SubclassDlgItem(IDC_LUCK_BAR, m_luckBar);
-    m_signCombo = static_cast<QComboBox*>(GetDlgItem(IDC_SIGN));
+    m_signCombo = GetDlgItem<QComboBox>(IDC_SIGN);
     // Each period button is a group of its own: the handlers do the unchecking.
     for (QRadioButton* button : {m_todayButton, m_tomorrowButton, m_weekButton, m_monthButton})
         button->setAutoExclusive(false);
@@ -179,19 +181,17 @@ void CHoroscopeDlg::ConnectHandlers()
     connect(m_turnSlider, &QSlider::valueChanged, this, &CHoroscopeDlg::OnHScroll);
     connect(m_tiltSlider, &QSlider::valueChanged, this, &CHoroscopeDlg::OnVScroll);
     connect(m_signCombo, &QComboBox::activated, this, &CHoroscopeDlg::OnSelchangeSign);
-    connect(static_cast<QPushButton*>(GetDlgItem(IDC_SUBMIT)), &QPushButton::clicked, this,
-            &CHoroscopeDlg::OnSubmit);
-    connect(static_cast<QPushButton*>(GetDlgItem(IDC_TRACE)), &QPushButton::clicked, this,
-            &CHoroscopeDlg::OnTrace);
+    connect(GetDlgItem<QPushButton>(IDC_SUBMIT), &QPushButton::clicked, this, &CHoroscopeDlg::OnSubmit);
+    connect(GetDlgItem<QPushButton>(IDC_TRACE), &QPushButton::clicked, this, &CHoroscopeDlg::OnTrace);
 }
 
 void CHoroscopeDlg::DoDataExchange(CDataExchange& dx)
 {
-    dx.Text(static_cast<QLineEdit*>(GetDlgItem(IDC_BIRTH_DAY)), m_birthDay);
+    dx.Text(GetDlgItem<QLineEdit>(IDC_BIRTH_DAY), m_birthDay);
     dx.MinMaxInt(m_birthDay, 1, 31);
-    dx.Text(static_cast<QLineEdit*>(GetDlgItem(IDC_BIRTH_MONTH)), m_birthMonth);
+    dx.Text(GetDlgItem<QLineEdit>(IDC_BIRTH_MONTH), m_birthMonth);
     dx.MinMaxInt(m_birthMonth, 1, 12);
-    dx.Text(static_cast<QLineEdit*>(GetDlgItem(IDC_BIRTH_YEAR)), m_birthYear);
+    dx.Text(GetDlgItem<QLineEdit>(IDC_BIRTH_YEAR), m_birthYear);
     dx.MinMaxInt(m_birthYear, 1901, 2099);
 }
 
@@ -225,15 +225,17 @@ void CHoroscopeDlg::WarnIfClockOutsideSky()
                              english.toString(shown, QStringLiteral("d MMMM yyyy"))));
 }
 
-// Stops a running walk, reads the birth date, selects and turns to its sign,
-// rates it against the sky of the chosen period, and replays the last four
-// months of the sky up to today while the bars fill.
+// Reads the birth date; a refused field ends the command there, with
+// nothing rated or walked. Otherwise stops a running walk, selects and turns
+// to the sign, rates it against the sky of the chosen period, and replays the
+// last four months of the sky up to today while the bars fill.
 void CHoroscopeDlg::OnSubmit()
 {
+    if (!UpdateData(true))
+        return;
     StopTrace();
     DisableInputs();
     m_state = STATE_BUSY;
-    UpdateData(true);
     SelectSignOfBirthDate();
     const CCalendarDate today = Today();
     CCalendarDate start = today;
@@ -379,7 +381,6 @@ void CHoroscopeDlg::StopTrace()
 void CHoroscopeDlg::EnableInputs()
 {
     SetInputsEnabled(true);
-    FocusFailedField();
 }
 
 void CHoroscopeDlg::DisableInputs()
@@ -395,20 +396,18 @@ void CHoroscopeDlg::SetInputsEnabled(bool enabled)
 
 void CHoroscopeDlg::OnHScroll()
 {
-    UpdateData(true);
     m_view->m_scene.m_turn = -m_turnSlider->value();
     m_view->Invalidate();
 }
 
 void CHoroscopeDlg::OnVScroll()
 {
-    UpdateData(true);
     m_view->m_scene.m_tilt = m_tiltSlider->value();
     m_view->Invalidate();
 }
 
 // A drag, an arrow key or the wheel in the view: the sliders follow, within
-// their ranges, without the birth-date check that a slider's own move runs.
+// their ranges.
 void CHoroscopeDlg::OnViewNudge(int turnDegrees, int tiltDegrees)
 {
     {
@@ -495,8 +494,9 @@ void CHoroscopeDlg::done(int result)
     CDialogWindow::done(result);
 }
 
-// The birth date as the fields hold it goes back to the application, which
-// stores it at exit.
+// The birth date goes back to the application, which stores it at exit: the
+// fields' date when it passes, else the last one that passed (the stored one
+// until one does).
 void CHoroscopeDlg::OnDestroy()
 {
     UpdateData(true);

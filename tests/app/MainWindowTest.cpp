@@ -9,11 +9,15 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 
@@ -31,6 +35,8 @@ class MainWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // No view angles from an earlier test: every window starts its turn at 0.
+        QSettings(QStringLiteral("Morvath"), QCoreApplication::applicationName()).remove(QStringLiteral("window"));
         SetUserMessageSink([this](const QString& message) { m_messages << message; });
     }
     void TearDown() override
@@ -53,7 +59,21 @@ protected:
     template <class T>
     T* Item(int id) const
     {
-        return static_cast<T*>(m_window->GetDlgItem(id));
+        T* item = m_window->GetDlgItem<T>(id);
+        EXPECT_NE(item, nullptr) << id;
+        return item;
+    }
+
+    // Focus moves as on a desktop only in the active window.
+    void Activate()
+    {
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    void WaitForTheTurnToEnd()
+    {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN); }, 10000));
     }
 
     // Ticks of the walk until it stops by itself.
@@ -207,26 +227,40 @@ TEST_F(MainWindowTest, SlidersAndTheTurn)
 }
 
 // Stored 0, 1, 2000: the range message names both bounds, the day field
-// takes the focus with its text selected, and the evaluation goes on with 0.
-TEST_F(MainWindowTest, OutOfRangeStoredDayIsReportedAndKept)
+// takes the focus with its text selected, and nothing is rated or walked; the
+// sky still shows today. Unfixed, the stored date stays as it was.
+TEST_F(MainWindowTest, OutOfRangeStoredDayIsReportedAndNotRated)
 {
     Open(QDate(2003, 6, 15), 0, 1, 2000);
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_EQ(m_messages[0], CDataExchange::RangeMessage(1, 31));
     EXPECT_TRUE(m_messages[0].contains("1") && m_messages[0].contains("31"));
-    // The inputs are off during the walk; the field takes the focus after.
-    FinishWalk();
+    EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
+    EXPECT_FALSE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TRACE));
+    for (int id : {IDC_LUCK_BAR, IDC_LOVE_BAR, IDC_MONEY_BAR})
+        EXPECT_EQ(Item<CRatingBar>(id)->Target(), 200) << id; // rating 0, as built
+    EXPECT_EQ(TraceLabels(), "DD.MM.YY");
+    CSkyScene reference;
+    reference.Populate();
+    reference.SetDate(CCalendarDate(15, 6, 2003).GetDayNumber());
+    EXPECT_EQ(Scene().GetBodies().GetAt(4)->GetAt(0), reference.GetBodies().GetAt(4)->GetAt(0));
+    // The start turn toward Aquarius neither rewrites the field nor drops the selection.
+    WaitForTheTurnToEnd();
     auto* day = Item<QLineEdit>(IDC_BIRTH_DAY);
+    EXPECT_TRUE(Item<QPushButton>(IDC_SUBMIT)->isEnabled());
     EXPECT_EQ(m_window->focusWidget(), day);
     EXPECT_EQ(day->selectedText(), "0");
-    EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 11); // day 0 of January
+    EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 0);
     m_window->close();
     EXPECT_EQ(m_app.m_startDay, 0);
+    EXPECT_EQ(m_app.m_startMonth, 1);
+    EXPECT_EQ(m_app.m_startYear, 2000);
 }
 
 // Letters in the month: the integer message, the focus on the month, the
-// previous month kept, and the year not read at all.
-TEST_F(MainWindowTest, LettersInTheMonthKeepThePreviousMonth)
+// day and the month in force kept, and the year not read at all; closing
+// validates once more and keeps the last date that passed.
+TEST_F(MainWindowTest, LettersInTheMonthKeepThePreviousDate)
 {
     Open(QDate(2003, 6, 15), 5, 7, 1990);
     FinishWalk();
@@ -234,27 +268,61 @@ TEST_F(MainWindowTest, LettersInTheMonthKeepThePreviousMonth)
     ClickSubmit();
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_EQ(m_messages[0], CDataExchange::IntegerMessage());
-    FinishWalk();
     EXPECT_EQ(m_window->focusWidget(), Item<QLineEdit>(IDC_BIRTH_MONTH));
     EXPECT_FALSE(Item<QLineEdit>(IDC_BIRTH_MONTH)->hasSelectedText()); // only a range error selects
-    EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 5); // 15 July: Cancer
+    EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 5); // still 5 July's Cancer
     m_messages.clear();
-    m_window->close(); // validates once more
-    EXPECT_EQ(m_messages.size(), 1);
-    EXPECT_EQ(m_app.m_startDay, 15);
+    m_window->close();
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::IntegerMessage()});
+    EXPECT_EQ(m_app.m_startDay, 5);
     EXPECT_EQ(m_app.m_startMonth, 7);
     EXPECT_EQ(m_app.m_startYear, 1990);
 }
 
-TEST_F(MainWindowTest, TypedTextIsReplacedDuringATurn)
+// A turn tick shows the date in force in the fields, but never over a field
+// typed into since the fields were last read.
+TEST_F(MainWindowTest, TypingSurvivesATurn)
 {
-    Open(QDate(2003, 6, 15), 5, 7, 1990);
+    const struct
+    {
+        const char* name;
+        bool chooseSign; // a sign chosen from the list after the start's turn
+    } cases[] = {{"the turn after Submit", false}, {"the turn after a sign choice", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(QDate(2003, 6, 15), 15, 6, 1980); // turning toward Gemini
+        FinishWalk();
+        if (c.chooseSign) {
+            WaitForTheTurnToEnd();
+            Item<QComboBox>(IDC_SIGN)->setFocus();
+            QTest::keyClick(Item<QComboBox>(IDC_SIGN), Qt::Key_Up); // to Taurus
+            EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 3);
+        }
+        ASSERT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN));
+        const int turn = Scene().m_turn;
+        Type(IDC_BIRTH_YEAR, "1975");
+        WaitForTheTurnToEnd();
+        EXPECT_NE(Scene().m_turn, turn); // ticks came after the typing
+        EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_YEAR)->text(), "1975");
+        EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_MONTH)->text(), "6");
+        EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_DAY)->text(), "15");
+        EXPECT_TRUE(m_messages.isEmpty());
+    }
+}
+
+// Once Submit has read a field, the turn shows the date in force there again.
+TEST_F(MainWindowTest, ReadFieldsShowTheDateInForceAgain)
+{
+    Open(QDate(2003, 6, 15), 15, 6, 1980);
     FinishWalk();
-    Item<QComboBox>(IDC_SIGN)->setCurrentIndex(10);
-    m_window->OnSelchangeSign();
-    Type(IDC_BIRTH_YEAR, "19");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Item<QLineEdit>(IDC_BIRTH_YEAR)->text() == "1990"; }, 5000));
-    EXPECT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN)); // replaced by a turn tick
+    WaitForTheTurnToEnd();
+    EnterBirthDate(" 01", "007", "1990"); // Capricorn: a turn follows
+    ClickSubmit();
+    ASSERT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN));
+    WaitForTheTurnToEnd();
+    EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_MONTH)->text(), "1");
+    EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_DAY)->text(), "7");
+    EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 11);
 }
 
 TEST_F(MainWindowTest, PeriodButtonsRateTheirSky)
@@ -471,32 +539,243 @@ TEST_F(MainWindowTest, SubmitOnTheLastDayStops)
 
 namespace {
 
-// Enter in a valid field and Esc both close the window, and the birth date
-// the fields hold goes back to the application; Enter on a bad field does not
-// close.
-TEST_F(MainWindowTest, EnterAndEscCloseAndKeepTheBirthDate)
+// Enter anywhere in the form runs Submit (the default button), even with the
+// focus on Trace; the window stays. A refused field gives its message and no
+// walk.
+TEST_F(MainWindowTest, EnterSubmitsFromAnywhereInTheForm)
 {
-    Open(QDate(2003, 6, 15));
-    FinishWalk();
-    EnterBirthDate("12", "24", "1975");
-    QTest::keyClick(Item<QLineEdit>(IDC_BIRTH_YEAR), Qt::Key_Return);
-    EXPECT_FALSE(m_window->isVisible());
-    EXPECT_EQ(m_app.m_startDay, 24);
-    EXPECT_EQ(m_app.m_startMonth, 12);
-    EXPECT_EQ(m_app.m_startYear, 1975);
+    const struct
+    {
+        const char* name;
+        int focus;
+        Qt::Key key;
+    } cases[] = {
+        {"year field", IDC_BIRTH_YEAR, Qt::Key_Return},
+        {"month field, keypad Enter", IDC_BIRTH_MONTH, Qt::Key_Enter},
+        {"sign list", IDC_SIGN, Qt::Key_Return},
+        {"Trace", IDC_TRACE, Qt::Key_Return},
+        {"Today", IDC_TODAY, Qt::Key_Return},
+        {"turn slider", IDC_TURN_SLIDER, Qt::Key_Return},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(QDate(2003, 6, 15));
+        Activate();
+        EXPECT_TRUE(Item<QPushButton>(IDC_SUBMIT)->isDefault());
+        FinishWalk();
+        EnterBirthDate("3", "24", "1975");
+        QWidget* focus = Item<QWidget>(c.focus);
+        focus->setFocus();
+        QTest::keyClick(focus, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_TRUE(m_window->isVisible());
+        EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
+        EXPECT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TRACE));
+        EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 2); // 24 March: Aries
+        EXPECT_TRUE(m_messages.isEmpty());
+        m_window.reset();
+    }
 
     Open(QDate(2003, 6, 15));
     FinishWalk();
     EnterBirthDate("3", "40", "1975");
-    m_messages.clear();
-    QTest::keyClick(Item<QLineEdit>(IDC_BIRTH_DAY), Qt::Key_Return);
+    QTest::keyClick(Item<QLineEdit>(IDC_BIRTH_YEAR), Qt::Key_Return);
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_EQ(m_messages, QStringList{CDataExchange::RangeMessage(1, 31)});
-    Type(IDC_BIRTH_DAY, "4");
-    QTest::keyClick(Item<QLineEdit>(IDC_BIRTH_DAY), Qt::Key_Escape);
-    EXPECT_FALSE(m_window->isVisible());
-    EXPECT_EQ(m_app.m_startDay, 4);
-    EXPECT_EQ(m_app.m_startMonth, 3);
+    EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
+}
+
+// Esc and the close box close the window and hand the fields' date, which
+// passes, to the application to be stored.
+TEST_F(MainWindowTest, EscAndTheCloseBoxCloseAndKeepTheBirthDate)
+{
+    for (bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Esc" : "close box");
+        Open(QDate(2003, 6, 15));
+        FinishWalk();
+        EnterBirthDate("3", "4", "1975");
+        if (escape)
+            QTest::keyClick(Item<QLineEdit>(IDC_BIRTH_DAY), Qt::Key_Escape);
+        else
+            m_window->close();
+        EXPECT_FALSE(m_window->isVisible());
+        EXPECT_EQ(m_app.m_startDay, 4);
+        EXPECT_EQ(m_app.m_startMonth, 3);
+        EXPECT_EQ(m_app.m_startYear, 1975);
+        EXPECT_TRUE(m_messages.isEmpty());
+    }
+}
+
+// A refused field ends Submit before anything moves: its message in the order
+// day, month, year, no rating, no walk, the inputs on, the focus on it.
+TEST_F(MainWindowTest, RefusedDateIsNotRated)
+{
+    const struct
+    {
+        const char* name;
+        const char* month;
+        const char* day;
+        const char* year;
+        int field;
+        QString message;
+        const char* selected; // a range error selects the text
+    } cases[] = {
+        {"month 13", "13", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::RangeMessage(1, 12), "13"},
+        {"day 0", "12", "0", "1975", IDC_BIRTH_DAY, CDataExchange::RangeMessage(1, 31), "0"},
+        {"year 1900", "12", "24", "1900", IDC_BIRTH_YEAR, CDataExchange::RangeMessage(1901, 2099), "1900"},
+        {"letters in the month", "x1", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::IntegerMessage(), ""},
+        {"day before month", "13", "32", "1975", IDC_BIRTH_DAY, CDataExchange::RangeMessage(1, 31), "32"},
+        {"month before year", "0", "24", "abc", IDC_BIRTH_MONTH, CDataExchange::RangeMessage(1, 12), "0"},
+    };
+    Open(QDate(2003, 6, 15), 15, 6, 1980);
+    FinishWalk();
+    Activate();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_messages.clear();
+        const int bars[] = {IDC_LUCK_BAR, IDC_LOVE_BAR, IDC_MONEY_BAR};
+        int targets[3];
+        for (int i = 0; i < 3; ++i)
+            targets[i] = Item<CRatingBar>(bars[i])->Target();
+        EnterBirthDate(c.month, c.day, c.year);
+        ClickSubmit();
+        EXPECT_EQ(m_messages, QStringList{c.message});
+        EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
+        EXPECT_FALSE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TRACE));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Item<CRatingBar>(bars[i])->Target(), targets[i]) << i;
+        EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 4); // still Gemini
+        EXPECT_EQ(TraceLabels(), "15.6.2003");
+        for (int id : {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE})
+            EXPECT_TRUE(Item<QWidget>(id)->isEnabled()) << id;
+        EXPECT_EQ(QApplication::focusWidget(), Item<QLineEdit>(c.field));
+        EXPECT_EQ(Item<QLineEdit>(c.field)->selectedText(), c.selected);
+    }
+}
+
+// During Trace a refused Submit leaves the walk going and the sky where the
+// walk has it.
+TEST_F(MainWindowTest, RefusedSubmitLeavesTraceWalking)
+{
+    Open(QDate(2003, 6, 15), 15, 6, 1980);
+    FinishWalk();
+    QTest::mouseClick(Item<QPushButton>(IDC_TRACE), Qt::LeftButton);
+    for (int i = 0; i < 5; ++i)
+        m_window->TraceStep();
+    EnterBirthDate("13", "24", "1975");
+    ClickSubmit();
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::RangeMessage(1, 12)});
+    EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
+    EXPECT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TRACE));
+    const CCalendarDate traced = m_window->TraceDate();
+    EXPECT_GT(traced.GetDayNumber(), CCalendarDate(15, 6, 2003).GetDayNumber());
+    CSkyScene reference;
+    reference.Populate();
+    reference.SetDate(traced.GetDayNumber());
+    EXPECT_EQ(Scene().GetBodies().GetAt(4)->GetAt(0), reference.GetBodies().GetAt(4)->GetAt(0));
+}
+
+// QSlider's handle under the pointer, in the slider's pixels.
+QPoint SliderHandle(const QSlider& slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = slider.orientation();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = slider.sliderPosition();
+    option.sliderValue = slider.value();
+    option.singleStep = slider.singleStep();
+    option.pageStep = slider.pageStep();
+    option.upsideDown = slider.orientation() == Qt::Horizontal ? slider.invertedAppearance()
+                                                               : !slider.invertedAppearance();
+    option.subControls = QStyle::SC_All;
+    return slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider).center();
+}
+
+// With a bad field, dragging a slider or moving it by its keys only tilts and
+// turns the view: no message, however many steps.
+TEST_F(MainWindowTest, SlidersNeverCheckTheFields)
+{
+    Open(QDate(2003, 6, 15), 15, 6, 1980);
+    FinishWalk();
+    WaitForTheTurnToEnd();
+    Activate();
+    Type(IDC_BIRTH_MONTH, "ab");
+    auto* turn = Item<QSlider>(IDC_TURN_SLIDER);
+    auto* tilt = Item<QSlider>(IDC_TILT_SLIDER);
+    const int turnBefore = turn->value();
+    const int tiltBefore = tilt->value();
+
+    QPoint at = SliderHandle(*turn);
+    QTest::mousePress(turn, Qt::LeftButton, {}, at);
+    for (int step = 0; step < 10; ++step) {
+        at += QPoint(8, 0);
+        QTest::mouseMove(turn, at);
+    }
+    QTest::mouseRelease(turn, Qt::LeftButton, {}, at);
+    EXPECT_GT(turn->value(), turnBefore);
+    EXPECT_EQ(Scene().m_turn, -turn->value());
+
+    at = SliderHandle(*tilt);
+    QTest::mousePress(tilt, Qt::LeftButton, {}, at);
+    for (int step = 0; step < 10; ++step) {
+        at -= QPoint(0, 8);
+        QTest::mouseMove(tilt, at);
+    }
+    QTest::mouseRelease(tilt, Qt::LeftButton, {}, at);
+    EXPECT_GT(tilt->value(), tiltBefore);
+    EXPECT_EQ(Scene().m_tilt, tilt->value());
+    const int tiltDragged = tilt->value();
+    for (int step = 0; step < 5; ++step)
+        QTest::keyClick(tilt, Qt::Key_Down);
+    EXPECT_EQ(tilt->value(), tiltDragged - 5);
+    EXPECT_EQ(Scene().m_tilt, tilt->value());
+
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('|').toStdString();
+    EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_MONTH)->text(), "ab");
+}
+
+// Both sliders take the focus by click and by Tab, and Tab walks the form as
+// it reads: the fields, Submit, Trace, the sign, the period, the sliders.
+TEST_F(MainWindowTest, TabFollowsTheFormAndReachesTheSliders)
+{
+    Open(QDate(2003, 6, 15), 15, 6, 1980);
+    FinishWalk();
+    Activate();
+    const int order[] = {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE,
+                         IDC_SIGN, IDC_TODAY, IDC_TOMORROW, IDC_THIS_WEEK, IDC_THIS_MONTH,
+                         IDC_TURN_SLIDER, IDC_TILT_SLIDER, IDC_BIRTH_MONTH};
+    Item<QWidget>(order[0])->setFocus(Qt::TabFocusReason);
+    for (size_t i = 1; i < std::size(order); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Item<QWidget>(order[i])) << "Tab " << i;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Item<QWidget>(IDC_TILT_SLIDER));
+
+    // A click on the turn slider's handle gives it the keyboard.
+    auto* turn = Item<QSlider>(IDC_TURN_SLIDER);
+    Item<QWidget>(IDC_BIRTH_YEAR)->setFocus();
+    QTest::mouseClick(turn, Qt::LeftButton, {}, SliderHandle(*turn));
+    EXPECT_EQ(QApplication::focusWidget(), turn);
+    const int before = turn->value();
+    QTest::keyClick(turn, Qt::Key_Right);
+    EXPECT_EQ(turn->value(), before + 1);
+    EXPECT_EQ(Scene().m_turn, -(before + 1));
+}
+
+// A control looked up as the wrong kind is no control at all.
+TEST_F(MainWindowTest, ControlsAreLookedUpByKind)
+{
+    Open(QDate(2003, 6, 15));
+    EXPECT_NE(m_window->GetDlgItem<QSlider>(IDC_TURN_SLIDER), nullptr);
+    EXPECT_EQ(m_window->GetDlgItem<QPushButton>(IDC_TURN_SLIDER), nullptr);
+    EXPECT_NE(m_window->GetDlgItem<CRatingBar>(IDC_LUCK_BAR), nullptr); // the panel in the group box's place
+    EXPECT_EQ(m_window->GetDlgItem<QGroupBox>(IDC_LUCK_BAR), nullptr);
+    EXPECT_NE(m_window->GetDlgItem<CGlView>(IDC_VIEW), nullptr);
+    EXPECT_EQ(m_window->GetDlgItem<QLabel>(IDC_VIEW), nullptr);
+    EXPECT_EQ(m_window->GetDlgItem<QLineEdit>(IDC_SUBMIT), nullptr);
+    EXPECT_EQ(m_window->GetDlgItem(12345), nullptr);
 }
 
 } // namespace

@@ -1,10 +1,17 @@
+#include "ControlIds.h"
+#include "DataExchange.h"
 #include "HoroscopeApp.h"
+#include "HoroscopeDlg.h"
+#include "UserMessage.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +45,15 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(contents);
     }
+
+    static void FinishWalk(CHoroscopeDlg& window)
+    {
+        for (int i = 0; i < 1000 && window.State() == CHoroscopeDlg::STATE_BUSY; ++i)
+            window.TraceStep();
+        ASSERT_EQ(window.State(), CHoroscopeDlg::STATE_IDLE);
+    }
+
+    static constexpr int kFields[] = {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR};
 
     static void ExpectLoaded(const QByteArray& contents, int day, int month, int year)
     {
@@ -98,6 +114,85 @@ TEST_F(SettingsTest, AFolderInThePlaceOfTheFileLosesNothingElse)
     EXPECT_FALSE(app.SaveSettings());
     EXPECT_EQ(app.m_startYear, 1970);
     EXPECT_TRUE(QFileInfo(FileName()).isDir());
+}
+
+// Closing with a refused field stores the last birth date that passed, in
+// the same group and keys; a date typed that passes is stored as typed.
+TEST_F(SettingsTest, ClosingStoresTheLastDateThatPassed)
+{
+    const struct
+    {
+        const char* name;
+        const char* submitted[3]; // month, day, year submitted first; null for none
+        const char* typed[3]; // then typed, and the window closed
+        bool escape; // else the close box
+        int day, month, year;
+    } cases[] = {
+        {"month 13 after a Submit", {"3", "24", "1975"}, {"13", "24", "1975"}, true, 24, 3, 1975},
+        {"letters in the day", {}, {"6", "ab", "1980"}, false, 15, 6, 1980},
+        {"year 1900", {}, {"6", "15", "1900"}, true, 15, 6, 1980},
+        {"day 40, month 13", {"3", "24", "1975"}, {"13", "40", "1975"}, false, 24, 3, 1975},
+        {"a date typed that passes", {}, {"4", "5", "1985"}, false, 5, 4, 1985},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("[user]\nstart%20day=15\nstart%20month=6\nstart%20year=1980\n");
+        CHoroscopeApp app;
+        app.LoadSettings();
+        {
+            CHoroscopeDlg window(app, [] { return QDate(2003, 6, 15); });
+            window.show();
+            const auto enter = [&](const char* const (&fields)[3]) {
+                for (int i = 0; i < 3; ++i) {
+                    auto* edit = window.GetDlgItem<QLineEdit>(kFields[i]);
+                    edit->clear();
+                    QTest::keyClicks(edit, QString::fromUtf8(fields[i]));
+                }
+            };
+            FinishWalk(window);
+            if (c.submitted[0]) {
+                enter(c.submitted);
+                QTest::mouseClick(window.GetDlgItem<QPushButton>(IDC_SUBMIT), Qt::LeftButton);
+                FinishWalk(window);
+            }
+            enter(c.typed);
+            if (c.escape)
+                QTest::keyClick(window.GetDlgItem<QLineEdit>(IDC_BIRTH_YEAR), Qt::Key_Escape);
+            else
+                window.close();
+            EXPECT_FALSE(window.isVisible());
+        }
+        app.ExitInstance();
+        QSettings stored(QStringLiteral("Morvath"), QCoreApplication::applicationName());
+        stored.beginGroup(QStringLiteral("user"));
+        EXPECT_EQ(stored.childKeys().size(), 3);
+        EXPECT_EQ(stored.value(QStringLiteral("start day")).toInt(), c.day);
+        EXPECT_EQ(stored.value(QStringLiteral("start month")).toInt(), c.month);
+        EXPECT_EQ(stored.value(QStringLiteral("start year")).toInt(), c.year);
+        Remove();
+    }
+}
+
+// An out-of-range day from an older file is reported once at start, and
+// stays stored while nobody corrects it.
+TEST_F(SettingsTest, StoredOutOfRangeDayIsReportedOnceAtStart)
+{
+    QStringList messages;
+    SetUserMessageSink([&](const QString& m) { messages << m; });
+    Write("[user]\nstart%20day=0\nstart%20month=1\nstart%20year=2000\n");
+    CHoroscopeApp app;
+    app.LoadSettings();
+    {
+        CHoroscopeDlg window(app, [] { return QDate(2003, 6, 15); });
+        window.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.IsTimerRunning(CHoroscopeDlg::TIMER_TURN); }, 10000));
+        EXPECT_EQ(messages, QStringList{CDataExchange::RangeMessage(1, 31)});
+        window.close();
+    }
+    app.ExitInstance();
+    QSettings stored(QStringLiteral("Morvath"), QCoreApplication::applicationName());
+    EXPECT_EQ(stored.value(QStringLiteral("user/start day")).toInt(), 0);
+    SetUserMessageSink([](const QString&) {});
 }
 
 } // namespace
