@@ -62,10 +62,11 @@ std::string SumText(const SRatingTerms& terms, ERating rating)
     const int r = static_cast<int>(rating);
     std::string text = Term(kRatingBase, "base", true) + Term(terms.today[r], "today", false)
                        + Term(terms.birth[r], "birth", false);
-    for (int k = 0; k < kRatedBodyCount; ++k) {
-        const auto body = static_cast<ERatedBody>(k);
+    // Mercury, which enters all three, first; then as the rules add them.
+    for (ERatedBody body : {ERatedBody::Mercury, ERatedBody::Sun, ERatedBody::Jupiter, ERatedBody::Venus,
+                            ERatedBody::Mars}) {
         if (SRatingTerms::Enters(body, rating))
-            text += Term(terms.bodies[k].term, BodyName(body), false);
+            text += Term(terms.Body(body).term, BodyName(body), false);
     }
     const int sum = terms.Sum(rating);
     text += " = " + std::to_string(sum);
