@@ -81,8 +81,8 @@ std::string BodyText(const SRatingTerms& terms, ERatedBody body, const std::stri
     const int aspect = DecidingAspect(b);
     char text[320];
     const int used = std::snprintf(text, sizeof text,
-                                   "%s stands %.1f degrees from the centre of %s, nearest a %s (%d degrees): "
-                                   "factor %+.2f",
+                                   "%s stands %.1f degrees from the centre of %s; the %s (%d degrees) "
+                                   "decides its factor, %+.2f",
                                    BodyName(body), b.separation, constellation.c_str(), AspectName(aspect),
                                    aspect, b.factor);
     std::string sentence(text, used > 0 ? static_cast<std::size_t>(used) : 0);

@@ -94,7 +94,7 @@ TEST(RatingExplanation, SumsInWords)
     // The Sun reads as longitude 0, so it stands as far from Aries' centre
     // (longitude 30.59) as that: nearest the semi-sextile, factor +0.96.
     const std::string sun = BodyText(aries, ERatedBody::Sun, "Aries");
-    EXPECT_NE(sun.find("Sun stands 30.6 degrees from the centre of Aries, nearest a semi-sextile (30 degrees)"),
+    EXPECT_NE(sun.find("Sun stands 30.6 degrees from the centre of Aries; the semi-sextile (30 degrees) decides its factor, +0.96"),
               std::string::npos)
         << sun;
     EXPECT_NE(sun.find("term +24."), std::string::npos) << sun;

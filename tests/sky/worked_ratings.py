@@ -106,6 +106,21 @@ def terms(birth, today, lon_c, lat_c):
     return body, date
 
 
+def deciding_aspects(birth, today):
+    """The aspect that decided each body's factor: the separation folded into
+    0..180, then the nearest multiple of 30 for a positive factor, else 45."""
+    lon_c = CENTRES[sign_of(*birth)][1]
+    dn = day_number(*today)
+    aspects = {}
+    for name in ["Sun"] + list(ELEMENTS):
+        lon = 0.0 if name == "Sun" else heliocentric(name, dn)[0]
+        separation = math.fmod(abs(lon_c - lon), 360.0)
+        separation = 360.0 - separation if separation > 180.0 else separation
+        step = 30 if aspect_factor(lon_c - lon) > 0 else 45
+        aspects[name] = round(separation / step) * step
+    return aspects
+
+
 def sums(body, date):
     common = 50 + body["Mercury"]
     return (common + date["today"][0] + date["birth"][0] + body["Sun"] + body["Jupiter"],
@@ -146,3 +161,4 @@ if __name__ == "__main__":
               f"Sun {body['Sun']} Mercury {body['Mercury']} Venus {body['Venus']} "
               f"Mars {body['Mars']} Jupiter {body['Jupiter']} -> "
               f"Luck {luck} Love {love} Money {money} {' '.join(flags)}")
+        print(f"    aspects {deciding_aspects(birth, today)}")
