@@ -102,7 +102,9 @@ int RunHoroscope(const QStringList& arguments)
     parser.addOption(QCommandLineOption(
         QStringLiteral("period"),
         QStringLiteral("today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the "
-                       "end of its month); each rating is the mean of the days' ratings."),
+                       "end of its month); each rating is the mean of the days' ratings. A period that reaches "
+                       "past %1 is refused.")
+            .arg(QString::fromStdString(IsoDate(LastSkyDay()))),
         QStringLiteral("P")));
     parser.addOption(QCommandLineOption(
         QStringLiteral("explain"),

@@ -87,7 +87,7 @@ std::string BodyText(const SRatingTerms& terms, ERatedBody body, const std::stri
                                    aspect, b.factor);
     std::string sentence(text, used > 0 ? static_cast<std::size_t>(used) : 0);
     if (body != ERatedBody::Sun) {
-        std::snprintf(text, sizeof text, "; latitude %.1f against the centre's %.1f, ratio %+.2f", b.latitude,
+        std::snprintf(text, sizeof text, "; latitude %.1f degrees against the centre's %.1f, ratio %+.2f", b.latitude,
                       terms.centreLatitude, b.latitudeRatio);
         sentence += text;
     }
@@ -101,7 +101,7 @@ std::string ExplanationText(const SRatingTerms& terms, const std::string& conste
         const auto rating = static_cast<ERating>(r);
         text += std::string(RatingName(rating)) + ": " + SumText(terms, rating) + "\n";
     }
-    text += "Seen from the Sun (the Sun itself counts as longitude 0):\n";
+    text += "\nSeen from the Sun (the Sun itself counts as longitude 0):\n";
     for (int k = 0; k < kRatedBodyCount; ++k)
         text += "  " + BodyText(terms, static_cast<ERatedBody>(k), constellation) + "\n";
     return text;
