@@ -47,7 +47,17 @@ std::string FromTo(SFieldRange range)
     return std::to_string(range.min) + " to " + std::to_string(range.max);
 }
 
+bool Within(int value, SFieldRange range)
+{
+    return value >= range.min && value <= range.max;
+}
+
 } // namespace
+
+std::string QuotedArgument(std::string_view text)
+{
+    return Quoted(text);
+}
 
 std::string BirthRangeText()
 {
@@ -76,15 +86,6 @@ std::string IsoDate(const CDateArgument& date)
 {
     return IsoDate(CCalendarDate(date.day, date.month, date.year));
 }
-
-namespace {
-
-bool Within(int value, SFieldRange range)
-{
-    return value >= range.min && value <= range.max;
-}
-
-} // namespace
 
 bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view field, CDateArgument& date,
                        std::string& error)

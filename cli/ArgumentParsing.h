@@ -23,6 +23,10 @@ enum class DateKind { Birth, SkyDate };
 std::string BirthRangeText();
 std::string SkyRangeText();
 
+// The text in double quotes for a one-line message: shortened, control
+// characters shown as '?'.
+std::string QuotedArgument(std::string_view text);
+
 // YYYY-MM-DD.
 std::string IsoDate(const CCalendarDate& date);
 std::string IsoDate(const CDateArgument& date);

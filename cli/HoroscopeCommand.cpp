@@ -14,15 +14,13 @@ namespace {
 
 const QString kStdin = QStringLiteral("-");
 
-// Reads and answers the birth dates, one call per date; a bad date gets one
-// line on stderr naming where it came from, and the others are still
-// answered. False when any date was bad.
+// Answers several birth dates, one line each; a bad date gets one line on
+// stderr naming where it came from, and the others are still answered.
 class CBirthDates
 {
 public:
-    CBirthDates(CHoroscopeReporter& reporter, bool oneLine)
+    explicit CBirthDates(CHoroscopeReporter& reporter)
         : m_reporter(reporter)
-        , m_oneLine(oneLine)
     {
     }
 
@@ -35,7 +33,7 @@ public:
             m_allGood = false;
             return;
         }
-        std::fputs(m_reporter.Report(birth, m_oneLine).c_str(), stdout);
+        std::fputs(m_reporter.Report(birth, true).c_str(), stdout);
     }
 
     // One birth date a line; blank lines are skipped, and a line may end in
@@ -56,7 +54,6 @@ public:
 
 private:
     CHoroscopeReporter& m_reporter;
-    bool m_oneLine;
     bool m_allGood = true;
 };
 
@@ -68,7 +65,7 @@ bool ReadPeriod(const QCommandLineParser& parser, SHoroscopeRequest& request, st
     const std::string name = parser.value(QStringLiteral("period")).toStdString();
     if (PeriodFromName(name, request.period))
         return true;
-    error = "--period must be today, tomorrow, week or month (got \"" + name.substr(0, 40) + "\")";
+    error = "--period must be today, tomorrow, week or month (got " + QuotedArgument(name) + ")";
     return false;
 }
 
@@ -143,7 +140,7 @@ int RunHoroscope(const QStringList& arguments)
     }
     if (request.explain && !request.json)
         return UsageError("--explain with several birth dates needs --json (one object a line)");
-    CBirthDates dates(reporter, true);
+    CBirthDates dates(reporter);
     for (qsizetype i = 0; i < births.size(); ++i) {
         if (births.at(i) == kStdin)
             dates.AnswerStandardInput();
