@@ -7,9 +7,11 @@
 #include "DatePanel.h"
 #include "GlView.h"
 #include "HoroscopeApp.h"
+#include "PeriodRatings.h"
 #include "PictureResources.h"
 #include "RatingBar.h"
 #include "SkyPictureExport.h"
+#include "SkyYears.h"
 #include "UserMessage.h"
 #include "WindowState.h"
 #include "ZodiacSigns.h"
@@ -27,7 +29,6 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -47,9 +48,6 @@ constexpr BarLook kLoveLook = {"Love", 150, 0, 0, 0.2};
 constexpr BarLook kMoneyLook = {"Money", 0, 150, 0, 0.25};
 
 constexpr int kWalkMonths = 4;
-const QDate kFirstSkyDay(1900, 1, 1);
-const QDate kLastSkyDay(2099, 12, 31);
-constexpr int kWeekDays = 7;
 
 } // namespace
 
@@ -135,8 +133,8 @@ void CHoroscopeDlg::BindControls()
 }
 
 // The window's menu, on the right button anywhere in the form, with its
-// keys: the About box (F1), and the sky picture saved (Ctrl+S) or copied
-// (Ctrl+C while the view has the keyboard).
+// keys: the Reading view (Ctrl+R), the About box (F1), and the sky picture
+// saved (Ctrl+S) or copied (Ctrl+C while the view has the keyboard).
 void CHoroscopeDlg::AddActions()
 {
     auto* save = new QAction(QStringLiteral("&Save Sky Picture..."), this);
@@ -151,7 +149,10 @@ void CHoroscopeDlg::AddActions()
     auto* about = new QAction(QStringLiteral("&About Orvessa..."), this);
     about->setShortcut(QKeySequence::HelpContents);
     connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUT); });
-    addActions({save, copy, separator, about});
+    auto* reading = new QAction(QStringLiteral("&Reading..."), this);
+    reading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(reading, &QAction::triggered, this, &CHoroscopeDlg::OnReading);
+    addActions({reading, save, copy, separator, about});
 }
 
 // Where the window stood and how the view was tilted and turned last time;
@@ -188,41 +189,37 @@ void CHoroscopeDlg::ConnectHandlers()
 void CHoroscopeDlg::DoDataExchange(CDataExchange& dx)
 {
     dx.Text(GetDlgItem<QLineEdit>(IDC_BIRTH_DAY), m_birthDay);
-    dx.MinMaxInt(m_birthDay, 1, 31);
+    dx.MinMaxInt(m_birthDay, kBirthDayRange.min, kBirthDayRange.max);
     dx.Text(GetDlgItem<QLineEdit>(IDC_BIRTH_MONTH), m_birthMonth);
-    dx.MinMaxInt(m_birthMonth, 1, 12);
+    dx.MinMaxInt(m_birthMonth, kBirthMonthRange.min, kBirthMonthRange.max);
     dx.Text(GetDlgItem<QLineEdit>(IDC_BIRTH_YEAR), m_birthYear);
-    dx.MinMaxInt(m_birthYear, 1901, 2099);
+    dx.MinMaxInt(m_birthYear, kBirthYearRange.min, kBirthYearRange.max);
 }
 
-// The sky covers 1900 to 2099, where day numbers count true days; a clock
-// outside those years (or none at all) is taken at the nearest end.
-QDate CHoroscopeDlg::SkyToday() const
-{
-    const QDate today = m_clock();
-    if (!today.isValid() || today > kLastSkyDay)
-        return kLastSkyDay;
-    return today < kFirstSkyDay ? kFirstSkyDay : today;
-}
-
+// A clock outside the sky's years (or none at all) is taken at the nearest
+// covered day.
 CCalendarDate CHoroscopeDlg::Today() const
 {
-    const QDate today = SkyToday();
-    return CCalendarDate(today.day(), today.month(), today.year());
+    const QDate today = m_clock();
+    return SkyDayOfClock(today.isValid(), today.day(), today.month(), today.year());
 }
 
 void CHoroscopeDlg::WarnIfClockOutsideSky()
 {
     const QDate today = m_clock();
-    const QDate shown = SkyToday();
+    int day = 0, month = 0, year = 0;
+    Today().GetDayMonthYear(day, month, year);
+    const QDate shown(year, month, day);
     if (today == shown)
         return;
     const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-    ShowUserMessage(QStringLiteral("Today's date, %1, lies outside the years 1900 to 2099 that the sky of "
-                                   "Orvessa covers. The sky and the ratings are shown for %2.")
+    ShowUserMessage(QStringLiteral("Today's date, %1, lies outside the years %2 to %3 that the sky of "
+                                   "Orvessa covers. The sky and the ratings are shown for %4.")
                         .arg(today.isValid() ? english.toString(today, QStringLiteral("d MMMM yyyy"))
-                                             : QStringLiteral("unknown"),
-                             english.toString(shown, QStringLiteral("d MMMM yyyy"))));
+                                             : QStringLiteral("unknown"))
+                        .arg(kFirstSkyYear)
+                        .arg(kLastSkyYear)
+                        .arg(english.toString(shown, QStringLiteral("d MMMM yyyy"))));
 }
 
 // Reads the birth date; a refused field ends the command there, with
@@ -249,6 +246,7 @@ void CHoroscopeDlg::OnSubmit()
     m_luckBar->SetValue(luck, kLuckLook.phase);
     m_loveBar->SetValue(love, kLoveLook.phase);
     m_moneyBar->SetValue(money, kMoneyLook.phase);
+    ShowReading();
     m_view->m_scene.ClearTrails();
     m_traceEnd.SetDayNumber(today.GetDayNumber());
     m_endlessWalk = false;
@@ -256,34 +254,41 @@ void CHoroscopeDlg::OnSubmit()
 }
 
 // The ratings of the chosen period: today's sky, tomorrow's, or the mean over
-// the days from today to the end of the week or of the month. The bodies are
-// left at today, where the walk ends.
+// the days from today to the end of the week or of the month, no further
+// than the sky's last day. The reading is of the period's first day. The
+// bodies are left at today, where the walk ends.
 void CHoroscopeDlg::RateBirthDate(int sign, const CCalendarDate& birth, const CCalendarDate& today, int& luck,
                                   int& love, int& money)
 {
     CSkyScene& scene = m_view->m_scene;
-    CCalendarDate day = today;
-    int days = 1;
-    if (m_period == Period::Tomorrow) {
-        day.NextDay();
-    } else if (m_period == Period::ThisWeek) {
-        days = kWeekDays;
-    } else if (m_period == Period::ThisMonth) {
-        int d = 0, m = 0, y = 0;
-        today.GetDayMonthYear(d, m, y);
-        days = today.DaysInMonth(m) - d + 1;
-    }
-    double sums[3] = {0, 0, 0};
-    for (int i = 0; i < days; ++i, day.NextDay()) {
-        const SRatings ratings = RateDay(scene, sign, birth, day);
-        sums[0] += ratings.luck;
-        sums[1] += ratings.love;
-        sums[2] += ratings.money;
-    }
-    luck = static_cast<int>(std::lround(sums[0] / days));
-    love = static_cast<int>(std::lround(sums[1] / days));
-    money = static_cast<int>(std::lround(sums[2] / days));
+    const SPeriodDays days = ClippedToSky(DaysOfPeriod(m_period, today));
+    const SRatings ratings = RatePeriod(scene, sign, birth, days);
+    luck = ratings.luck;
+    love = ratings.love;
+    money = ratings.money;
+    m_reading = {ExplainDay(scene, sign, birth, days.first), days, ratings, birth,
+                 scene.GetConstellations().GetAt(sign)->GetName()};
     scene.SetDate(static_cast<double>(today.GetDayNumber()));
+}
+
+// The breakdown on each bar, and in the Reading view when it is open.
+void CHoroscopeDlg::ShowReading()
+{
+    m_luckBar->SetReading(BarReading(m_reading, ERating::Luck));
+    m_loveBar->SetReading(BarReading(m_reading, ERating::Love));
+    m_moneyBar->SetReading(BarReading(m_reading, ERating::Money));
+    if (m_readingDlg)
+        m_readingDlg->SetReading(ReadingText(m_reading));
+}
+
+void CHoroscopeDlg::OnReading()
+{
+    if (!m_readingDlg)
+        m_readingDlg = new CReadingDlg(this);
+    m_readingDlg->SetReading(ReadingText(m_reading));
+    m_readingDlg->show();
+    m_readingDlg->raise();
+    m_readingDlg->activateWindow();
 }
 
 void CHoroscopeDlg::SelectSignOfBirthDate()
@@ -344,7 +349,7 @@ void CHoroscopeDlg::TraceStep()
     } else if (!m_endlessWalk) {
         StopTrace();
     } else {
-        m_traceDate.Set(1, 1, 1900);
+        m_traceDate = FirstSkyDay();
     }
 }
 

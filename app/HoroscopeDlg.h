@@ -2,6 +2,8 @@
 
 #include "CalendarDate.h"
 #include "DialogWindow.h"
+#include "RatingPeriod.h"
+#include "ReadingDlg.h"
 
 #include <QDate>
 #include <QIcon>
@@ -34,7 +36,7 @@ public:
     static constexpr int kEndlessWalk = 36525;
 
     // Which sky the ratings read: the period buttons.
-    enum class Period { Today, Tomorrow, ThisWeek, ThisMonth };
+    using Period = ERatingPeriod;
 
     using Clock = std::function<QDate()>;
 
@@ -55,12 +57,16 @@ public:
     void OnSysCommand(int id);
     void OnSize(int cx, int cy);
     void OnViewNudge(int turnDegrees, int tiltDegrees);
+    // The Reading view (menu, Ctrl+R): the bars' ratings in plain words.
+    void OnReading();
 
     void TraceStep();
     int State() const { return m_state; }
     const CCalendarDate& TraceDate() const { return m_traceDate; }
     Period CurrentPeriod() const { return m_period; }
     CGlView* View() const { return m_view; }
+    const SReading& Reading() const { return m_reading; }
+    CReadingDlg* ReadingView() const { return m_readingDlg; }
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -87,8 +93,8 @@ private:
     void ChoosePeriod(Period period, QRadioButton* chosen);
     void RateBirthDate(int sign, const CCalendarDate& birth, const CCalendarDate& today, int& luck, int& love,
                        int& money);
+    void ShowReading();
     CCalendarDate Today() const;
-    QDate SkyToday() const;
     void WarnIfClockOutsideSky();
 
     CHoroscopeApp& m_app;
@@ -118,4 +124,6 @@ private:
     int m_birthMonth;
     int m_birthYear;
     QIcon m_hIcon;
+    SReading m_reading;
+    CReadingDlg* m_readingDlg = nullptr;
 };

@@ -1,15 +1,12 @@
 #include "ArgumentParsing.h"
 
-#include "CalendarDate.h"
+#include "SkyYears.h"
+
+#include <cstdio>
 
 #include <charconv>
 
 namespace {
-
-constexpr int kFirstBirthYear = 1901;
-constexpr int kLastBirthYear = 2099;
-constexpr int kFirstSkyYear = 1900;
-constexpr int kLastSkyYear = 2099;
 
 // Exactly n ASCII digits at text[pos..]; sets value.
 bool ReadDigits(std::string_view text, std::size_t pos, std::size_t n, int& value)
@@ -43,11 +40,54 @@ std::string Quoted(std::string_view text)
 
 std::string RangeOf(DateKind kind)
 {
-    return kind == DateKind::Birth ? "a date YYYY-MM-DD with day 1-31, month 1-12, year 1901-2099"
-                                   : "a date YYYY-MM-DD from 1900-01-01 to 2099-12-31";
+    return kind == DateKind::Birth ? "a date YYYY-MM-DD with " + BirthRangeText()
+                                   : "a date YYYY-MM-DD from " + SkyRangeText();
+}
+
+std::string FromTo(SFieldRange range)
+{
+    return std::to_string(range.min) + " to " + std::to_string(range.max);
+}
+
+bool Within(int value, SFieldRange range)
+{
+    return value >= range.min && value <= range.max;
 }
 
 } // namespace
+
+std::string QuotedArgument(std::string_view text)
+{
+    return Quoted(text);
+}
+
+std::string BirthRangeText()
+{
+    const auto span = [](SFieldRange range) {
+        return std::to_string(range.min) + "-" + std::to_string(range.max);
+    };
+    return "day " + span(kBirthDayRange) + ", month " + span(kBirthMonthRange) + ", year "
+           + span(kBirthYearRange);
+}
+
+std::string SkyRangeText()
+{
+    return IsoDate(FirstSkyDay()) + " to " + IsoDate(LastSkyDay());
+}
+
+std::string IsoDate(const CCalendarDate& date)
+{
+    int day = 0, month = 0, year = 0;
+    date.GetDayMonthYear(day, month, year);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+    return text;
+}
+
+std::string IsoDate(const CDateArgument& date)
+{
+    return IsoDate(CCalendarDate(date.day, date.month, date.year));
+}
 
 bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view field, CDateArgument& date,
                        std::string& error)
@@ -62,25 +102,21 @@ bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view fi
     const std::string got = " (got " + Quoted(text) + ")";
     if (kind == DateKind::Birth) {
         // Checked in the order of the window's fields: day, month, year.
-        if (day < 1 || day > 31) {
-            error = std::string(field) + " day must be 1 to 31" + got;
+        if (!Within(day, kBirthDayRange)) {
+            error = std::string(field) + " day must be " + FromTo(kBirthDayRange) + got;
             return false;
         }
-        if (month < 1 || month > 12) {
-            error = std::string(field) + " month must be 1 to 12" + got;
+        if (!Within(month, kBirthMonthRange)) {
+            error = std::string(field) + " month must be " + FromTo(kBirthMonthRange) + got;
             return false;
         }
-        if (year < kFirstBirthYear || year > kLastBirthYear) {
-            error = std::string(field) + " year must be 1901 to 2099" + got;
+        if (!Within(year, kBirthYearRange)) {
+            error = std::string(field) + " year must be " + FromTo(kBirthYearRange) + got;
             return false;
         }
-    } else {
-        const CCalendarDate probe(1, month, year);
-        if (year < kFirstSkyYear || year > kLastSkyYear || month < 1 || month > 12 || day < 1
-            || day > probe.DaysInMonth(month)) {
-            error = prefix + RangeOf(kind) + got;
-            return false;
-        }
+    } else if (!IsSkyDate(day, month, year)) {
+        error = prefix + RangeOf(kind) + got;
+        return false;
     }
     date = {day, month, year};
     return true;

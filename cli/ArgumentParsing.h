@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CalendarDate.h"
+
 #include <string>
 #include <string_view>
 
@@ -11,10 +13,23 @@ struct CDateArgument
     int year = 0;
 };
 
-// BIRTH takes what the window's birth-date fields accept: day 1-31, month
-// 1-12, year 1901-2099, the day not checked against the month.
-// DATE (--on) takes real calendar dates from 1900-01-01 to 2099-12-31.
+// BIRTH takes what the window's birth-date fields accept, the day not
+// checked against the month; DATE (--on) takes real calendar dates within
+// the sky's years (SkyYears.h).
 enum class DateKind { Birth, SkyDate };
+
+// "day 1-31, month 1-12, year 1901-2099" and "1900-01-01 to 2099-12-31",
+// for messages and help.
+std::string BirthRangeText();
+std::string SkyRangeText();
+
+// The text in double quotes for a one-line message: shortened, control
+// characters shown as '?'.
+std::string QuotedArgument(std::string_view text);
+
+// YYYY-MM-DD.
+std::string IsoDate(const CCalendarDate& date);
+std::string IsoDate(const CDateArgument& date);
 
 // Parses text into date; on failure returns false and sets error to one line
 // naming the field and the allowed range.

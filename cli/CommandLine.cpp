@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "CommandLineSupport.h"
+#include "HoroscopeCommand.h"
 #include "RenderCommand.h"
 #include "SkyReport.h"
 
@@ -12,24 +13,29 @@
 
 namespace {
 
-const char* const kOverview =
-    "Orvessa gives a personal horoscope beside an animated 3-D view of the sky.\n"
-    "Run without arguments to open the window.\n\n"
-    "Commands:\n"
-    "  horoscope BIRTH [--on DATE] [--json]\n"
-    "      The zodiac sign of BIRTH and the Luck, Love and Money ratings\n"
-    "      (0-100) for the sky of DATE, as the window's Submit computes them.\n"
-    "  sky [--on DATE] [--json]\n"
-    "      The Earth, the Sun and four planets at DATE, and the twelve\n"
-    "      zodiac constellations.\n"
-    "  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]\n"
-    "         [--turn -180..180] [--trail-days N]\n"
-    "      Draws the sky of DATE off-screen into a PNG picture.\n\n"
-    "BIRTH is YYYY-MM-DD with day 1-31, month 1-12, year 1901-2099.\n"
-    "DATE is YYYY-MM-DD from 1900-01-01 to 2099-12-31; the default is today.\n"
-    "Run 'orvessa COMMAND --help' for a command's options.\n";
-
-const char* const kBirthHelp = "Birth date, YYYY-MM-DD (day 1-31, month 1-12, year 1901-2099).";
+std::string Overview()
+{
+    return std::string("Orvessa gives a personal horoscope beside an animated 3-D view of the sky.\n"
+                       "Run without arguments to open the window.\n\n"
+                       "Commands:\n  ")
+           + kHoroscopeSynopsis
+           + "\n"
+             "      The zodiac sign of each BIRTH and the Luck, Love and Money ratings\n"
+             "      (0-100) for the sky of DATE, as the window's Submit computes them;\n"
+             "      --period rates tomorrow, a week or the rest of the month, and\n"
+             "      --explain shows each rating term by term. BIRTH - reads birth\n"
+             "      dates from standard input, one per line.\n"
+             "  sky [--on DATE] [--json]\n"
+             "      The Earth, the Sun and four planets at DATE, and the twelve\n"
+             "      zodiac constellations.\n"
+             "  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]\n"
+             "         [--turn -180..180] [--trail-days N]\n"
+             "      Draws the sky of DATE off-screen into a PNG picture.\n\n"
+             "BIRTH is YYYY-MM-DD with "
+           + BirthRangeText() + ".\nDATE is YYYY-MM-DD from " + SkyRangeText()
+           + "; the default is today.\n"
+             "Run 'orvessa COMMAND --help' for a command's options.\n";
+}
 
 QCommandLineOption JsonOption()
 {
@@ -40,26 +46,6 @@ int Print(const std::string& text)
 {
     std::fputs(text.c_str(), stdout);
     return kExitOk;
-}
-
-int RunHoroscope(const QStringList& arguments)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("The sign of BIRTH and the Luck, Love and Money ratings for the sky of DATE."));
-    parser.addOption(JsonOption());
-    parser.addPositionalArgument(QStringLiteral("BIRTH"), QString::fromUtf8(kBirthHelp));
-    int status = kExitOk;
-    if (!ParseCommand(parser, "horoscope", arguments, status) || !CheckPositionals(parser, 1, "BIRTH", status))
-        return status;
-    std::string error;
-    CDateArgument birth;
-    CDateArgument on;
-    if (!ParseDateArgument(parser.positionalArguments().at(0).toStdString(), DateKind::Birth, "BIRTH", birth,
-                           error)
-        || !ResolveSkyDate(parser, on, error))
-        return UsageError(error);
-    return Print(HoroscopeReport(birth, on, parser.isSet(QStringLiteral("json"))));
 }
 
 int RunSky(const QStringList& arguments)
@@ -110,7 +96,7 @@ int RunCommandLine(int argc, char** argv)
         return UsageError("no command given");
     const char* first = argv[1];
     if (Is(first, "--help", "-h") || std::strcmp(first, "help") == 0) {
-        std::printf("Usage: orvessa [COMMAND [ARGS]]\n\n%s", kOverview);
+        std::printf("Usage: orvessa [COMMAND [ARGS]]\n\n%s", Overview().c_str());
         return kExitOk;
     }
     if (Is(first, "--version", "-v")) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The command line beside the window, for scripting and checking:
-//   orvessa horoscope BIRTH [--on DATE] [--json]
+//   orvessa horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]
 //   orvessa sky [--on DATE] [--json]
 // Returns the process exit status: 0 done, 1 failed, 2 bad arguments (one line
 // on stderr, nothing on stdout). Needs a QCoreApplication.

@@ -1,5 +1,7 @@
 #include "CommandLineSupport.h"
 
+#include "SkyYears.h"
+
 #include <QDate>
 
 #include <cstdio>
@@ -13,7 +15,8 @@ int UsageError(const std::string& message)
 QCommandLineOption OnOption()
 {
     return QCommandLineOption(QStringLiteral("on"),
-                              QStringLiteral("The sky of DATE (YYYY-MM-DD, 1900-01-01 to 2099-12-31); default today."),
+                              QStringLiteral("The sky of DATE (YYYY-MM-DD, %1); default today.")
+                                  .arg(QString::fromStdString(SkyRangeText())),
                               QStringLiteral("DATE"));
 }
 
@@ -42,16 +45,20 @@ bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QSt
     return true;
 }
 
+// Without --on, today as the window takes it: a clock outside the sky's
+// years gives the nearest covered day, with a note on stderr.
 bool ResolveSkyDate(const QCommandLineParser& parser, CDateArgument& date, std::string& error)
 {
     if (parser.isSet(QStringLiteral("on"))) {
         return ParseDateArgument(parser.value(QStringLiteral("on")).toStdString(), DateKind::SkyDate, "--on", date,
                                  error);
     }
-    const std::string today = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    if (!ParseDateArgument(today, DateKind::SkyDate, "today's date", date, error)) {
-        error += "; give a date with --on";
-        return false;
+    const QDate clock = QDate::currentDate();
+    const CCalendarDate today = SkyDayOfClock(clock.isValid(), clock.day(), clock.month(), clock.year());
+    today.GetDayMonthYear(date.day, date.month, date.year);
+    if (!clock.isValid() || clock.day() != date.day || clock.month() != date.month || clock.year() != date.year) {
+        std::fprintf(stderr, "orvessa: today's date lies outside the sky's %s; the sky of %s is used\n",
+                     SkyRangeText().c_str(), IsoDate(today).c_str());
     }
     return true;
 }

@@ -24,7 +24,7 @@ bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QSt
 
 QCommandLineOption OnOption();
 
-// The --on value, or today's local date.
+// The --on value, or today's local date taken into the sky's years.
 bool ResolveSkyDate(const QCommandLineParser& parser, CDateArgument& date, std::string& error);
 
 // Exactly `wanted` positional arguments, else a usage error into status.

@@ -1,9 +1,7 @@
 #include "SkyReport.h"
 
 #include "CalendarDate.h"
-#include "DailyRatings.h"
 #include "SkyScene.h"
-#include "ZodiacSigns.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -26,11 +24,6 @@ std::string Format(const char* format, ...)
     return text;
 }
 
-std::string Iso(const CDateArgument& date)
-{
-    return Format("%04d-%02d-%02d", date.year, date.month, date.day);
-}
-
 std::string Exact(double value)
 {
     return Format("%.17g", value);
@@ -47,14 +40,6 @@ std::string JsonString(const std::string& text)
     return "\"" + text + "\"";
 }
 
-std::string TrimmedLabel(int sign)
-{
-    std::string label = g_signLabels[sign];
-    while (!label.empty() && label.back() == ' ')
-        label.pop_back();
-    return label;
-}
-
 // The Sun has no name in the model.
 std::string BodyName(const CSkyBody& body)
 {
@@ -63,31 +48,11 @@ std::string BodyName(const CSkyBody& body)
 
 } // namespace
 
-std::string HoroscopeReport(const CDateArgument& birth, const CDateArgument& on, bool json)
-{
-    const CCalendarDate today(on.day, on.month, on.year);
-    const CCalendarDate born(birth.day, birth.month, birth.year);
-    CSkyScene scene;
-    scene.Populate();
-    const int sign = SignOfBirthDate(birth.day, birth.month, birth.year);
-    const auto [luck, love, money] = RateDay(scene, sign, born, today);
-
-    if (json) {
-        return Format("{\"birth\":\"%s\",\"on\":\"%s\",\"day_number\":%d,\"sign\":%d,\"label\":%s,"
-                      "\"luck\":%d,\"love\":%d,\"money\":%d}\n",
-                      Iso(birth).c_str(), Iso(on).c_str(), today.GetDayNumber(), sign,
-                      JsonString(g_signLabels[sign]).c_str(), luck, love, money);
-    }
-    return Format("Birth date: %s\nSky of:     %s\nSign:       %s\nLuck:       %d\nLove:       %d\n"
-                  "Money:      %d\n",
-                  Iso(birth).c_str(), Iso(on).c_str(), TrimmedLabel(sign).c_str(), luck, love, money);
-}
-
 namespace {
 
 std::string SkyJson(const CDateArgument& on, int dayNumber, const CSkyScene& scene)
 {
-    std::string out = Format("{\"on\":\"%s\",\"day_number\":%d,\"bodies\":[", Iso(on).c_str(), dayNumber);
+    std::string out = Format("{\"on\":\"%s\",\"day_number\":%d,\"bodies\":[", IsoDate(on).c_str(), dayNumber);
     const char* separator = "";
     for (const CSkyBody* body : scene.GetBodies()) {
         out += separator;
@@ -117,7 +82,7 @@ std::string SkyJson(const CDateArgument& on, int dayNumber, const CSkyScene& sce
 
 std::string SkyText(const CDateArgument& on, int dayNumber, const CSkyScene& scene)
 {
-    std::string out = Format("Sky of %s (day number %d)\n\n", Iso(on).c_str(), dayNumber);
+    std::string out = Format("Sky of %s (day number %d)\n\n", IsoDate(on).c_str(), dayNumber);
     out += Format("%-8s %12s %12s %12s %11s %11s\n", "Body", "x (AU)", "y (AU)", "z (AU)", "longitude",
                   "latitude");
     for (const CSkyBody* body : scene.GetBodies()) {

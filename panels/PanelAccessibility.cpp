@@ -27,7 +27,7 @@ public:
         if (kind == QAccessible::Value)
             return QStringLiteral("%1 of %2").arg(Bar()->Rating()).arg(CRatingBar::kFullCount);
         if (kind == QAccessible::Description)
-            return Bar()->RatingText();
+            return Bar()->Description();
         return QAccessibleWidget::text(kind);
     }
 

@@ -84,7 +84,8 @@ void CRatingBar::SetValue(int value, double phase)
     m_dPhase = phase;
     m_nPosition = m_nTarget - kLastStageStart;
     m_nTarget = value + kLastStageStart;
-    setToolTip(RatingText());
+    m_reading.clear();
+    setToolTip(Description());
     QAccessibleValueChangeEvent changed(this, Rating());
     QAccessible::updateAccessibility(&changed);
 }
@@ -97,6 +98,19 @@ int CRatingBar::Rating() const
 QString CRatingBar::RatingText() const
 {
     return QStringLiteral("%1: %2 of %3").arg(accessibleName()).arg(Rating()).arg(kFullCount);
+}
+
+void CRatingBar::SetReading(const QString& reading)
+{
+    m_reading = reading;
+    setToolTip(Description());
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+QString CRatingBar::Description() const
+{
+    return m_reading.isEmpty() ? RatingText() : RatingText() + QLatin1Char('\n') + m_reading;
 }
 
 bool CRatingBar::StepAnimation()

@@ -43,9 +43,13 @@ public:
     bool IsIdle() const { return m_nPosition >= m_nTarget; }
     int FillCount() const;
     // The rating the sweep ends on, and its words for a reader: the bar's
-    // accessible name with it, e.g. "Luck: 64 of 100" (also the tooltip).
+    // accessible name with it, e.g. "Luck: 64 of 100".
     int Rating() const;
     QString RatingText() const;
+    // How the rating came about, in words; cleared by SetValue. The tooltip
+    // and the accessible description are RatingText, then this.
+    void SetReading(const QString& reading);
+    QString Description() const;
 
     QSize sizeHint() const override;
 
@@ -63,4 +67,5 @@ private:
     int m_nBlue = 0;
     int m_nTarget = 200;   // the new rating + 200
     int m_nPosition = 200; // 0..300, never above m_nTarget
+    QString m_reading;
 };

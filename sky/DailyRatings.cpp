@@ -9,3 +9,9 @@ SRatings RateDay(CSkyScene& scene, int sign, const CCalendarDate& birth, const C
     scene.ComputeRatings(sign, birth, day, ratings.luck, ratings.love, ratings.money);
     return ratings;
 }
+
+SRatingTerms ExplainDay(CSkyScene& scene, int sign, const CCalendarDate& birth, const CCalendarDate& day)
+{
+    scene.SetDate(static_cast<double>(day.GetDayNumber()));
+    return ComputeRatingTerms(scene, sign, birth, day);
+}

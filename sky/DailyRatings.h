@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CalendarDate.h"
+#include "RatingTerms.h"
 
 class CSkyScene;
 
@@ -17,3 +18,7 @@ struct SRatings
 // is the one per-day rating that the window, the command line, periods and
 // forecasts all use.
 SRatings RateDay(CSkyScene& scene, int sign, const CCalendarDate& birth, const CCalendarDate& day);
+
+// The same day's ratings taken apart into their terms: what RateDay sums and
+// limits. Moves the scene's bodies to the day and leaves them there.
+SRatingTerms ExplainDay(CSkyScene& scene, int sign, const CCalendarDate& birth, const CCalendarDate& day);

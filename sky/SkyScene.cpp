@@ -1,7 +1,7 @@
 #include "SkyScene.h"
 
 #include "ConstellationCatalogue.h"
-#include "HoroscopeRatings.h"
+#include "RatingTerms.h"
 #include "SunBody.h"
 
 #include <GL/gl.h>
@@ -141,38 +141,10 @@ bool CSkyScene::StepRotation()
 void CSkyScene::ComputeRatings(int sign, const CCalendarDate& birth, const CCalendarDate& today, int& luck,
                                int& love, int& money) const
 {
-    const CConstellation* constellation = m_constellations.GetAt(sign);
-    const double lonC = constellation->GetAt(1);
-    const double latC = constellation->GetAt(2);
-
-    // Bodies 1..5: the Sun (at the origin, so 0, 0), MERCURY, VENUS, MARS,
-    // JUPITER, seen from the scene origin.
-    double lon[6] = {};
-    double lat[6] = {};
-    for (int k = 1; k <= 5; ++k)
-        m_bodies.GetAt(k)->GetLonLat(lon[k], lat[k]);
-
-    const auto planetTerm = [&](int k) {
-        return static_cast<int>(25.0 * (LatitudeRatio(latC, lat[k]) + AspectFactor(lonC - lon[k])));
-    };
-    const int mercury = planetTerm(2);
-    const int venus = planetTerm(3);
-    const int mars = planetTerm(4);
-    const int jupiter = planetTerm(5);
-    const int sun = static_cast<int>(25.0 * AspectFactor(lon[1] - lonC));
-
-    int d = 0, m = 0, y = 0;
-    birth.GetDayMonthYear(d, m, y);
-    const int pb = NegatedDateProduct(d, m, y);
-    today.GetDayMonthYear(d, m, y);
-    const int pt = DateProduct(d, m, y);
-
-    luck = 50 + (pt / 67) % 50 + (pb / 15) % 50 + mercury + sun + jupiter;
-    love = 50 + (pt / 57) % 50 + (pb / 73) % 50 + mercury + venus;
-    money = 50 + (pt / 41) % 50 + (pb / 23) % 50 + mercury + mars;
-    ClampRating(love);
-    ClampRating(luck);
-    ClampRating(money);
+    const SRatingTerms terms = ComputeRatingTerms(*this, sign, birth, today);
+    luck = terms.Rating(ERating::Luck);
+    love = terms.Rating(ERating::Love);
+    money = terms.Rating(ERating::Money);
 }
 
 void CSkyScene::Render()

@@ -171,9 +171,10 @@ TEST_F(DesktopTest, RatingsAndDateAreReadable)
     ASSERT_NE(bar->valueInterface(), nullptr);
     EXPECT_EQ(bar->valueInterface()->currentValue().toInt(), luck->Rating());
     EXPECT_EQ(bar->valueInterface()->maximumValue().toInt(), 100);
-    const QString words = QStringLiteral("Luck: %1 of 100").arg(luck->Rating());
-    EXPECT_EQ(bar->text(QAccessible::Description), words);
-    EXPECT_EQ(luck->toolTip(), words);
+    // Its words, then how it came about.
+    const QString words = QStringLiteral("Luck: %1 of 100\nOn 15 June 2003: 50 base + ").arg(luck->Rating());
+    EXPECT_TRUE(bar->text(QAccessible::Description).startsWith(words)) << bar->text(QAccessible::Description).toStdString();
+    EXPECT_EQ(luck->toolTip(), bar->text(QAccessible::Description));
     EXPECT_EQ(bar->text(QAccessible::Value), QStringLiteral("%1 of 100").arg(luck->Rating()));
 
     QAccessibleInterface* date = QAccessible::queryAccessibleInterface(m_window->GetDlgItem(IDC_DATE_PANEL));

@@ -16,10 +16,12 @@ struct OrvessaResult
     QByteArray err;
 };
 
-OrvessaResult RunOrvessa(const QStringList& arguments)
+OrvessaResult RunOrvessa(const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess process;
     process.start(QStringLiteral(ORVESSA_BINARY), arguments);
+    process.write(input);
+    process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(30000));
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
@@ -108,7 +110,7 @@ TEST(CommandLine, BadInputIsRefused)
         {"sky date out of range", {"sky", "--on", "2100-01-01"}, "1900-01-01 to 2099-12-31"},
         {"not a calendar day", {"sky", "--on", "2003-02-29"}, "--on"},
         {"missing birth", {"horoscope"}, "BIRTH"},
-        {"extra argument", {"horoscope", "1980-06-15", "extra"}, "extra"},
+        {"extra argument", {"sky", "extra"}, "extra"},
         {"unknown option", {"sky", "--colour"}, "colour"},
         {"unknown command", {"horoscopes"}, "horoscopes"},
         {"option without value", {"sky", "--on"}, "on"},
@@ -119,6 +121,12 @@ TEST(CommandLine, BadInputIsRefused)
         {"render turn", {"render", "x.png", "--turn", "-181"}, "-180 to 180"},
         {"render trail", {"render", "x.png", "--trail-days", "1e3"}, "--trail-days"},
         {"render birth", {"render", "x.png", "--birth", "1980-02-30x"}, "--birth"},
+        {"period past the sky", {"horoscope", "1980-06-15", "--on", "2099-12-28", "--period", "week"}, "2099-12-31"},
+        {"tomorrow past the sky", {"horoscope", "1980-06-15", "--on", "2099-12-31", "--period", "tomorrow"},
+         "2099-12-31"},
+        {"unknown period", {"horoscope", "1980-06-15", "--period", "fortnight"}, "today, tomorrow, week or month"},
+        {"explain over a week", {"horoscope", "1980-06-15", "--period", "week", "--explain"}, "--explain"},
+        {"explain of several as text", {"horoscope", "1980-06-15", "1980-06-16", "--explain"}, "--json"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,6 +135,145 @@ TEST(CommandLine, BadInputIsRefused)
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
         EXPECT_TRUE(r.err.contains(c.mentions)) << r.err.toStdString();
     }
+}
+
+// The reading of 5 April 1903 (Aries) on 14 December 2002, term by term as
+// tests/sky/worked_ratings.py works it out from the rating rules.
+TEST(CommandLine, ExplainJsonHasEachTerm)
+{
+    const OrvessaResult r = RunOrvessa({"horoscope", "1903-04-05", "--on", "2002-12-14", "--explain", "--json"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    ASSERT_EQ(r.out.count('\n'), 1);
+    const QJsonObject o = ParseObject(r.out);
+    EXPECT_EQ(o["luck"].toInt(), 31);
+    EXPECT_EQ(o["love"].toInt(), 12);
+    EXPECT_EQ(o["money"].toInt(), 35);
+    const QJsonObject explain = o["explain"].toObject();
+    EXPECT_EQ(explain.keys(), QStringList({"bodies", "love", "luck", "money"}));
+    const struct
+    {
+        const char* rating;
+        QStringList keys;
+        QList<int> values; // in the order of keys
+    } sums[] = {
+        {"luck", {"base", "birth", "jupiter", "mercury", "sum", "sun", "today"}, {50, -37, -14, -11, 31, 24, 19}},
+        {"love", {"base", "birth", "mercury", "sum", "today", "venus"}, {50, -21, -11, 12, 0, -6}},
+        {"money", {"base", "birth", "mars", "mercury", "sum", "today"}, {50, -4, -3, -11, 35, 3}},
+    };
+    for (const auto& sum : sums) {
+        SCOPED_TRACE(sum.rating);
+        const QJsonObject terms = explain[sum.rating].toObject();
+        ASSERT_EQ(terms.keys(), sum.keys); // QJsonObject keeps its keys sorted
+        for (qsizetype i = 0; i < sum.keys.size(); ++i) {
+            EXPECT_TRUE(terms[sum.keys[i]].isDouble()) << sum.keys[i].toStdString();
+            EXPECT_EQ(terms[sum.keys[i]].toInt(), sum.values[i]) << sum.keys[i].toStdString();
+        }
+    }
+    const struct
+    {
+        const char* body;
+        int term;
+        const char* aspect;
+    } bodies[] = {
+        {"sun", 24, "semi-sextile"}, {"mercury", -11, "sextile"}, {"venus", -6, "square"},
+        {"mars", -3, "opposition"},  {"jupiter", -14, "square"},
+    };
+    const QJsonObject bodyTerms = explain["bodies"].toObject();
+    EXPECT_EQ(bodyTerms.size(), 5);
+    for (const auto& body : bodies) {
+        SCOPED_TRACE(body.body);
+        const QJsonObject b = bodyTerms[body.body].toObject();
+        EXPECT_EQ(b["term"].toInt(), body.term);
+        EXPECT_EQ(b["aspect"].toString(), body.aspect);
+    }
+}
+
+// A sum outside 0..100 is reported as it is, and the rating is the sum
+// clamped: 3 February 1975 (Aquarius) on 1 March 1901 has a Luck of 114.
+TEST(CommandLine, ExplainShowsTheUnclampedSum)
+{
+    const OrvessaResult json = RunOrvessa({"horoscope", "1975-02-03", "--on", "1901-03-01", "--explain", "--json"});
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    const QJsonObject o = ParseObject(json.out);
+    EXPECT_EQ(o["explain"].toObject()["luck"].toObject()["sum"].toInt(), 114);
+    EXPECT_EQ(o["luck"].toInt(), 100);
+
+    const OrvessaResult text = RunOrvessa({"horoscope", "1975-02-03", "--on", "1901-03-01", "--explain"});
+    ASSERT_EQ(text.status, 0);
+    for (const char* line : {"Luck: 50 base + 35 today - 40 birth + 28 Mercury + 22 Sun + 19 Jupiter = 114, "
+                             "shown as 100",
+                             "Love: 50 base + 0 today - 12 birth + 28 Mercury + 13 Venus = 79",
+                             "Money: 50 base + 39 today - 15 birth + 28 Mercury - 13 Mars = 89",
+                             "Sun stands 28.4 degrees from the centre of Aquarius"})
+        EXPECT_TRUE(text.out.contains(line)) << line << "\n" << text.out.toStdString();
+}
+
+// Means worked out by tests/sky/worked_ratings.py, rounded half away from
+// zero.
+TEST(CommandLine, PeriodsAreMeansOfTheirDays)
+{
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        const char* period;
+        int days, luck, love, money;
+    } cases[] = {
+        {"week", {"1903-04-05", "--on", "2002-12-14", "--period", "week"}, "week", 7, 37, 30, 56},
+        {"month", {"1988-03-28", "--on", "2047-09-06", "--period", "month"}, "month", 25, 49, 14, 52},
+        {"tomorrow", {"1903-04-05", "--on", "2002-12-13", "--period", "tomorrow"}, "tomorrow", 1, 31, 12, 35},
+        {"today", {"1903-04-05", "--on", "2002-12-14", "--period", "today"}, "today", 1, 31, 12, 35},
+        {"month on the sky's last day", {"1903-04-05", "--on", "2099-12-31", "--period", "month"}, "month", 1, -1,
+         -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OrvessaResult r = RunOrvessa(QStringList{"horoscope", "--json"} + c.arguments);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const QJsonObject o = ParseObject(r.out);
+        EXPECT_EQ(o["period"].toString(), c.period);
+        EXPECT_EQ(o["days"].toInt(), c.days);
+        if (c.luck < 0)
+            continue;
+        EXPECT_EQ(o["luck"].toInt(), c.luck);
+        EXPECT_EQ(o["love"].toInt(), c.love);
+        EXPECT_EQ(o["money"].toInt(), c.money);
+    }
+    // Without --period the object stays as it was.
+    const QJsonObject plain = ParseObject(RunOrvessa({"horoscope", "1903-04-05", "--on", "2002-12-14", "--json"}).out);
+    EXPECT_FALSE(plain.contains("period"));
+    EXPECT_FALSE(plain.contains("days"));
+    EXPECT_FALSE(plain.contains("explain"));
+}
+
+// Birth dates from the arguments and from standard input, answered in their
+// order, one line each; bad ones named on stderr by where they stood.
+TEST(CommandLine, SeveralBirthDates)
+{
+    const QByteArray input = "1903-03-22\n\n1980-13-01\r\n  1903-04-05  \nxyz";
+    const OrvessaResult text = RunOrvessa({"horoscope", "1903-04-05", "-", "2100-01-01", "--on", "2002-12-14"}, input);
+    EXPECT_EQ(text.status, 2);
+    EXPECT_EQ(text.out, "1903-04-05 ARIES Luck 31 Love 12 Money 35\n"
+                        "1903-03-22 ARIES Luck 45 Love 13 Money 29\n"
+                        "1903-04-05 ARIES Luck 31 Love 12 Money 35\n");
+    const QList<QByteArray> errors = text.err.trimmed().split('\n');
+    ASSERT_EQ(errors.size(), 3) << text.err.toStdString();
+    EXPECT_TRUE(errors[0].contains("line 3") && errors[0].contains("1980-13-01")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[1].contains("line 5") && errors[1].contains("xyz")) << errors[1].toStdString();
+    EXPECT_TRUE(errors[2].contains("argument 3") && errors[2].contains("2100-01-01")) << errors[2].toStdString();
+
+    const OrvessaResult json = RunOrvessa({"horoscope", "-", "--on", "2002-12-14", "--json", "--explain"},
+                                          "1903-04-05\n1903-03-22\n");
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    const QList<QByteArray> lines = json.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(ParseObject(lines[0])["luck"].toInt(), 31);
+    EXPECT_EQ(ParseObject(lines[1])["birth"].toString(), "1903-03-22");
+    EXPECT_EQ(ParseObject(lines[1])["explain"].toObject()["luck"].toObject()["sum"].toInt(), 45);
+
+    const OrvessaResult none = RunOrvessa({"horoscope", "-", "--on", "2002-12-14"}, "");
+    EXPECT_EQ(none.status, 0);
+    EXPECT_TRUE(none.out.isEmpty());
 }
 
 // Drawn off-screen with no display at all.
@@ -165,7 +312,8 @@ TEST(CommandLine, HelpAndVersion)
     EXPECT_TRUE(help.out.contains("horoscope"));
     const OrvessaResult commandHelp = RunOrvessa({"horoscope", "--help"});
     EXPECT_EQ(commandHelp.status, 0);
-    EXPECT_TRUE(commandHelp.out.contains("--on"));
+    for (const char* option : {"--on", "--period", "--explain", "--json", "standard input"})
+        EXPECT_TRUE(commandHelp.out.contains(option)) << option;
     const OrvessaResult version = RunOrvessa({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.trimmed(), "Orvessa 1.0");

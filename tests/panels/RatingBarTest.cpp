@@ -2,6 +2,7 @@
 
 #include "PanelImage.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -328,6 +329,23 @@ TEST(RatingBar, RepaintsOnlyWhenAStepMovesIt)
     ASSERT_TRUE(bar.StepAnimation());
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.paints, 1) << "moving step";
+}
+
+// The tooltip and a screen reader's description: the rating in words, then
+// how it came about; a new value drops the old reading.
+TEST(RatingBar, ReadingFollowsTheRating)
+{
+    CRatingBar bar;
+    bar.setAccessibleName(QStringLiteral("Love"));
+    bar.SetValue(12, kLove.phase);
+    EXPECT_EQ(bar.toolTip(), QStringLiteral("Love: 12 of 100"));
+    bar.SetReading(QStringLiteral("50 base - 38 = 12"));
+    EXPECT_EQ(bar.toolTip(), QStringLiteral("Love: 12 of 100\n50 base - 38 = 12"));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&bar);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->text(QAccessible::Description), bar.toolTip());
+    bar.SetValue(150, kLove.phase);
+    EXPECT_EQ(bar.toolTip(), QStringLiteral("Love: 100 of 100"));
 }
 
 } // namespace

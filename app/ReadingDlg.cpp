@@ -1,0 +1,85 @@
+#include "ReadingDlg.h"
+
+#include "RatingExplanation.h"
+
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize kReadingSize(760, 420);
+
+QString LongDate(const CCalendarDate& date)
+{
+    int day = 0, month = 0, year = 0;
+    date.GetDayMonthYear(day, month, year);
+    return QLocale(QLocale::English, QLocale::UnitedKingdom)
+        .toString(QDate(year, month, day), QStringLiteral("d MMMM yyyy"));
+}
+
+// "the sky of 15 June 2003", or "the 7 days from 15 June 2003 to 21 June 2003".
+QString Sky(const SPeriodDays& days)
+{
+    if (days.count == 1)
+        return QStringLiteral("the sky of %1").arg(LongDate(days.first));
+    return QStringLiteral("the %1 days from %2 to %3")
+        .arg(days.count)
+        .arg(LongDate(days.first), LongDate(LastDayOf(days)));
+}
+
+} // namespace
+
+QString ReadingText(const SReading& reading)
+{
+    QString text = QStringLiteral("Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.\n")
+                       .arg(LongDate(reading.birth), QString::fromStdString(reading.constellation),
+                            Sky(reading.days))
+                       .arg(reading.shown.luck)
+                       .arg(reading.shown.love)
+                       .arg(reading.shown.money);
+    if (reading.days.count > 1) {
+        text += QStringLiteral("Each bar shows the mean of the days' ratings; here is how the first day's came "
+                               "about.\n");
+    }
+    text += QStringLiteral("\nOn %1:\n").arg(LongDate(reading.days.first));
+    return text + QString::fromStdString(ExplanationText(reading.terms, reading.constellation));
+}
+
+QString BarReading(const SReading& reading, ERating rating)
+{
+    QString text;
+    if (reading.days.count > 1)
+        text = QStringLiteral("The mean of %1.\n").arg(Sky(reading.days));
+    return text
+           + QStringLiteral("On %1: %2")
+                 .arg(LongDate(reading.days.first), QString::fromStdString(SumText(reading.terms, rating)));
+}
+
+CReadingDlg::CReadingDlg(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Reading"));
+    m_text = new QPlainTextEdit(this);
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setAccessibleName(QStringLiteral("Reading"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addWidget(buttons);
+    resize(kReadingSize);
+}
+
+void CReadingDlg::SetReading(const QString& text)
+{
+    m_text->setPlainText(text);
+}
+
+QString CReadingDlg::Text() const
+{
+    return m_text->toPlainText();
+}

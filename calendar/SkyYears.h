@@ -1,0 +1,32 @@
+#pragma once
+
+#include "CalendarDate.h"
+
+// The years the sky covers, 1 January 1900 to 31 December 2099, where the
+// day number counts true days (bar the two months before 1 March 1900), and
+// what the birth-date fields accept. The window and the command line both
+// take their limits from here.
+constexpr int kFirstSkyYear = 1900;
+constexpr int kLastSkyYear = 2099;
+
+struct SFieldRange
+{
+    int min;
+    int max;
+};
+
+// The day is not checked against the month: 31 April counts on as 1 May.
+constexpr SFieldRange kBirthDayRange{1, 31};
+constexpr SFieldRange kBirthMonthRange{1, 12};
+constexpr SFieldRange kBirthYearRange{kFirstSkyYear + 1, kLastSkyYear};
+
+CCalendarDate FirstSkyDay();
+CCalendarDate LastSkyDay();
+
+// Whether day, month, year is a real calendar date within the sky's years.
+bool IsSkyDate(int day, int month, int year);
+
+// The day that a reading of the computer's clock (a real calendar date) is
+// rated and shown for: the date itself within the sky's years, else the
+// nearest covered day. A clock that gave no date counts as the last.
+CCalendarDate SkyDayOfClock(bool readable, int day, int month, int year);

@@ -1,0 +1,151 @@
+#include "HoroscopeCommand.h"
+
+#include "CommandLineSupport.h"
+#include "HoroscopeReport.h"
+#include "SkyYears.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+const char* const kHoroscopeSynopsis = "horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]";
+
+namespace {
+
+const QString kStdin = QStringLiteral("-");
+
+// Answers several birth dates, one line each; a bad date gets one line on
+// stderr naming where it came from, and the others are still answered.
+class CBirthDates
+{
+public:
+    explicit CBirthDates(CHoroscopeReporter& reporter)
+        : m_reporter(reporter)
+    {
+    }
+
+    void Answer(const std::string& text, const std::string& where)
+    {
+        CDateArgument birth;
+        std::string error;
+        if (!ParseDateArgument(text, DateKind::Birth, "BIRTH", birth, error)) {
+            std::fprintf(stderr, "orvessa: %s%s\n", where.c_str(), error.c_str());
+            m_allGood = false;
+            return;
+        }
+        std::fputs(m_reporter.Report(birth, true).c_str(), stdout);
+    }
+
+    // One birth date a line; blank lines are skipped, and a line may end in
+    // "\r\n" or carry blanks around the date.
+    void AnswerStandardInput()
+    {
+        std::string line;
+        for (int number = 1; std::getline(std::cin, line); ++number) {
+            const std::size_t first = line.find_first_not_of(" \t\r");
+            if (first == std::string::npos)
+                continue;
+            const std::size_t last = line.find_last_not_of(" \t\r");
+            Answer(line.substr(first, last - first + 1), "line " + std::to_string(number) + ": ");
+        }
+    }
+
+    bool AllGood() const { return m_allGood; }
+
+private:
+    CHoroscopeReporter& m_reporter;
+    bool m_allGood = true;
+};
+
+bool ReadPeriod(const QCommandLineParser& parser, SHoroscopeRequest& request, std::string& error)
+{
+    request.hasPeriod = parser.isSet(QStringLiteral("period"));
+    if (!request.hasPeriod)
+        return true;
+    const std::string name = parser.value(QStringLiteral("period")).toStdString();
+    if (PeriodFromName(name, request.period))
+        return true;
+    error = "--period must be today, tomorrow, week or month (got " + QuotedArgument(name) + ")";
+    return false;
+}
+
+// The days must lie within the sky's years, and a reading explains one day.
+bool CheckDays(const CHoroscopeReporter& reporter, const SHoroscopeRequest& request, std::string& error)
+{
+    const SPeriodDays& days = reporter.Days();
+    if (!IsWithinSky(days)) {
+        error = std::string("--period ") + PeriodName(request.period) + " from " + IsoDate(request.on)
+                + " reaches past " + IsoDate(LastSkyDay());
+        return false;
+    }
+    if (request.explain && days.count > 1) {
+        error = std::string("--explain reads one day, but --period ") + PeriodName(request.period) + " has "
+                + std::to_string(days.count) + " days";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int RunHoroscope(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means "
+        "over a period from DATE. Several birth dates give one line each, in their order."));
+    parser.addOption(QCommandLineOption(QStringLiteral("json"),
+                                        QStringLiteral("One JSON object per birth date, one per line.")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("period"),
+        QStringLiteral("today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the "
+                       "end of its month); each rating is the mean of the days' ratings. A period that reaches "
+                       "past %1 is refused.")
+            .arg(QString::fromStdString(IsoDate(LastSkyDay()))),
+        QStringLiteral("P")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("explain"),
+        QStringLiteral("Each rating term by term, and how far each body stands from the sign's centre and which "
+                       "aspect decided its term. One day only.")));
+    parser.addPositionalArgument(
+        QStringLiteral("BIRTH"),
+        QStringLiteral("Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard "
+                       "input, one per line.")
+            .arg(QString::fromStdString(BirthRangeText())),
+        QStringLiteral("BIRTH..."));
+    int status = kExitOk;
+    if (!ParseCommand(parser, "horoscope", arguments, status))
+        return status;
+    const QStringList births = parser.positionalArguments();
+    if (births.isEmpty())
+        return UsageError("missing BIRTH");
+
+    SHoroscopeRequest request;
+    request.json = parser.isSet(QStringLiteral("json"));
+    request.explain = parser.isSet(QStringLiteral("explain"));
+    std::string error;
+    if (!ResolveSkyDate(parser, request.on, error) || !ReadPeriod(parser, request, error))
+        return UsageError(error);
+    CHoroscopeReporter reporter(request);
+    if (!CheckDays(reporter, request, error))
+        return UsageError(error);
+
+    const bool several = births.size() > 1 || births.contains(kStdin);
+    if (!several) {
+        CDateArgument birth;
+        if (!ParseDateArgument(births.front().toStdString(), DateKind::Birth, "BIRTH", birth, error))
+            return UsageError(error);
+        std::fputs(reporter.Report(birth, false).c_str(), stdout);
+        return kExitOk;
+    }
+    if (request.explain && !request.json)
+        return UsageError("--explain with several birth dates needs --json (one object a line)");
+    CBirthDates dates(reporter);
+    for (qsizetype i = 0; i < births.size(); ++i) {
+        if (births.at(i) == kStdin)
+            dates.AnswerStandardInput();
+        else
+            dates.Answer(births.at(i).toStdString(), "argument " + std::to_string(i + 1) + ": ");
+    }
+    return dates.AllGood() ? kExitOk : kExitUsage;
+}
