@@ -11,6 +11,8 @@ constexpr unsigned kEditStyle = RightAligned | Border | TabStop;
 
 constexpr CControlTemplate kMainControls[] = {
     {IDC_SIGN, K::ComboBox, "", 0, 20, 120, 85, 140, UpperCase},
+    // In the Horoscope group's free corner, under the Submit and Trace column.
+    {IDC_FORECAST, K::PushButton, "Forecast", 0, 155, 117, 45, 14, TabStop},
     {IDC_TODAY, K::RadioButton, "Today", 0, 20, 145, 50, 10, Group},
     {IDC_THIS_WEEK, K::RadioButton, "This Week", 0, 20, 175, 50, 10, Group},
     {IDC_THIS_MONTH, K::RadioButton, "This Month", 0, 20, 190, 50, 11, Group},

@@ -5,6 +5,8 @@
 #include "DailyRatings.h"
 #include "DataExchange.h"
 #include "DatePanel.h"
+#include "Forecast.h"
+#include "ForecastView.h"
 #include "GlView.h"
 #include "HoroscopeApp.h"
 #include "PictureResources.h"
@@ -27,6 +29,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -133,10 +136,14 @@ void CHoroscopeDlg::BindControls()
 }
 
 // The window's menu, on the right button anywhere in the form, with its
-// keys: the About box (F1), and the sky picture saved (Ctrl+S) or copied
-// (Ctrl+C while the view has the keyboard).
+// keys: the forecast, the About box (F1), and the sky picture saved (Ctrl+S)
+// or copied (Ctrl+C while the view has the keyboard).
 void CHoroscopeDlg::AddActions()
 {
+    auto* forecast = new QAction(QStringLiteral("&Forecast..."), this);
+    connect(forecast, &QAction::triggered, this, &CHoroscopeDlg::OnForecast);
+    auto* forecastSeparator = new QAction(this);
+    forecastSeparator->setSeparator(true);
     auto* save = new QAction(QStringLiteral("&Save Sky Picture..."), this);
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this] { AskAndSaveSkyPicture(*m_view, this); });
@@ -149,7 +156,7 @@ void CHoroscopeDlg::AddActions()
     auto* about = new QAction(QStringLiteral("&About Orvessa..."), this);
     about->setShortcut(QKeySequence::HelpContents);
     connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUT); });
-    addActions({save, copy, separator, about});
+    addActions({forecast, forecastSeparator, save, copy, separator, about});
 }
 
 // Where the window stood and how the view was tilted and turned last time;
@@ -183,6 +190,8 @@ void CHoroscopeDlg::ConnectHandlers()
             &CHoroscopeDlg::OnSubmit);
     connect(static_cast<QPushButton*>(GetDlgItem(IDC_TRACE)), &QPushButton::clicked, this,
             &CHoroscopeDlg::OnTrace);
+    connect(static_cast<QPushButton*>(GetDlgItem(IDC_FORECAST)), &QPushButton::clicked, this,
+            &CHoroscopeDlg::OnForecast);
 }
 
 void CHoroscopeDlg::DoDataExchange(CDataExchange& dx)
@@ -233,7 +242,7 @@ void CHoroscopeDlg::OnSubmit()
     StopTrace();
     DisableInputs();
     m_state = STATE_BUSY;
-    UpdateData(true);
+    const bool fieldsValid = UpdateData(true);
     SelectSignOfBirthDate();
     const CCalendarDate today = Today();
     CCalendarDate start = today;
@@ -251,6 +260,37 @@ void CHoroscopeDlg::OnSubmit()
     m_traceEnd.SetDayNumber(today.GetDayNumber());
     m_endlessWalk = false;
     SetTimer(TIMER_TRACE, kTracePeriod);
+    UpdateForecast(fieldsValid);
+}
+
+// The coming days for the birth date in the fields, in a window of its own.
+// Fields that fail are reported as for Submit, and get no forecast.
+void CHoroscopeDlg::OnForecast()
+{
+    const bool fieldsValid = UpdateData(true);
+    if (fieldsValid && !m_forecastView)
+        m_forecastView = new CForecastView(this);
+    UpdateForecast(fieldsValid);
+    if (fieldsValid) {
+        m_forecastView->show();
+        m_forecastView->raise();
+        m_forecastView->activateWindow();
+    }
+}
+
+// From today for as many days as a forecast shows, or up to the sky's end.
+void CHoroscopeDlg::UpdateForecast(bool fieldsValid)
+{
+    if (!m_forecastView)
+        return;
+    if (!fieldsValid) {
+        m_forecastView->ShowNoForecast();
+        return;
+    }
+    const CCalendarDate today = Today();
+    const int days = std::min(kDefaultForecastDays, DaysLeftInSky(today));
+    m_forecastView->SetForecast(MakeForecast(CCalendarDate(m_birthDay, m_birthMonth, m_birthYear), today, days),
+                                today);
 }
 
 // The ratings of the chosen period: today's sky, tomorrow's, or the mean over

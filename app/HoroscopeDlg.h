@@ -9,6 +9,7 @@
 #include <functional>
 
 class CDatePanel;
+class CForecastView;
 class CGlView;
 class CHoroscopeApp;
 class CRatingBar;
@@ -55,12 +56,14 @@ public:
     void OnSysCommand(int id);
     void OnSize(int cx, int cy);
     void OnViewNudge(int turnDegrees, int tiltDegrees);
+    void OnForecast();
 
     void TraceStep();
     int State() const { return m_state; }
     const CCalendarDate& TraceDate() const { return m_traceDate; }
     Period CurrentPeriod() const { return m_period; }
     CGlView* View() const { return m_view; }
+    CForecastView* ForecastView() const { return m_forecastView; } // null until first opened
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -90,6 +93,7 @@ private:
     CCalendarDate Today() const;
     QDate SkyToday() const;
     void WarnIfClockOutsideSky();
+    void UpdateForecast(bool fieldsValid);
 
     CHoroscopeApp& m_app;
     Clock m_clock;
@@ -118,4 +122,5 @@ private:
     int m_birthMonth;
     int m_birthYear;
     QIcon m_hIcon;
+    CForecastView* m_forecastView = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "CommandLineSupport.h"
+#include "ForecastCommand.h"
 #include "RenderCommand.h"
 #include "SkyReport.h"
 
@@ -24,7 +25,11 @@ const char* const kOverview =
     "      zodiac constellations.\n"
     "  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]\n"
     "         [--turn -180..180] [--trail-days N]\n"
-    "      Draws the sky of DATE off-screen into a PNG picture.\n\n"
+    "      Draws the sky of DATE off-screen into a PNG picture.\n"
+    "  forecast BIRTH [--from DATE] [--days N] [--json | --csv]\n"
+    "           [--chart FILE.png [--size WxH]]\n"
+    "      Luck, Love and Money for each of N days (1-366, default 30) from\n"
+    "      DATE, best days marked; --chart draws them into a PNG picture.\n\n"
     "BIRTH is YYYY-MM-DD with day 1-31, month 1-12, year 1901-2099.\n"
     "DATE is YYYY-MM-DD from 1900-01-01 to 2099-12-31; the default is today.\n"
     "Run 'orvessa COMMAND --help' for a command's options.\n";
@@ -87,6 +92,7 @@ const Command kCommands[] = {
     {"horoscope", RunHoroscope},
     {"sky", RunSky},
     {"render", RunRender},
+    {"forecast", RunForecast},
 };
 
 bool Is(const char* argument, const char* a, const char* b)
