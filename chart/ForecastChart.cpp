@@ -378,6 +378,7 @@ void CForecastChart::DrawLines(QPainter& painter, const SLayout& layout) const
         }
         const QColor colour = RatingColour(which);
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
         if (!dots && DayCount() > 1)
             continue;

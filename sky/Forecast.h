@@ -31,7 +31,8 @@ constexpr ERating kRatings[] = {ERating::Luck, ERating::Love, ERating::Money};
 int RatingOf(const SRatings& ratings, ERating which);
 
 // How many days from `from` (itself included) fit before the sky ends:
-// 1 on 31 December 2099.
+// 1 on 31 December 2099. Exact from 1 March 1900, where day numbers begin to
+// count true days; before it, one more (no forecast reaches 2099 from there).
 int DaysLeftInSky(const CCalendarDate& from);
 
 // The ratings of `days` days from `from` on, each as RateDay gives it alone.
