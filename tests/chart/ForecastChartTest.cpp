@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,11 @@ struct SPictureCase
     QSize size;
     double pixelRatio;
 };
+
+void PrintTo(const SPictureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ForecastChartPixels : public ::testing::TestWithParam<SPictureCase>
 {
@@ -113,11 +119,14 @@ TEST_P(ForecastChartPixels, ThreeLinesInTheBarsHues)
 }
 
 // Just above each day's point a best day shows its disc of the rating's hue;
-// any other day there shows no line.
+// any other day there shows no line (but next to the peak, where the steep
+// line itself passes).
 TEST_P(ForecastChartPixels, BestDaysMarkedAtTheirDays)
 {
     for (int r = 0; r < 3; ++r) {
         for (int day = 0; day < kDays; ++day) {
+            if (std::abs(day - kBest[r]) == 1)
+                continue;
             SCOPED_TRACE(CForecastChart::RatingName(kRatings[r]).toStdString() + " day " + std::to_string(day));
             const QColor colour = At(m_chart.DayX(m_plot, day),
                                      CForecastChart::ValueY(m_plot, Value(r, day)) - kAboveThePoint);
