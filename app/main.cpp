@@ -169,9 +169,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Orvessa"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVESSA_VERSION));
     if (ForecastDrawsChart(argc, argv)) {
-        // The chart's text needs a GUI application's fonts; the offscreen
-        // platform gives them without a display.
-        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+        PrepareHeadlessFonts();
         QGuiApplication app(argc, argv);
         return RunCommandLine(argc, argv);
     }

@@ -228,6 +228,30 @@ int RunForecast(const QStringList& arguments)
     return kExitOk;
 }
 
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// Outside a desktop session (ssh, cron, CI) Qt warns that XDG_RUNTIME_DIR
+// is not set; a chart needs no runtime folder, and errors stay one line.
+void DropRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+void PrepareHeadlessFonts()
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    g_previousHandler = qInstallMessageHandler(DropRuntimeDirWarning);
+}
+
 bool ForecastDrawsChart(int argc, char** argv)
 {
     if (argc < 2 || std::strcmp(argv[1], "forecast") != 0)

@@ -9,5 +9,9 @@
 int RunForecast(const QStringList& arguments);
 
 // Whether these arguments ask for a chart: its text needs the fonts of a
-// QGuiApplication, which the caller then makes on the offscreen platform.
+// QGuiApplication, which the caller then makes, after PrepareHeadlessFonts.
 bool ForecastDrawsChart(int argc, char** argv);
+
+// Before the QGuiApplication: the offscreen platform, which gives fonts
+// without a display, and quiet about a missing desktop session.
+void PrepareHeadlessFonts();
