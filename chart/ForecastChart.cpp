@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <utility>
@@ -28,7 +27,11 @@ constexpr double kRowHeight = 14; // one row of day labels
 constexpr int kDayAxisRows = 3; // weekday, day of the month, month
 constexpr double kLabelPixels = 11;
 constexpr double kTitlePixels = 14;
-constexpr double kLineWidth = 2; // thinner where the days stand closer than this
+constexpr double kLineWidth = 2;
+// Below this column width the lines are hairlines, one device pixel wide:
+// clearer where the days crowd, and Qt strokes a year of them in a fraction
+// of the time wide lines take (about 1 ms instead of 20 or more).
+constexpr double kWideLinesFrom = 6;
 constexpr double kDayDotRadius = 2.2;
 constexpr double kDayDotsFrom = 10; // column width from which each day gets a dot
 constexpr double kWeekendsFrom = 4; // column width from which weekends are shaded
@@ -362,32 +365,33 @@ void CForecastChart::DrawMonthNames(QPainter& painter, const SLayout& layout) co
     }
 }
 
+// Wide lines go one segment at a time: Qt strokes a long wide path several
+// times slower than its pieces, whose round caps join them all the same.
 void CForecastChart::DrawLines(QPainter& painter, const SLayout& layout) const
 {
     const double s = layout.scale;
-    const bool dots = layout.slot >= kDayDotsFrom * s;
-    const double width = std::clamp(layout.slot / s, 1.0, kLineWidth) * s;
+    const bool dots = layout.slot >= kDayDotsFrom * s || DayCount() == 1;
+    const bool wide = layout.slot >= kWideLinesFrom * s;
+    QPolygonF points(DayCount());
     for (ERating which : kRatings) {
-        QPainterPath path;
-        for (int i = 0; i < DayCount(); ++i) {
-            const QPointF point(DayX(layout.plot, i), ValueY(layout.plot, RatingOf(m_forecast.days[i].ratings, which)));
-            if (i == 0)
-                path.moveTo(point);
-            else
-                path.lineTo(point);
-        }
+        for (int i = 0; i < DayCount(); ++i)
+            points[i] = QPointF(DayX(layout.plot, i), ValueY(layout.plot, RatingOf(m_forecast.days[i].ratings, which)));
         const QColor colour = RatingColour(which);
-        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(path);
-        if (!dots && DayCount() > 1)
+        painter.setPen(QPen(colour, wide ? kLineWidth * s : 0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (wide) {
+            for (int i = 1; i < DayCount(); ++i)
+                painter.drawLine(points[i - 1], points[i]);
+        } else {
+            painter.drawPolyline(points);
+        }
+        if (!dots)
             continue;
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
-        for (int i = 0; i < DayCount(); ++i)
-            painter.drawEllipse(path.elementAt(i), kDayDotRadius * s, kDayDotRadius * s);
+        for (const QPointF& point : points)
+            painter.drawEllipse(point, kDayDotRadius * s, kDayDotRadius * s);
+        painter.setBrush(Qt::NoBrush);
     }
-    painter.setBrush(Qt::NoBrush);
 }
 
 // Each rating's highest day: a disc of its colour ringed in white.
