@@ -166,6 +166,7 @@ QSize CForecastChartWidget::sizeHint() const
 void CForecastChartWidget::SetChart(CForecastChart chart)
 {
     m_chart = std::move(chart);
+    m_picture = QImage();
     m_message.clear();
     setAccessibleDescription(QStringLiteral("Luck, Love and Money for %1 days; the arrow keys move from day to day.")
                                  .arg(m_chart.DayCount()));
@@ -179,6 +180,7 @@ void CForecastChartWidget::SetChart(CForecastChart chart)
 void CForecastChartWidget::Clear(const QString& message)
 {
     m_chart = CForecastChart();
+    m_picture = QImage();
     m_message = message;
     m_current = -1;
     setAccessibleDescription(message);
@@ -211,11 +213,16 @@ QImage CForecastChartWidget::Picture() const
     return m_chart.Render(size(), devicePixelRatioF());
 }
 
+// The chart is drawn once for each size and forecast; a move of the mouse
+// repaints only the readout over it.
 void CForecastChartWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (HasChart()) {
-        m_chart.Draw(painter, rect(), m_current);
+        if (m_picture.size() != size() * devicePixelRatioF() || m_picture.devicePixelRatio() != devicePixelRatioF())
+            m_picture = Picture();
+        painter.drawImage(QPointF(0, 0), m_picture);
+        m_chart.DrawReadout(painter, rect(), m_current);
     } else {
         painter.fillRect(rect(), palette().window());
         painter.setPen(palette().color(QPalette::WindowText));

@@ -25,7 +25,7 @@ public:
     bool HasChart() const { return m_chart.DayCount() > 0; }
     int CurrentDay() const { return m_current; } // -1 without a chart
     void SetCurrentDay(int index);
-    // The chart as drawn here, without the current day's readout, at the
+    // The chart at this size, without the current day's readout, at the
     // screen's pixel ratio.
     QImage Picture() const;
 
@@ -41,6 +41,7 @@ protected:
 
 private:
     CForecastChart m_chart;
+    QImage m_picture; // the chart as last drawn, at the screen's pixel ratio
     QString m_message;
     int m_current = -1;
 };

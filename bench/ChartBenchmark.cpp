@@ -1,6 +1,5 @@
-// The forecast chart: computing the days and drawing them. A chart redraws
-// whenever the mouse moves over it, so drawing must stay well under the 16 ms
-// of a 60 Hz frame.
+// The forecast chart: computing the days and drawing them, well under the
+// 16 ms of a 60 Hz frame.
 // Run: ./build/bench/orvessa_chart_bench
 
 #include "Forecast.h"
@@ -25,9 +24,8 @@ void MakeForecastOfDays(benchmark::State& state)
 }
 BENCHMARK(MakeForecastOfDays)->Arg(30)->Arg(366)->Unit(benchmark::kMicrosecond);
 
-// One paint of the chart with a day's readout, as the window draws it on
-// each mouse move, into a picture kept from paint to paint. Arguments: days,
-// width, height, pixel ratio (1 or 2).
+// The whole chart with a day's readout, as the window first draws it.
+// Arguments: days, width, height, pixel ratio (1 or 2).
 void DrawChart(benchmark::State& state)
 {
     const CForecastChart chart(MakeForecast(kBirth, kFrom, static_cast<int>(state.range(0))), kFrom);
@@ -35,10 +33,12 @@ void DrawChart(benchmark::State& state)
     const qreal ratio = static_cast<qreal>(state.range(3));
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
+    const QRectF bounds(QPointF(0, 0), QSizeF(size));
     int day = 0;
     for (auto _ : state) {
         QPainter painter(&image);
-        chart.Draw(painter, QRectF(QPointF(0, 0), QSizeF(size)), day);
+        chart.Draw(painter, bounds);
+        chart.DrawReadout(painter, bounds, day);
         day = (day + 1) % chart.DayCount();
     }
 }
@@ -49,6 +49,26 @@ BENCHMARK(DrawChart)
     ->Args({366, 800, 400, 2})
     ->Args({366, 1600, 800, 1})
     ->Unit(benchmark::kMillisecond);
+
+// What the window repaints as the mouse moves: the chart drawn before, and
+// the readout of another day over it. Arguments as for DrawChart.
+void MoveOverChart(benchmark::State& state)
+{
+    const CForecastChart chart(MakeForecast(kBirth, kFrom, static_cast<int>(state.range(0))), kFrom);
+    const QSize size(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    const qreal ratio = static_cast<qreal>(state.range(3));
+    const QImage drawn = chart.Render(size, ratio);
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    int day = 0;
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.drawImage(QPointF(0, 0), drawn);
+        chart.DrawReadout(painter, QRectF(QPointF(0, 0), QSizeF(size)), day);
+        day = (day + 1) % chart.DayCount();
+    }
+}
+BENCHMARK(MoveOverChart)->Args({30, 800, 400, 1})->Args({30, 800, 400, 2})->Unit(benchmark::kMillisecond);
 
 // A whole PNG picture of a year, as orvessa forecast --chart makes it.
 void RenderChartPicture(benchmark::State& state)

@@ -181,7 +181,7 @@ QImage CForecastChart::Render(const QSize& size, qreal pixelRatio) const
     return image;
 }
 
-void CForecastChart::Draw(QPainter& painter, const QRectF& bounds, int highlighted) const
+void CForecastChart::Draw(QPainter& painter, const QRectF& bounds) const
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -197,9 +197,19 @@ void CForecastChart::Draw(QPainter& painter, const QRectF& bounds, int highlight
         DrawMonthNames(painter, layout);
         DrawLines(painter, layout);
         DrawBestDays(painter, layout);
-        if (highlighted >= 0 && highlighted < DayCount())
-            DrawReadout(painter, layout, highlighted);
     }
+    painter.restore();
+}
+
+void CForecastChart::DrawReadout(QPainter& painter, const QRectF& bounds, int index) const
+{
+    const SLayout layout = MakeLayout(bounds);
+    if (index < 0 || index >= DayCount() || layout.plot.width() < 1 || layout.plot.height() < 1)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    DrawReadoutAt(painter, layout, index);
     painter.restore();
 }
 
@@ -409,15 +419,14 @@ void CForecastChart::DrawBestDays(QPainter& painter, const SLayout& layout) cons
     painter.setBrush(Qt::NoBrush);
 }
 
-// The day's line, its three points, and a box with its date and values,
-// beside the line on whichever side has room.
-void CForecastChart::DrawReadout(QPainter& painter, const SLayout& layout, int index) const
+// The box goes beside the day's line on whichever side has room.
+void CForecastChart::DrawReadoutAt(QPainter& painter, const SLayout& layout, int index) const
 {
     const double s = layout.scale;
     const QRectF& plot = layout.plot;
     const SForecastDay& day = m_forecast.days[index];
     const double x = DayX(plot, index);
-    painter.setPen(QPen(QColor(255, 255, 255, 150), 1));
+    painter.setPen(QPen(QColor(255, 255, 255, 170), 1.5 * s));
     painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     for (ERating which : kRatings) {
         painter.setPen(QPen(kStrongText, 1.5 * s));

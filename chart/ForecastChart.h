@@ -31,8 +31,11 @@ public:
     int DayCount() const { return static_cast<int>(m_forecast.days.size()); }
     int TodayIndex() const { return m_today; } // -1: today is not among the days
 
-    // highlighted: a day whose values are shown over the chart, or -1.
-    void Draw(QPainter& painter, const QRectF& bounds, int highlighted = -1) const;
+    void Draw(QPainter& painter, const QRectF& bounds) const;
+    // Over the chart drawn into the same bounds: one day's line, its three
+    // points, and a box with its date and values (where the mouse or the
+    // arrow keys are).
+    void DrawReadout(QPainter& painter, const QRectF& bounds, int index) const;
     // A picture of size logical pixels at pixelRatio device pixels each.
     QImage Render(const QSize& size, qreal pixelRatio = 1.0) const;
 
@@ -61,7 +64,7 @@ private:
     void DrawMonthNames(QPainter& painter, const SLayout& layout) const;
     void DrawLines(QPainter& painter, const SLayout& layout) const;
     void DrawBestDays(QPainter& painter, const SLayout& layout) const;
-    void DrawReadout(QPainter& painter, const SLayout& layout, int index) const;
+    void DrawReadoutAt(QPainter& painter, const SLayout& layout, int index) const;
 
     SForecast m_forecast;
     int m_today = -1;

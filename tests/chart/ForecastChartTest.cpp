@@ -164,6 +164,21 @@ TEST_P(ForecastChartPixels, TodayMarkedAtItsDay)
     EXPECT_EQ(brightAbove(kToday + 3), 0);
 }
 
+// Where the mouse or the arrow keys are, a light line runs down the day's
+// column, over the chart drawn before.
+TEST_P(ForecastChartPixels, ReadoutAtItsDay)
+{
+    constexpr int kChosen = 7;
+    QPainter painter(&m_image);
+    m_chart.DrawReadout(painter, QRectF(QPointF(0, 0), QSizeF(GetParam().size)), kChosen);
+    painter.end();
+    const double underTheLines = CForecastChart::ValueY(m_plot, 10);
+    for (int day = 0; day < kDays; ++day) {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(At(m_chart.DayX(m_plot, day), underTheLines).value() > 100, day == kChosen);
+    }
+}
+
 // The title is drawn in real letters: the offscreen platform has fonts.
 TEST_P(ForecastChartPixels, TitleTextIsDrawn)
 {
