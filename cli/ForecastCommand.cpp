@@ -169,14 +169,16 @@ QString TextReport(const SForecast& forecast)
     for (ERating which : kRatings)
         out += QStringLiteral("  %1 ").arg(CForecastChart::RatingName(which), 5);
     out = out.trimmed() + QLatin1Char('\n');
+    const int best[] = {BestDay(forecast, ERating::Luck), BestDay(forecast, ERating::Love),
+                        BestDay(forecast, ERating::Money)};
     for (int i = 0; i < count; ++i) {
         const SForecastDay& day = forecast.days[i];
         QString row = QStringLiteral("%1  %2").arg(
             Iso(day.day), QLocale::c().dayName(DateOf(day.day).dayOfWeek(), QLocale::ShortFormat));
-        for (ERating which : kRatings) {
+        for (int r = 0; r < 3; ++r) {
             row += QStringLiteral("  %1%2")
-                       .arg(RatingOf(day.ratings, which), 5)
-                       .arg(BestDay(forecast, which) == i ? QLatin1Char('*') : QLatin1Char(' '));
+                       .arg(RatingOf(day.ratings, kRatings[r]), 5)
+                       .arg(best[r] == i ? QLatin1Char('*') : QLatin1Char(' '));
         }
         out += row.trimmed() + QLatin1Char('\n');
     }
