@@ -11,6 +11,8 @@ constexpr unsigned kEditStyle = RightAligned | Border | TabStop;
 
 constexpr CControlTemplate kMainControls[] = {
     {IDC_SIGN, K::ComboBox, "", 0, 20, 120, 85, 140, UpperCase},
+    // In the Horoscope group's free corner, under the Submit and Trace column.
+    {IDC_FORECAST, K::PushButton, "Forecast", 0, 155, 117, 45, 14, TabStop},
     {IDC_TODAY, K::RadioButton, "Today", 0, 20, 145, 50, 10, Group},
     {IDC_THIS_WEEK, K::RadioButton, "This Week", 0, 20, 175, 50, 10, Group},
     {IDC_THIS_MONTH, K::RadioButton, "This Month", 0, 20, 190, 50, 11, Group},
@@ -49,7 +51,7 @@ constexpr CControlTemplate kMainControls[] = {
 // As the form reads: the birth date and its commands, the sign, the period,
 // then the view's sliders and the view itself.
 constexpr int kMainTabOrder[] = {
-    IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE, IDC_SIGN, IDC_TODAY,
+    IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE, IDC_FORECAST, IDC_SIGN, IDC_TODAY,
     IDC_TOMORROW, IDC_THIS_WEEK, IDC_THIS_MONTH, IDC_TURN_SLIDER, IDC_TILT_SLIDER, IDC_VIEW,
 };
 

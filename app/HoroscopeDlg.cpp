@@ -5,6 +5,8 @@
 #include "DailyRatings.h"
 #include "DataExchange.h"
 #include "DatePanel.h"
+#include "Forecast.h"
+#include "ForecastView.h"
 #include "GlView.h"
 #include "HoroscopeApp.h"
 #include "PeriodRatings.h"
@@ -29,6 +31,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -133,10 +136,15 @@ void CHoroscopeDlg::BindControls()
 }
 
 // The window's menu, on the right button anywhere in the form, with its
-// keys: the Reading view (Ctrl+R), the About box (F1), and the sky picture
-// saved (Ctrl+S) or copied (Ctrl+C while the view has the keyboard).
+// keys: the forecast, the Reading view (Ctrl+R), the About box (F1), and the
+// sky picture saved (Ctrl+S) or copied (Ctrl+C while the view has the
+// keyboard).
 void CHoroscopeDlg::AddActions()
 {
+    auto* forecast = new QAction(QStringLiteral("&Forecast..."), this);
+    connect(forecast, &QAction::triggered, this, &CHoroscopeDlg::OnForecast);
+    auto* forecastSeparator = new QAction(this);
+    forecastSeparator->setSeparator(true);
     auto* save = new QAction(QStringLiteral("&Save Sky Picture..."), this);
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this] { AskAndSaveSkyPicture(*m_view, this); });
@@ -152,7 +160,7 @@ void CHoroscopeDlg::AddActions()
     auto* reading = new QAction(QStringLiteral("&Reading..."), this);
     reading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(reading, &QAction::triggered, this, &CHoroscopeDlg::OnReading);
-    addActions({reading, save, copy, separator, about});
+    addActions({forecast, reading, forecastSeparator, save, copy, separator, about});
 }
 
 // Where the window stood and how the view was tilted and turned last time;
@@ -184,6 +192,7 @@ void CHoroscopeDlg::ConnectHandlers()
     connect(m_signCombo, &QComboBox::activated, this, &CHoroscopeDlg::OnSelchangeSign);
     connect(GetDlgItem<QPushButton>(IDC_SUBMIT), &QPushButton::clicked, this, &CHoroscopeDlg::OnSubmit);
     connect(GetDlgItem<QPushButton>(IDC_TRACE), &QPushButton::clicked, this, &CHoroscopeDlg::OnTrace);
+    connect(GetDlgItem<QPushButton>(IDC_FORECAST), &QPushButton::clicked, this, &CHoroscopeDlg::OnForecast);
 }
 
 void CHoroscopeDlg::DoDataExchange(CDataExchange& dx)
@@ -228,8 +237,11 @@ void CHoroscopeDlg::WarnIfClockOutsideSky()
 // last four months of the sky up to today while the bars fill.
 void CHoroscopeDlg::OnSubmit()
 {
-    if (!UpdateData(true))
+    // An open forecast shows no chart for fields that fail.
+    if (!UpdateData(true)) {
+        UpdateForecast(false);
         return;
+    }
     StopTrace();
     DisableInputs();
     m_state = STATE_BUSY;
@@ -251,6 +263,37 @@ void CHoroscopeDlg::OnSubmit()
     m_traceEnd.SetDayNumber(today.GetDayNumber());
     m_endlessWalk = false;
     SetTimer(TIMER_TRACE, kTracePeriod);
+    UpdateForecast(true);
+}
+
+// The coming days for the birth date in the fields, in a window of its own.
+// Fields that fail are reported as for Submit, and get no forecast.
+void CHoroscopeDlg::OnForecast()
+{
+    const bool fieldsValid = UpdateData(true);
+    if (fieldsValid && !m_forecastView)
+        m_forecastView = new CForecastView(this);
+    UpdateForecast(fieldsValid);
+    if (fieldsValid) {
+        m_forecastView->show();
+        m_forecastView->raise();
+        m_forecastView->activateWindow();
+    }
+}
+
+// From today for as many days as a forecast shows, or up to the sky's end.
+void CHoroscopeDlg::UpdateForecast(bool fieldsValid)
+{
+    if (!m_forecastView)
+        return;
+    if (!fieldsValid) {
+        m_forecastView->ShowNoForecast();
+        return;
+    }
+    const CCalendarDate today = Today();
+    const int days = std::min(kDefaultForecastDays, DaysLeftInSky(today));
+    m_forecastView->SetForecast(MakeForecast(CCalendarDate(m_birthDay, m_birthMonth, m_birthYear), today, days),
+                                today);
 }
 
 // The ratings of the chosen period: today's sky, tomorrow's, or the mean over

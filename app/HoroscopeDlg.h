@@ -11,6 +11,7 @@
 #include <functional>
 
 class CDatePanel;
+class CForecastView;
 class CGlView;
 class CHoroscopeApp;
 class CRatingBar;
@@ -59,6 +60,7 @@ public:
     void OnViewNudge(int turnDegrees, int tiltDegrees);
     // The Reading view (menu, Ctrl+R): the bars' ratings in plain words.
     void OnReading();
+    void OnForecast();
 
     void TraceStep();
     int State() const { return m_state; }
@@ -67,6 +69,7 @@ public:
     CGlView* View() const { return m_view; }
     const SReading& Reading() const { return m_reading; }
     CReadingDlg* ReadingView() const { return m_readingDlg; }
+    CForecastView* ForecastView() const { return m_forecastView; } // null until first opened
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -96,6 +99,7 @@ private:
     void ShowReading();
     CCalendarDate Today() const;
     void WarnIfClockOutsideSky();
+    void UpdateForecast(bool fieldsValid);
 
     CHoroscopeApp& m_app;
     Clock m_clock;
@@ -126,4 +130,5 @@ private:
     QIcon m_hIcon;
     SReading m_reading;
     CReadingDlg* m_readingDlg = nullptr;
+    CForecastView* m_forecastView = nullptr;
 };

@@ -26,15 +26,7 @@ QImage Frame(CGlView& view)
 bool SaveSkyPicture(CGlView& view, const QString& fileName)
 {
     const QImage frame = Frame(view);
-    if (frame.isNull())
-        return false;
-    QImageWriter writer(fileName, "png");
-    if (!writer.write(frame)) {
-        ShowUserMessage(QStringLiteral("The sky picture could not be saved to \"%1\": %2.")
-                            .arg(QDir::toNativeSeparators(fileName), writer.errorString()));
-        return false;
-    }
-    return true;
+    return !frame.isNull() && SavePicture(frame, fileName, QStringLiteral("sky picture"));
 }
 
 bool CopySkyPicture(CGlView& view)
@@ -42,19 +34,41 @@ bool CopySkyPicture(CGlView& view)
     const QImage frame = Frame(view);
     if (frame.isNull())
         return false;
-    QGuiApplication::clipboard()->setImage(frame);
+    CopyPicture(frame);
     return true;
 }
 
 void AskAndSaveSkyPicture(CGlView& view, QWidget* parent)
 {
+    const QString fileName =
+        AskPictureFileName(parent, QStringLiteral("Save Sky Picture"), QStringLiteral("orvessa-sky"));
+    if (!fileName.isEmpty())
+        SaveSkyPicture(view, fileName);
+}
+
+bool SavePicture(const QImage& picture, const QString& fileName, const QString& what)
+{
+    QImageWriter writer(fileName, "png");
+    if (!writer.write(picture)) {
+        ShowUserMessage(QStringLiteral("The %1 could not be saved to \"%2\": %3.")
+                            .arg(what, QDir::toNativeSeparators(fileName), writer.errorString()));
+        return false;
+    }
+    return true;
+}
+
+void CopyPicture(const QImage& picture)
+{
+    QGuiApplication::clipboard()->setImage(picture);
+}
+
+QString AskPictureFileName(QWidget* parent, const QString& title, const QString& baseName)
+{
     const QString suggested = QDir::home().filePath(
-        QStringLiteral("orvessa-sky-%1.png").arg(QDate::currentDate().toString(Qt::ISODate)));
-    QString fileName = QFileDialog::getSaveFileName(parent, QStringLiteral("Save Sky Picture"), suggested,
-                                                    QStringLiteral("PNG pictures (*.png)"));
-    if (fileName.isEmpty())
-        return;
-    if (!fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        QStringLiteral("%1-%2.png").arg(baseName, QDate::currentDate().toString(Qt::ISODate)));
+    QString fileName =
+        QFileDialog::getSaveFileName(parent, title, suggested, QStringLiteral("PNG pictures (*.png)"));
+    if (!fileName.isEmpty() && !fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         fileName += QStringLiteral(".png");
-    SaveSkyPicture(view, fileName);
+    return fileName;
 }

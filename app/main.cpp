@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "ForecastCommand.h"
 #include "ProcessClock.h"
 #include "GlView.h"
 #include "HoroscopeApp.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <cstdio>
@@ -166,6 +168,11 @@ int main(int argc, char** argv)
     KeepHeapForFrames();
     QCoreApplication::setApplicationName(QStringLiteral("Orvessa"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVESSA_VERSION));
+    if (ForecastDrawsChart(argc, argv)) {
+        PrepareHeadlessFonts();
+        QGuiApplication app(argc, argv);
+        return RunCommandLine(argc, argv);
+    }
     if (IsCommandLineRequest(argc, argv)) {
         QCoreApplication app(argc, argv);
         return RunCommandLine(argc, argv);

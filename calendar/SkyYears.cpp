@@ -29,3 +29,8 @@ CCalendarDate SkyDayOfClock(bool readable, int day, int month, int year)
         return FirstSkyDay();
     return CCalendarDate(day, month, year);
 }
+
+int DaysLeftInSky(const CCalendarDate& from)
+{
+    return LastSkyDay().GetDayNumber() - from.GetDayNumber() + 1;
+}

@@ -30,3 +30,8 @@ bool IsSkyDate(int day, int month, int year);
 // rated and shown for: the date itself within the sky's years, else the
 // nearest covered day. A clock that gave no date counts as the last.
 CCalendarDate SkyDayOfClock(bool readable, int day, int month, int year);
+
+// How many days from `from` (itself included) fit before the sky ends:
+// 1 on 31 December 2099. Exact from 1 March 1900, where day numbers begin to
+// count true days; before it, one more (no forecast reaches 2099 from there).
+int DaysLeftInSky(const CCalendarDate& from);

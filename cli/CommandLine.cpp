@@ -2,6 +2,7 @@
 
 #include "CommandLineSupport.h"
 #include "HoroscopeCommand.h"
+#include "ForecastCommand.h"
 #include "RenderCommand.h"
 #include "SkyReport.h"
 
@@ -30,7 +31,11 @@ std::string Overview()
              "      zodiac constellations.\n"
              "  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]\n"
              "         [--turn -180..180] [--trail-days N]\n"
-             "      Draws the sky of DATE off-screen into a PNG picture.\n\n"
+             "      Draws the sky of DATE off-screen into a PNG picture.\n"
+             "  forecast BIRTH [--from DATE] [--days N] [--json | --csv]\n"
+             "           [--chart FILE.png [--size WxH]]\n"
+             "      Luck, Love and Money for each of N days (1-366, default 30) from\n"
+             "      DATE, best days marked; --chart draws them into a PNG picture.\n\n"
              "BIRTH is YYYY-MM-DD with "
            + BirthRangeText() + ".\nDATE is YYYY-MM-DD from " + SkyRangeText()
            + "; the default is today.\n"
@@ -73,6 +78,7 @@ const Command kCommands[] = {
     {"horoscope", RunHoroscope},
     {"sky", RunSky},
     {"render", RunRender},
+    {"forecast", RunForecast},
 };
 
 bool Is(const char* argument, const char* a, const char* b)

@@ -1,0 +1,118 @@
+#include "ForecastView.h"
+
+#include "ForecastChartWidget.h"
+#include "SkyPictureExport.h"
+#include "UserMessage.h"
+#include "ZodiacSigns.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <utility>
+
+namespace {
+
+const QString kNoChartMessage = QStringLiteral("There is no chart to take: the birth date is not valid.");
+
+} // namespace
+
+CForecastView::CForecastView(QWidget* parent)
+    : QDialog(parent)
+    , m_chart(new CForecastChartWidget(this))
+    , m_dayLabel(new QLabel(this))
+{
+    setWindowTitle(QStringLiteral("Forecast"));
+    m_dayLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* save = new QPushButton(QStringLiteral("&Save Picture..."), this);
+    auto* copy = new QPushButton(QStringLiteral("&Copy Picture"), this);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    for (QPushButton* button : {save, copy, close})
+        button->setAutoDefault(false);
+    connect(save, &QPushButton::clicked, this, &CForecastView::AskAndSavePicture);
+    connect(copy, &QPushButton::clicked, this, &CForecastView::CopyPicture);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_chart, &CForecastChartWidget::CurrentDayChanged, this, &CForecastView::OnCurrentDayChanged);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(save);
+    buttons->addWidget(copy);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_chart, 1);
+    layout->addWidget(m_dayLabel);
+    layout->addLayout(buttons);
+    AddActions();
+    m_chart->setFocus();
+}
+
+// Ctrl+S and Ctrl+C anywhere in the window, and on the chart's right-click
+// menu.
+void CForecastView::AddActions()
+{
+    auto* save = new QAction(QStringLiteral("&Save Chart Picture..."), this);
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, &CForecastView::AskAndSavePicture);
+    auto* copy = new QAction(QStringLiteral("&Copy Chart Picture"), this);
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &CForecastView::CopyPicture);
+    addActions({save, copy});
+    m_chart->addActions({save, copy});
+    m_chart->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void CForecastView::SetForecast(SForecast forecast, const CCalendarDate& today)
+{
+    setWindowTitle(QStringLiteral("Forecast for %1").arg(QString::fromUtf8(g_signLabels[forecast.sign]).trimmed()));
+    m_chart->SetChart(CForecastChart(std::move(forecast), today));
+}
+
+void CForecastView::ShowNoForecast()
+{
+    setWindowTitle(QStringLiteral("Forecast"));
+    m_chart->Clear(QStringLiteral("No forecast: the birth date in the fields is not valid.\n"
+                                  "Correct it and press Submit."));
+}
+
+QString CForecastView::CurrentDayText() const
+{
+    return m_dayLabel->text();
+}
+
+void CForecastView::OnCurrentDayChanged(int index)
+{
+    m_dayLabel->setText(index >= 0 ? m_chart->Chart().DayText(index) : QString());
+}
+
+bool CForecastView::SavePicture(const QString& fileName)
+{
+    if (!m_chart->HasChart()) {
+        ShowUserMessage(kNoChartMessage);
+        return false;
+    }
+    return ::SavePicture(m_chart->Picture(), fileName, QStringLiteral("forecast chart"));
+}
+
+bool CForecastView::CopyPicture()
+{
+    if (!m_chart->HasChart()) {
+        ShowUserMessage(kNoChartMessage);
+        return false;
+    }
+    ::CopyPicture(m_chart->Picture());
+    return true;
+}
+
+void CForecastView::AskAndSavePicture()
+{
+    if (!m_chart->HasChart()) {
+        ShowUserMessage(kNoChartMessage);
+        return;
+    }
+    const QString fileName =
+        AskPictureFileName(this, QStringLiteral("Save Forecast Chart"), QStringLiteral("orvessa-forecast"));
+    if (!fileName.isEmpty())
+        SavePicture(fileName);
+}

@@ -1,0 +1,470 @@
+#include "ForecastChart.h"
+
+#include "ZodiacSigns.h"
+
+#include <QDate>
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPainter>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Sizes in logical pixels for a chart of the reference size; a chart of
+// another size scales them by its own factor.
+constexpr double kReferenceWidth = 800;
+constexpr double kReferenceHeight = 400;
+constexpr double kMinScale = 0.6;
+constexpr double kMaxScale = 4.0;
+constexpr double kPad = 10;
+constexpr double kTitleHeight = 24;
+constexpr double kTodayStrip = 16; // the "Today" label above the plot
+constexpr double kValueAxisWidth = 30;
+constexpr double kTick = 4;
+constexpr double kRowHeight = 14; // one row of day labels
+constexpr int kDayAxisRows = 3; // weekday, day of the month, month
+constexpr double kLabelPixels = 11;
+constexpr double kTitlePixels = 14;
+constexpr double kLineWidth = 2;
+// Below this column width the lines are hairlines, one device pixel wide:
+// clearer where the days crowd, and Qt strokes a year of them in a fraction
+// of the time wide lines take (about 1 ms instead of 20 or more).
+constexpr double kWideLinesFrom = 6;
+constexpr double kDayDotRadius = 2.2;
+constexpr double kDayDotsFrom = 10; // column width from which each day gets a dot
+constexpr double kWeekendsFrom = 4; // column width from which weekends are shaded
+constexpr double kBestRadius = 5;
+constexpr double kHighlightRadius = 3.5;
+constexpr int kValueStep = 25;
+
+// Neutral greys only, so that every coloured pixel belongs to a rating.
+const QColor kBackground(24, 24, 24);
+const QColor kPlotBackground(14, 14, 14);
+const QColor kWeekend(30, 30, 30);
+const QColor kTodayBand(62, 62, 62);
+const QColor kGrid(52, 52, 52);
+const QColor kMonthLine(84, 84, 84);
+const QColor kText(200, 200, 200);
+const QColor kStrongText(240, 240, 240);
+const QColor kReadoutBackground(40, 40, 40, 235);
+const QColor kReadoutBorder(120, 120, 120);
+
+// The hues of the rating bars' base colours, (150, 150, 0), (150, 0, 0) and
+// (0, 150, 0), made light enough to read on the dark plot.
+constexpr int kLuckHue = 60;
+constexpr int kLoveHue = 0;
+constexpr int kMoneyHue = 120;
+constexpr int kLineSaturation = 190;
+constexpr int kLineValue = 245;
+
+QFont ChartFont(double pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, qRound(pixels)));
+    font.setBold(bold);
+    return font;
+}
+
+QString SignName(int sign)
+{
+    return QString::fromUtf8(g_signLabels[sign]).trimmed();
+}
+
+} // namespace
+
+QDate DateOf(const CCalendarDate& date)
+{
+    int day = 0, month = 0, year = 0;
+    date.GetDayMonthYear(day, month, year);
+    return QDate(year, month, day);
+}
+
+struct CForecastChart::SLayout
+{
+    QRectF bounds;
+    QRectF plot;
+    double scale = 1.0;
+    double slot = 0.0; // width of one day's column
+    QFont label;
+    QFont title;
+};
+
+CForecastChart::CForecastChart(SForecast forecast, const CCalendarDate& today)
+    : m_forecast(std::move(forecast))
+{
+    for (int i = 0; i < DayCount(); ++i) {
+        if (m_forecast.days[i].day.GetDayNumber() == today.GetDayNumber())
+            m_today = i;
+    }
+}
+
+QColor CForecastChart::RatingColour(ERating which)
+{
+    const int hue = which == ERating::Luck ? kLuckHue : which == ERating::Love ? kLoveHue : kMoneyHue;
+    return QColor::fromHsv(hue, kLineSaturation, kLineValue);
+}
+
+QString CForecastChart::RatingName(ERating which)
+{
+    return which == ERating::Luck   ? QStringLiteral("Luck")
+           : which == ERating::Love ? QStringLiteral("Love")
+                                    : QStringLiteral("Money");
+}
+
+CForecastChart::SLayout CForecastChart::MakeLayout(const QRectF& bounds) const
+{
+    SLayout layout;
+    layout.bounds = bounds;
+    layout.scale = std::clamp(std::min(bounds.width() / kReferenceWidth, bounds.height() / kReferenceHeight),
+                              kMinScale, kMaxScale);
+    const double s = layout.scale;
+    layout.plot = QRectF(QPointF(bounds.left() + (kPad + kValueAxisWidth) * s,
+                                 bounds.top() + (kPad + kTitleHeight + kTodayStrip) * s),
+                         QPointF(bounds.right() - 2 * kPad * s,
+                                 bounds.bottom() - (kPad + kTick + kDayAxisRows * kRowHeight) * s));
+    layout.slot = DayCount() > 0 ? layout.plot.width() / DayCount() : 0.0;
+    layout.label = ChartFont(kLabelPixels * s);
+    layout.title = ChartFont(kTitlePixels * s, true);
+    return layout;
+}
+
+QRectF CForecastChart::PlotArea(const QRectF& bounds) const
+{
+    return MakeLayout(bounds).plot;
+}
+
+double CForecastChart::DayX(const QRectF& plot, int index) const
+{
+    return plot.left() + (index + 0.5) * plot.width() / std::max(1, DayCount());
+}
+
+double CForecastChart::ValueY(const QRectF& plot, double value)
+{
+    return plot.bottom() - value / 100.0 * plot.height();
+}
+
+int CForecastChart::DayAt(const QRectF& bounds, double x) const
+{
+    const QRectF plot = PlotArea(bounds);
+    if (DayCount() == 0 || plot.width() <= 0)
+        return -1;
+    const int index = static_cast<int>((x - plot.left()) / plot.width() * DayCount());
+    return std::clamp(index, 0, DayCount() - 1);
+}
+
+QString CForecastChart::DayText(int index) const
+{
+    const SForecastDay& day = m_forecast.days.at(index);
+    QString text = QLocale::c().toString(DateOf(day.day), QStringLiteral("dddd d MMMM yyyy"));
+    if (index == m_today)
+        text += QStringLiteral(" (today)");
+    QStringList values;
+    for (ERating which : kRatings) {
+        QString value = QStringLiteral("%1 %2").arg(RatingName(which)).arg(RatingOf(day.ratings, which));
+        if (BestDay(m_forecast, which) == index)
+            value += QStringLiteral(" (best)");
+        values << value;
+    }
+    return text + QStringLiteral(": ") + values.join(QStringLiteral(", "));
+}
+
+QImage CForecastChart::Render(const QSize& size, qreal pixelRatio) const
+{
+    QImage image(size * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(kBackground);
+    QPainter painter(&image);
+    Draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+void CForecastChart::Draw(QPainter& painter, const QRectF& bounds) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const SLayout layout = MakeLayout(bounds);
+    painter.fillRect(bounds, kBackground);
+    DrawTitle(painter, layout, DrawLegend(painter, layout));
+    if (layout.plot.width() >= 1 && layout.plot.height() >= 1 && DayCount() > 0) {
+        painter.fillRect(layout.plot, kPlotBackground);
+        DrawColumns(painter, layout);
+        DrawValueAxis(painter, layout);
+        DrawDayAxis(painter, layout);
+        DrawMonthNames(painter, layout);
+        DrawLines(painter, layout);
+        DrawBestDays(painter, layout);
+    }
+    painter.restore();
+}
+
+void CForecastChart::DrawReadout(QPainter& painter, const QRectF& bounds, int index) const
+{
+    const SLayout layout = MakeLayout(bounds);
+    if (index < 0 || index >= DayCount() || layout.plot.width() < 1 || layout.plot.height() < 1)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    DrawReadoutAt(painter, layout, index);
+    painter.restore();
+}
+
+// "GEMINI, born 15 June 1980" on the left of the legend, shortened when the
+// two do not fit.
+void CForecastChart::DrawTitle(QPainter& painter, const SLayout& layout, double legendWidth) const
+{
+    if (m_forecast.days.empty())
+        return;
+    const double s = layout.scale;
+    const QRectF row(layout.bounds.left() + kPad * s, layout.bounds.top() + kPad * s,
+                     layout.bounds.width() - 2 * kPad * s - legendWidth - kPad * s, kTitleHeight * s);
+    const QString title = QStringLiteral("%1, born %2")
+                              .arg(SignName(m_forecast.sign),
+                                   QLocale::c().toString(DateOf(m_forecast.birth), QStringLiteral("d MMMM yyyy")));
+    painter.setFont(layout.title);
+    painter.setPen(kStrongText);
+    painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetricsF(layout.title).elidedText(title, Qt::ElideRight, row.width()));
+}
+
+// Right-aligned: a short line in each rating's colour and its name, then the
+// ring that marks a best day. Returns its width.
+double CForecastChart::DrawLegend(QPainter& painter, const SLayout& layout) const
+{
+    const double s = layout.scale;
+    const QFontMetricsF metrics(layout.label);
+    const double swatch = 16 * s, gap = 6 * s, spacing = 14 * s;
+    const QString best = QStringLiteral("best day");
+    double width = 2 * kBestRadius * s + gap + metrics.horizontalAdvance(best);
+    for (ERating which : kRatings)
+        width += swatch + gap + metrics.horizontalAdvance(RatingName(which)) + spacing;
+    const double y = layout.bounds.top() + (kPad + kTitleHeight / 2) * s;
+    double x = layout.bounds.right() - kPad * s - width;
+    painter.setFont(layout.label);
+    for (ERating which : kRatings) {
+        painter.setPen(QPen(RatingColour(which), kLineWidth * s, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(x, y), QPointF(x + swatch, y));
+        x += swatch + gap;
+        painter.setPen(kText);
+        const double advance = metrics.horizontalAdvance(RatingName(which));
+        painter.drawText(QRectF(x, y - kRowHeight * s / 2, advance + 1, kRowHeight * s),
+                         Qt::AlignLeft | Qt::AlignVCenter, RatingName(which));
+        x += advance + spacing;
+    }
+    painter.setPen(QPen(kStrongText, 1.5 * s));
+    painter.setBrush(kText);
+    painter.drawEllipse(QPointF(x + kBestRadius * s, y), kBestRadius * s, kBestRadius * s);
+    painter.setBrush(Qt::NoBrush);
+    x += 2 * kBestRadius * s + gap;
+    painter.setPen(kText);
+    painter.drawText(QRectF(x, y - kRowHeight * s / 2, metrics.horizontalAdvance(best) + 1, kRowHeight * s),
+                     Qt::AlignLeft | Qt::AlignVCenter, best);
+    return width;
+}
+
+// Weekends shaded where a column is wide enough to see, today's column lit
+// and labelled above the plot.
+void CForecastChart::DrawColumns(QPainter& painter, const SLayout& layout) const
+{
+    const QRectF& plot = layout.plot;
+    const double width = std::max(layout.slot, 2 * layout.scale);
+    const auto column = [&](int i) { return QRectF(DayX(plot, i) - width / 2, plot.top(), width, plot.height()); };
+    // Blended edges would show a seam between Saturday and Sunday.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int i = 0; i < DayCount() && layout.slot >= kWeekendsFrom * layout.scale; ++i) {
+        if (DateOf(m_forecast.days[i].day).dayOfWeek() >= Qt::Saturday)
+            painter.fillRect(column(i), kWeekend);
+    }
+    if (m_today >= 0)
+        painter.fillRect(column(m_today), kTodayBand);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (m_today < 0)
+        return;
+    const double s = layout.scale;
+    const QString today = QStringLiteral("Today");
+    const double textWidth = QFontMetricsF(layout.label).horizontalAdvance(today) + 2;
+    const double left = std::clamp(DayX(plot, m_today) - textWidth / 2, plot.left(), plot.right() - textWidth);
+    painter.setFont(layout.label);
+    painter.setPen(kStrongText);
+    painter.drawText(QRectF(left, plot.top() - kTodayStrip * s, textWidth, kTodayStrip * s), Qt::AlignCenter, today);
+}
+
+// 0 to 100 in steps of 25: grid lines across the plot, numbers beside it.
+void CForecastChart::DrawValueAxis(QPainter& painter, const SLayout& layout) const
+{
+    const double s = layout.scale;
+    const QRectF& plot = layout.plot;
+    painter.setFont(layout.label);
+    for (int value = 0; value <= 100; value += kValueStep) {
+        const double y = ValueY(plot, value);
+        painter.setPen(QPen(value == 0 ? kMonthLine : kGrid, 1));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        painter.setPen(kText);
+        painter.drawText(QRectF(layout.bounds.left(), y - kRowHeight * s / 2, plot.left() - 5 * s - layout.bounds.left(),
+                                kRowHeight * s),
+                         Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
+    }
+}
+
+// Weekday and day of the month under each day when the columns are wide
+// enough, under each Monday when a week is, else none. Today's in bold.
+void CForecastChart::DrawDayAxis(QPainter& painter, const SLayout& layout) const
+{
+    const double s = layout.scale;
+    const QRectF& plot = layout.plot;
+    const QFontMetricsF metrics(layout.label);
+    const double labelWidth =
+        std::max(metrics.horizontalAdvance(QStringLiteral("Mo")), metrics.horizontalAdvance(QStringLiteral("30")))
+        + 4 * s;
+    const bool everyDay = layout.slot >= labelWidth;
+    if (!everyDay && 7 * layout.slot < labelWidth)
+        return;
+    QFont bold = layout.label;
+    bold.setBold(true);
+    for (int i = 0; i < DayCount(); ++i) {
+        const QDate date = DateOf(m_forecast.days[i].day);
+        if (!everyDay && date.dayOfWeek() != Qt::Monday)
+            continue;
+        const double x = DayX(plot, i);
+        painter.setPen(QPen(kMonthLine, 1));
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + kTick * s));
+        painter.setFont(i == m_today ? bold : layout.label);
+        painter.setPen(i == m_today ? kStrongText : kText);
+        const double width = std::max(labelWidth, layout.slot);
+        const double top = plot.bottom() + kTick * s;
+        painter.drawText(QRectF(x - width / 2, top, width, kRowHeight * s), Qt::AlignCenter,
+                         QLocale::c().dayName(date.dayOfWeek(), QLocale::ShortFormat).left(2));
+        painter.drawText(QRectF(x - width / 2, top + kRowHeight * s, width, kRowHeight * s), Qt::AlignCenter,
+                         QString::number(date.day()));
+    }
+}
+
+// The month's name from its first day shown, as long as it fits before the
+// next month; a line where each new month begins.
+void CForecastChart::DrawMonthNames(QPainter& painter, const SLayout& layout) const
+{
+    const double s = layout.scale;
+    const QRectF& plot = layout.plot;
+    const QFontMetricsF metrics(layout.label);
+    const double top = plot.bottom() + (kTick + 2 * kRowHeight) * s;
+    painter.setFont(layout.label);
+    for (int i = 0; i < DayCount(); ++i) {
+        const QDate date = DateOf(m_forecast.days[i].day);
+        if (i > 0 && date.day() != 1)
+            continue;
+        const double left = plot.left() + i * layout.slot;
+        if (i > 0) {
+            painter.setPen(QPen(kMonthLine, 1));
+            painter.drawLine(QPointF(left, plot.top()), QPointF(left, top + kRowHeight * s));
+        }
+        const int next = std::min(DayCount(), i + date.daysInMonth() - date.day() + 1);
+        const double room = (next - i) * layout.slot - 4 * s;
+        for (const char* format : {"MMMM yyyy", "MMM yyyy", "MMM"}) {
+            const QString name = QLocale::c().toString(date, QString::fromLatin1(format));
+            if (metrics.horizontalAdvance(name) <= room) {
+                painter.setPen(kText);
+                painter.drawText(QRectF(left + 3 * s, top, room, kRowHeight * s), Qt::AlignLeft | Qt::AlignVCenter,
+                                 name);
+                break;
+            }
+        }
+    }
+}
+
+// Wide lines go one segment at a time: Qt strokes a long wide path several
+// times slower than its pieces, whose round caps join them all the same.
+void CForecastChart::DrawLines(QPainter& painter, const SLayout& layout) const
+{
+    const double s = layout.scale;
+    const bool dots = layout.slot >= kDayDotsFrom * s || DayCount() == 1;
+    const bool wide = layout.slot >= kWideLinesFrom * s;
+    QPolygonF points(DayCount());
+    for (ERating which : kRatings) {
+        for (int i = 0; i < DayCount(); ++i)
+            points[i] = QPointF(DayX(layout.plot, i), ValueY(layout.plot, RatingOf(m_forecast.days[i].ratings, which)));
+        const QColor colour = RatingColour(which);
+        painter.setPen(QPen(colour, wide ? kLineWidth * s : 0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (wide) {
+            for (int i = 1; i < DayCount(); ++i)
+                painter.drawLine(points[i - 1], points[i]);
+        } else {
+            painter.drawPolyline(points);
+        }
+        if (!dots)
+            continue;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        for (const QPointF& point : points)
+            painter.drawEllipse(point, kDayDotRadius * s, kDayDotRadius * s);
+        painter.setBrush(Qt::NoBrush);
+    }
+}
+
+// Each rating's highest day: a disc of its colour ringed in white.
+void CForecastChart::DrawBestDays(QPainter& painter, const SLayout& layout) const
+{
+    const double s = layout.scale;
+    for (ERating which : kRatings) {
+        const int best = BestDay(m_forecast, which);
+        const QPointF centre(DayX(layout.plot, best),
+                             ValueY(layout.plot, RatingOf(m_forecast.days[best].ratings, which)));
+        painter.setPen(QPen(kStrongText, 1.5 * s));
+        painter.setBrush(RatingColour(which));
+        painter.drawEllipse(centre, kBestRadius * s, kBestRadius * s);
+    }
+    painter.setBrush(Qt::NoBrush);
+}
+
+// The box goes beside the day's line on whichever side has room.
+void CForecastChart::DrawReadoutAt(QPainter& painter, const SLayout& layout, int index) const
+{
+    const double s = layout.scale;
+    const QRectF& plot = layout.plot;
+    const SForecastDay& day = m_forecast.days[index];
+    const double x = DayX(plot, index);
+    painter.setPen(QPen(QColor(255, 255, 255, 170), 1.5 * s));
+    painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    for (ERating which : kRatings) {
+        painter.setPen(QPen(kStrongText, 1.5 * s));
+        painter.setBrush(RatingColour(which));
+        painter.drawEllipse(QPointF(x, ValueY(plot, RatingOf(day.ratings, which))), kHighlightRadius * s,
+                            kHighlightRadius * s);
+    }
+    QFont bold = layout.label;
+    bold.setBold(true);
+    const QFontMetricsF metrics(layout.label);
+    const QString date = QLocale::c().toString(DateOf(day.day), QStringLiteral("ddd d MMM yyyy"));
+    QStringList parts;
+    for (ERating which : kRatings)
+        parts << QStringLiteral("%1 %2").arg(RatingName(which)).arg(RatingOf(day.ratings, which));
+    const double spacing = 10 * s;
+    double valuesWidth = spacing * (parts.size() - 1);
+    for (const QString& part : parts)
+        valuesWidth += metrics.horizontalAdvance(part);
+    const double width = std::max(QFontMetricsF(bold).horizontalAdvance(date), valuesWidth) + 16 * s;
+    const double height = 2 * kRowHeight * s + 10 * s;
+    double left = x + 10 * s;
+    if (left + width > plot.right())
+        left = std::max(plot.left(), x - 10 * s - width);
+    const QRectF box(left, plot.top() + 6 * s, width, height);
+    painter.setPen(QPen(kReadoutBorder, 1));
+    painter.setBrush(kReadoutBackground);
+    painter.drawRoundedRect(box, 4 * s, 4 * s);
+    painter.setBrush(Qt::NoBrush);
+    painter.setFont(bold);
+    painter.setPen(kStrongText);
+    painter.drawText(QRectF(box.left() + 8 * s, box.top() + 5 * s, width, kRowHeight * s),
+                     Qt::AlignLeft | Qt::AlignVCenter, date);
+    painter.setFont(layout.label);
+    double textX = box.left() + 8 * s;
+    for (int i = 0; i < parts.size(); ++i) {
+        painter.setPen(RatingColour(kRatings[i]));
+        painter.drawText(QRectF(textX, box.top() + 5 * s + kRowHeight * s, width, kRowHeight * s),
+                         Qt::AlignLeft | Qt::AlignVCenter, parts[i]);
+        textX += metrics.horizontalAdvance(parts[i]) + spacing;
+    }
+}

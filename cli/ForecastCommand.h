@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+// orvessa forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+//                  [--chart FILE.png [--size WxH]]
+// Luck, Love and Money for each of N days (default 30) from DATE (default
+// today), as a table, JSON or CSV, and optionally drawn as a chart.
+int RunForecast(const QStringList& arguments);
+
+// Whether these arguments ask for a chart: its text needs the fonts of a
+// QGuiApplication, which the caller then makes, after PrepareHeadlessFonts.
+bool ForecastDrawsChart(int argc, char** argv);
+
+// Before the QGuiApplication: the offscreen platform, which gives fonts
+// without a display, and quiet about a missing desktop session.
+void PrepareHeadlessFonts();

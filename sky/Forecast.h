@@ -1,0 +1,36 @@
+#pragma once
+
+#include "CalendarDate.h"
+#include "DailyRatings.h"
+#include "SkyYears.h"
+
+#include <vector>
+
+constexpr int kDefaultForecastDays = 30;
+constexpr int kMaxForecastDays = 366;
+
+struct SForecastDay
+{
+    CCalendarDate day;
+    SRatings ratings;
+};
+
+// Each day's Luck, Love and Money for one birth date, from a first day on.
+struct SForecast
+{
+    CCalendarDate birth;
+    int sign = 0; // of the birth date
+    std::vector<SForecastDay> days; // one a day, in order
+};
+
+constexpr ERating kRatings[] = {ERating::Luck, ERating::Love, ERating::Money};
+
+int RatingOf(const SRatings& ratings, ERating which);
+
+// The ratings of `days` days from `from` on, each as RateDay gives it alone.
+// The caller keeps days within 1..DaysLeftInSky(from).
+SForecast MakeForecast(const CCalendarDate& birth, const CCalendarDate& from, int days);
+
+// The index of the day with the highest value of one rating (the first of
+// equal ones), or -1 for an empty forecast.
+int BestDay(const SForecast& forecast, ERating which);
