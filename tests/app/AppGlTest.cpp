@@ -13,14 +13,16 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The whole window with its GL view, as a user starts it: a few seconds in,
-// the bars are sweeping, the sky is drawn and turning toward the sign.
+// The whole window with its GL view, as a user starts it: the sky reaches
+// the screen while the opening walk sweeps the bars and the view turns
+// toward the sign.
 TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
 {
     CHoroscopeApp app;
@@ -28,9 +30,14 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
     app.m_startMonth = 6;
     app.m_startYear = 1980;
     CHoroscopeDlg window(app, [] { return QDate(2002, 12, 14); });
+    QSignalSpy frames(window.View(), &CGlView::FrameSwapped);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(1500);
+    const auto* luck = static_cast<CRatingBar*>(window.GetDlgItem(IDC_LUCK_BAR));
+    // The walk has stepped the Luck bar, whose sweep outlasts a few frames.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() >= 3 && luck->Position() > 0; }, 10000));
+    EXPECT_FALSE(luck->IsIdle());
+    EXPECT_EQ(window.State(), CHoroscopeDlg::STATE_BUSY);
     ASSERT_TRUE(window.View()->IsGlLive());
     EXPECT_EQ(window.View()->m_scene.GetConstellations().GetAt(0)->GetTexture(), 2u); // after the glow
     const QImage frame = window.View()->GrabFrame();
@@ -45,9 +52,6 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
             lit += qGray(frame.pixel(x, y)) > 40 ? 1 : 0;
     }
     EXPECT_GT(lit, 500);
-    const auto* luck = static_cast<CRatingBar*>(window.GetDlgItem(IDC_LUCK_BAR));
-    EXPECT_FALSE(luck->IsIdle());
-    EXPECT_EQ(window.State(), CHoroscopeDlg::STATE_BUSY);
     // Turning from Aquarius toward Gemini.
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.View()->m_scene.m_turn != 0; }, 5000));
     const QString shot = qEnvironmentVariable("ORVESSA_SCREENSHOT");
