@@ -5,6 +5,7 @@
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
 #include "RatingBar.h"
+#include "SkyGlState.h"
 #include "SkyScene.h"
 
 #include <QApplication>
@@ -434,9 +435,8 @@ TEST_F(MainWindowTest, WithoutGlTheViewSaysSoAndSubmitStillRates)
 TEST_F(MainWindowTest, OddSizesAndMinimising)
 {
     Open(QDate(2003, 6, 15));
-    CGlView* view = m_window->View();
     for (QSize size : {QSize(0, 0), QSize(1, 1), QSize(100000, 3), QSize(3, 100000), QSize(0, 500)}) {
-        view->OnSize(size.width(), size.height());
+        ResizeSkyView(Scene(), size.width(), size.height());
         EXPECT_TRUE(std::isfinite(Scene().GetCamera().GetAt(2))) << size.width() << "x" << size.height();
         EXPECT_TRUE(std::isfinite(Scene().GetAspect()));
         EXPECT_GT(Scene().GetAspect(), 0.0);
