@@ -99,6 +99,11 @@ bool CGlView::InitOpenGL()
     KeepHeapForFrames();
     InitSkyGlState();
     MakeSkyTextures(m_scene);
+    // Mesa can hand the rows over top first, saving a pass over the frame.
+    m_rowsTopFirst = m_context->hasExtension(QByteArrayLiteral("GL_MESA_pack_invert"));
+    if (m_rowsTopFirst)
+        glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
     return true;
 }
 
@@ -146,10 +151,9 @@ bool CGlView::DrawFrame()
         return false;
     }
     DrawSkyViewFrame(m_scene);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glReadPixels(0, 0, deviceSize.width(), deviceSize.height(), GL_BGRA, GL_UNSIGNED_BYTE, m_frame.bits());
-    // GL's rows run bottom up.
-    m_frame = std::move(m_frame).mirrored();
+    if (!m_rowsTopFirst) // GL's rows run bottom up
+        m_frame = std::move(m_frame).mirrored();
     m_frame.setDevicePixelRatio(devicePixelRatioF());
     return true;
 }
