@@ -64,9 +64,9 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
     window.close();
 }
 
-// The picture out: a PNG of the view's size, on the clipboard too; a place
-// that cannot be written gets a message and no file.
-TEST(WholeWindow, SkyPictureSavedCopiedOrRefused)
+// The picture out: a PNG of the view's size; a place that cannot be written
+// gets a message and no file.
+TEST(WholeWindow, SkyPictureSavedOrRefused)
 {
     QStringList messages;
     SetUserMessageSink([&](const QString& m) { messages << m; });
@@ -79,8 +79,6 @@ TEST(WholeWindow, SkyPictureSavedCopiedOrRefused)
     ASSERT_TRUE(SaveSkyPicture(*window.View(), file));
     const QImage saved(file);
     EXPECT_EQ(saved.size(), window.View()->size() * window.View()->devicePixelRatio());
-    EXPECT_TRUE(CopySkyPicture(*window.View()));
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), saved.size());
     EXPECT_TRUE(messages.isEmpty());
 
     const QString nowhere = dir.filePath(QStringLiteral("missing/folder/sky.png"));
@@ -92,12 +90,26 @@ TEST(WholeWindow, SkyPictureSavedCopiedOrRefused)
     SetUserMessageSink({});
 }
 
+// The picture on the clipboard, at the view's size in device pixels.
+TEST(WholeWindow, SkyPictureCopied)
+{
+    CHoroscopeApp app;
+    CHoroscopeDlg window(app, [] { return QDate(2002, 12, 14); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(CopySkyPicture(*window.View()));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), window.View()->size() * window.View()->devicePixelRatio());
+    window.close();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    // On Wayland the display's socket is in the runtime folder given.
+    if (qgetenv("QT_QPA_PLATFORM") != "wayland")
+        qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("OrvessaTest"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());

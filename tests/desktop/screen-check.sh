@@ -59,7 +59,7 @@ esac
 
 "$orvessa" >"$work/app.log" 2>&1 &
 app=$!
-tries=0
+deadline=$(($(date +%s) + 30))
 while :; do
   sleep 0.5
   kill -0 "$app" 2>/dev/null || { echo "screen-check: orvessa ended early" >&2; cat "$work/app.log" >&2; exit 1; }
@@ -68,8 +68,7 @@ while :; do
     cp "$work/shot.png" "sky-$platform.png"
     exit 0
   fi
-  tries=$((tries + 1))
-  if [ "$tries" -ge 60 ]; then
+  if [ "$(date +%s)" -ge "$deadline" ]; then
     [ ! -e "$work/shot.png" ] || cp "$work/shot.png" "sky-$platform.png"
     cat "$work/check.log" "$work/app.log" >&2 || true
     echo "screen-check: no screenshot showed the sky within 30 s (last one: sky-$platform.png)" >&2
