@@ -1,18 +1,22 @@
 // The cost of each frame of a Trace at 1280 x 800 as it reaches the screen:
 // the sky view in a window of its own, on whatever display Qt opens (X11 or
 // Wayland), the scene stepping one day per frame from 14 December 2002 with
-// its trails full and every label showing. Each frame is the scene's step
-// plus a synchronous repaint of the view: the drawing, the read-back of the
-// pixels, painting them and handing the window's buffer to the display.
+// its trails full and every label showing. A frame costs the scene's step
+// plus everything from the start of the view's paint until the frame was
+// handed to the display server: the drawing, the read-back of the pixels,
+// painting them and flushing the window. The wait for the compositor's next
+// frame (Wayland paces repaints to its own) is not counted: it is no work.
 // Prints the median, the 99th percentile and the slowest frame in
 // milliseconds, as orvessa_trace_frame_cost does.
-//   xvfb-run -a -s "-screen 0 1400x900x24" build-release/bench/orvessa_view_frame_cost [FRAMES]
+//   xvfb-run -a -s "-screen 0 1280x800x24" build-release/bench/orvessa_view_frame_cost [FRAMES]
+//   tests/desktop/with-weston.sh build-release/bench/orvessa_view_frame_cost [FRAMES]
 // Run by bench/measure.
 
 #include "GlView.h"
 #include "SkyPicture.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTest>
 
 #include <algorithm>
@@ -23,10 +27,32 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 double Percentile(const std::vector<double>& sorted, double fraction)
 {
     const auto index = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1) + 0.5);
     return sorted[index];
+}
+
+// Notes when the view's paint begins: the start of a frame's way out.
+class CPaintStart : public QObject
+{
+public:
+    Clock::time_point m_at;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_at = Clock::now();
+        return false;
+    }
+};
+
+double Milliseconds(Clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
 }
 
 } // namespace
@@ -53,16 +79,22 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    CPaintStart paintStart;
+    view.installEventFilter(&paintStart);
+    bool swapped = false;
+    QObject::connect(&view, &CGlView::FrameSwapped, [&] { swapped = true; });
     int day = CCalendarDate(picture.on.day, picture.on.month, picture.on.year).GetDayNumber();
     std::vector<double> ms;
     for (int i = 0; i < kWarmUp + frames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         view.m_scene.SetDate(++day);
-        view.repaint();
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        const auto stepped = Clock::now();
+        swapped = false;
+        view.Invalidate();
+        while (!swapped)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (i >= kWarmUp)
-            ms.push_back(took.count());
-        QCoreApplication::processEvents(); // the display's answers, as between timer ticks
+            ms.push_back(Milliseconds(stepped - start) + Milliseconds(Clock::now() - paintStart.m_at));
     }
     std::sort(ms.begin(), ms.end());
     std::printf("frames %d median-ms %.2f p99-ms %.2f max-ms %.2f\n", frames, Percentile(ms, 0.5),

@@ -99,11 +99,7 @@ bool CGlView::InitOpenGL()
     KeepHeapForFrames();
     InitSkyGlState();
     MakeSkyTextures(m_scene);
-    // Mesa can hand the rows over top first, saving a pass over the frame.
-    m_rowsTopFirst = m_context->hasExtension(QByteArrayLiteral("GL_MESA_pack_invert"));
-    if (m_rowsTopFirst)
-        glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4); // rows of whole 32-bit pixels
     return true;
 }
 
@@ -152,8 +148,7 @@ bool CGlView::DrawFrame()
     }
     DrawSkyViewFrame(m_scene);
     glReadPixels(0, 0, deviceSize.width(), deviceSize.height(), GL_BGRA, GL_UNSIGNED_BYTE, m_frame.bits());
-    if (!m_rowsTopFirst) // GL's rows run bottom up
-        m_frame = std::move(m_frame).mirrored();
+    m_frame = std::move(m_frame).mirrored(); // GL's rows run bottom up
     m_frame.setDevicePixelRatio(devicePixelRatioF());
     return true;
 }

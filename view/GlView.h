@@ -98,7 +98,6 @@ private:
     unsigned int m_colourBuffer = 0;
     unsigned int m_depthBuffer = 0;
     QSize m_deviceSize; // of the framebuffer, device pixels
-    bool m_rowsTopFirst = false; // the driver reads the rows back top first
     QImage m_frame; // the last frame read back, top row first
     QLabel* m_message = nullptr;
     bool m_dragging = false;
