@@ -44,6 +44,22 @@ bool IsSunOrange(QRgb pixel)
     return qRed(pixel) > 200 && qGreen(pixel) > 80 && qGreen(pixel) < qRed(pixel) - 40 && qBlue(pixel) < qGreen(pixel);
 }
 
+// The Earth is cyan: (0, 1, 1) lit.
+bool IsEarthCyan(QRgb pixel)
+{
+    return qRed(pixel) < 60 && qGreen(pixel) > 120 && qBlue(pixel) > 120;
+}
+
+int CountPixels(const QImage& image, const QRect& area, bool (*test)(QRgb))
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += test(image.pixel(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
 bool HasPixelNear(const QImage& image, QPoint centre, int reach, bool (*test)(QRgb))
 {
     for (int y = centre.y() - reach; y <= centre.y() + reach; ++y) {
@@ -174,6 +190,11 @@ TEST(GlView, FrameShowsTheSunAtTheCentre)
     EXPECT_GT(CountNonBlack(frame), 0);
     EXPECT_TRUE(HasPixelNear(frame, QPoint(400, 200), kCentreReach, IsSunOrange));
     EXPECT_TRUE(IsBlack(frame.pixel(2, 2))) << "the clear colour is opaque black";
+    // The frame's top row is the view's top row: the Earth is seen below.
+    const int earthAbove = CountPixels(frame, QRect(0, 0, 800, 200), IsEarthCyan);
+    const int earthBelow = CountPixels(frame, QRect(0, 200, 800, 200), IsEarthCyan);
+    EXPECT_GT(earthBelow, 20);
+    EXPECT_LT(earthAbove, earthBelow / 10);
 }
 
 // A layout may squeeze the view to no area at all: no frame can be drawn
