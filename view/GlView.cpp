@@ -108,7 +108,8 @@ bool CGlView::MakeCurrent()
     return m_context && m_context->makeCurrent(m_surface.get());
 }
 
-// The viewport and projection follow; a size with no area keeps the last.
+// A framebuffer of this many device pixels, and the viewport and the
+// projection to match.
 bool CGlView::ResizeFramebuffer(QSize deviceSize)
 {
     QOpenGLFunctions* gl = m_context->functions();
