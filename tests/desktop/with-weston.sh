@@ -1,6 +1,8 @@
 #!/bin/sh
 # Runs a command on a headless Weston of its own (GL renderer), as a client
-# of Qt's wayland platform, and exits with the command's status.
+# of Qt's wayland platform, and exits with the command's status. The
+# compositor runs with its debugging protocols, which weston-screenshooter
+# needs.
 #   with-weston.sh [--scale N] COMMAND [ARGS...]
 # --scale gives the output that scale, as a HiDPI screen has.
 set -eu
@@ -21,7 +23,7 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 unset DISPLAY
 weston --backend=headless-backend.so --socket=orvessa-test --width=2560 --height=1800 --scale="$scale" \
-  --use-gl --idle-time=0 >"$work/weston.log" 2>&1 &
+  --use-gl --debug --idle-time=0 >"$work/weston.log" 2>&1 &
 server=$!
 i=0
 until [ -e "$XDG_RUNTIME_DIR/orvessa-test" ]; do
