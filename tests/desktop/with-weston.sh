@@ -22,7 +22,7 @@ trap cleanup EXIT
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 unset DISPLAY
-weston --backend=headless-backend.so --socket=orvessa-test --width=2560 --height=1800 --scale="$scale" \
+weston --backend=headless-backend.so --socket=orvessa-test --width=1400 --height=1000 --scale="$scale" \
   --use-gl --debug --idle-time=0 >"$work/weston.log" 2>&1 &
 server=$!
 i=0
