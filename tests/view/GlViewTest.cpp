@@ -73,12 +73,7 @@ bool HasPixelNear(const QImage& image, QPoint centre, int reach, bool (*test)(QR
 
 int CountNonBlack(const QImage& image)
 {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += IsBlack(image.pixel(x, y)) ? 0 : 1;
-    }
-    return count;
+    return CountPixels(image, image.rect(), [](QRgb pixel) { return !IsBlack(pixel); });
 }
 
 struct ShapeCase
