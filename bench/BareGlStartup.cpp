@@ -23,8 +23,10 @@ class CBareView : public QWidget
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        m_surface.create();
-        m_context.create();
+        if (!m_context.isValid()) {
+            m_surface.create();
+            m_context.create();
+        }
         m_context.makeCurrent(&m_surface);
         QOpenGLFunctions* gl = m_context.functions();
         GLuint framebuffer = 0, colour = 0;
