@@ -96,9 +96,9 @@ void CHoroscopeDlg::OnInitDialog()
     {
         const QSignalBlocker turnBlocker(m_turnSlider);
         const QSignalBlocker tiltBlocker(m_tiltSlider);
-        m_turnSlider->setRange(-180, 180);
+        m_turnSlider->setRange(CGlView::kMinTurn, CGlView::kMaxTurn);
         m_turnSlider->setValue(0);
-        m_tiltSlider->setRange(0, 90);
+        m_tiltSlider->setRange(CGlView::kMinTilt, CGlView::kMaxTilt);
         m_tiltSlider->setValue(30);
     }
     RestoreState();
@@ -173,8 +173,8 @@ void CHoroscopeDlg::RestoreState()
     const QSignalBlocker tiltBlocker(m_tiltSlider);
     m_tiltSlider->setValue(angles.tilt);
     m_turnSlider->setValue(angles.turn);
-    m_view->m_scene.m_tilt = m_tiltSlider->value();
-    m_view->m_scene.m_turn = -m_turnSlider->value();
+    m_view->SetTilt(m_tiltSlider->value());
+    m_view->SetTurn(-m_turnSlider->value());
 }
 
 void CHoroscopeDlg::ConnectHandlers()
@@ -444,14 +444,12 @@ void CHoroscopeDlg::SetInputsEnabled(bool enabled)
 
 void CHoroscopeDlg::OnHScroll()
 {
-    m_view->m_scene.m_turn = -m_turnSlider->value();
-    m_view->Invalidate();
+    m_view->SetTurn(-m_turnSlider->value());
 }
 
 void CHoroscopeDlg::OnVScroll()
 {
-    m_view->m_scene.m_tilt = m_tiltSlider->value();
-    m_view->Invalidate();
+    m_view->SetTilt(m_tiltSlider->value());
 }
 
 // A drag, an arrow key or the wheel in the view: the sliders follow, within
@@ -464,9 +462,8 @@ void CHoroscopeDlg::OnViewNudge(int turnDegrees, int tiltDegrees)
         m_turnSlider->setValue(m_turnSlider->value() + turnDegrees);
         m_tiltSlider->setValue(m_tiltSlider->value() + tiltDegrees);
     }
-    m_view->m_scene.m_turn = -m_turnSlider->value();
-    m_view->m_scene.m_tilt = m_tiltSlider->value();
-    m_view->Invalidate();
+    m_view->SetTurn(-m_turnSlider->value());
+    m_view->SetTilt(m_tiltSlider->value());
 }
 
 void CHoroscopeDlg::OnToday()

@@ -34,7 +34,7 @@ double Percentile(const std::vector<double>& sorted, double fraction)
 
 int main(int argc, char** argv)
 {
-    // As the program does first thing (app/main.cpp): Mesa's per-frame
+    // As the view does when it makes its context (view/GlView.cpp): Mesa's per-frame
     // buffers stay in the heap instead of going back to the kernel.
     mallopt(M_TRIM_THRESHOLD, 32 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);

@@ -62,7 +62,8 @@ private:
     CVector3 m_camera; // only z ever changes
 
 public:
-    // Written directly by the main window from its sliders.
+    // The window sets them through its view (CGlView::SetTilt, SetTurn),
+    // which keeps them in the sliders' ranges.
     int m_tilt = 30; // the eye looks from 0.9 * m_tilt degrees above the ecliptic
     int m_turn = 0; // ecliptic longitude facing the viewer, degrees
 

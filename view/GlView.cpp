@@ -1,16 +1,21 @@
 #include "GlView.h"
 
 #include "SkyGlState.h"
-#include "SkyGlWindow.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QWheelEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QPainter>
 #include <QPalette>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+#include <malloc.h>
 
 namespace {
 
@@ -25,28 +30,27 @@ const char* const kNoGlText = "The 3-D sky cannot be shown: OpenGL is not availa
 // Light grey on the black of the sky frame.
 const QColor kMessageText(160, 160, 160);
 
-// The context the view will ask for, tried once on a surface of its own
-// before any window is made: without a display connection that can give a
-// fixed-function desktop GL context, Qt would fail later inside the window's
-// first paint. The probe context shares nothing with the view's, so it takes
-// none of the view's texture names.
-bool CanMakeViewContext()
+// What the drawing needs of a context: desktop GL with the fixed-function
+// pipeline (compatibility profile). The frame has buffers of its own, so the
+// surface's buffer sizes do not matter.
+QSurfaceFormat ViewFormat()
 {
-    if (QOpenGLContext::openGLModuleType() != QOpenGLContext::LibGL)
-        return false;
-    const QSurfaceFormat format = CSkyGlWindow::ViewFormat();
-    QOffscreenSurface surface;
-    surface.setFormat(format);
-    surface.create();
-    if (!surface.isValid())
-        return false;
-    QOpenGLContext probe;
-    probe.setFormat(format);
-    if (!probe.create() || !probe.makeCurrent(&surface))
-        return false;
-    const bool fixedFunction = !probe.isOpenGLES() && probe.format().profile() != QSurfaceFormat::CoreProfile;
-    probe.doneCurrent();
-    return fixedFunction;
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    return format;
+}
+
+// Mesa's software renderer frees and takes again several MiB at the top of
+// the heap for every frame. glibc gave them back to the kernel each time (its
+// threshold adapts only after a while), and the next frame paid again for
+// every page: a frame at 1280 x 800 took 16-20 ms instead of 3-5. Free heap
+// up to this much is kept, and blocks below it come from the heap.
+void KeepHeapForFrames()
+{
+    constexpr int kKeptBytes = 32 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
 }
 
 } // namespace
@@ -61,11 +65,11 @@ CGlView::CGlView(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     // Every frame covers the whole area, so nothing is erased under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Clicking the view gives it the keyboard: arrows, Ctrl+C.
+    setFocusPolicy(Qt::StrongFocus);
 
-    if (qEnvironmentVariableIntValue(kNoGlVariable) != 0 || !CanMakeViewContext())
+    if (qEnvironmentVariableIntValue(kNoGlVariable) != 0 || !InitOpenGL())
         ShowMessage();
-    else
-        CreateGlWindow();
 }
 
 CGlView::~CGlView()
@@ -73,54 +77,104 @@ CGlView::~CGlView()
     OnDestroy();
 }
 
-void CGlView::CreateGlWindow()
+// A private context (sharing with nothing, so its texture names start at 1)
+// on a surface of its own: the glow first, so that it is texture 1, then the
+// sign pictures 2..13. The framebuffer comes with the first frame; it is made
+// of renderbuffers, which take no texture names.
+bool CGlView::InitOpenGL()
 {
-    m_window = new CSkyGlWindow(*this);
-    m_container = QWidget::createWindowContainer(m_window, this);
-    m_container->setAttribute(Qt::WA_OpaquePaintEvent);
-    // Clicking the view gives it the keyboard: arrows, Ctrl+C.
-    m_container->setFocusPolicy(Qt::StrongFocus);
-    layout()->addWidget(m_container);
-    // Queued: the failure is found inside the window's own event handling,
-    // where the window must not be deleted.
-    connect(m_window, &CSkyGlWindow::ContextFailed, this, &CGlView::OnContextFailed, Qt::QueuedConnection);
-    connect(m_window, &QOpenGLWindow::frameSwapped, this, &CGlView::FrameSwapped);
+    if (QOpenGLContext::openGLModuleType() != QOpenGLContext::LibGL)
+        return false;
+    const QSurfaceFormat format = ViewFormat();
+    m_surface = std::make_unique<QOffscreenSurface>();
+    m_surface->setFormat(format);
+    m_surface->create();
+    m_context = std::make_unique<QOpenGLContext>();
+    m_context->setFormat(format);
+    if (!m_surface->isValid() || !m_context->create() || !m_context->makeCurrent(m_surface.get()) ||
+        m_context->isOpenGLES() || m_context->format().profile() == QSurfaceFormat::CoreProfile) {
+        OnDestroy();
+        return false;
+    }
+    KeepHeapForFrames();
+    InitSkyGlState();
+    MakeSkyTextures(m_scene);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4); // rows of whole 32-bit pixels
+    return true;
+}
+
+bool CGlView::MakeCurrent()
+{
+    return m_context && m_context->makeCurrent(m_surface.get());
+}
+
+// A framebuffer of this many device pixels, and the viewport and the
+// projection to match.
+bool CGlView::ResizeFramebuffer(QSize deviceSize)
+{
+    QOpenGLFunctions* gl = m_context->functions();
+    if (m_framebuffer == 0) {
+        gl->glGenFramebuffers(1, &m_framebuffer);
+        gl->glGenRenderbuffers(1, &m_colourBuffer);
+        gl->glGenRenderbuffers(1, &m_depthBuffer);
+    }
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    gl->glBindRenderbuffer(GL_RENDERBUFFER, m_colourBuffer);
+    gl->glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, deviceSize.width(), deviceSize.height());
+    gl->glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer);
+    gl->glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, deviceSize.width(), deviceSize.height());
+    gl->glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colourBuffer);
+    gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
+    gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
+    if (gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        return false;
+    ResizeSkyView(m_scene, deviceSize.width(), deviceSize.height());
+    m_deviceSize = deviceSize;
+    // 0xffRRGGBB words are B, G, R, A bytes: GL's BGRA reads into them as is.
+    m_frame = QImage(deviceSize, QImage::Format_RGB32);
+    return !m_frame.isNull();
+}
+
+// One frame at the view's size in device pixels, read back into m_frame.
+// False when nothing could be drawn; a failed context is given up.
+bool CGlView::DrawFrame()
+{
+    const QSize deviceSize = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    if (!m_context || deviceSize.isEmpty())
+        return false;
+    if (!MakeCurrent() || (deviceSize != m_deviceSize && !ResizeFramebuffer(deviceSize))) {
+        OnContextFailed();
+        return false;
+    }
+    DrawSkyViewFrame(m_scene);
+    glReadPixels(0, 0, deviceSize.width(), deviceSize.height(), GL_BGRA, GL_UNSIGNED_BYTE, m_frame.bits());
+    m_frame = std::move(m_frame).mirrored(); // GL's rows run bottom up
+    m_frame.setDevicePixelRatio(devicePixelRatioF());
+    return true;
+}
+
+void CGlView::SetTilt(int degrees)
+{
+    m_scene.m_tilt = std::clamp(degrees, kMinTilt, kMaxTilt);
+    Invalidate();
+}
+
+void CGlView::SetTurn(int degrees)
+{
+    m_scene.m_turn = std::clamp(degrees, kMinTurn, kMaxTurn);
+    Invalidate();
 }
 
 void CGlView::Invalidate()
 {
-    if (m_window)
-        m_window->update();
+    if (m_context)
+        update();
 }
 
 QImage CGlView::GrabFrame()
 {
-    return m_window ? m_window->GrabFrame() : QImage();
-}
-
-bool CGlView::InitOpenGL()
-{
-    if (!m_window || !m_window->HasCurrentContext())
-        return false;
-    InitSkyGlState();
-    MakeSkyTextures(m_scene);
-    return true;
-}
-
-void CGlView::OnPaint()
-{
-    DrawSkyViewFrame(m_scene);
-}
-
-void CGlView::OnSize(int cx, int cy)
-{
-    ResizeSkyView(m_scene, cx, cy);
-    Invalidate();
-}
-
-bool CGlView::IsGlLive() const
-{
-    return m_window && m_window->IsLive();
+    return DrawFrame() ? m_frame.copy() : QImage();
 }
 
 QString CGlView::GetMessage() const
@@ -128,16 +182,29 @@ QString CGlView::GetMessage() const
     return m_message ? m_message->text() : QString();
 }
 
-// The window, and with it the context and its textures, goes; the scene
-// stays and the ratings still work.
+// The frame reaches the screen when Qt flushes the painted area, right after
+// this returns; FrameSwapped is queued behind that.
+void CGlView::paintEvent(QPaintEvent*)
+{
+    if (!DrawFrame())
+        return;
+    QPainter(this).drawImage(QPoint(0, 0), m_frame);
+    QMetaObject::invokeMethod(this, [this] { emit FrameSwapped(); }, Qt::QueuedConnection);
+}
+
+// The context, and with it every texture, goes; the scene stays and the
+// ratings still work. The message is added outside the paint that found the
+// failure.
 void CGlView::OnContextFailed()
 {
     OnDestroy();
-    ShowMessage();
+    QMetaObject::invokeMethod(this, &CGlView::ShowMessage, Qt::QueuedConnection);
 }
 
 void CGlView::ShowMessage()
 {
+    if (m_message)
+        return;
     m_message = new QLabel(QString::fromLatin1(kNoGlText), this);
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
@@ -149,17 +216,25 @@ void CGlView::ShowMessage()
     layout()->addWidget(m_message);
 }
 
-// The GL window goes before the scene it draws: it is told to forget the
-// view, so no paint can reach a scene or a context that is gone, and its
-// context with every texture is deleted with it.
 void CGlView::OnDestroy()
 {
-    if (!m_window)
-        return;
-    m_window->Detach();
-    delete m_container;
-    m_container = nullptr;
-    m_window = nullptr;
+    if (m_context && MakeCurrent() && m_framebuffer != 0) {
+        QOpenGLFunctions* gl = m_context->functions();
+        gl->glDeleteFramebuffers(1, &m_framebuffer);
+        gl->glDeleteRenderbuffers(1, &m_colourBuffer);
+        gl->glDeleteRenderbuffers(1, &m_depthBuffer);
+    }
+    if (m_context)
+        m_context->doneCurrent();
+    m_framebuffer = m_colourBuffer = m_depthBuffer = 0;
+    m_deviceSize = {};
+    m_context.reset();
+    m_surface.reset();
+}
+
+bool CGlView::event(QEvent* event)
+{
+    return HandleInput(event) || QWidget::event(event);
 }
 
 bool CGlView::HandleInput(QEvent* event)
@@ -172,8 +247,7 @@ bool CGlView::HandleInput(QEvent* event)
         m_dragging = true;
         m_dragFrom = mouse->position();
         m_dragRest = {};
-        if (m_container)
-            m_container->setFocus(Qt::MouseFocusReason);
+        setFocus(Qt::MouseFocusReason);
         emit DragStarted();
         return true;
     }

@@ -4,19 +4,25 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
-class CSkyGlWindow;
+#include <memory>
+
 class QKeyEvent;
 class QLabel;
+class QOffscreenSurface;
+class QOpenGLContext;
 
-// The 3-D sky view: a GL window of its own embedded in the widget the main
-// window places where its sky frame goes. It draws only when invalidated; the
-// main window's timers set the frame rate. Where no GL context can be had the
-// view shows a short message instead, and the scene still exists, so the
-// ratings work without a picture. The pointer keeps the shape it had when it
-// entered the view.
+// The 3-D sky view. It draws the scene with a GL context of its own into a
+// framebuffer off the screen, reads the frame back and paints it as any
+// widget paints: no native GL window, so it shows alike on X11, on Wayland
+// and under XWayland. It draws only when invalidated; the main window's
+// timers set the frame rate. Where no GL context can be had the view shows a
+// short message instead, and the scene still exists, so the ratings work
+// without a picture. The pointer keeps the shape it had when it entered the
+// view.
 class CGlView : public QWidget
 {
     Q_OBJECT
@@ -27,6 +33,12 @@ public:
     // construction. For tests, and for displays whose driver misbehaves.
     static constexpr const char* kNoGlVariable = "ORVESSA_NO_GL";
 
+    // The ranges of the user's tilt and turn, in degrees.
+    static constexpr int kMinTilt = 0;
+    static constexpr int kMaxTilt = 90;
+    static constexpr int kMinTurn = -180;
+    static constexpr int kMaxTurn = 180;
+
     explicit CGlView(QWidget* parent = nullptr);
     ~CGlView() override;
 
@@ -34,27 +46,22 @@ public:
     // construction, with or without GL.
     CSkyScene m_scene;
 
+    // The scene's tilt (degrees above the ecliptic, as the tilt slider) and
+    // turn (the longitude facing the viewer), each clamped to its range;
+    // either brings a new frame.
+    void SetTilt(int degrees);
+    void SetTurn(int degrees);
+
     // Schedules one repaint of the sky; calls before the next frame merge.
     void Invalidate();
-    // The scene as it stands, drawn now; a null image without a live context.
+    // The scene as it stands, drawn now, at device resolution; a null image
+    // without a live context. Leaves the view's context current.
     QImage GrabFrame();
 
-    // With the GL window's context current. InitOpenGL sets the drawing
-    // state and makes the textures, the glow first so that it is texture 1;
-    // false when the window has no working context.
-    bool InitOpenGL();
-    void OnPaint();
-    // Device pixels.
-    void OnSize(int cx, int cy);
-
     // A context was made and initialised and still exists.
-    bool IsGlLive() const;
+    bool IsGlLive() const { return m_context != nullptr; }
     // The text shown instead of the sky; empty while the sky is shown.
     QString GetMessage() const;
-
-    // Drags, arrow keys, the wheel, a double-click and Ctrl+C in the view;
-    // true when the event was the view's.
-    bool HandleInput(QEvent* event);
 
 signals:
     // A frame of the sky reached the screen.
@@ -68,16 +75,30 @@ signals:
     void ResetRequested();
     void CopyRequested();
 
+protected:
+    // Drags, arrow keys, the wheel, a double-click and Ctrl+C in the view.
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
-    void CreateGlWindow();
+    bool InitOpenGL();
+    bool MakeCurrent();
+    bool ResizeFramebuffer(QSize deviceSize);
+    bool DrawFrame();
     void OnContextFailed();
     void ShowMessage();
     void OnDestroy();
+    bool HandleInput(QEvent* event);
     bool DragTo(const QPointF& position);
     bool HandleKey(QKeyEvent* key);
 
-    CSkyGlWindow* m_window = nullptr; // owned by m_container
-    QWidget* m_container = nullptr;
+    std::unique_ptr<QOffscreenSurface> m_surface;
+    std::unique_ptr<QOpenGLContext> m_context;
+    unsigned int m_framebuffer = 0; // GL names; renderbuffers take no texture name
+    unsigned int m_colourBuffer = 0;
+    unsigned int m_depthBuffer = 0;
+    QSize m_deviceSize; // of the framebuffer, device pixels
+    QImage m_frame; // the last frame read back, top row first
     QLabel* m_message = nullptr;
     bool m_dragging = false;
     QPointF m_dragFrom;

@@ -13,14 +13,16 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The whole window with its GL view, as a user starts it: a few seconds in,
-// the bars are sweeping, the sky is drawn and turning toward the sign.
+// The whole window with its GL view, as a user starts it: the sky reaches
+// the screen while the opening walk sweeps the bars and the view turns
+// toward the sign.
 TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
 {
     CHoroscopeApp app;
@@ -28,9 +30,14 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
     app.m_startMonth = 6;
     app.m_startYear = 1980;
     CHoroscopeDlg window(app, [] { return QDate(2002, 12, 14); });
+    QSignalSpy frames(window.View(), &CGlView::FrameSwapped);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(1500);
+    const auto* luck = static_cast<CRatingBar*>(window.GetDlgItem(IDC_LUCK_BAR));
+    // The walk has stepped the Luck bar, whose sweep outlasts a few frames.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() >= 3 && luck->Position() > 0; }, 10000));
+    EXPECT_FALSE(luck->IsIdle());
+    EXPECT_EQ(window.State(), CHoroscopeDlg::STATE_BUSY);
     ASSERT_TRUE(window.View()->IsGlLive());
     EXPECT_EQ(window.View()->m_scene.GetConstellations().GetAt(0)->GetTexture(), 2u); // after the glow
     const QImage frame = window.View()->GrabFrame();
@@ -45,9 +52,6 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
             lit += qGray(frame.pixel(x, y)) > 40 ? 1 : 0;
     }
     EXPECT_GT(lit, 500);
-    const auto* luck = static_cast<CRatingBar*>(window.GetDlgItem(IDC_LUCK_BAR));
-    EXPECT_FALSE(luck->IsIdle());
-    EXPECT_EQ(window.State(), CHoroscopeDlg::STATE_BUSY);
     // Turning from Aquarius toward Gemini.
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.View()->m_scene.m_turn != 0; }, 5000));
     const QString shot = qEnvironmentVariable("ORVESSA_SCREENSHOT");
@@ -60,9 +64,9 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
     window.close();
 }
 
-// The picture out: a PNG of the view's size, on the clipboard too; a place
-// that cannot be written gets a message and no file.
-TEST(WholeWindow, SkyPictureSavedCopiedOrRefused)
+// The picture out: a PNG of the view's size; a place that cannot be written
+// gets a message and no file.
+TEST(WholeWindow, SkyPictureSavedOrRefused)
 {
     QStringList messages;
     SetUserMessageSink([&](const QString& m) { messages << m; });
@@ -75,8 +79,6 @@ TEST(WholeWindow, SkyPictureSavedCopiedOrRefused)
     ASSERT_TRUE(SaveSkyPicture(*window.View(), file));
     const QImage saved(file);
     EXPECT_EQ(saved.size(), window.View()->size() * window.View()->devicePixelRatio());
-    EXPECT_TRUE(CopySkyPicture(*window.View()));
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), saved.size());
     EXPECT_TRUE(messages.isEmpty());
 
     const QString nowhere = dir.filePath(QStringLiteral("missing/folder/sky.png"));
@@ -88,12 +90,26 @@ TEST(WholeWindow, SkyPictureSavedCopiedOrRefused)
     SetUserMessageSink({});
 }
 
+// The picture on the clipboard, at the view's size in device pixels.
+TEST(WholeWindow, SkyPictureCopied)
+{
+    CHoroscopeApp app;
+    CHoroscopeDlg window(app, [] { return QDate(2002, 12, 14); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(CopySkyPicture(*window.View()));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), window.View()->size() * window.View()->devicePixelRatio());
+    window.close();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QTemporaryDir home;
-    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
+    // On Wayland the display's socket is in the runtime folder given.
+    if (qgetenv("QT_QPA_PLATFORM") != "wayland")
+        qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("OrvessaTest"));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());

@@ -60,7 +60,7 @@ protected:
     {
         QMouseEvent event(type, at, at, Qt::LeftButton,
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        m_window->View()->HandleInput(&event);
+        QCoreApplication::sendEvent(m_window->View(), &event);
     }
 
     CHoroscopeApp m_app;
@@ -106,14 +106,14 @@ TEST_F(DesktopTest, KeysWheelAndDoubleClick)
     const int tilt = Slider(IDC_TILT_SLIDER)->value();
     QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
-    EXPECT_TRUE(m_window->View()->HandleInput(&right));
-    EXPECT_TRUE(m_window->View()->HandleInput(&up));
+    EXPECT_TRUE(QCoreApplication::sendEvent(m_window->View(), &right));
+    EXPECT_TRUE(QCoreApplication::sendEvent(m_window->View(), &up));
     EXPECT_EQ(Slider(IDC_TURN_SLIDER)->value(), turn + 2);
     EXPECT_EQ(Slider(IDC_TILT_SLIDER)->value(), tilt + 2);
     const double fov = Scene().GetFieldOfView();
     const double cameraZ = Scene().GetCamera().GetAt(2);
     QWheelEvent wheel({50, 50}, {50, 50}, {}, {0, 240}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    m_window->View()->HandleInput(&wheel);
+    QCoreApplication::sendEvent(m_window->View(), &wheel);
     EXPECT_EQ(Slider(IDC_TILT_SLIDER)->value(), tilt + 6); // two notches tilt
     EXPECT_EQ(Scene().GetFieldOfView(), fov); // the projection stays
     EXPECT_EQ(Scene().GetCamera().GetAt(2), cameraZ);

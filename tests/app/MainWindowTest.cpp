@@ -5,6 +5,7 @@
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
 #include "RatingBar.h"
+#include "SkyGlState.h"
 #include "SkyScene.h"
 
 #include <QApplication>
@@ -507,9 +508,8 @@ TEST_F(MainWindowTest, WithoutGlTheViewSaysSoAndSubmitStillRates)
 TEST_F(MainWindowTest, OddSizesAndMinimising)
 {
     Open(QDate(2003, 6, 15));
-    CGlView* view = m_window->View();
     for (QSize size : {QSize(0, 0), QSize(1, 1), QSize(100000, 3), QSize(3, 100000), QSize(0, 500)}) {
-        view->OnSize(size.width(), size.height());
+        ResizeSkyView(Scene(), size.width(), size.height());
         EXPECT_TRUE(std::isfinite(Scene().GetCamera().GetAt(2))) << size.width() << "x" << size.height();
         EXPECT_TRUE(std::isfinite(Scene().GetAspect()));
         EXPECT_GT(Scene().GetAspect(), 0.0);
@@ -737,7 +737,7 @@ TEST_F(MainWindowTest, SlidersNeverCheckTheFields)
 
 // Both sliders take the focus by click and by Tab, and Tab walks the form as
 // it reads: the fields, Submit, Trace, Forecast, the sign, the period, the
-// sliders.
+// sliders, the view.
 TEST_F(MainWindowTest, TabFollowsTheFormAndReachesTheSliders)
 {
     Open(QDate(2003, 6, 15), 15, 6, 1980);
@@ -745,14 +745,14 @@ TEST_F(MainWindowTest, TabFollowsTheFormAndReachesTheSliders)
     Activate();
     const int order[] = {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE,
                          IDC_FORECAST, IDC_SIGN, IDC_TODAY, IDC_TOMORROW, IDC_THIS_WEEK, IDC_THIS_MONTH,
-                         IDC_TURN_SLIDER, IDC_TILT_SLIDER, IDC_BIRTH_MONTH};
+                         IDC_TURN_SLIDER, IDC_TILT_SLIDER, IDC_VIEW, IDC_BIRTH_MONTH};
     Item<QWidget>(order[0])->setFocus(Qt::TabFocusReason);
     for (size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), Item<QWidget>(order[i])) << "Tab " << i;
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), Item<QWidget>(IDC_TILT_SLIDER));
+    EXPECT_EQ(QApplication::focusWidget(), Item<QWidget>(IDC_VIEW));
 
     // A click on the turn slider's handle gives it the keyboard.
     auto* turn = Item<QSlider>(IDC_TURN_SLIDER);

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -21,14 +22,15 @@ constexpr double kCameraTolerance = 1e-9; // scene units
 constexpr int kCentreReach = 4; // pixels around the view's centre searched for the Sun
 
 // Shows the view as a window of that logical size (device pixels equal
-// logical ones under Xvfb) and waits until its GL window is live and has
-// taken the size.
+// logical ones at scale 1) and waits until it has drawn a frame of that
+// shape.
 bool ShowAt(CGlView& view, int width, int height)
 {
+    QSignalSpy frames(&view, &CGlView::FrameSwapped);
     view.resize(width, height);
     view.show();
     const double aspect = static_cast<double>(width) / height;
-    return QTest::qWaitFor([&] { return view.IsGlLive() && view.m_scene.GetAspect() == aspect; });
+    return QTest::qWaitFor([&] { return !frames.isEmpty(); }) && view.m_scene.GetAspect() == aspect;
 }
 
 bool IsBlack(QRgb pixel)
@@ -40,6 +42,22 @@ bool IsBlack(QRgb pixel)
 bool IsSunOrange(QRgb pixel)
 {
     return qRed(pixel) > 200 && qGreen(pixel) > 80 && qGreen(pixel) < qRed(pixel) - 40 && qBlue(pixel) < qGreen(pixel);
+}
+
+// The Earth is cyan: (0, 1, 1) lit.
+bool IsEarthCyan(QRgb pixel)
+{
+    return qRed(pixel) < 60 && qGreen(pixel) > 120 && qBlue(pixel) > 120;
+}
+
+int CountPixels(const QImage& image, const QRect& area, bool (*test)(QRgb))
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += test(image.pixel(x, y)) ? 1 : 0;
+    }
+    return count;
 }
 
 bool HasPixelNear(const QImage& image, QPoint centre, int reach, bool (*test)(QRgb))
@@ -55,12 +73,7 @@ bool HasPixelNear(const QImage& image, QPoint centre, int reach, bool (*test)(QR
 
 int CountNonBlack(const QImage& image)
 {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += IsBlack(image.pixel(x, y)) ? 0 : 1;
-    }
-    return count;
+    return CountPixels(image, image.rect(), [](QRgb pixel) { return !IsBlack(pixel); });
 }
 
 struct ShapeCase
@@ -165,19 +178,23 @@ TEST(GlView, FrameShowsTheSunAtTheCentre)
     CGlView view;
     ASSERT_TRUE(ShowAt(view, 800, 400));
     view.m_scene.SetDate(CCalendarDate(14, 12, 2002).GetDayNumber());
-    view.m_scene.m_tilt = 30;
-    view.m_scene.m_turn = 101;
+    view.SetTilt(30);
+    view.SetTurn(101);
     const QImage frame = view.GrabFrame();
     ASSERT_EQ(frame.size(), QSize(800, 400));
     EXPECT_GT(CountNonBlack(frame), 0);
     EXPECT_TRUE(HasPixelNear(frame, QPoint(400, 200), kCentreReach, IsSunOrange));
     EXPECT_TRUE(IsBlack(frame.pixel(2, 2))) << "the clear colour is opaque black";
+    // The frame's top row is the view's top row: the Earth is seen below.
+    const int earthAbove = CountPixels(frame, QRect(0, 0, 800, 200), IsEarthCyan);
+    const int earthBelow = CountPixels(frame, QRect(0, 200, 800, 200), IsEarthCyan);
+    EXPECT_GT(earthBelow, 20);
+    EXPECT_LT(earthAbove, earthBelow / 10);
 }
 
-// X never makes a window smaller than 1 x 1, so a size with no area reaches
-// the handler only from a layout squeezed to nothing; it is called directly
-// with those, right after a real 1 x 1 resize. The projection must stay the
-// last sound one rather than go to infinity.
+// A layout may squeeze the view to no area at all: no frame can be drawn
+// then, and the projection must stay the last sound one rather than go to
+// infinity with an aspect of 0 or infinity.
 TEST(GlView, EmptySizesKeepTheLastProjection)
 {
     QWidget parent;
@@ -186,10 +203,10 @@ TEST(GlView, EmptySizesKeepTheLastProjection)
     view->setGeometry(0, 0, 400, 200);
     parent.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->IsGlLive() && view->m_scene.GetAspect() == 2.0; }));
-    view->setGeometry(0, 0, 1, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->m_scene.GetAspect() == 1.0; }));
+    view->setGeometry(0, 0, 10, 10);
+    ASSERT_FALSE(view->GrabFrame().isNull());
+    ASSERT_EQ(view->m_scene.GetAspect(), 1.0);
     const double squareCameraZ = -27.9903810567666; // -7.5 / tan 15 degrees
-    EXPECT_NEAR(view->m_scene.GetCamera().GetAt(2), squareCameraZ, kCameraTolerance);
 
     struct SizeCase
     {
@@ -197,12 +214,40 @@ TEST(GlView, EmptySizesKeepTheLastProjection)
         int width, height;
     };
     const SizeCase cases[] = {{"empty", 0, 0}, {"no height", 10, 0}, {"no width", 0, 10}};
-    ASSERT_FALSE(view->GrabFrame().isNull()); // leaves the view's context current
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        view->OnSize(c.width, c.height);
+        view->setGeometry(0, 0, c.width, c.height);
+        EXPECT_TRUE(view->GrabFrame().isNull());
+        QTest::qWait(50); // any paint the resize brings
         EXPECT_EQ(view->m_scene.GetAspect(), 1.0);
         EXPECT_NEAR(view->m_scene.GetCamera().GetAt(2), squareCameraZ, kCameraTolerance);
+        EXPECT_TRUE(view->IsGlLive());
+    }
+}
+
+struct AngleCase
+{
+    const char* name;
+    int asked;
+    int tilt; // degrees above the ecliptic, 0..90
+    int turn; // degrees of longitude, -180..180
+};
+
+// The sliders cannot leave these ranges; a drag or a key may ask beyond them.
+TEST(GlView, TiltAndTurnStayInTheirRanges)
+{
+    const AngleCase cases[] = {
+        {"inside both", 45, 45, 45},       {"tilt's top", 90, 90, 90},
+        {"past the tilt's top", 91, 90, 91}, {"below the horizon", -1, 0, -1},
+        {"past a half turn", 181, 90, 180}, {"past a half turn back", -181, 0, -180},
+    };
+    CGlView view;
+    for (const AngleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.SetTilt(c.asked);
+        view.SetTurn(c.asked);
+        EXPECT_EQ(view.m_scene.m_tilt, c.tilt);
+        EXPECT_EQ(view.m_scene.m_turn, c.turn);
     }
 }
 

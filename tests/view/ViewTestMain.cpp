@@ -8,7 +8,9 @@
 int main(int argc, char** argv)
 {
     QTemporaryDir runtime;
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    // On Wayland the display's socket is in the runtime folder given.
+    if (qgetenv("QT_QPA_PLATFORM") != "wayland")
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
