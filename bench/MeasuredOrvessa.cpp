@@ -1,5 +1,6 @@
 // Orvessa with the hooks bench/measure reads, off unless their variable is
-// set: the same program as the shipped one otherwise.
+// set: the same program as the shipped one otherwise, its window loaded from a
+// library of its own as the shipped one loads it.
 //   ORVESSA_EXIT_AFTER_FIRST_FRAME=1 build-release/bench/orvessa_measured
 //   ORVESSA_FAST_TRACE_MS=5 ORVESSA_FAST_TRACE_MINUTES=3 build-release/bench/orvessa_measured
 //   ORVESSA_TRACE_CPU_SECONDS=20 build-release/bench/orvessa_measured
@@ -219,7 +220,8 @@ void InstallMeasurementHooks(QApplication& app)
 
 } // namespace
 
-int main(int argc, char** argv)
+// The window's library as the shipped program loads it, with the hooks.
+extern "C" __attribute__((visibility("default"))) int OrvessaMain(int argc, char** argv)
 {
     return RunOrvessa(argc, argv, InstallMeasurementHooks);
 }
