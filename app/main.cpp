@@ -2,24 +2,44 @@
 // on Qt Core and the calculation alone; pictures (Qt Gui, Mesa's EGL) and the
 // window (Qt Widgets, X or Wayland, fonts, GL) live in private libraries
 // loaded only when asked for, so a script's `orvessa horoscope` pays for none
-// of them. The libraries are found through this program's RUNPATH: beside it
-// in the build folder, in LIBDIR/orvessa once installed.
+// of them.
 
 #include "CommandLine.h"
 
 #include <QCoreApplication>
 
+#include <climits>
 #include <cstdio>
+#include <string>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 namespace {
+
+// The library's full path: beside this program in the build folder, else in
+// ORVESSA_PRIVATE_LIBRARY_DIR (relative to this program's folder) as
+// installed. A full path, so that neither LD_LIBRARY_PATH nor a wrapper of
+// dlopen (a sanitizer's) changes which library runs.
+std::string LibraryPath(const char* library)
+{
+    char self[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0)
+        return library;
+    std::string folder(self, static_cast<std::size_t>(length));
+    folder.erase(folder.rfind('/') + 1);
+    const std::string beside = folder + library;
+    if (access(beside.c_str(), F_OK) == 0)
+        return beside;
+    return folder + ORVESSA_PRIVATE_LIBRARY_DIR + '/' + library;
+}
 
 // Runs OrvessaMain of the library; it keeps running until the program ends,
 // so it is never closed.
 int RunLibrary(const char* library, int argc, char** argv)
 {
-    void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(LibraryPath(library).c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         std::fprintf(stderr, "orvessa: cannot load part of the program: %s\n", dlerror());
         return 1;

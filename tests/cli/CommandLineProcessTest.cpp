@@ -307,12 +307,16 @@ TEST(CommandLine, RenderToAnUnwritablePlaceFails)
 }
 
 // The shared libraries a run of orvessa loads, as the dynamic loader reports
-// them (file names only).
-QStringList LoadedLibraries(const QStringList& arguments)
+// them (file names only). The sanitizer build's tests preload Mesa's driver,
+// with X's libraries, so that its caches are not reported as leaks; a command
+// that draws nothing never loads the driver and runs without the preload.
+QStringList LoadedLibraries(const QStringList& arguments, bool draws)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    if (!draws)
+        environment.remove(QStringLiteral("LD_PRELOAD"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ORVESSA_BINARY), arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
@@ -348,7 +352,7 @@ TEST(CommandLine, EachCommandLoadsOnlyWhatItNeeds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QStringList loaded = LoadedLibraries(c.arguments);
+        const QStringList loaded = LoadedLibraries(c.arguments, c.arguments.first() == "render");
         EXPECT_FALSE(loaded.filter(QLatin1String(c.needed)).isEmpty()) << loaded.join(' ').toStdString();
         for (const QString& library : c.unwanted)
             EXPECT_TRUE(loaded.filter(library).isEmpty()) << library.toStdString() << " loaded";
