@@ -39,7 +39,7 @@ std::string LibraryPath(const char* library)
 // so it is never closed.
 int RunLibrary(const char* library, int argc, char** argv)
 {
-    void* handle = dlopen(LibraryPath(library).c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(LibraryPath(library).c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
         std::fprintf(stderr, "orvessa: cannot load part of the program: %s\n", dlerror());
         return 1;

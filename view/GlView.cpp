@@ -45,19 +45,19 @@ QSurfaceFormat ViewFormat()
 // the heap for every frame. glibc gave them back to the kernel each time (its
 // threshold adapts only after a while), and the next frame paid again for
 // every page: a frame at 1280 x 800 took 16-20 ms instead of 3-5. Free heap
-// up to this much is kept, blocks below it come from the heap, and the heap
-// grows by this much at a time: with the threshold alone it still moved its
-// top up and down about a hundred times a frame, and Trace spent a tenth of
-// its CPU in the kernel faulting the same pages in again.
-// Measured at 962 x 634 (bench/measure, Xvfb): the private memory after the
-// first frame is the same with and without (36 MiB: the kept heap is filled
-// only by frames); the frame on the screen took 12.4 ms without, 8.8 with.
+// up to this much is kept, and blocks below it come from the heap.
+// The price, measured (bench/measure's hooks, Xvfb, 910 x 755 view): none at
+// start, 36 MiB private after the first frame with or without it, for the
+// kept heap fills only as frames are drawn; a frame on the screen takes
+// 8.8 ms with it, 12.4 without; 8 MiB kept took 9.8, 16 MiB 9.8. Growing the
+// heap 32 MiB at a time as well (M_TOP_PAD) spared about a hundred brk calls
+// a frame but no CPU that Trace showed (21-23 % of a core either way), so
+// the heap grows as glibc chooses.
 void KeepHeapForFrames()
 {
     constexpr int kKeptBytes = 32 << 20;
     mallopt(M_TRIM_THRESHOLD, kKeptBytes);
     mallopt(M_MMAP_THRESHOLD, kKeptBytes);
-    mallopt(M_TOP_PAD, kKeptBytes);
 }
 
 } // namespace
