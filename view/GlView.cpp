@@ -46,10 +46,11 @@ QSurfaceFormat ViewFormat()
 // threshold adapts only after a while), and the next frame paid again for
 // every page: a frame at 1280 x 800 took 16-20 ms instead of 3-5. Free heap
 // up to this much is kept, and blocks below it come from the heap.
-// The price, measured (bench/measure's hooks, Xvfb, 910 x 755 view): none at
-// start, 36 MiB private after the first frame with or without it, for the
-// kept heap fills only as frames are drawn; a frame on the screen takes
-// 8.8 ms with it, 12.4 without; 8 MiB kept took 9.8, 16 MiB 9.8. Growing the
+// The price, measured under Xvfb: none at start, the window's private memory
+// after its first frame was 36 MiB with or without it (the kept heap fills
+// only as frames are drawn); a 1280 x 800 frame on the screen
+// (orvessa_view_frame_cost) took 8.8 ms with it, 12.4 without, 9.8 with
+// 8 MiB or 16 MiB kept. Growing the
 // heap 32 MiB at a time as well (M_TOP_PAD) spared about a hundred brk calls
 // a frame but no CPU that Trace showed (21-23 % of a core either way), so
 // the heap grows as glibc chooses.
