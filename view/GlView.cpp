@@ -50,10 +50,9 @@ QSurfaceFormat ViewFormat()
 // after its first frame was 36 MiB with or without it (the kept heap fills
 // only as frames are drawn); a 1280 x 800 frame on the screen
 // (orvessa_view_frame_cost) took 8.8 ms with it, 12.4 without, 9.8 with
-// 8 MiB or 16 MiB kept. Growing the
-// heap 32 MiB at a time as well (M_TOP_PAD) spared about a hundred brk calls
-// a frame but no CPU that Trace showed (21-23 % of a core either way), so
-// the heap grows as glibc chooses.
+// 8 MiB or 16 MiB kept. Growing the heap 32 MiB at a time as well (M_TOP_PAD)
+// spared about a hundred brk calls a frame but no CPU that Trace showed
+// (21-23 % of a core either way), so the heap grows as glibc chooses.
 void KeepHeapForFrames()
 {
     constexpr int kKeptBytes = 32 << 20;
