@@ -1,8 +1,8 @@
 #include "ProgramStart.h"
 
 #include "CommandLine.h"
-#include "ForecastCommand.h"
 #include "HoroscopeApp.h"
+#include "PictureCommands.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -75,13 +75,9 @@ void ReplayHeldMessages(QtMessageHandler handler)
 
 int RunOrvessa(int argc, char** argv, const std::function<void(QApplication&)>& beforeWindow)
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Orvessa"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(ORVESSA_VERSION));
-    if (ForecastDrawsChart(argc, argv)) {
-        PrepareHeadlessFonts();
-        QGuiApplication app(argc, argv);
-        return RunCommandLine(argc, argv);
-    }
+    NameApplication();
+    if (DrawsPicture(argc, argv))
+        return RunCommandLineWithPictures(argc, argv);
     if (IsCommandLineRequest(argc, argv)) {
         QCoreApplication app(argc, argv);
         return RunCommandLine(argc, argv);

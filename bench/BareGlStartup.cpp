@@ -2,7 +2,8 @@
 // draws its first frame as the sky view does, with a private GL context on
 // an offscreen surface clearing a framebuffer of renderbuffers, read back and
 // painted by a plain widget, and exits once that frame reached the screen,
-// printing the milliseconds since the process started. Run by bench/measure.
+// printing the milliseconds since the process started and its private memory.
+// Run by bench/measure.
 
 #include "ProcessClock.h"
 
@@ -44,7 +45,8 @@ protected:
         QMetaObject::invokeMethod(
             this,
             [] {
-                std::printf("first-frame-ms %.1f\n", MillisecondsSinceProcessStart());
+                std::printf("first-frame-ms %.1f private-kib %ld\n", MillisecondsSinceProcessStart(),
+                            PrivateDirtyKiB());
                 std::fflush(stdout);
                 QCoreApplication::quit();
             },

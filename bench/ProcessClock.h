@@ -27,3 +27,17 @@ inline double MillisecondsSinceProcessStart()
     const double startMs = std::stod(field) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6 - startMs;
 }
+
+// The memory this process alone holds and has written, in KiB: heap, stacks,
+// copied-on-write data, the GL driver's buffers; shared library code and
+// files only read are not counted. -1 where the kernel cannot say.
+inline long PrivateDirtyKiB()
+{
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    std::string line;
+    while (std::getline(rollup, line)) {
+        if (line.rfind("Private_Dirty:", 0) == 0)
+            return std::stol(line.substr(14));
+    }
+    return -1;
+}

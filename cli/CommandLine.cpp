@@ -3,7 +3,6 @@
 #include "CommandLineSupport.h"
 #include "HoroscopeCommand.h"
 #include "ForecastCommand.h"
-#include "RenderCommand.h"
 #include "SkyReport.h"
 
 #include <QCoreApplication>
@@ -68,17 +67,29 @@ int RunSky(const QStringList& arguments)
     return Print(SkyReport(on, parser.isSet(QStringLiteral("json"))));
 }
 
+int RunRenderIfDrawn(const QStringList& arguments, const SPictureCommands& pictures)
+{
+    if (!pictures.render) {
+        std::fputs("orvessa: cannot render: no picture drawing in this process\n", stderr);
+        return kExitFailed;
+    }
+    return pictures.render(arguments);
+}
+
 struct Command
 {
     const char* name;
-    int (*run)(const QStringList& arguments);
+    int (*run)(const QStringList& arguments, const SPictureCommands& pictures);
 };
 
 const Command kCommands[] = {
-    {"horoscope", RunHoroscope},
-    {"sky", RunSky},
-    {"render", RunRender},
-    {"forecast", RunForecast},
+    {"horoscope", [](const QStringList& arguments, const SPictureCommands&) { return RunHoroscope(arguments); }},
+    {"sky", [](const QStringList& arguments, const SPictureCommands&) { return RunSky(arguments); }},
+    {"render", RunRenderIfDrawn},
+    {"forecast",
+     [](const QStringList& arguments, const SPictureCommands& pictures) {
+         return RunForecast(arguments, pictures.writeChart);
+     }},
 };
 
 bool Is(const char* argument, const char* a, const char* b)
@@ -96,7 +107,18 @@ bool IsCommandLineRequest(int argc, char** argv)
     return first[0] != '-' || Is(first, "--help", "-h") || Is(first, "--version", "-v");
 }
 
-int RunCommandLine(int argc, char** argv)
+void NameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Orvessa"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVESSA_VERSION));
+}
+
+bool DrawsPicture(int argc, char** argv)
+{
+    return (argc >= 2 && std::strcmp(argv[1], "render") == 0) || ForecastDrawsChart(argc, argv);
+}
+
+int RunCommandLine(int argc, char** argv, const SPictureCommands& pictures)
 {
     if (!IsCommandLineRequest(argc, argv))
         return UsageError("no command given");
@@ -114,7 +136,7 @@ int RunCommandLine(int argc, char** argv)
         if (std::strcmp(command.name, first) == 0) {
             QStringList arguments = QCoreApplication::arguments();
             arguments.removeAt(1); // the parser sees "orvessa ARGS..."
-            return command.run(arguments);
+            return command.run(arguments, pictures);
         }
     }
     return UsageError(std::string("unknown command \"") + first + "\"");

@@ -2,12 +2,10 @@
 
 #include "CommandLineSupport.h"
 #include "Forecast.h"
-#include "ForecastChart.h"
+#include "RatingExplanation.h"
 #include "ZodiacSigns.h"
 
 #include <QDate>
-#include <QGuiApplication>
-#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,6 +28,13 @@ struct SForecastRequest
     QString chartFile; // empty: no chart
     QSize chartSize{kDefaultWidth, kDefaultHeight};
 };
+
+QDate DateOf(const CCalendarDate& date)
+{
+    int day = 0, month = 0, year = 0;
+    date.GetDayMonthYear(day, month, year);
+    return QDate(year, month, day);
+}
 
 QString Iso(const CCalendarDate& date)
 {
@@ -167,7 +172,7 @@ QString TextReport(const SForecast& forecast)
                       .arg(count == 1 ? QString() : QStringLiteral("s"), Iso(forecast.days.front().day));
     out += QStringLiteral("Date        Day");
     for (ERating which : kRatings)
-        out += QStringLiteral("  %1 ").arg(CForecastChart::RatingName(which), 5);
+        out += QStringLiteral("  %1 ").arg(QLatin1String(RatingName(which)), 5);
     out = out.trimmed() + QLatin1Char('\n');
     const int best[] = {BestDay(forecast, ERating::Luck), BestDay(forecast, ERating::Love),
                         BestDay(forecast, ERating::Money)};
@@ -185,27 +190,9 @@ QString TextReport(const SForecast& forecast)
     return out + QStringLiteral("\n* the best day for that rating (the first, when several share the top value)\n");
 }
 
-// Status 1 when the picture cannot be drawn or written.
-int WriteChart(const SForecast& forecast, const SForecastRequest& request)
-{
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        std::fprintf(stderr, "orvessa: cannot draw the chart: no fonts without a GUI application\n");
-        return kExitFailed;
-    }
-    const QDate now = QDate::currentDate();
-    const CForecastChart chart(forecast, CCalendarDate(now.day(), now.month(), now.year()));
-    QImageWriter writer(request.chartFile, "png");
-    if (!writer.write(chart.Render(request.chartSize))) {
-        std::fprintf(stderr, "orvessa: cannot write the chart to \"%s\": %s\n", qPrintable(request.chartFile),
-                     qPrintable(writer.errorString()));
-        return kExitFailed;
-    }
-    return kExitOk;
-}
-
 } // namespace
 
-int RunForecast(const QStringList& arguments)
+int RunForecast(const QStringList& arguments, ForecastChartWriter writeChart)
 {
     QCommandLineParser parser;
     AddForecastOptions(parser);
@@ -219,7 +206,11 @@ int RunForecast(const QStringList& arguments)
     const SForecast forecast =
         MakeForecast(ToCalendarDate(request.birth), ToCalendarDate(request.from), request.days);
     if (!request.chartFile.isEmpty()) {
-        status = WriteChart(forecast, request);
+        if (!writeChart) {
+            std::fprintf(stderr, "orvessa: cannot draw the chart: no picture drawing in this process\n");
+            return kExitFailed;
+        }
+        status = writeChart(forecast, request.chartFile, request.chartSize);
         if (status != kExitOk)
             return status;
     }

@@ -46,6 +46,13 @@ QSurfaceFormat ViewFormat()
 // threshold adapts only after a while), and the next frame paid again for
 // every page: a frame at 1280 x 800 took 16-20 ms instead of 3-5. Free heap
 // up to this much is kept, and blocks below it come from the heap.
+// The price, measured under Xvfb: none at start, the window's private memory
+// after its first frame was 36 MiB with or without it (the kept heap fills
+// only as frames are drawn); a 1280 x 800 frame on the screen
+// (orvessa_view_frame_cost) took 8.8 ms with it, 12.4 without, 9.8 with
+// 8 MiB or 16 MiB kept. Growing the heap 32 MiB at a time as well (M_TOP_PAD)
+// spared about a hundred brk calls a frame but no CPU that Trace showed
+// (21-23 % of a core either way), so the heap grows as glibc chooses.
 void KeepHeapForFrames()
 {
     constexpr int kKeptBytes = 32 << 20;

@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -303,6 +304,59 @@ TEST(CommandLine, RenderToAnUnwritablePlaceFails)
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains("cannot write")) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
+}
+
+// The shared libraries a run of orvessa loads, as the dynamic loader reports
+// them (file names only). The sanitizer build's tests preload Mesa's driver,
+// with X's libraries, so that its caches are not reported as leaks; a command
+// that draws nothing never loads the driver and runs without the preload.
+QStringList LoadedLibraries(const QStringList& arguments, bool draws)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    if (!draws)
+        environment.remove(QStringLiteral("LD_PRELOAD"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ORVESSA_BINARY), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().right(500).toStdString();
+    QStringList loaded;
+    static const QRegularExpression file(QStringLiteral(R"(file=(?:\S*/)?(\S+?) \[)"));
+    for (auto match = file.globalMatch(QString::fromLocal8Bit(process.readAllStandardError())); match.hasNext();)
+        loaded << match.next().captured(1);
+    return loaded;
+}
+
+// A script's command pays only for what it uses: the text commands for Qt
+// Core and the calculation, render for GL through EGL but no widgets.
+TEST(CommandLine, EachCommandLoadsOnlyWhatItNeeds)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        const char* needed;
+        QStringList unwanted;
+    } cases[] = {
+        {"horoscope", {"horoscope", "1980-06-15", "--on", "2002-12-14"}, "libQt6Core",
+         {"libQt6Gui", "libQt6Widgets", "libQt6OpenGL", "libX11", "libxcb", "libfontconfig", "libfreetype", "libGLX",
+          "libEGL", "liborvessa"}},
+        {"sky", {"sky", "--on", "2002-12-14", "--json"}, "libQt6Core",
+         {"libQt6Gui", "libQt6Widgets", "libX11", "libfontconfig", "libGLX", "libEGL", "liborvessa"}},
+        {"forecast", {"forecast", "1980-06-15", "--from", "2002-12-14", "--csv"}, "libQt6Core",
+         {"libQt6Gui", "libQt6Widgets", "libX11", "libfontconfig", "libGLX", "libEGL", "liborvessa"}},
+        {"render", {"render", dir.filePath("sky.png"), "--size", "64x48"}, "libEGL",
+         {"libQt6Widgets", "libQt6OpenGL", "liborvessa_window"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList loaded = LoadedLibraries(c.arguments, c.arguments.first() == "render");
+        EXPECT_FALSE(loaded.filter(QLatin1String(c.needed)).isEmpty()) << loaded.join(' ').toStdString();
+        for (const QString& library : c.unwanted)
+            EXPECT_TRUE(loaded.filter(library).isEmpty()) << library.toStdString() << " loaded";
+    }
 }
 
 TEST(CommandLine, HelpAndVersion)

@@ -65,6 +65,17 @@ grep -q "<svg" "$svg" || fail "$svg is no SVG picture"
 reported=$("$program" --version) || fail "'$program --version' failed"
 [ "$reported" = "Orvessa $version" ] || fail "'$program --version' says '$reported', expected 'Orvessa $version'"
 
+# The installed program finds its private libraries: render draws through
+# one, and the window's resolves all it links.
+"$program" render "$prefix/check-render.png" --size 32x24 --on 2002-12-14 ||
+  fail "'$program render' failed: its library is not where the program looks"
+window=$(find "$prefix" -name liborvessa_window.so)
+if [ -z "$window" ]; then
+  fail "the window's library liborvessa_window.so is not installed"
+elif ldd "$window" | grep -q "not found"; then
+  fail "$window links libraries that are not there: $(ldd "$window" | grep "not found")"
+fi
+
 # The manual page is made from --help: it has the commands and their options.
 head -n 5 "$man" | grep -q '^\.TH ORVESSA "1"' || fail "$man has no .TH ORVESSA 1 header"
 for text in horoscope 'orvessa render' 'trail\\-days' 'Orvessa.conf'; do
