@@ -1,0 +1,43 @@
+#include "PrivateLibrary.h"
+
+#include <climits>
+#include <cstdio>
+#include <string>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+namespace {
+
+std::string LibraryPath(const char* library)
+{
+    char self[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0)
+        return library;
+    std::string folder(self, static_cast<std::size_t>(length));
+    folder.erase(folder.rfind('/') + 1);
+    const std::string beside = folder + library;
+    if (access(beside.c_str(), F_OK) == 0)
+        return beside;
+    return folder + ORVESSA_PRIVATE_LIBRARY_DIR + '/' + library;
+}
+
+} // namespace
+
+// The library keeps running until the program ends, so it is never closed.
+int RunPrivateLibrary(const char* library, int argc, char** argv)
+{
+    void* handle = dlopen(LibraryPath(library).c_str(), RTLD_LAZY | RTLD_LOCAL);
+    if (!handle) {
+        std::fprintf(stderr, "orvessa: cannot load part of the program: %s\n", dlerror());
+        return 1;
+    }
+    using Main = int (*)(int, char**);
+    const auto run = reinterpret_cast<Main>(dlsym(handle, "OrvessaMain"));
+    if (!run) {
+        std::fprintf(stderr, "orvessa: %s is not part of this program: %s\n", library, dlerror());
+        return 1;
+    }
+    return run(argc, argv);
+}
