@@ -97,6 +97,7 @@ void CSkyScene::SetProjection(double aspect, double extent)
 // its new position.
 void CSkyScene::SetDate(double dayNumber)
 {
+    m_date = dayNumber;
     for (CSkyBody* body : m_bodies)
         body->UpdatePosition(dayNumber);
 }

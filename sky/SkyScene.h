@@ -6,6 +6,8 @@
 #include "SkyBody.h"
 #include "Vector3.h"
 
+#include <limits>
+
 // The model behind the 3-D view: the six bodies (EARTH, the Sun, MERCURY,
 // VENUS, MARS, JUPITER) and the twelve zodiac constellations in sign-index
 // order, the camera, and the user's tilt and turn. Heliocentric ecliptic
@@ -53,12 +55,15 @@ public:
     const CLinkedList<CConstellation>& GetConstellations() const { return m_constellations; }
     double GetFieldOfView() const { return m_fov; }
     double GetAspect() const { return m_aspect; }
+    // The day number the bodies were last moved to; NaN before the first.
+    double GetDate() const { return m_date; }
     const CVector3& GetCamera() const { return m_camera; }
     int GetTurnTarget() const { return m_turnTarget; }
 
 private:
     double m_fov = 30.0; // vertical field of view, degrees
     double m_aspect = 1.0;
+    double m_date = std::numeric_limits<double>::quiet_NaN();
     CVector3 m_camera; // only z ever changes
 
 public:
