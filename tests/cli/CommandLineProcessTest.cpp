@@ -1,3 +1,5 @@
+#include "OrvessaProcess.h"
+
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,34 +12,9 @@
 
 namespace {
 
-struct OrvessaResult
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-OrvessaResult RunOrvessa(const QStringList& arguments, const QByteArray& input = {})
-{
-    QProcess process;
-    process.start(QStringLiteral(ORVESSA_BINARY), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QJsonObject ParseObject(const QByteArray& text)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-    return document.object();
-}
-
 TEST(CommandLine, HoroscopeJson)
 {
-    const OrvessaResult r = RunOrvessa({"horoscope", "1980-06-15", "--on", "2002-12-14", "--json"});
+    const SOrvessaRun r = RunOrvessa({"horoscope", "1980-06-15", "--on", "2002-12-14", "--json"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.err.isEmpty());
     const QJsonObject o = ParseObject(r.out);
@@ -52,13 +29,13 @@ TEST(CommandLine, HoroscopeJson)
         EXPECT_LE(o[key].toInt(), 100) << key;
     }
     // Options may come before the birth date too, with the same answer.
-    const OrvessaResult again = RunOrvessa({"horoscope", "--json", "--on", "2002-12-14", "1980-06-15"});
+    const SOrvessaRun again = RunOrvessa({"horoscope", "--json", "--on", "2002-12-14", "1980-06-15"});
     EXPECT_EQ(again.out, r.out);
 }
 
 TEST(CommandLine, HoroscopeText)
 {
-    const OrvessaResult r = RunOrvessa({"horoscope", "2003-01-19", "--on", "2002-12-14"});
+    const SOrvessaRun r = RunOrvessa({"horoscope", "2003-01-19", "--on", "2002-12-14"});
     ASSERT_EQ(r.status, 0);
     EXPECT_TRUE(r.out.contains("CAPRICORN"));
     for (const char* word : {"Luck:", "Love:", "Money:"})
@@ -67,7 +44,7 @@ TEST(CommandLine, HoroscopeText)
 
 TEST(CommandLine, SkyJson)
 {
-    const OrvessaResult r = RunOrvessa({"sky", "--on", "2002-12-14", "--json"});
+    const SOrvessaRun r = RunOrvessa({"sky", "--on", "2002-12-14", "--json"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QJsonObject o = ParseObject(r.out);
     EXPECT_EQ(o["day_number"].toInt(), 1079);
@@ -131,7 +108,7 @@ TEST(CommandLine, BadInputIsRefused)
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const OrvessaResult r = RunOrvessa(c.arguments);
+        const SOrvessaRun r = RunOrvessa(c.arguments);
         EXPECT_EQ(r.status, 2);
         EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
         EXPECT_TRUE(r.err.contains(c.mentions)) << r.err.toStdString();
@@ -142,7 +119,7 @@ TEST(CommandLine, BadInputIsRefused)
 // tests/sky/worked_ratings.py works it out from the rating rules.
 TEST(CommandLine, ExplainJsonHasEachTerm)
 {
-    const OrvessaResult r = RunOrvessa({"horoscope", "1903-04-05", "--on", "2002-12-14", "--explain", "--json"});
+    const SOrvessaRun r = RunOrvessa({"horoscope", "1903-04-05", "--on", "2002-12-14", "--explain", "--json"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     ASSERT_EQ(r.out.count('\n'), 1);
     const QJsonObject o = ParseObject(r.out);
@@ -193,13 +170,13 @@ TEST(CommandLine, ExplainJsonHasEachTerm)
 // clamped: 3 February 1975 (Aquarius) on 1 March 1901 has a Luck of 114.
 TEST(CommandLine, ExplainShowsTheUnclampedSum)
 {
-    const OrvessaResult json = RunOrvessa({"horoscope", "1975-02-03", "--on", "1901-03-01", "--explain", "--json"});
+    const SOrvessaRun json = RunOrvessa({"horoscope", "1975-02-03", "--on", "1901-03-01", "--explain", "--json"});
     ASSERT_EQ(json.status, 0) << json.err.toStdString();
     const QJsonObject o = ParseObject(json.out);
     EXPECT_EQ(o["explain"].toObject()["luck"].toObject()["sum"].toInt(), 114);
     EXPECT_EQ(o["luck"].toInt(), 100);
 
-    const OrvessaResult text = RunOrvessa({"horoscope", "1975-02-03", "--on", "1901-03-01", "--explain"});
+    const SOrvessaRun text = RunOrvessa({"horoscope", "1975-02-03", "--on", "1901-03-01", "--explain"});
     ASSERT_EQ(text.status, 0);
     for (const char* line : {"Luck: 50 base + 35 today - 40 birth + 28 Mercury + 22 Sun + 19 Jupiter = 114, "
                              "shown as 100",
@@ -229,7 +206,7 @@ TEST(CommandLine, PeriodsAreMeansOfTheirDays)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const OrvessaResult r = RunOrvessa(QStringList{"horoscope", "--json"} + c.arguments);
+        const SOrvessaRun r = RunOrvessa(QStringList{"horoscope", "--json"} + c.arguments);
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         const QJsonObject o = ParseObject(r.out);
         EXPECT_EQ(o["period"].toString(), c.period);
@@ -252,7 +229,7 @@ TEST(CommandLine, PeriodsAreMeansOfTheirDays)
 TEST(CommandLine, SeveralBirthDates)
 {
     const QByteArray input = "1903-03-22\n\n1980-13-01\r\n  1903-04-05  \nxyz";
-    const OrvessaResult text = RunOrvessa({"horoscope", "1903-04-05", "-", "2100-01-01", "--on", "2002-12-14"}, input);
+    const SOrvessaRun text = RunOrvessa({"horoscope", "1903-04-05", "-", "2100-01-01", "--on", "2002-12-14"}, input);
     EXPECT_EQ(text.status, 2);
     EXPECT_EQ(text.out, "1903-04-05 ARIES Luck 31 Love 12 Money 35\n"
                         "1903-03-22 ARIES Luck 45 Love 13 Money 29\n"
@@ -263,7 +240,7 @@ TEST(CommandLine, SeveralBirthDates)
     EXPECT_TRUE(errors[1].contains("line 5") && errors[1].contains("xyz")) << errors[1].toStdString();
     EXPECT_TRUE(errors[2].contains("argument 3") && errors[2].contains("2100-01-01")) << errors[2].toStdString();
 
-    const OrvessaResult json = RunOrvessa({"horoscope", "-", "--on", "2002-12-14", "--json", "--explain"},
+    const SOrvessaRun json = RunOrvessa({"horoscope", "-", "--on", "2002-12-14", "--json", "--explain"},
                                           "1903-04-05\n1903-03-22\n");
     ASSERT_EQ(json.status, 0) << json.err.toStdString();
     const QList<QByteArray> lines = json.out.trimmed().split('\n');
@@ -272,7 +249,7 @@ TEST(CommandLine, SeveralBirthDates)
     EXPECT_EQ(ParseObject(lines[1])["birth"].toString(), "1903-03-22");
     EXPECT_EQ(ParseObject(lines[1])["explain"].toObject()["luck"].toObject()["sum"].toInt(), 45);
 
-    const OrvessaResult none = RunOrvessa({"horoscope", "-", "--on", "2002-12-14"}, "");
+    const SOrvessaRun none = RunOrvessa({"horoscope", "-", "--on", "2002-12-14"}, "");
     EXPECT_EQ(none.status, 0);
     EXPECT_TRUE(none.out.isEmpty());
 }
@@ -282,7 +259,7 @@ TEST(CommandLine, RenderWritesThePicture)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("sky.png");
-    const OrvessaResult r = RunOrvessa(
+    const SOrvessaRun r = RunOrvessa(
         {"render", file, "--on", "2002-12-14", "--birth", "1980-06-15", "--size", "320x200", "--trail-days", "30"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
@@ -300,7 +277,7 @@ TEST(CommandLine, RenderWritesThePicture)
 TEST(CommandLine, RenderToAnUnwritablePlaceFails)
 {
     QTemporaryDir dir;
-    const OrvessaResult r = RunOrvessa({"render", dir.filePath("no/such/folder/sky.png"), "--size", "64x64"});
+    const SOrvessaRun r = RunOrvessa({"render", dir.filePath("no/such/folder/sky.png"), "--size", "64x64"});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.err.contains("cannot write")) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
@@ -361,14 +338,14 @@ TEST(CommandLine, EachCommandLoadsOnlyWhatItNeeds)
 
 TEST(CommandLine, HelpAndVersion)
 {
-    const OrvessaResult help = RunOrvessa({"--help"});
+    const SOrvessaRun help = RunOrvessa({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.contains("horoscope"));
-    const OrvessaResult commandHelp = RunOrvessa({"horoscope", "--help"});
+    const SOrvessaRun commandHelp = RunOrvessa({"horoscope", "--help"});
     EXPECT_EQ(commandHelp.status, 0);
     for (const char* option : {"--on", "--period", "--explain", "--json", "standard input"})
         EXPECT_TRUE(commandHelp.out.contains(option)) << option;
-    const OrvessaResult version = RunOrvessa({"--version"});
+    const SOrvessaRun version = RunOrvessa({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.trimmed(), "Orvessa 1.0");
 }

@@ -1,3 +1,5 @@
+#include "OrvessaProcess.h"
+
 #include <QColor>
 #include <QImage>
 #include <QJsonArray>
@@ -12,34 +14,6 @@
 #include <cmath>
 
 namespace {
-
-struct SRun
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// The program as a user runs it, with no display to reach.
-SRun Orvessa(const QStringList& arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ORVESSA_BINARY), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-QJsonObject Json(const QByteArray& text)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
-    return document.object();
-}
 
 // Each day's ratings are those `orvessa horoscope BIRTH --on DAY` gives for
 // that day alone; the days run across a month's end, over a leap day and up
@@ -58,10 +32,10 @@ TEST(ForecastCommand, EachDayIsTheHoroscopeOfThatDay)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const SRun run = Orvessa({"forecast", "1980-06-15", "--from", c.from, "--days",
+        const SOrvessaRun run = RunOrvessa({"forecast", "1980-06-15", "--from", c.from, "--days",
                                   QString::number(c.days.size()), "--json"});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
-        const QJsonObject forecast = Json(run.out);
+        const QJsonObject forecast = ParseObject(run.out);
         EXPECT_EQ(forecast["birth"].toString(), "1980-06-15");
         EXPECT_EQ(forecast["sign"].toInt(), 4);
         EXPECT_EQ(forecast["label"].toString(), "GEMINI ");
@@ -71,8 +45,8 @@ TEST(ForecastCommand, EachDayIsTheHoroscopeOfThatDay)
         for (qsizetype i = 0; i < days.size(); ++i) {
             const QJsonObject day = days[i].toObject();
             EXPECT_EQ(day["on"].toString(), c.days[i]);
-            const SRun single = Orvessa({"horoscope", "1980-06-15", "--on", c.days[i], "--json"});
-            const QJsonObject horoscope = Json(single.out);
+            const SOrvessaRun single = RunOrvessa({"horoscope", "1980-06-15", "--on", c.days[i], "--json"});
+            const QJsonObject horoscope = ParseObject(single.out);
             for (const char* key : {"luck", "love", "money"})
                 EXPECT_EQ(day[key].toInt(-1), horoscope[key].toInt(-2)) << c.days[i].toStdString() << " " << key;
         }
@@ -84,14 +58,14 @@ TEST(ForecastCommand, EachDayIsTheHoroscopeOfThatDay)
 TEST(ForecastCommand, CsvAndTableAgreeWithJson)
 {
     const QStringList base = {"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "20"};
-    const QJsonArray days = Json(Orvessa(base + QStringList{"--json"}).out)["days"].toArray();
+    const QJsonArray days = ParseObject(RunOrvessa(base + QStringList{"--json"}).out)["days"].toArray();
     ASSERT_EQ(days.size(), 20);
-    const SRun csv = Orvessa(base + QStringList{"--csv"});
+    const SOrvessaRun csv = RunOrvessa(base + QStringList{"--csv"});
     ASSERT_EQ(csv.status, 0);
     const QList<QByteArray> rows = csv.out.trimmed().split('\n');
     ASSERT_EQ(rows.size(), 21);
     EXPECT_EQ(rows[0], "date,luck,love,money");
-    const SRun table = Orvessa(base);
+    const SOrvessaRun table = RunOrvessa(base);
     ASSERT_EQ(table.status, 0);
     const QString text = QString::fromUtf8(table.out);
     const char* keys[] = {"luck", "love", "money"};
@@ -147,7 +121,7 @@ TEST(ForecastCommand, InputErrors)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const SRun run = Orvessa(QStringList{"forecast"} + c.arguments);
+        const SOrvessaRun run = RunOrvessa(QStringList{"forecast"} + c.arguments);
         EXPECT_EQ(run.status, 2);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
@@ -158,10 +132,10 @@ TEST(ForecastCommand, InputErrors)
 // Up to the last day the sky covers, and no further.
 TEST(ForecastCommand, LastDayOfTheSky)
 {
-    EXPECT_EQ(Orvessa({"forecast", "1980-06-15", "--from", "2099-12-02", "--csv"}).out.count('\n'), 31);
-    EXPECT_EQ(Orvessa({"forecast", "1980-06-15", "--from", "2099-12-31", "--days", "1"}).status, 0);
-    EXPECT_EQ(Orvessa({"forecast", "1980-06-15", "--from", "2099-01-01", "--days", "365"}).status, 0);
-    EXPECT_EQ(Orvessa({"forecast", "1980-06-15", "--from", "2099-01-01", "--days", "366"}).status, 2);
+    EXPECT_EQ(RunOrvessa({"forecast", "1980-06-15", "--from", "2099-12-02", "--csv"}).out.count('\n'), 31);
+    EXPECT_EQ(RunOrvessa({"forecast", "1980-06-15", "--from", "2099-12-31", "--days", "1"}).status, 0);
+    EXPECT_EQ(RunOrvessa({"forecast", "1980-06-15", "--from", "2099-01-01", "--days", "365"}).status, 0);
+    EXPECT_EQ(RunOrvessa({"forecast", "1980-06-15", "--from", "2099-01-01", "--days", "366"}).status, 2);
 }
 
 bool HasHue(QColor colour, int hue)
@@ -188,7 +162,7 @@ TEST(ForecastCommand, ChartWithoutADisplay)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString file = dir.filePath(QString::fromUtf8(c.name) + ".png");
-        const SRun run = Orvessa(QStringList{"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "30",
+        const SOrvessaRun run = RunOrvessa(QStringList{"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "30",
                                              "--csv", "--chart", file} + c.size);
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_EQ(run.out.count('\n'), 31);
@@ -203,7 +177,7 @@ TEST(ForecastCommand, ChartWithoutADisplay)
             EXPECT_GT(count, 200) << hue;
         }
     }
-    const SRun refused = Orvessa({"forecast", "1980-06-15", "--chart", dir.filePath("no/such/folder/f.png")});
+    const SOrvessaRun refused = RunOrvessa({"forecast", "1980-06-15", "--chart", dir.filePath("no/such/folder/f.png")});
     EXPECT_EQ(refused.status, 1);
     EXPECT_TRUE(refused.out.isEmpty());
     EXPECT_TRUE(refused.err.contains("cannot write the chart")) << refused.err.toStdString();
@@ -211,9 +185,9 @@ TEST(ForecastCommand, ChartWithoutADisplay)
 
 TEST(ForecastCommand, Help)
 {
-    const SRun overview = Orvessa({"--help"});
+    const SOrvessaRun overview = RunOrvessa({"--help"});
     EXPECT_TRUE(overview.out.contains("forecast BIRTH [--from DATE] [--days N] [--json | --csv]"));
-    const SRun help = Orvessa({"forecast", "--help"});
+    const SOrvessaRun help = RunOrvessa({"forecast", "--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* option : {"--from", "--days", "--json", "--csv", "--chart", "--size"})
         EXPECT_TRUE(help.out.contains(option)) << option;
