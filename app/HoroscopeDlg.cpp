@@ -6,9 +6,11 @@
 #include "DataExchange.h"
 #include "DatePanel.h"
 #include "Forecast.h"
+#include "ForecastChart.h"
 #include "ForecastView.h"
 #include "GlView.h"
 #include "HoroscopeApp.h"
+#include "MainWindowReading.h"
 #include "PeriodRatings.h"
 #include "PictureResources.h"
 #include "RatingBar.h"
@@ -19,6 +21,8 @@
 #include "ZodiacSigns.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -28,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -85,6 +90,7 @@ void CHoroscopeDlg::OnInitDialog()
     m_view = new CGlView;
     SubclassDlgItem(IDC_VIEW, m_view);
     AddActions();
+    MakeMainWindowReadable(*this);
 
     const std::pair<CRatingBar*, const BarLook&> bars[] = {
         {m_luckBar, kLuckLook}, {m_loveBar, kLoveLook}, {m_moneyBar, kMoneyLook}};
@@ -107,6 +113,10 @@ void CHoroscopeDlg::OnInitDialog()
     WarnIfClockOutsideSky();
     // Today's sky, even when the stored birth date is refused below.
     m_view->m_scene.SetDate(Today().GetDayNumber());
+    m_view->SetShownDay(DateOf(Today()));
+    // The form starts at its first field, where the keyboard comes back to
+    // when the first walk ends.
+    GetDlgItem(IDC_BIRTH_MONTH)->setFocus();
     OnSelchangeSign();
     OnSubmit();
 }
@@ -130,18 +140,30 @@ void CHoroscopeDlg::BindControls()
     m_luckBar = new CRatingBar;
     SubclassDlgItem(IDC_LUCK_BAR, m_luckBar);
     m_signCombo = GetDlgItem<QComboBox>(IDC_SIGN);
-    // Each period button is a group of its own: the handlers do the unchecking.
+    // One choice of four, as a screen reader reads it: radio buttons of one
+    // exclusive group.
+    m_periodGroup = new QButtonGroup(this);
     for (QRadioButton* button : {m_todayButton, m_tomorrowButton, m_weekButton, m_monthButton})
-        button->setAutoExclusive(false);
+        m_periodGroup->addButton(button);
+    // Qt leaves only the checked or focused button of a group in the Tab
+    // chain; the form keeps all four there, as the form reads. The arrow
+    // keys also move within the group.
+    const auto keepInTabChain = [this] {
+        for (QAbstractButton* button : m_periodGroup->buttons())
+            button->setFocusPolicy(Qt::StrongFocus);
+    };
+    connect(m_periodGroup, &QButtonGroup::buttonToggled, this, keepInTabChain);
+    connect(qApp, &QApplication::focusChanged, this, keepInTabChain);
 }
 
-// The window's menu, on the right button anywhere in the form, with its
-// keys: the forecast, the Reading view (Ctrl+R), the About box (F1), and the
-// sky picture saved (Ctrl+S) or copied (Ctrl+C while the view has the
-// keyboard).
+// The window's menu, on the right button anywhere in the form, or the Menu
+// key or Shift+F10, with its keys: the forecast (Ctrl+F), the Reading view
+// (Ctrl+R), the About box (F1), and the sky picture saved (Ctrl+S) or copied
+// (Ctrl+C while the view has the keyboard). The menu shows each key.
 void CHoroscopeDlg::AddActions()
 {
     auto* forecast = new QAction(QStringLiteral("&Forecast..."), this);
+    forecast->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(forecast, &QAction::triggered, this, &CHoroscopeDlg::OnForecast);
     auto* forecastSeparator = new QAction(this);
     forecastSeparator->setSeparator(true);
@@ -161,6 +183,22 @@ void CHoroscopeDlg::AddActions()
     reading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(reading, &QAction::triggered, this, &CHoroscopeDlg::OnReading);
     addActions({forecast, reading, forecastSeparator, save, copy, separator, about});
+    for (QAction* action : actions())
+        action->setShortcutVisibleInContextMenu(true);
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, &CHoroscopeDlg::OnMenuKey);
+}
+
+// Shift+F10 opens the menu of the control that has the keyboard, as the
+// Menu key does: an edit's own, else the window's.
+void CHoroscopeDlg::OnMenuKey()
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != this)
+        target = this;
+    const QPoint at = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
 }
 
 // Where the window stood and how the view was tilted and turned last time;
@@ -366,6 +404,7 @@ void CHoroscopeDlg::OnTimer(int id)
         CSkyScene& scene = m_view->m_scene;
         if (!scene.StepRotation()) {
             KillTimer(TIMER_TURN);
+            m_view->AnnounceDescription();
             return;
         }
         {
@@ -399,6 +438,7 @@ void CHoroscopeDlg::TraceStep()
 void CHoroscopeDlg::ShowTraceDay()
 {
     m_view->m_scene.SetDate(m_traceDate.GetDayNumber());
+    m_view->SetShownDay(DateOf(m_traceDate));
     UpdateTraceLabels();
     m_view->Invalidate();
 }
@@ -424,6 +464,7 @@ void CHoroscopeDlg::StopTrace()
     KillTimer(TIMER_TRACE);
     m_state = STATE_IDLE;
     EnableInputs();
+    m_view->AnnounceDescription();
 }
 
 void CHoroscopeDlg::EnableInputs()
@@ -436,15 +477,31 @@ void CHoroscopeDlg::DisableInputs()
     SetInputsEnabled(false);
 }
 
+// An input that had the keyboard when the walk began gets it back when the
+// walk ends, unless the user has moved it meanwhile: Enter in a field, and
+// the field is where one types again.
 void CHoroscopeDlg::SetInputsEnabled(bool enabled)
 {
-    for (int id : {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE})
-        GetDlgItem(id)->setEnabled(enabled);
+    const int inputs[] = {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE};
+    QWidget* focus = focusWidget();
+    if (!enabled)
+        m_keyboardInput = nullptr;
+    for (int id : inputs) {
+        QWidget* input = GetDlgItem(id);
+        if (!enabled && input == focus)
+            m_keyboardInput = input;
+        input->setEnabled(enabled);
+    }
+    if (!enabled)
+        m_keyboardParked = focusWidget();
+    else if (m_keyboardInput && focusWidget() == m_keyboardParked)
+        m_keyboardInput->setFocus(Qt::OtherFocusReason);
 }
 
 void CHoroscopeDlg::OnHScroll()
 {
     m_view->SetTurn(-m_turnSlider->value());
+    m_view->AnnounceDescription();
 }
 
 void CHoroscopeDlg::OnVScroll()
@@ -464,6 +521,7 @@ void CHoroscopeDlg::OnViewNudge(int turnDegrees, int tiltDegrees)
     }
     m_view->SetTurn(-m_turnSlider->value());
     m_view->SetTilt(m_tiltSlider->value());
+    m_view->AnnounceDescription();
 }
 
 void CHoroscopeDlg::OnToday()
@@ -486,16 +544,12 @@ void CHoroscopeDlg::OnThisMonth()
     ChoosePeriod(Period::ThisMonth, m_monthButton);
 }
 
-// The chosen button stays checked (a second click does not clear it), the
-// other three are cleared, and the entered birth date is rated again for the
-// new period.
+// The chosen button is checked and the group clears the other three (a
+// second click keeps it checked), and the entered birth date is rated again
+// for the new period.
 void CHoroscopeDlg::ChoosePeriod(Period period, QRadioButton* chosen)
 {
     chosen->setChecked(true);
-    for (QRadioButton* button : {m_tomorrowButton, m_weekButton, m_monthButton, m_todayButton}) {
-        if (button != chosen)
-            button->setChecked(false);
-    }
     m_period = period;
     OnSubmit();
 }

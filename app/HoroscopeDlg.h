@@ -15,6 +15,7 @@ class CForecastView;
 class CGlView;
 class CHoroscopeApp;
 class CRatingBar;
+class QButtonGroup;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -61,6 +62,8 @@ public:
     // The Reading view (menu, Ctrl+R): the bars' ratings in plain words.
     void OnReading();
     void OnForecast();
+    // Shift+F10: the menu of the control that has the keyboard.
+    void OnMenuKey();
 
     void TraceStep();
     int State() const { return m_state; }
@@ -119,6 +122,7 @@ private:
     QRadioButton* m_weekButton = nullptr;
     QRadioButton* m_monthButton = nullptr;
     QRadioButton* m_todayButton = nullptr;
+    QButtonGroup* m_periodGroup = nullptr;
     CRatingBar* m_moneyBar = nullptr;
     CRatingBar* m_loveBar = nullptr;
     CRatingBar* m_luckBar = nullptr;
@@ -131,4 +135,8 @@ private:
     SReading m_reading;
     CReadingDlg* m_readingDlg = nullptr;
     CForecastView* m_forecastView = nullptr;
+    // The input that had the keyboard when a walk disabled it, and where Qt
+    // then moved the keyboard.
+    QWidget* m_keyboardInput = nullptr;
+    QWidget* m_keyboardParked = nullptr;
 };

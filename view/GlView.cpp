@@ -1,8 +1,11 @@
 #include "GlView.h"
 
+#include "GlViewAccessible.h"
 #include "SkyGlState.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
@@ -14,6 +17,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 #include <malloc.h>
 
@@ -29,6 +33,12 @@ const char* const kNoGlText = "The 3-D sky cannot be shown: OpenGL is not availa
 
 // Light grey on the black of the sky frame.
 const QColor kMessageText(160, 160, 160);
+
+// The frame drawn around the sky while it has the keyboard, in logical
+// pixels; the no-GL message leaves room for it.
+constexpr int kFocusFrameWidth = 2;
+
+constexpr double kFullTurn = 360.0; // degrees
 
 // What the drawing needs of a context: desktop GL with the fixed-function
 // pipeline (compatibility profile). The frame has buffers of its own, so the
@@ -68,8 +78,10 @@ CGlView::CGlView(QWidget* parent)
     m_scene.Populate();
     m_scene.ClearTrails();
 
+    InstallGlViewAccessibility();
+    setAccessibleName(tr("Sky"));
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth, kFocusFrameWidth);
     // Every frame covers the whole area, so nothing is erased under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Clicking the view gives it the keyboard: arrows, Ctrl+C.
@@ -189,14 +201,88 @@ QString CGlView::GetMessage() const
     return m_message ? m_message->text() : QString();
 }
 
+QString CGlView::DescribeSky(const QDate& shownDay, const QString& facedSign)
+{
+    const QString day = shownDay.isValid() ? QLocale().toString(shownDay, QLocale::LongFormat) : tr("no day yet");
+    const QString copy = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+    return tr("The sky of %1, facing %2.").arg(day, facedSign) + QLatin1Char(' ')
+           + tr("The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a "
+                "drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the "
+                "picture.")
+                 .arg(copy);
+}
+
+QString CGlView::FacedSign() const
+{
+    const CConstellation* nearest = nullptr;
+    double nearestDistance = kFullTurn;
+    for (const CConstellation* constellation : m_scene.GetConstellations()) {
+        const double apart = std::remainder(constellation->GetAt(1) - m_scene.m_turn, kFullTurn);
+        if (std::abs(apart) < nearestDistance) {
+            nearestDistance = std::abs(apart);
+            nearest = constellation;
+        }
+    }
+    return nearest ? QString::fromStdString(nearest->GetName()) : QString();
+}
+
+QString CGlView::Description() const
+{
+    const QString sky = DescribeSky(m_shownDay, FacedSign());
+    return m_message ? m_message->text() + QLatin1Char(' ') + sky : sky;
+}
+
+void CGlView::AnnounceDescription()
+{
+    const QString description = Description();
+    if (description == m_toldDescription)
+        return;
+    m_toldDescription = description;
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 // The frame reaches the screen when Qt flushes the painted area, right after
-// this returns; FrameSwapped is queued behind that.
+// this returns; FrameSwapped is queued behind that. Without a frame the view
+// is black behind its message.
 void CGlView::paintEvent(QPaintEvent*)
 {
-    if (!DrawFrame())
+    QPainter painter(this);
+    const bool drawn = DrawFrame();
+    if (drawn)
+        painter.drawImage(QPoint(0, 0), m_frame);
+    else
+        painter.fillRect(rect(), Qt::black);
+    PaintFocusFrame(painter);
+    if (drawn)
+        QMetaObject::invokeMethod(this, [this] { emit FrameSwapped(); }, Qt::QueuedConnection);
+}
+
+// In the palette's highlight colour, as the platform marks the control that
+// has the keyboard.
+void CGlView::PaintFocusFrame(QPainter& painter)
+{
+    if (!hasFocus())
         return;
-    QPainter(this).drawImage(QPoint(0, 0), m_frame);
-    QMetaObject::invokeMethod(this, [this] { emit FrameSwapped(); }, Qt::QueuedConnection);
+    const QColor colour = palette().color(QPalette::Active, QPalette::Highlight);
+    const QRect r = rect();
+    const int w = kFocusFrameWidth;
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), w), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), colour);
+    painter.fillRect(QRect(r.left(), r.top(), w, r.height()), colour);
+    painter.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), colour);
+}
+
+void CGlView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CGlView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 // The context, and with it every texture, goes; the scene stays and the

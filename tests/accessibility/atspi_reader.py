@@ -186,6 +186,21 @@ def text(obj):
     return interface.getText(0, -1)
 
 
+def labelled_by(obj):
+    """The names of the labels that name the object (a list box's caption)."""
+    import pyatspi
+    names = []
+    for relation in obj.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            names += [relation.getTarget(i).name for i in range(relation.getNTargets())]
+    return names
+
+
+def heard_name(obj):
+    """The name a reader announces: its own, else its label's."""
+    return obj.name or " ".join(labelled_by(obj))
+
+
 def actions(obj):
     try:
         interface = obj.queryAction()
@@ -304,6 +319,9 @@ def describe(obj):
         shown_text = text(obj)
         if shown_text and shown_text != obj.name:
             parts.append("text=%r" % shown_text)
+    labels = labelled_by(obj)
+    if labels:
+        parts.append("labelled-by=%r" % labels)
     if obj.description:
         parts.append("description=%r" % obj.description)
     bindings = keys(obj)
