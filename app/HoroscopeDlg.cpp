@@ -562,11 +562,15 @@ void CHoroscopeDlg::OnSysCommand(int id)
     }
 }
 
+// One menu for the window's life: a screen reader's view of a menu item
+// outlives the menu it was first shown in, and read nothing in a new one.
 void CHoroscopeDlg::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu menu(this);
-    menu.addActions(actions());
-    menu.exec(event->globalPos());
+    if (!m_menu)
+        m_menu = new QMenu(this);
+    m_menu->clear();
+    m_menu->addActions(actions());
+    m_menu->exec(event->globalPos());
 }
 
 void CHoroscopeDlg::resizeEvent(QResizeEvent* event)

@@ -18,6 +18,7 @@ class CRatingBar;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QRadioButton;
 class QSlider;
 
@@ -123,6 +124,7 @@ private:
     QRadioButton* m_monthButton = nullptr;
     QRadioButton* m_todayButton = nullptr;
     QButtonGroup* m_periodGroup = nullptr;
+    QMenu* m_menu = nullptr; // the window's, on the right button or the Menu key
     CRatingBar* m_moneyBar = nullptr;
     CRatingBar* m_loveBar = nullptr;
     CRatingBar* m_luckBar = nullptr;

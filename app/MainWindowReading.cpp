@@ -42,8 +42,11 @@ void NameFields(CDialogWindow& window)
         edit->setAccessibleName(Tr(field.name));
         edit->setAccessibleDescription(
             Tr("A whole number from %1 to %2.").arg(field.range.min).arg(field.range.max));
-        if (auto* caption = window.GetDlgItem<QLabel>(field.caption))
-            caption->setBuddy(edit); // its access key reaches the field
+        // The caption's access key reaches the field; the field's own name
+        // says more than the caption, which a reader then passes over.
+        auto* caption = window.GetDlgItem<QLabel>(field.caption);
+        caption->setBuddy(edit);
+        HideFromReaders(caption);
     }
 }
 

@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+BUS_LAUNCHER = os.environ.get("ORVESSA_ATSPI_BUS_LAUNCHER", "/usr/libexec/at-spi-bus-launcher")
 DEFAULT_TIMEOUT = 30.0  # seconds: a window's start under Xvfb takes 2-3
 POLL_INTERVAL = 0.05  # seconds
 
@@ -197,8 +197,9 @@ def labelled_by(obj):
 
 
 def heard_name(obj):
-    """The name a reader announces: its own, else its label's."""
-    return obj.name or " ".join(labelled_by(obj))
+    """The name a reader announces: its label's, where a label names it (a
+    list box's own name is its value), else its own."""
+    return " ".join(name for name in labelled_by(obj) if name) or obj.name
 
 
 def actions(obj):
@@ -278,6 +279,43 @@ def tab_walk(root, steps, key="Tab"):
 
 def _moved_from(before, now):
     return now if now is not None and now != before else None
+
+
+class EventLog:
+    """Events of some kinds (e.g. "object:state-changed:showing"), for what
+    is not in the tree: a popup menu hangs under no window, and a reader
+    hears of it only by its events."""
+
+    def __init__(self, *kinds):
+        import pyatspi
+        from gi.repository import GLib
+        self._registry = pyatspi.Registry
+        self._context = GLib.MainContext.default()
+        self._kinds = kinds
+        self.events = []  # (type, source, detail1)
+        self._registry.registerEventListener(self._on_event, *kinds)
+
+    def _on_event(self, event):
+        self.events.append((event.type, event.source, event.detail1))
+
+    def pump(self):
+        while self._context.pending():
+            self._context.iteration(False)
+
+    def clear(self):
+        self.pump()
+        self.events.clear()
+
+    def wait_for_source(self, predicate, timeout=DEFAULT_TIMEOUT, what="an event"):
+        """The source of the first event since the last clear() for which
+        predicate(type, source, detail1) holds."""
+        def found():
+            self.pump()
+            return next((source for kind, source, detail in self.events if predicate(kind, source, detail)), None)
+        return wait_for(found, timeout, what)
+
+    def close(self):
+        self._registry.deregisterEventListener(self._on_event, *self._kinds)
 
 
 # The tree -------------------------------------------------------------------
