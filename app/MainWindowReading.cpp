@@ -83,6 +83,10 @@ void NameTraceDate(CDialogWindow& window)
     SetLiveReaderName(month, [month, day, year] { return TraceDateText(*month, *day, *year); });
     for (int id : {IDC_TRACE_CAPTION, IDC_DAY_LABEL, IDC_YEAR_LABEL})
         HideFromReaders(window.GetDlgItem(id));
+    // A label without a name of its own tells a reader of each new text:
+    // twenty times a second during a walk.
+    for (QLabel* label : {month, day, year})
+        label->setAccessibleName(Tr("Trace date"));
 }
 
 } // namespace

@@ -68,6 +68,18 @@ class MainWindowThroughAtSpi(unittest.TestCase):
         reader.wait_for(lambda: enabled(self.submit), WALK_TIMEOUT, "the walk to end")
         return {name.lower(): reader.value(bar) for name, bar in zip(BARS, bars)}
 
+    def changes_told(self, log):
+        """How many changes of each kind each object told: (role, name, kind)."""
+        log.pump()
+        told = {}
+        for kind, source, _ in log.events:
+            try:
+                key = (reader.role(source), source.name, kind.split(":")[-1])
+            except Exception:  # gone since
+                continue
+            told[key] = told.get(key, 0) + 1
+        return told
+
     def test_1_every_control_is_named(self):
         controls = reader.focusable(self.window)
         self.assertGreaterEqual(len(controls), len(TAB_ORDER) - 1)
@@ -137,13 +149,28 @@ class MainWindowThroughAtSpi(unittest.TestCase):
 
     def test_6_a_birth_date_rated_as_a_listener_rates_it(self):
         birth = datetime.date(1980, 6, 15)
-        for _ in range(2):  # once more if the day changed meanwhile
-            today = datetime.date.today()
-            for name, text in zip(FIELDS, (str(birth.month), str(birth.day), str(birth.year))):
-                reader.set_text(self.field(name), text)
-            heard = self.press_submit_and_wait_for_the_sweep()
-            if datetime.date.today() == today:
-                break
+        changes = reader.EventLog("object:property-change:accessible-value",
+                                  "object:property-change:accessible-description",
+                                  "object:property-change:accessible-name")
+        try:
+            for _ in range(2):  # once more if the day changed meanwhile
+                today = datetime.date.today()
+                for name, text in zip(FIELDS, (str(birth.month), str(birth.day), str(birth.year))):
+                    reader.set_text(self.field(name), text)
+                changes.clear()
+                heard = self.press_submit_and_wait_for_the_sweep()
+                if datetime.date.today() == today:
+                    break
+            told = self.changes_told(changes)
+            print("\nChanges told during the Submit: %s" % told)
+        finally:
+            changes.close()
+        # Told once, at the end of the sweep, not at each of its ~60 steps;
+        # the view's day and the trace date not at each of the ~120 days.
+        for name in BARS:
+            self.assertEqual(told.get(("progress bar", name, "accessible-value"), 0), 1, name)
+        self.assertLessEqual(told.get(("image", "Sky", "accessible-description"), 0), 3)
+        self.assertEqual([key for key in told if key[0] == "label" and key[2] == "accessible-name"], [])
         command = subprocess.run([PROGRAM, "horoscope", birth.isoformat(), "--on", today.isoformat(), "--json"],
                                  capture_output=True, text=True, check=True, env=dict(os.environ, LC_ALL="C"))
         expected = json.loads(command.stdout)
