@@ -33,7 +33,7 @@ TAB_ORDER = [("text", "Birth month"), ("text", "Birth day"), ("text", "Birth yea
              ("radio button", "This Month"), ("slider", "Turn"), ("slider", "Tilt"), ("image", "Sky"),
              ("text", "Birth month")]
 # The window's menu: each command with the key that runs it.
-MENU_KEYS = {"Forecast...": "Ctrl+F", "Reading...": "Ctrl+R", "Save Sky Picture...": "Ctrl+S",
+MENU_KEYS = {"Forecast...": "Ctrl+Shift+F", "Reading...": "Ctrl+R", "Save Sky Picture...": "Ctrl+S",
              "Copy Sky Picture": "Ctrl+C", "About Orvessa...": "F1"}
 WALK_TIMEOUT = 60.0  # seconds: a Submit walk of four months takes about six
 
@@ -125,14 +125,16 @@ class MainWindowThroughAtSpi(unittest.TestCase):
                     reader.press_key(key)
                     menu = shown.wait_for_source(lambda kind, source, showing: showing == 1
                                                  and reader.role(source) == "popup menu", what="the window's menu")
-                    items = reader.wait_for(lambda: {item.name: " ".join(reader.keys(item))
-                                                     for item in reader.find_all(menu, "menu item")},
-                                            what="the menu's items")
+                    try:
+                        items = reader.wait_for(lambda: {item.name: " ".join(reader.keys(item))
+                                                         for item in reader.find_all(menu, "menu item")},
+                                                what="the menu's items")
+                    finally:
+                        reader.press_key("Escape")
+                    reader.wait_for(lambda: "focused" in reader.states(trace), what="the menu to close")
                     for name, key_text in MENU_KEYS.items():
                         self.assertIn(name, items)
                         self.assertIn(key_text, items[name])
-                    reader.press_key("Escape")
-                    reader.wait_for(lambda: "focused" in reader.states(trace), what="the menu to close")
         finally:
             shown.close()
 
