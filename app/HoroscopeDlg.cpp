@@ -6,6 +6,7 @@
 #include "DataExchange.h"
 #include "DatePanel.h"
 #include "Forecast.h"
+#include "ForecastChart.h"
 #include "ForecastView.h"
 #include "GlView.h"
 #include "GoToDateDlg.h"
@@ -284,16 +285,13 @@ void CHoroscopeDlg::OnGoToDate()
 {
     if (!m_goToDateDlg) {
         m_goToDateDlg = new CGoToDateDlg(this);
-        connect(m_goToDateDlg, &QDialog::accepted, this, &CHoroscopeDlg::OnDateChosen);
+        connect(m_goToDateDlg, &QDialog::accepted, this, [this] {
+            const QDate day = m_goToDateDlg->Date();
+            ReplayUpTo(CCalendarDate(day.day(), day.month(), day.year()));
+        });
     }
     m_goToDateDlg->SetDate(m_shownDay);
     m_goToDateDlg->open();
-}
-
-void CHoroscopeDlg::OnDateChosen()
-{
-    const QDate day = m_goToDateDlg->Date();
-    ReplayUpTo(CCalendarDate(day.day(), day.month(), day.year()));
 }
 
 // Submit's walk, up to another day than today: the four months before it, or
@@ -465,9 +463,7 @@ void CHoroscopeDlg::ShowTraceDay()
 // Which day the sky is of, for Go to Date and for a screen reader.
 void CHoroscopeDlg::NoteShownDay(const CCalendarDate& day)
 {
-    int dayOfMonth = 0, month = 0, year = 0;
-    day.GetDayMonthYear(dayOfMonth, month, year);
-    m_shownDay = QDate(year, month, dayOfMonth);
+    m_shownDay = DateOf(day);
     m_view->setAccessibleDescription(
         tr("The sky of %1").arg(QLocale().toString(m_shownDay, QLocale::LongFormat)));
 }

@@ -104,7 +104,6 @@ private:
     void StopTrace();
     void SelectSignOfBirthDate();
     void ShowTraceDay();
-    void OnDateChosen();
     void ReplayUpTo(const CCalendarDate& day);
     void StartWalk(const CCalendarDate& from, const CCalendarDate& to);
     void NoteShownDay(const CCalendarDate& day);
