@@ -156,7 +156,7 @@ TEST(GlView, PaintsWithoutAChangeShowTheLastFrame)
     ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() == 1; }));
     view.resize(420, 300);
     ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() == 2; }));
-    EXPECT_EQ(view.m_scene.GetAspect(), 1.4);
+    EXPECT_EQ(view.GrabFrame().size(), QSize(420, 300));
 }
 
 // A framebuffer has no back buffer: a frame drawn into the view's leaves no
