@@ -3,6 +3,7 @@
 #include "CommandLineSupport.h"
 #include "HoroscopeCommand.h"
 #include "ForecastCommand.h"
+#include "OrvessaVersion.h"
 #include "SkyReport.h"
 
 #include <QCoreApplication>
