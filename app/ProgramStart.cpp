@@ -3,7 +3,6 @@
 #include "CommandLine.h"
 #include "GlView.h"
 #include "HoroscopeApp.h"
-#include "PictureCommands.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -77,12 +76,6 @@ void ReplayHeldMessages(QtMessageHandler handler)
 int RunOrvessa(int argc, char** argv, const std::function<void(QApplication&)>& beforeWindow)
 {
     NameApplication();
-    if (DrawsPicture(argc, argv))
-        return RunCommandLineWithPictures(argc, argv);
-    if (IsCommandLineRequest(argc, argv)) {
-        QCoreApplication app(argc, argv);
-        return RunCommandLine(argc, argv);
-    }
     // Wayland compositors match the window to the installed desktop entry by
     // this name, for its icon and title.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVESSA_APP_ID));
