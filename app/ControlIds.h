@@ -5,7 +5,6 @@
 
 constexpr int IDOK = 1;
 constexpr int IDD_ABOUT = 100;
-constexpr int IDS_ABOUT = 101; // the About menu item's text
 constexpr int IDD_MAIN = 102;
 constexpr int IDM_ABOUT = 16; // the About command
 
@@ -30,6 +29,7 @@ constexpr int IDC_BIRTH_DAY = 1047;
 constexpr int IDC_BIRTH_YEAR = 1048;
 constexpr int IDC_SUBMIT = 1049;
 constexpr int IDC_FORECAST = 1050;
+constexpr int IDC_SKY_AT_BIRTH = 1051;
 // Captions and pictures that only a screen reader's words refer to.
 constexpr int IDC_TRACE_CAPTION = 1060;
 constexpr int IDC_MONTH_CAPTION = 1061;

@@ -9,6 +9,7 @@
 #include "ForecastChart.h"
 #include "ForecastView.h"
 #include "GlView.h"
+#include "GoToDateDlg.h"
 #include "HoroscopeApp.h"
 #include "MainWindowReading.h"
 #include "PeriodRatings.h"
@@ -113,7 +114,7 @@ void CHoroscopeDlg::OnInitDialog()
     WarnIfClockOutsideSky();
     // Today's sky, even when the stored birth date is refused below.
     m_view->m_scene.SetDate(Today().GetDayNumber());
-    m_view->SetShownDay(DateOf(Today()));
+    NoteShownDay(Today());
     // The form starts at its first field, where the keyboard comes back to
     // when the first walk ends.
     GetDlgItem(IDC_BIRTH_MONTH)->setFocus();
@@ -157,14 +158,21 @@ void CHoroscopeDlg::BindControls()
 }
 
 // The window's menu, on the right button anywhere in the form, or the Menu
-// key or Shift+F10, with its keys: the forecast (Ctrl+Shift+F), the Reading view
-// (Ctrl+R), the About box (F1), and the sky picture saved (Ctrl+S) or copied
-// (Ctrl+C while the view has the keyboard). The menu shows each key.
+// key or Shift+F10, with its keys: the forecast (Ctrl+Shift+F), the Reading
+// view (Ctrl+R), the sky at birth (Ctrl+B) or of any day (Ctrl+G), the About
+// box (F1), and the sky picture saved (Ctrl+S) or copied (Ctrl+C while the
+// view has the keyboard). The menu shows each key.
 void CHoroscopeDlg::AddActions()
 {
     auto* forecast = new QAction(QStringLiteral("&Forecast..."), this);
     forecast->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)); // Ctrl+F moves a field's cursor
     connect(forecast, &QAction::triggered, this, &CHoroscopeDlg::OnForecast);
+    auto* skyAtBirth = new QAction(tr("Sky at &Birth"), this);
+    skyAtBirth->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    connect(skyAtBirth, &QAction::triggered, this, &CHoroscopeDlg::OnSkyAtBirth);
+    auto* goToDate = new QAction(tr("&Go to Date..."), this);
+    goToDate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(goToDate, &QAction::triggered, this, &CHoroscopeDlg::OnGoToDate);
     auto* forecastSeparator = new QAction(this);
     forecastSeparator->setSeparator(true);
     auto* save = new QAction(QStringLiteral("&Save Sky Picture..."), this);
@@ -182,7 +190,7 @@ void CHoroscopeDlg::AddActions()
     auto* reading = new QAction(QStringLiteral("&Reading..."), this);
     reading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(reading, &QAction::triggered, this, &CHoroscopeDlg::OnReading);
-    addActions({forecast, reading, forecastSeparator, save, copy, separator, about});
+    addActions({forecast, reading, skyAtBirth, goToDate, forecastSeparator, save, copy, separator, about});
     for (QAction* action : actions())
         action->setShortcutVisibleInContextMenu(true);
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
@@ -231,6 +239,9 @@ void CHoroscopeDlg::ConnectHandlers()
     connect(GetDlgItem<QPushButton>(IDC_SUBMIT), &QPushButton::clicked, this, &CHoroscopeDlg::OnSubmit);
     connect(GetDlgItem<QPushButton>(IDC_TRACE), &QPushButton::clicked, this, &CHoroscopeDlg::OnTrace);
     connect(GetDlgItem<QPushButton>(IDC_FORECAST), &QPushButton::clicked, this, &CHoroscopeDlg::OnForecast);
+    auto* skyAtBirth = GetDlgItem<QPushButton>(IDC_SKY_AT_BIRTH);
+    skyAtBirth->setText(tr("Sky at &Birth"));
+    connect(skyAtBirth, &QPushButton::clicked, this, &CHoroscopeDlg::OnSkyAtBirth);
 }
 
 void CHoroscopeDlg::DoDataExchange(CDataExchange& dx)
@@ -290,18 +301,60 @@ void CHoroscopeDlg::OnSubmit()
     const CCalendarDate birth(m_birthDay, m_birthMonth, m_birthYear);
     int luck = 0, love = 0, money = 0;
     RateBirthDate(m_signCombo->currentIndex(), birth, today, luck, love, money);
-    int day = 0, month = 0, year = 0;
-    start.GetDayMonthYear(day, month, year);
-    m_traceDate.Set(day, month, year);
     m_luckBar->SetValue(luck, kLuckLook.phase);
     m_loveBar->SetValue(love, kLoveLook.phase);
     m_moneyBar->SetValue(money, kMoneyLook.phase);
     ShowReading();
+    StartWalk(start, today);
+    UpdateForecast(true);
+}
+
+void CHoroscopeDlg::OnSkyAtBirth()
+{
+    if (!UpdateData(true))
+        return;
+    SelectSignOfBirthDate();
+    ReplayUpTo(CCalendarDate(m_birthDay, m_birthMonth, m_birthYear));
+}
+
+// The dialog opens on the day shown, and moves the sky only when accepted.
+void CHoroscopeDlg::OnGoToDate()
+{
+    if (!m_goToDateDlg) {
+        m_goToDateDlg = new CGoToDateDlg(this);
+        connect(m_goToDateDlg, &QDialog::accepted, this, [this] {
+            const QDate day = m_goToDateDlg->Date();
+            ReplayUpTo(CCalendarDate(day.day(), day.month(), day.year()));
+        });
+    }
+    m_goToDateDlg->SetDate(m_shownDay);
+    m_goToDateDlg->open();
+}
+
+// Submit's walk, up to another day than today: the four months before it, or
+// from 1 January 1900 when they would begin before the sky does. A running
+// walk ends first.
+void CHoroscopeDlg::ReplayUpTo(const CCalendarDate& day)
+{
+    StopTrace();
+    DisableInputs();
+    m_state = STATE_BUSY;
+    CCalendarDate start = day;
+    start.SubtractMonths(kWalkMonths);
+    if (start.GetDayNumber() < FirstSkyDay().GetDayNumber())
+        start.Set(31, 12, kFirstSkyYear - 1); // shown first: the day after
+    StartWalk(start, day);
+}
+
+// A walk that shows the day after `from` first and `to` last, one day a
+// tick, with the trails begun afresh.
+void CHoroscopeDlg::StartWalk(const CCalendarDate& from, const CCalendarDate& to)
+{
+    m_traceDate = from;
     m_view->m_scene.ClearTrails();
-    m_traceEnd.SetDayNumber(today.GetDayNumber());
+    m_traceEnd.SetDayNumber(to.GetDayNumber());
     m_endlessWalk = false;
     SetTimer(TIMER_TRACE, kTracePeriod);
-    UpdateForecast(true);
 }
 
 // The coming days for the birth date in the fields, in a window of its own.
@@ -390,9 +443,11 @@ void CHoroscopeDlg::OnTrace()
     if (m_state == STATE_BUSY)
         return;
     m_state = STATE_BUSY;
-    int day = 0, month = 0, year = 0;
-    Today().GetDayMonthYear(day, month, year);
-    m_traceDate.Set(day, month, year);
+    const CCalendarDate today = Today();
+    // The sky moved to another day: its trails would jump from there.
+    if (m_view->m_scene.GetDate() != today.GetDayNumber())
+        m_view->m_scene.ClearTrails();
+    m_traceDate = today;
     m_traceEnd.SetDayNumber(kEndlessWalk);
     m_endlessWalk = true;
     SetTimer(TIMER_TRACE, kTracePeriod);
@@ -404,6 +459,7 @@ void CHoroscopeDlg::OnTimer(int id)
         CSkyScene& scene = m_view->m_scene;
         if (!scene.StepRotation()) {
             KillTimer(TIMER_TURN);
+            m_view->Invalidate(); // the last step, shorter than 2 degrees, is drawn too
             m_view->AnnounceDescription();
             return;
         }
@@ -438,18 +494,26 @@ void CHoroscopeDlg::TraceStep()
 void CHoroscopeDlg::ShowTraceDay()
 {
     m_view->m_scene.SetDate(m_traceDate.GetDayNumber());
-    m_view->SetShownDay(DateOf(m_traceDate));
     UpdateTraceLabels();
+    NoteShownDay(m_traceDate);
     m_view->Invalidate();
+}
+
+// Which day the sky is of, for Go to Date and for a screen reader: the
+// view's description reads it when asked, so a walk sends no event a day.
+void CHoroscopeDlg::NoteShownDay(const CCalendarDate& day)
+{
+    m_shownDay = DateOf(day);
+    m_view->SetShownDay(m_shownDay);
 }
 
 void CHoroscopeDlg::UpdateTraceLabels()
 {
     int day = 0, month = 0, year = 0;
     m_traceDate.GetDayMonthYear(day, month, year);
-    m_dayLabel->setText(QString::asprintf("%i", day));
-    m_monthLabel->setText(QString::asprintf("%i", month));
-    m_yearLabel->setText(QString::asprintf("%i", year));
+    m_dayLabel->setText(QString::number(day));
+    m_monthLabel->setText(QString::number(month));
+    m_yearLabel->setText(QString::number(year));
 }
 
 void CHoroscopeDlg::StepRatingBars()

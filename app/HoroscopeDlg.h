@@ -5,6 +5,7 @@
 #include "RatingPeriod.h"
 #include "ReadingDlg.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QIcon>
 
@@ -12,6 +13,7 @@
 
 class CDatePanel;
 class CForecastView;
+class CGoToDateDlg;
 class CGlView;
 class CHoroscopeApp;
 class CRatingBar;
@@ -28,6 +30,8 @@ class QSlider;
 // toward the chosen sign (every 25 ms) and the walk of the sky (every 50 ms).
 class CHoroscopeDlg : public CDialogWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(CHoroscopeDlg)
+
 public:
     static constexpr int STATE_IDLE = 1;
     static constexpr int STATE_BUSY = 2; // a Submit or Trace walk runs
@@ -65,6 +69,12 @@ public:
     void OnForecast();
     // Shift+F10: the menu of the control that has the keyboard.
     void OnMenuKey();
+    // The sky of another day, replayed as Submit replays today's: the birth
+    // date in the fields (checked as Submit checks them; the view turns to
+    // its sign), or a day chosen in the Go to Date dialog. The ratings stay
+    // those of today's sky.
+    void OnSkyAtBirth();
+    void OnGoToDate();
 
     void TraceStep();
     int State() const { return m_state; }
@@ -74,6 +84,9 @@ public:
     const SReading& Reading() const { return m_reading; }
     CReadingDlg* ReadingView() const { return m_readingDlg; }
     CForecastView* ForecastView() const { return m_forecastView; } // null until first opened
+    CGoToDateDlg* GoToDateView() const { return m_goToDateDlg; } // null until first opened
+    // The day whose sky the view shows.
+    QDate ShownDay() const { return m_shownDay; }
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -95,6 +108,9 @@ private:
     void StopTrace();
     void SelectSignOfBirthDate();
     void ShowTraceDay();
+    void ReplayUpTo(const CCalendarDate& day);
+    void StartWalk(const CCalendarDate& from, const CCalendarDate& to);
+    void NoteShownDay(const CCalendarDate& day);
     void UpdateTraceLabels();
     void StepRatingBars();
     void ChoosePeriod(Period period, QRadioButton* chosen);
@@ -141,4 +157,6 @@ private:
     // then moved the keyboard.
     QWidget* m_keyboardInput = nullptr;
     QWidget* m_keyboardParked = nullptr;
+    CGoToDateDlg* m_goToDateDlg = nullptr;
+    QDate m_shownDay;
 };

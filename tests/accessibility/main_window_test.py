@@ -28,12 +28,14 @@ PERIODS = ("Today", "Tomorrow", "This Week", "This Month")
 BARS = ("Luck", "Love", "Money")
 # As the form reads, then round to its first field again.
 TAB_ORDER = [("text", "Birth month"), ("text", "Birth day"), ("text", "Birth year"), ("push button", "Submit"),
-             ("push button", "Trace"), ("push button", "Forecast"), ("combo box", "Sign"),
+             ("push button", "Trace"), ("push button", "Forecast"), ("push button", "Sky at Birth"),
+             ("combo box", "Sign"),
              ("radio button", "Today"), ("radio button", "Tomorrow"), ("radio button", "This Week"),
              ("radio button", "This Month"), ("slider", "Turn"), ("slider", "Tilt"), ("image", "Sky"),
              ("text", "Birth month")]
 # The window's menu: each command with the key that runs it.
-MENU_KEYS = {"Forecast...": "Ctrl+Shift+F", "Reading...": "Ctrl+R", "Save Sky Picture...": "Ctrl+S",
+MENU_KEYS = {"Forecast...": "Ctrl+Shift+F", "Reading...": "Ctrl+R", "Sky at Birth": "Ctrl+B",
+             "Go to Date...": "Ctrl+G", "Save Sky Picture...": "Ctrl+S",
              "Copy Sky Picture": "Ctrl+C", "About Orvessa...": "F1"}
 WALK_TIMEOUT = 60.0  # seconds: a Submit walk of four months takes about six
 

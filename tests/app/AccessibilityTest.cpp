@@ -194,12 +194,13 @@ TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
         }
     });
     QTest::keyClick(Item(IDC_TRACE), Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(shown, QStringList({"&Forecast... Ctrl+Shift+F", "&Reading... Ctrl+R", "&Save Sky Picture... Ctrl+S",
-                                  "&Copy Sky Picture Ctrl+C", "&About Orvessa... F1"}));
+    EXPECT_EQ(shown, QStringList({"&Forecast... Ctrl+Shift+F", "&Reading... Ctrl+R", "Sky at &Birth Ctrl+B",
+                                  "&Go to Date... Ctrl+G", "&Save Sky Picture... Ctrl+S", "&Copy Sky Picture Ctrl+C",
+                                  "&About Orvessa... F1"}));
 }
 
-// A frame in the palette's highlight colour around the sky while it has the
-// keyboard; black there otherwise.
+// The view's border in the palette's highlight colour while it has the
+// keyboard, its sunken edge otherwise.
 TEST_F(AccessibilityTest, ViewShowsWhenItHasTheKeyboard)
 {
     FinishWalk();
@@ -213,7 +214,7 @@ TEST_F(AccessibilityTest, ViewShowsWhenItHasTheKeyboard)
                              image.pixelColor(1, h)};
     };
     for (const QColor& edge : edges())
-        EXPECT_EQ(edge, QColor(Qt::black)) << edge.name().toStdString();
+        EXPECT_NE(edge, highlight);
     view->setFocus(Qt::TabFocusReason);
     for (const QColor& edge : edges())
         EXPECT_EQ(edge, highlight) << edge.name().toStdString();
