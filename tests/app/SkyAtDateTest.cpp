@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QTest>
@@ -140,10 +141,13 @@ protected:
                 Item<CRatingBar>(IDC_MONEY_BAR)->Target()};
     }
 
+    // What the view's description tells a screen reader of its day, "The sky
+    // of <day>" (the sign it faces and its keys follow).
     QString ViewDescription() const
     {
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(m_window->View());
-        return reader ? reader->text(QAccessible::Description) : QString();
+        const QString text = reader ? reader->text(QAccessible::Description) : QString();
+        return QRegularExpression(QStringLiteral("The sky of [^.]*?(?=, facing )")).match(text).captured();
     }
 
     // The sky shown is that of `day` as the command line computes it: the
