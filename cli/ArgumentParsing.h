@@ -41,6 +41,10 @@ bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view fi
 bool ParseIntArgument(std::string_view text, int min, int max, std::string_view field, int& value,
                       std::string& error);
 
+// The longest side of a picture the command line draws (the sky or the
+// forecast's chart), pixels: a 8192 x 8192 picture takes 256 MiB.
+constexpr int kMaxPictureSide = 8192;
+
 // WIDTHxHEIGHT in pixels, each 1..maxSide.
 bool ParseSizeArgument(std::string_view text, int maxSide, std::string_view field, int& width, int& height,
                        std::string& error);

@@ -1,11 +1,10 @@
 #include "ForecastCommand.h"
 
+#include "CalendarQDate.h"
 #include "CommandLineSupport.h"
 #include "Forecast.h"
-#include "RatingExplanation.h"
 #include "ZodiacSigns.h"
 
-#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,25 +15,14 @@
 
 namespace {
 
-constexpr int kMaxSide = 8192; // pixels
-constexpr int kDefaultWidth = 800;
-constexpr int kDefaultHeight = 400;
-
 struct SForecastRequest
 {
     CDateArgument birth;
     CDateArgument from;
     int days = kDefaultForecastDays;
     QString chartFile; // empty: no chart
-    QSize chartSize{kDefaultWidth, kDefaultHeight};
+    QSize chartSize{kDefaultChartWidth, kDefaultChartHeight};
 };
-
-QDate DateOf(const CCalendarDate& date)
-{
-    int day = 0, month = 0, year = 0;
-    date.GetDayMonthYear(day, month, year);
-    return QDate(year, month, day);
-}
 
 QString Iso(const CCalendarDate& date)
 {
@@ -51,20 +39,26 @@ void AddForecastOptions(QCommandLineParser& parser)
     parser.setApplicationDescription(
         QStringLiteral("Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.\n"
                        "--on DATE is taken as --from DATE."));
-    parser.addPositionalArgument(QStringLiteral("BIRTH"),
-                                 QStringLiteral("Birth date, YYYY-MM-DD (day 1-31, month 1-12, year 1901-2099)."));
+    const QString lastDay = QString::fromStdString(IsoDate(LastSkyDay()));
+    parser.addPositionalArgument(
+        QStringLiteral("BIRTH"),
+        QStringLiteral("Birth date, YYYY-MM-DD (%1).").arg(QString::fromStdString(BirthRangeText())));
     parser.addOptions({
         {QStringLiteral("from"),
-         QStringLiteral("The first day (YYYY-MM-DD, 1900-01-01 to 2099-12-31); default today."),
+         QStringLiteral("The first day (YYYY-MM-DD, %1); default today.").arg(QString::fromStdString(SkyRangeText())),
          QStringLiteral("DATE")},
         {QStringLiteral("days"),
-         QStringLiteral("How many days, 1 to 366 (default 30); the last must not pass 2099-12-31."),
+         QStringLiteral("How many days, 1 to %1 (default %2); the last must not pass %3.")
+             .arg(kMaxForecastDays)
+             .arg(kDefaultForecastDays)
+             .arg(lastDay),
          QStringLiteral("N")},
         {QStringLiteral("json"), QStringLiteral("Print one JSON object.")},
         {QStringLiteral("csv"), QStringLiteral("Print CSV: date,luck,love,money.")},
         {QStringLiteral("chart"), QStringLiteral("Also draw the forecast as a chart into a PNG picture."),
          QStringLiteral("FILE.png")},
-        {QStringLiteral("size"), QStringLiteral("The chart's size in pixels (default 800x400)."),
+        {QStringLiteral("size"),
+         QStringLiteral("The chart's size in pixels (default %1x%2).").arg(kDefaultChartWidth).arg(kDefaultChartHeight),
          QStringLiteral("WxH")},
     });
 }
@@ -94,7 +88,7 @@ bool ReadDays(const QCommandLineParser& parser, SForecastRequest& request, std::
     if (request.days <= left)
         return true;
     error = "--days must be a whole number from 1 to " + std::to_string(left) + " from "
-            + Iso(from).toStdString() + ", so that the last day is not past 2099-12-31 (got "
+            + Iso(from).toStdString() + ", so that the last day is not past " + IsoDate(LastSkyDay()) + " (got "
             + std::to_string(request.days) + (parser.isSet(QStringLiteral("days")) ? ")" : ", the default)");
     return false;
 }
@@ -108,10 +102,10 @@ bool ReadChart(const QCommandLineParser& parser, SForecastRequest& request, std:
         return !hasSize;
     }
     request.chartFile = parser.value(QStringLiteral("chart"));
-    int width = kDefaultWidth, height = kDefaultHeight;
+    int width = kDefaultChartWidth, height = kDefaultChartHeight;
     if (hasSize
-        && !ParseSizeArgument(parser.value(QStringLiteral("size")).toStdString(), kMaxSide, "--size", width, height,
-                              error))
+        && !ParseSizeArgument(parser.value(QStringLiteral("size")).toStdString(), kMaxPictureSide, "--size", width,
+                              height, error))
         return false;
     request.chartSize = QSize(width, height);
     return true;
@@ -164,7 +158,7 @@ QString CsvReport(const SForecast& forecast)
 // One row a day; a star follows each rating's best day.
 QString TextReport(const SForecast& forecast)
 {
-    const QString sign = QString::fromUtf8(g_signLabels[forecast.sign]).trimmed();
+    const QString sign = QString::fromStdString(SignName(forecast.sign));
     const int count = static_cast<int>(forecast.days.size());
     QString out = QStringLiteral("Forecast for %1, born %2: %3 day%4 from %5\n\n")
                       .arg(sign, Iso(forecast.birth))

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include <algorithm>
+#include <utility>
 
 #include <malloc.h>
 
@@ -163,14 +163,39 @@ bool CGlView::DrawFrame()
 
 void CGlView::SetTilt(int degrees)
 {
-    m_scene.m_tilt = std::clamp(degrees, kMinTilt, kMaxTilt);
+    m_scene.SetTilt(degrees);
     Invalidate();
 }
 
 void CGlView::SetTurn(int degrees)
 {
-    m_scene.m_turn = std::clamp(degrees, kMinTurn, kMaxTurn);
+    m_scene.SetTurn(degrees);
     Invalidate();
+}
+
+void CGlView::MoveBodies(int dayNumber)
+{
+    m_scene.MoveBodies(dayNumber);
+}
+
+void CGlView::RecordTrails()
+{
+    m_scene.RecordTrails();
+}
+
+void CGlView::ClearTrails()
+{
+    m_scene.ClearTrails();
+}
+
+void CGlView::TurnToSign(int sign)
+{
+    m_scene.TurnToSign(sign);
+}
+
+bool CGlView::StepTurn()
+{
+    return m_scene.StepRotation();
 }
 
 void CGlView::Invalidate()

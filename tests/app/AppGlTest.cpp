@@ -39,13 +39,13 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
     EXPECT_FALSE(luck->IsIdle());
     EXPECT_EQ(window.State(), CHoroscopeDlg::STATE_BUSY);
     ASSERT_TRUE(window.View()->IsGlLive());
-    EXPECT_EQ(window.View()->m_scene.GetConstellations().GetAt(0)->GetTexture(), 2u); // after the glow
+    EXPECT_EQ(window.View()->Scene().GetConstellations().GetAt(0)->GetTexture(), 2u); // after the glow
     const QImage frame = window.View()->GrabFrame();
     ASSERT_FALSE(frame.isNull());
     // At any scale the frame fills the view at device resolution, in its shape.
     const CGlView* view = window.View();
     EXPECT_EQ(frame.size(), view->size() * view->devicePixelRatio());
-    EXPECT_NEAR(view->m_scene.GetAspect(), static_cast<double>(view->width()) / view->height(), 0.01);
+    EXPECT_NEAR(view->Scene().GetAspect(), static_cast<double>(view->width()) / view->height(), 0.01);
     int lit = 0;
     for (int y = 0; y < frame.height(); y += 2) {
         for (int x = 0; x < frame.width(); x += 2)
@@ -53,7 +53,7 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
     }
     EXPECT_GT(lit, 500);
     // Turning from Aquarius toward Gemini.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.View()->m_scene.m_turn != 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.View()->Scene().GetTurn() != 0; }, 5000));
     const QString shot = qEnvironmentVariable("ORVESSA_SCREENSHOT");
     if (!shot.isEmpty()) {
         QImage image = window.grab().toImage();

@@ -5,6 +5,7 @@
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
 #include "RatingBar.h"
+#include "RatingTerms.h"
 #include "SkyGlState.h"
 #include "SkyScene.h"
 
@@ -107,7 +108,7 @@ protected:
                + Item<QLabel>(IDC_YEAR_LABEL)->text();
     }
 
-    CSkyScene& Scene() const { return m_window->View()->m_scene; }
+    const CSkyScene& Scene() const { return m_window->View()->Scene(); }
 
     CHoroscopeApp m_app;
     QDate m_today;
@@ -169,7 +170,7 @@ TEST_F(MainWindowTest, SubmitWalksTheLastFourMonths)
         // The sky ends at today.
         CSkyScene reference;
         reference.Populate();
-        reference.SetDate(CCalendarDate(c.today.day(), c.today.month(), c.today.year()).GetDayNumber());
+        reference.MoveBodies(CCalendarDate(c.today.day(), c.today.month(), c.today.year()).GetDayNumber());
         EXPECT_EQ(Scene().GetBodies().GetAt(4)->GetAt(0), reference.GetBodies().GetAt(4)->GetAt(0));
     }
 }
@@ -214,17 +215,17 @@ TEST_F(MainWindowTest, SlidersAndTheTurn)
     auto* turn = Item<QSlider>(IDC_TURN_SLIDER);
     auto* tilt = Item<QSlider>(IDC_TILT_SLIDER);
     EXPECT_EQ(tilt->value(), 30);
-    EXPECT_EQ(Scene().m_tilt, 30);
+    EXPECT_EQ(Scene().GetTilt(), 30);
     turn->setValue(90);
-    EXPECT_EQ(Scene().m_turn, -90);
+    EXPECT_EQ(Scene().GetTurn(), -90);
     tilt->setValue(75);
-    EXPECT_EQ(Scene().m_tilt, 75);
+    EXPECT_EQ(Scene().GetTilt(), 75);
     // The turn animation writes -turn back into the slider on each tick.
     Item<QComboBox>(IDC_SIGN)->setCurrentIndex(4);
     m_window->OnSelchangeSign();
     // Waits for the turn's ticks, however slowly the machine delivers them.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Scene().m_turn != -90; }, 5000));
-    EXPECT_EQ(turn->value(), -Scene().m_turn);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Scene().GetTurn() != -90; }, 5000));
+    EXPECT_EQ(turn->value(), -Scene().GetTurn());
 }
 
 // Stored 0, 1, 2000: the range message names both bounds, the day field
@@ -243,7 +244,7 @@ TEST_F(MainWindowTest, OutOfRangeStoredDayIsReportedAndNotRated)
     EXPECT_EQ(TraceLabels(), "DD.MM.YY");
     CSkyScene reference;
     reference.Populate();
-    reference.SetDate(CCalendarDate(15, 6, 2003).GetDayNumber());
+    reference.MoveBodies(CCalendarDate(15, 6, 2003).GetDayNumber());
     EXPECT_EQ(Scene().GetBodies().GetAt(4)->GetAt(0), reference.GetBodies().GetAt(4)->GetAt(0));
     // The start turn toward Aquarius neither rewrites the field nor drops the selection.
     WaitForTheTurnToEnd();
@@ -300,10 +301,10 @@ TEST_F(MainWindowTest, TypingSurvivesATurn)
             EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 3);
         }
         ASSERT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN));
-        const int turn = Scene().m_turn;
+        const int turn = Scene().GetTurn();
         Type(IDC_BIRTH_YEAR, "1975");
         WaitForTheTurnToEnd();
-        EXPECT_NE(Scene().m_turn, turn); // ticks came after the typing
+        EXPECT_NE(Scene().GetTurn(), turn); // ticks came after the typing
         EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_YEAR)->text(), "1975");
         EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_MONTH)->text(), "6");
         EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_DAY)->text(), "15");
@@ -334,10 +335,10 @@ TEST_F(MainWindowTest, PeriodButtonsRateTheirSky)
         CSkyScene scene;
         scene.Populate();
         const CCalendarDate date(day, month, year);
-        scene.SetDate(static_cast<double>(date.GetDayNumber()));
-        int luck, love, money;
-        scene.ComputeRatings(4, CCalendarDate(15, 6, 1980), date, luck, love, money);
-        return std::array<int, 3>{luck, love, money};
+        scene.MoveBodies(static_cast<double>(date.GetDayNumber()));
+        const SRatingTerms terms = ComputeRatingTerms(scene, 4, CCalendarDate(15, 6, 1980), date);
+        return std::array<int, 3>{terms.Rating(ERating::Luck), terms.Rating(ERating::Love),
+                                  terms.Rating(ERating::Money)};
     };
     const auto shown = [&] {
         return std::array<int, 3>{Item<CRatingBar>(IDC_LUCK_BAR)->Target() - 200,
@@ -492,15 +493,10 @@ TEST_F(MainWindowTest, WithoutGlTheViewSaysSoAndSubmitStillRates)
     Open(QDate(2002, 12, 14), 15, 6, 1980);
     EXPECT_FALSE(m_window->View()->IsGlLive());
     EXPECT_FALSE(m_window->View()->GetMessage().isEmpty());
-    CSkyScene reference;
-    reference.Populate();
-    const CCalendarDate today(14, 12, 2002);
-    reference.SetDate(static_cast<double>(today.GetDayNumber()));
-    int luck, love, money;
-    reference.ComputeRatings(4, CCalendarDate(15, 6, 1980), today, luck, love, money);
-    EXPECT_EQ(Item<CRatingBar>(IDC_LUCK_BAR)->Rating(), luck);
-    EXPECT_EQ(Item<CRatingBar>(IDC_LOVE_BAR)->Rating(), love);
-    EXPECT_EQ(Item<CRatingBar>(IDC_MONEY_BAR)->Rating(), money);
+    // As the README's example of the command line gives them: Luck 19, Love 0, Money 0.
+    EXPECT_EQ(Item<CRatingBar>(IDC_LUCK_BAR)->Rating(), 19);
+    EXPECT_EQ(Item<CRatingBar>(IDC_LOVE_BAR)->Rating(), 0);
+    EXPECT_EQ(Item<CRatingBar>(IDC_MONEY_BAR)->Rating(), 0);
 }
 
 // Sizes no window should meet still leave a finite projection, and a
@@ -508,11 +504,12 @@ TEST_F(MainWindowTest, WithoutGlTheViewSaysSoAndSubmitStillRates)
 TEST_F(MainWindowTest, OddSizesAndMinimising)
 {
     Open(QDate(2003, 6, 15));
+    CSkyScene scene;
     for (QSize size : {QSize(0, 0), QSize(1, 1), QSize(100000, 3), QSize(3, 100000), QSize(0, 500)}) {
-        ResizeSkyView(Scene(), size.width(), size.height());
-        EXPECT_TRUE(std::isfinite(Scene().GetCamera().GetAt(2))) << size.width() << "x" << size.height();
-        EXPECT_TRUE(std::isfinite(Scene().GetAspect()));
-        EXPECT_GT(Scene().GetAspect(), 0.0);
+        ResizeSkyView(scene, size.width(), size.height());
+        EXPECT_TRUE(std::isfinite(scene.GetCamera().GetAt(2))) << size.width() << "x" << size.height();
+        EXPECT_TRUE(std::isfinite(scene.GetAspect()));
+        EXPECT_GT(scene.GetAspect(), 0.0);
     }
     m_window->showMinimized();
     for (int i = 0; i < 10; ++i)
@@ -670,7 +667,7 @@ TEST_F(MainWindowTest, RefusedSubmitLeavesTraceWalking)
     EXPECT_GT(traced.GetDayNumber(), CCalendarDate(15, 6, 2003).GetDayNumber());
     CSkyScene reference;
     reference.Populate();
-    reference.SetDate(traced.GetDayNumber());
+    reference.MoveBodies(traced.GetDayNumber());
     EXPECT_EQ(Scene().GetBodies().GetAt(4)->GetAt(0), reference.GetBodies().GetAt(4)->GetAt(0));
 }
 
@@ -714,7 +711,7 @@ TEST_F(MainWindowTest, SlidersNeverCheckTheFields)
     }
     QTest::mouseRelease(turn, Qt::LeftButton, {}, at);
     EXPECT_GT(turn->value(), turnBefore);
-    EXPECT_EQ(Scene().m_turn, -turn->value());
+    EXPECT_EQ(Scene().GetTurn(), -turn->value());
 
     at = SliderHandle(*tilt);
     QTest::mousePress(tilt, Qt::LeftButton, {}, at);
@@ -724,12 +721,12 @@ TEST_F(MainWindowTest, SlidersNeverCheckTheFields)
     }
     QTest::mouseRelease(tilt, Qt::LeftButton, {}, at);
     EXPECT_GT(tilt->value(), tiltBefore);
-    EXPECT_EQ(Scene().m_tilt, tilt->value());
+    EXPECT_EQ(Scene().GetTilt(), tilt->value());
     const int tiltDragged = tilt->value();
     for (int step = 0; step < 5; ++step)
         QTest::keyClick(tilt, Qt::Key_Down);
     EXPECT_EQ(tilt->value(), tiltDragged - 5);
-    EXPECT_EQ(Scene().m_tilt, tilt->value());
+    EXPECT_EQ(Scene().GetTilt(), tilt->value());
 
     EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('|').toStdString();
     EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_MONTH)->text(), "ab");
@@ -762,7 +759,7 @@ TEST_F(MainWindowTest, TabFollowsTheFormAndReachesTheSliders)
     const int before = turn->value();
     QTest::keyClick(turn, Qt::Key_Right);
     EXPECT_EQ(turn->value(), before + 1);
-    EXPECT_EQ(Scene().m_turn, -(before + 1));
+    EXPECT_EQ(Scene().GetTurn(), -(before + 1));
 }
 
 // A control looked up as the wrong kind is no control at all.
