@@ -357,20 +357,24 @@ void CHoroscopeDlg::OnTrace()
 
 void CHoroscopeDlg::OnTimer(int id)
 {
-    if (id == TIMER_TURN) {
-        if (!m_view->StepTurn()) {
-            KillTimer(TIMER_TURN);
-            return;
-        }
-        {
-            const QSignalBlocker blocker(m_turnSlider);
-            m_turnSlider->setValue(-m_view->Scene().GetTurn());
-        }
-        UpdateData(false);
-        m_view->Invalidate();
-    } else if (id == TIMER_TRACE) {
+    if (id == TIMER_TURN)
+        TurnStep();
+    else if (id == TIMER_TRACE)
         TraceStep();
+}
+
+void CHoroscopeDlg::TurnStep()
+{
+    if (!m_view->StepTurn()) {
+        KillTimer(TIMER_TURN);
+        return;
     }
+    {
+        const QSignalBlocker blocker(m_turnSlider);
+        m_turnSlider->setValue(-m_view->Scene().GetTurn());
+    }
+    UpdateData(false);
+    m_view->Invalidate();
 }
 
 // One day of the walk. An endless walk that has shown 31 December 2099 holds

@@ -62,6 +62,8 @@ public:
     void OnReading();
     void OnForecast();
 
+    // One tick of each timer: the turn toward the sign, the walk's day.
+    void TurnStep();
     void TraceStep();
     int State() const { return m_state; }
     const CCalendarDate& TraceDate() const { return m_traceDate; }

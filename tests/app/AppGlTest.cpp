@@ -1,10 +1,10 @@
+#include "ControlIds.h"
 #include "GlView.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
+#include "MessageRecorder.h"
 #include "RatingBar.h"
 #include "SkyPictureExport.h"
-#include "UserMessage.h"
-#include "ControlIds.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -68,8 +68,8 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
 // gets a message and no file.
 TEST(WholeWindow, SkyPictureSavedOrRefused)
 {
-    QStringList messages;
-    SetUserMessageSink([&](const QString& m) { messages << m; });
+    CMessageRecorder recorder;
+    const QStringList& messages = recorder.messages;
     CHoroscopeApp app;
     CHoroscopeDlg window(app, [] { return QDate(2002, 12, 14); });
     window.show();
@@ -87,7 +87,6 @@ TEST(WholeWindow, SkyPictureSavedOrRefused)
     EXPECT_TRUE(messages[0].contains("could not be saved")) << messages[0].toStdString();
     EXPECT_FALSE(QFile::exists(nowhere));
     window.close();
-    SetUserMessageSink({});
 }
 
 // The picture on the clipboard, at the view's size in device pixels.

@@ -2,7 +2,7 @@
 #include "DataExchange.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
-#include "UserMessage.h"
+#include "MessageRecorder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -177,22 +177,22 @@ TEST_F(SettingsTest, ClosingStoresTheLastDateThatPassed)
 // stays stored while nobody corrects it.
 TEST_F(SettingsTest, StoredOutOfRangeDayIsReportedOnceAtStart)
 {
-    QStringList messages;
-    SetUserMessageSink([&](const QString& m) { messages << m; });
+    CMessageRecorder recorder;
+    const QStringList& messages = recorder.messages;
     Write("[user]\nstart%20day=0\nstart%20month=1\nstart%20year=2000\n");
     CHoroscopeApp app;
     app.LoadSettings();
     {
         CHoroscopeDlg window(app, [] { return QDate(2003, 6, 15); });
         window.show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.IsTimerRunning(CHoroscopeDlg::TIMER_TURN); }, 10000));
+        for (int i = 0; i < 1000 && window.IsTimerRunning(CHoroscopeDlg::TIMER_TURN); ++i)
+            window.TurnStep(); // the start's turn, to its end
         EXPECT_EQ(messages, QStringList{CDataExchange::RangeMessage(1, 31)});
         window.close();
     }
     app.ExitInstance();
     QSettings stored(QStringLiteral("Morvath"), QCoreApplication::applicationName());
     EXPECT_EQ(stored.value(QStringLiteral("user/start day")).toInt(), 0);
-    SetUserMessageSink([](const QString&) {});
 }
 
 } // namespace
