@@ -10,7 +10,7 @@
 namespace {
 
 // Six bodies to one day; a walk step does this 20 times a second.
-void SetDateOfSixBodies(benchmark::State& state)
+void MoveSixBodies(benchmark::State& state)
 {
     CSkyScene scene;
     scene.Populate();
@@ -21,7 +21,7 @@ void SetDateOfSixBodies(benchmark::State& state)
         benchmark::DoNotOptimize(scene.GetBodies().GetAt(5)->GetAt(0));
     }
 }
-BENCHMARK(SetDateOfSixBodies);
+BENCHMARK(MoveSixBodies);
 
 void ComputeRatings(benchmark::State& state)
 {
