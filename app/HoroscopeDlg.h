@@ -7,6 +7,7 @@
 #include "ReadingDlg.h"
 #include "SkyScene.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QIcon>
 
@@ -14,6 +15,7 @@
 
 class CDatePanel;
 class CForecastView;
+class CGoToDateDlg;
 class CGlView;
 class CHoroscopeApp;
 class CRatingBar;
@@ -28,6 +30,8 @@ class QSlider;
 // toward the chosen sign (every 25 ms) and the walk of the sky (every 50 ms).
 class CHoroscopeDlg : public CDialogWindow
 {
+    Q_DECLARE_TR_FUNCTIONS(CHoroscopeDlg)
+
 public:
     static constexpr int STATE_IDLE = 1;
     static constexpr int STATE_BUSY = 2; // a Submit or Trace walk runs
@@ -61,6 +65,12 @@ public:
     // The Reading view (menu, Ctrl+R): the bars' ratings in plain words.
     void OnReading();
     void OnForecast();
+    // The sky of another day, replayed as Submit replays today's: the birth
+    // date in the fields (checked as Submit checks them; the view turns to
+    // its sign), or a day chosen in the Go to Date dialog. The ratings stay
+    // those of today's sky.
+    void OnSkyAtBirth();
+    void OnGoToDate();
 
     // One tick of each timer: the turn toward the sign, the walk's day.
     void TurnStep();
@@ -72,6 +82,9 @@ public:
     const SReading& Reading() const { return m_reading; }
     CReadingDlg* ReadingView() const { return m_readingDlg; }
     CForecastView* ForecastView() const { return m_forecastView; } // null until first opened
+    CGoToDateDlg* GoToDateView() const { return m_goToDateDlg; } // null until first opened
+    // The day whose sky the view shows.
+    QDate ShownDay() const { return m_shownDay; }
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -93,6 +106,9 @@ private:
     void StopTrace();
     void SelectSignOfBirthDate();
     void ShowTraceDay();
+    void ReplayUpTo(const CCalendarDate& day);
+    void StartWalk(const CCalendarDate& from, const CCalendarDate& to);
+    void NoteShownDay(const CCalendarDate& day);
     void UpdateTraceLabels();
     void StepRatingBars();
     void ChoosePeriod(Period period, QRadioButton* chosen);
@@ -133,4 +149,6 @@ private:
     SReading m_reading;
     CReadingDlg* m_readingDlg = nullptr;
     CForecastView* m_forecastView = nullptr;
+    CGoToDateDlg* m_goToDateDlg = nullptr;
+    QDate m_shownDay;
 };
