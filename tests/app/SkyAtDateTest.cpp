@@ -6,6 +6,7 @@
 #include "GoToDateDlg.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
+#include "MainWindowFixture.h"
 #include "OrvessaProcess.h"
 #include "RatingBar.h"
 #include "RatingTerms.h"
@@ -39,7 +40,7 @@ namespace {
 // Ctrl+B) and Go to Date (menu, Ctrl+G), driven by keys and the mouse and
 // checked against the sky that `orvessa sky --on DAY --json` computes in a
 // process of its own. "Today" is 15 June 2003 throughout.
-class SkyAtDateTest : public ::testing::Test
+class SkyAtDateTest : public CMainWindowFixture
 {
 protected:
     inline static const QDate kToday{2003, 6, 15};
@@ -47,67 +48,33 @@ protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale::c());
-        QSettings(QStringLiteral("Morvath"), QCoreApplication::applicationName()).remove(QStringLiteral("window"));
-        SetUserMessageSink([this](const QString& message) { m_messages << message; });
+        CMainWindowFixture::SetUp();
     }
     void TearDown() override
     {
-        m_window.reset();
+        CMainWindowFixture::TearDown();
         QLocale::setDefault(QLocale::c());
-        SetUserMessageSink([](const QString&) {});
     }
 
     // Stored birth date 5 July 1990 (Cancer), the opening walk done, the
     // window active so that its keys reach it.
     void Open()
     {
-        m_app.m_startDay = 5;
-        m_app.m_startMonth = 7;
-        m_app.m_startYear = 1990;
-        m_window = std::make_unique<CHoroscopeDlg>(m_app, [] { return kToday; });
-        m_window->show();
+        CMainWindowFixture::Open(kToday, 5, 7, 1990);
         FinishWalk();
         Activate();
-    }
-
-    void Activate()
-    {
-        m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    }
-
-    template <class T>
-    T* Item(int id) const
-    {
-        T* item = m_window->GetDlgItem<T>(id);
-        EXPECT_NE(item, nullptr) << id;
-        return item;
-    }
-
-    // Ticks of the walk, as its timer gives them, until it stops by itself.
-    void FinishWalk()
-    {
-        for (int i = 0; i < 1000 && m_window->State() == CHoroscopeDlg::STATE_BUSY; ++i)
-            m_window->TraceStep();
-        ASSERT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
-    }
-
-    void EnterBirthDate(const QString& month, const QString& day, const QString& year)
-    {
-        for (auto [id, text] : {std::pair{IDC_BIRTH_MONTH, month}, {IDC_BIRTH_DAY, day}, {IDC_BIRTH_YEAR, year}}) {
-            auto* edit = Item<QLineEdit>(id);
-            edit->clear();
-            QTest::keyClicks(edit, text);
-        }
     }
 
     // The right-click menu over the form, and a click on one of its items.
     void ChooseFromMenu(const QString& text)
     {
         bool chosen = false;
+        // No ASSERT in here: the menu must close whatever is found.
         QTimer::singleShot(0, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
+            EXPECT_NE(menu, nullptr);
+            if (!menu)
+                return;
             for (QAction* action : menu->actions()) {
                 if (action->text() == text) {
                     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
@@ -122,18 +89,10 @@ protected:
         EXPECT_TRUE(chosen) << text.toStdString();
     }
 
-    QString TraceLabels() const
-    {
-        return Item<QLabel>(IDC_DAY_LABEL)->text() + "." + Item<QLabel>(IDC_MONTH_LABEL)->text() + "."
-               + Item<QLabel>(IDC_YEAR_LABEL)->text();
-    }
-
     static QString Dotted(QDate day)
     {
         return QStringLiteral("%1.%2.%3").arg(day.day()).arg(day.month()).arg(day.year());
     }
-
-    const CSkyScene& Scene() const { return m_window->View()->Scene(); }
 
     std::array<int, 3> BarTargets() const
     {
@@ -179,10 +138,6 @@ protected:
 
     // Positions printed with 17 digits read back to the same double.
     static constexpr double kSameAu = 1e-12;
-
-    CHoroscopeApp m_app;
-    QStringList m_messages;
-    std::unique_ptr<CHoroscopeDlg> m_window;
 };
 
 // Born 15 June 1980 (Gemini): each way in replays the four months up to the
