@@ -23,8 +23,10 @@ enum class DateKind { Birth, SkyDate };
 std::string BirthRangeText();
 std::string SkyRangeText();
 
-// The text in double quotes for a one-line message: shortened, control
-// characters shown as '?'.
+// How every message echoes an argument, a line or a file name: in double
+// quotes, on one line, at most 40 characters shown and "…" after a cut.
+// Control characters show as C escapes (\n, \x1b, \u009b), and so do bytes
+// that are no UTF-8, a backslash (\\) and a double quote (\").
 std::string QuotedArgument(std::string_view text);
 
 // YYYY-MM-DD.
@@ -40,10 +42,6 @@ bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view fi
 // leading '-'; on failure sets error to one line naming the field and range.
 bool ParseIntArgument(std::string_view text, int min, int max, std::string_view field, int& value,
                       std::string& error);
-
-// The longest side of a picture the command line draws (the sky or the
-// forecast's chart), pixels: a 8192 x 8192 picture takes 256 MiB.
-constexpr int kMaxPictureSide = 8192;
 
 // WIDTHxHEIGHT in pixels, each 1..maxSide.
 bool ParseSizeArgument(std::string_view text, int maxSide, std::string_view field, int& width, int& height,

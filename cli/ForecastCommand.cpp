@@ -11,16 +11,19 @@
 #include <QLocale>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
+
+// pixels. The chart is one 4-byte QImage: 8192 x 8192 with 366 days peaks
+// near 280 MiB.
+constexpr int kMaxSide = 8192;
 
 struct SForecastRequest
 {
     CDateArgument birth;
     CDateArgument from;
     int days = kDefaultForecastDays;
-    QString chartFile; // empty: no chart
+    QString chartFile; // with --chart
     QSize chartSize{kDefaultChartWidth, kDefaultChartHeight};
 };
 
@@ -102,10 +105,14 @@ bool ReadChart(const QCommandLineParser& parser, SForecastRequest& request, std:
         return !hasSize;
     }
     request.chartFile = parser.value(QStringLiteral("chart"));
+    if (request.chartFile.isEmpty()) {
+        error = "--chart is empty: give the name of the picture to write";
+        return false;
+    }
     int width = kDefaultChartWidth, height = kDefaultChartHeight;
     if (hasSize
-        && !ParseSizeArgument(parser.value(QStringLiteral("size")).toStdString(), kMaxPictureSide, "--size", width,
-                              height, error))
+        && !ParseSizeArgument(parser.value(QStringLiteral("size")).toStdString(), kMaxSide, "--size", width, height,
+                              error))
         return false;
     request.chartSize = QSize(width, height);
     return true;
@@ -199,7 +206,7 @@ int RunForecast(const QStringList& arguments, ForecastChartWriter writeChart)
         return UsageError(error);
     const SForecast forecast =
         MakeForecast(ToCalendarDate(request.birth), ToCalendarDate(request.from), request.days);
-    if (!request.chartFile.isEmpty()) {
+    if (parser.isSet(QStringLiteral("chart"))) {
         if (!writeChart) {
             std::fprintf(stderr, "orvessa: cannot draw the chart: no picture drawing in this process\n");
             return kExitFailed;
@@ -213,39 +220,4 @@ int RunForecast(const QStringList& arguments, ForecastChartWriter writeChart)
                                                                  : TextReport(forecast);
     std::fputs(report.toUtf8().constData(), stdout);
     return kExitOk;
-}
-
-namespace {
-
-QtMessageHandler g_previousHandler = nullptr;
-
-// Outside a desktop session (ssh, cron, CI) Qt warns that XDG_RUNTIME_DIR
-// is not set; a chart needs no runtime folder, and errors stay one line.
-void DropRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
-} // namespace
-
-void PrepareHeadlessFonts()
-{
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    g_previousHandler = qInstallMessageHandler(DropRuntimeDirWarning);
-}
-
-bool ForecastDrawsChart(int argc, char** argv)
-{
-    if (argc < 2 || std::strcmp(argv[1], "forecast") != 0)
-        return false;
-    for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--chart") == 0 || std::strncmp(argv[i], "--chart=", 8) == 0)
-            return true;
-    }
-    return false;
 }

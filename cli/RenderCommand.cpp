@@ -13,6 +13,11 @@
 
 namespace {
 
+// pixels. Mesa's pixel buffer, its colour and depth, the read-back and the
+// PNG's rows take about 16 bytes a pixel: 4096 x 4096 peaks near 360 MiB
+// (8192 x 8192 took 1.1 GiB).
+constexpr int kMaxSide = 4096;
+
 // The options into picture; the turn faces the birth sign unless given.
 bool ReadPicture(const QCommandLineParser& parser, CSkyScene& scene, CSkyPicture& picture, std::string& error)
 {
@@ -20,7 +25,7 @@ bool ReadPicture(const QCommandLineParser& parser, CSkyScene& scene, CSkyPicture
     const auto isSet = [&](const char* name) { return parser.isSet(QString::fromUtf8(name)); };
     if (!ResolveSkyDate(parser, picture.on, error))
         return false;
-    if (isSet("size") && !ParseSizeArgument(text("size"), kMaxPictureSide, "--size", picture.width, picture.height, error))
+    if (isSet("size") && !ParseSizeArgument(text("size"), kMaxSide, "--size", picture.width, picture.height, error))
         return false;
     if (isSet("tilt")
         && !ParseIntArgument(text("tilt"), CSkyScene::kMinTilt, CSkyScene::kMaxTilt, "--tilt", picture.tilt, error))
@@ -29,9 +34,6 @@ bool ReadPicture(const QCommandLineParser& parser, CSkyScene& scene, CSkyPicture
     if (isSet("trail-days")
         && !ParseIntArgument(text("trail-days"), 0, CSkyBody::kMaxTrail, "--trail-days", picture.trailDays, error))
         return false;
-    if (isSet("turn"))
-        return ParseIntArgument(text("turn"), CSkyScene::kMinTurn, CSkyScene::kMaxTurn, "--turn", picture.turn,
-                                error);
     int sign = 0; // the window opens turned toward Aquarius
     if (isSet("birth")) {
         CDateArgument birth;
@@ -39,6 +41,9 @@ bool ReadPicture(const QCommandLineParser& parser, CSkyScene& scene, CSkyPicture
             return false;
         sign = SignOfBirthDate(birth.day, birth.month, birth.year);
     }
+    if (isSet("turn"))
+        return ParseIntArgument(text("turn"), CSkyScene::kMinTurn, CSkyScene::kMaxTurn, "--turn", picture.turn,
+                                error);
     scene.TurnToSign(sign);
     picture.turn = scene.GetTurnTarget();
     return true;
@@ -52,7 +57,10 @@ void AddRenderOptions(QCommandLineParser& parser)
     parser.addOptions({
         {QStringLiteral("birth"), QStringLiteral("Turn toward the sign of BIRTH (YYYY-MM-DD)."), QStringLiteral("BIRTH")},
         {QStringLiteral("size"),
-         QStringLiteral("Picture size in pixels (default %1x%2).").arg(defaults.width).arg(defaults.height),
+         QStringLiteral("Picture size in pixels, each side 1 to %1 (default %2x%3).")
+             .arg(kMaxSide)
+             .arg(defaults.width)
+             .arg(defaults.height),
          QStringLiteral("WxH")},
         {QStringLiteral("tilt"),
          QStringLiteral("View from above the ecliptic, %1..%2 (default %3).")
@@ -88,6 +96,9 @@ int RunRender(const QStringList& arguments)
     std::string error;
     if (!ReadPicture(parser, scene, picture, error))
         return UsageError(error);
+    const QString file = parser.positionalArguments().at(0);
+    if (file.isEmpty())
+        return UsageError("FILE.png is empty: give the name of the picture to write");
     PrepareSkyPicture(scene, picture);
 
     COffscreenContext context;
@@ -100,9 +111,8 @@ int RunRender(const QStringList& arguments)
     DrawSkyPicture(scene, picture);
     const std::vector<unsigned char> pixels = context.ReadPixels();
     const QImage image(pixels.data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBA8888);
-    const QString file = parser.positionalArguments().at(0);
     if (!image.convertToFormat(QImage::Format_RGB888).save(file, "PNG")) {
-        std::fprintf(stderr, "orvessa: cannot write the picture to \"%s\"\n", qPrintable(file));
+        std::fprintf(stderr, "orvessa: cannot write the picture to %s\n", QuotedArgument(file.toStdString()).c_str());
         return kExitFailed;
     }
     return kExitOk;

@@ -152,7 +152,6 @@ bool CSkyScene::StepRotation()
 
 void CSkyScene::Render()
 {
-    glDrawBuffer(GL_BACK);
     glRenderMode(GL_RENDER);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);

@@ -2,11 +2,11 @@
 
 #include "SkyScene.h"
 
+#include <QFrame>
 #include <QImage>
 #include <QPointF>
 #include <QSize>
 #include <QString>
-#include <QWidget>
 
 #include <memory>
 
@@ -18,12 +18,14 @@ class QOpenGLContext;
 // The 3-D sky view. It draws the scene with a GL context of its own into a
 // framebuffer off the screen, reads the frame back and paints it as any
 // widget paints: no native GL window, so it shows alike on X11, on Wayland
-// and under XWayland. It draws only when invalidated; the main window's
-// timers set the frame rate. Where no GL context can be had the view shows a
-// short message instead, and the scene still exists, so the ratings work
-// without a picture. The pointer keeps the shape it had when it entered the
-// view.
-class CGlView : public QWidget
+// and under XWayland. It draws a new frame only when invalidated or resized
+// (the main window's timers set the frame rate); any other paint (an
+// uncovered window, a tooltip gone) shows the last frame again. Where no GL
+// context can be had the view shows a short message instead, and the scene
+// still exists, so the ratings work without a picture. The pointer keeps the
+// shape it had when it entered the view. A frame style set on the view
+// borders the sky.
+class CGlView : public QFrame
 {
     Q_OBJECT
 
@@ -36,6 +38,11 @@ public:
     explicit CGlView(QWidget* parent = nullptr);
     ~CGlView() override;
 
+    // Sets the process's allocator to keep the heap the frames reuse. It
+    // changes the whole process, so the program calls it once at its start,
+    // before the first frame.
+    static void KeepHeapForFrames();
+
     // The scene drawn, populated from construction, with or without GL. It
     // changes only through the calls below.
     const CSkyScene& Scene() const { return m_scene; }
@@ -46,8 +53,9 @@ public:
     void SetTilt(int degrees);
     void SetTurn(int degrees);
 
-    // The sky's walk and its turn toward a sign. These leave the frame as
-    // it is until the caller invalidates, once for all it changed in a tick.
+    // The sky's walk and its turn toward a sign. Each marks the scene
+    // changed, so that any paint draws it anew, but schedules no frame: the
+    // caller invalidates once for all it changed in a tick.
     // A walk's day: the bodies to the day, then a point on each trail.
     void MoveBodies(int dayNumber);
     void RecordTrails();
@@ -56,7 +64,7 @@ public:
     // One step of the turn; false once the sign is reached (CSkyScene::StepRotation).
     bool StepTurn();
 
-    // Schedules one repaint of the sky; calls before the next frame merge.
+    // The scene changed: schedules one new frame; calls before it merge.
     void Invalidate();
     // The scene as it stands, drawn now, at device resolution; a null image
     // without a live context. Leaves the view's context current.
@@ -68,7 +76,8 @@ public:
     QString GetMessage() const;
 
 signals:
-    // A frame of the sky reached the screen.
+    // A newly drawn frame of the sky reached the screen (a paint that shows
+    // the last frame again does not count).
     void FrameSwapped();
     // The user moved the sky: whole degrees of turn (as the turn slider's
     // position moves) and of tilt.
@@ -88,6 +97,8 @@ private:
     bool InitOpenGL();
     bool MakeCurrent();
     bool ResizeFramebuffer(QSize deviceSize);
+    QSize DeviceSize() const;
+    bool FrameIsCurrent() const;
     bool DrawFrame();
     void OnContextFailed();
     void ShowMessage();
@@ -104,6 +115,7 @@ private:
     unsigned int m_depthBuffer = 0;
     QSize m_deviceSize; // of the framebuffer, device pixels
     QImage m_frame; // the last frame read back, top row first
+    bool m_sceneChanged = true; // since m_frame was drawn
     QLabel* m_message = nullptr;
     bool m_dragging = false;
     QPointF m_dragFrom;
