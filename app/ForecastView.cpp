@@ -65,7 +65,7 @@ void CForecastView::AddActions()
 
 void CForecastView::SetForecast(SForecast forecast, const CCalendarDate& today)
 {
-    setWindowTitle(QStringLiteral("Forecast for %1").arg(QString::fromUtf8(g_signLabels[forecast.sign]).trimmed()));
+    setWindowTitle(QStringLiteral("Forecast for %1").arg(QString::fromStdString(SignName(forecast.sign))));
     m_chart->SetChart(CForecastChart(std::move(forecast), today));
 }
 

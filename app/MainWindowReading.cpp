@@ -2,8 +2,8 @@
 
 #include "ControlIds.h"
 #include "DialogWindow.h"
-#include "GlView.h"
 #include "ReaderOverrides.h"
+#include "SkyScene.h"
 #include "SkyYears.h"
 
 #include <QCoreApplication>
@@ -55,14 +55,14 @@ void NameSliders(CDialogWindow& window)
     QWidget* tilt = window.GetDlgItem(IDC_TILT_SLIDER);
     tilt->setAccessibleName(Tr("Tilt"));
     tilt->setAccessibleDescription(Tr("Degrees, from %1, looking along the ecliptic, to %2, looking down on it.")
-                                       .arg(CGlView::kMinTilt)
-                                       .arg(CGlView::kMaxTilt));
+                                       .arg(CSkyScene::kMinTilt)
+                                       .arg(CSkyScene::kMaxTilt));
     QWidget* turn = window.GetDlgItem(IDC_TURN_SLIDER);
     turn->setAccessibleName(Tr("Turn"));
     turn->setAccessibleDescription(
         Tr("Degrees, from %1 to %2, turning the sky about the ecliptic's pole.")
-            .arg(CGlView::kMinTurn)
-            .arg(CGlView::kMaxTurn));
+            .arg(CSkyScene::kMinTurn)
+            .arg(CSkyScene::kMaxTurn));
 }
 
 // The three numbers under "Trace Date:" as one date, in the reader's

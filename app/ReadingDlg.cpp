@@ -1,8 +1,8 @@
 #include "ReadingDlg.h"
 
+#include "CalendarQDate.h"
 #include "RatingExplanation.h"
 
-#include <QDate>
 #include <QDialogButtonBox>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -14,10 +14,7 @@ constexpr QSize kReadingSize(760, 420);
 
 QString LongDate(const CCalendarDate& date)
 {
-    int day = 0, month = 0, year = 0;
-    date.GetDayMonthYear(day, month, year);
-    return QLocale(QLocale::English, QLocale::UnitedKingdom)
-        .toString(QDate(year, month, day), QStringLiteral("d MMMM yyyy"));
+    return QLocale(QLocale::English, QLocale::UnitedKingdom).toString(DateOf(date), QStringLiteral("d MMMM yyyy"));
 }
 
 // "the sky of 15 June 2003", or "the 7 days from 15 June 2003 to 21 June 2003".
@@ -37,9 +34,9 @@ QString ReadingText(const SReading& reading)
     QString text = QStringLiteral("Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.\n")
                        .arg(LongDate(reading.birth), QString::fromStdString(reading.constellation),
                             Sky(reading.days))
-                       .arg(reading.shown.luck)
-                       .arg(reading.shown.love)
-                       .arg(reading.shown.money);
+                       .arg(reading.ratings.luck)
+                       .arg(reading.ratings.love)
+                       .arg(reading.ratings.money);
     if (reading.days.count > 1) {
         text += QStringLiteral("Each bar shows the mean of the days' ratings; here is how the first day's came "
                                "about.\n");

@@ -9,6 +9,14 @@ const char* const g_signLabels[kSignCount] = {
     "LEO ", "VIRGO ", "LIBRA ", "SCORPIO ", "SAGGITTARIUS ", "CAPRICORN ",
 };
 
+std::string SignName(int sign)
+{
+    std::string name = g_signLabels[sign];
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    return name;
+}
+
 namespace {
 
 struct DayOfMonth

@@ -14,8 +14,8 @@ namespace {
 
 // Sizes in logical pixels for a chart of the reference size; a chart of
 // another size scales them by its own factor.
-constexpr double kReferenceWidth = 800;
-constexpr double kReferenceHeight = 400;
+constexpr double kReferenceWidth = kDefaultChartWidth;
+constexpr double kReferenceHeight = kDefaultChartHeight;
 constexpr double kMinScale = 0.6;
 constexpr double kMaxScale = 4.0;
 constexpr double kPad = 10;
@@ -68,19 +68,17 @@ QFont ChartFont(double pixels, bool bold = false)
     return font;
 }
 
-QString SignName(int sign)
+QString Name(int sign)
 {
-    return QString::fromUtf8(g_signLabels[sign]).trimmed();
+    return QString::fromStdString(SignName(sign));
+}
+
+QString Name(ERating which)
+{
+    return QString::fromLatin1(RatingName(which));
 }
 
 } // namespace
-
-QDate DateOf(const CCalendarDate& date)
-{
-    int day = 0, month = 0, year = 0;
-    date.GetDayMonthYear(day, month, year);
-    return QDate(year, month, day);
-}
 
 struct CForecastChart::SLayout
 {
@@ -105,13 +103,6 @@ QColor CForecastChart::RatingColour(ERating which)
 {
     const int hue = which == ERating::Luck ? kLuckHue : which == ERating::Love ? kLoveHue : kMoneyHue;
     return QColor::fromHsv(hue, kLineSaturation, kLineValue);
-}
-
-QString CForecastChart::RatingName(ERating which)
-{
-    return which == ERating::Luck   ? QStringLiteral("Luck")
-           : which == ERating::Love ? QStringLiteral("Love")
-                                    : QStringLiteral("Money");
 }
 
 CForecastChart::SLayout CForecastChart::MakeLayout(const QRectF& bounds) const
@@ -163,7 +154,7 @@ QString CForecastChart::DayText(int index) const
         text += QStringLiteral(" (today)");
     QStringList values;
     for (ERating which : kRatings) {
-        QString value = QStringLiteral("%1 %2").arg(RatingName(which)).arg(RatingOf(day.ratings, which));
+        QString value = QStringLiteral("%1 %2").arg(Name(which)).arg(RatingOf(day.ratings, which));
         if (BestDay(m_forecast, which) == index)
             value += QStringLiteral(" (best)");
         values << value;
@@ -223,7 +214,7 @@ void CForecastChart::DrawTitle(QPainter& painter, const SLayout& layout, double 
     const QRectF row(layout.bounds.left() + kPad * s, layout.bounds.top() + kPad * s,
                      layout.bounds.width() - 2 * kPad * s - legendWidth - kPad * s, kTitleHeight * s);
     const QString title = QStringLiteral("%1, born %2")
-                              .arg(SignName(m_forecast.sign),
+                              .arg(Name(m_forecast.sign),
                                    QLocale::c().toString(DateOf(m_forecast.birth), QStringLiteral("d MMMM yyyy")));
     painter.setFont(layout.title);
     painter.setPen(kStrongText);
@@ -241,7 +232,7 @@ double CForecastChart::DrawLegend(QPainter& painter, const SLayout& layout) cons
     const QString best = QStringLiteral("best day");
     double width = 2 * kBestRadius * s + gap + metrics.horizontalAdvance(best);
     for (ERating which : kRatings)
-        width += swatch + gap + metrics.horizontalAdvance(RatingName(which)) + spacing;
+        width += swatch + gap + metrics.horizontalAdvance(Name(which)) + spacing;
     const double y = layout.bounds.top() + (kPad + kTitleHeight / 2) * s;
     double x = layout.bounds.right() - kPad * s - width;
     painter.setFont(layout.label);
@@ -250,9 +241,9 @@ double CForecastChart::DrawLegend(QPainter& painter, const SLayout& layout) cons
         painter.drawLine(QPointF(x, y), QPointF(x + swatch, y));
         x += swatch + gap;
         painter.setPen(kText);
-        const double advance = metrics.horizontalAdvance(RatingName(which));
+        const double advance = metrics.horizontalAdvance(Name(which));
         painter.drawText(QRectF(x, y - kRowHeight * s / 2, advance + 1, kRowHeight * s),
-                         Qt::AlignLeft | Qt::AlignVCenter, RatingName(which));
+                         Qt::AlignLeft | Qt::AlignVCenter, Name(which));
         x += advance + spacing;
     }
     painter.setPen(QPen(kStrongText, 1.5 * s));
@@ -440,7 +431,7 @@ void CForecastChart::DrawReadoutAt(QPainter& painter, const SLayout& layout, int
     const QString date = QLocale::c().toString(DateOf(day.day), QStringLiteral("ddd d MMM yyyy"));
     QStringList parts;
     for (ERating which : kRatings)
-        parts << QStringLiteral("%1 %2").arg(RatingName(which)).arg(RatingOf(day.ratings, which));
+        parts << QStringLiteral("%1 %2").arg(Name(which)).arg(RatingOf(day.ratings, which));
     const double spacing = 10 * s;
     double valuesWidth = spacing * (parts.size() - 1);
     for (const QString& part : parts)

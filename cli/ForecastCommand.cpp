@@ -1,11 +1,10 @@
 #include "ForecastCommand.h"
 
+#include "CalendarQDate.h"
 #include "CommandLineSupport.h"
 #include "Forecast.h"
-#include "RatingExplanation.h"
 #include "ZodiacSigns.h"
 
-#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,8 +17,6 @@ namespace {
 // pixels. The chart is one 4-byte QImage: 8192 x 8192 with 366 days peaks
 // near 280 MiB.
 constexpr int kMaxSide = 8192;
-constexpr int kDefaultWidth = 800;
-constexpr int kDefaultHeight = 400;
 
 struct SForecastRequest
 {
@@ -27,15 +24,8 @@ struct SForecastRequest
     CDateArgument from;
     int days = kDefaultForecastDays;
     QString chartFile; // with --chart
-    QSize chartSize{kDefaultWidth, kDefaultHeight};
+    QSize chartSize{kDefaultChartWidth, kDefaultChartHeight};
 };
-
-QDate DateOf(const CCalendarDate& date)
-{
-    int day = 0, month = 0, year = 0;
-    date.GetDayMonthYear(day, month, year);
-    return QDate(year, month, day);
-}
 
 QString Iso(const CCalendarDate& date)
 {
@@ -52,20 +42,26 @@ void AddForecastOptions(QCommandLineParser& parser)
     parser.setApplicationDescription(
         QStringLiteral("Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.\n"
                        "--on DATE is taken as --from DATE."));
-    parser.addPositionalArgument(QStringLiteral("BIRTH"),
-                                 QStringLiteral("Birth date, YYYY-MM-DD (day 1-31, month 1-12, year 1901-2099)."));
+    const QString lastDay = QString::fromStdString(IsoDate(LastSkyDay()));
+    parser.addPositionalArgument(
+        QStringLiteral("BIRTH"),
+        QStringLiteral("Birth date, YYYY-MM-DD (%1).").arg(QString::fromStdString(BirthRangeText())));
     parser.addOptions({
         {QStringLiteral("from"),
-         QStringLiteral("The first day (YYYY-MM-DD, 1900-01-01 to 2099-12-31); default today."),
+         QStringLiteral("The first day (YYYY-MM-DD, %1); default today.").arg(QString::fromStdString(SkyRangeText())),
          QStringLiteral("DATE")},
         {QStringLiteral("days"),
-         QStringLiteral("How many days, 1 to 366 (default 30); the last must not pass 2099-12-31."),
+         QStringLiteral("How many days, 1 to %1 (default %2); the last must not pass %3.")
+             .arg(kMaxForecastDays)
+             .arg(kDefaultForecastDays)
+             .arg(lastDay),
          QStringLiteral("N")},
         {QStringLiteral("json"), QStringLiteral("Print one JSON object.")},
         {QStringLiteral("csv"), QStringLiteral("Print CSV: date,luck,love,money.")},
         {QStringLiteral("chart"), QStringLiteral("Also draw the forecast as a chart into a PNG picture."),
          QStringLiteral("FILE.png")},
-        {QStringLiteral("size"), QStringLiteral("The chart's size in pixels (default 800x400)."),
+        {QStringLiteral("size"),
+         QStringLiteral("The chart's size in pixels (default %1x%2).").arg(kDefaultChartWidth).arg(kDefaultChartHeight),
          QStringLiteral("WxH")},
     });
 }
@@ -95,7 +91,7 @@ bool ReadDays(const QCommandLineParser& parser, SForecastRequest& request, std::
     if (request.days <= left)
         return true;
     error = "--days must be a whole number from 1 to " + std::to_string(left) + " from "
-            + Iso(from).toStdString() + ", so that the last day is not past 2099-12-31 (got "
+            + Iso(from).toStdString() + ", so that the last day is not past " + IsoDate(LastSkyDay()) + " (got "
             + std::to_string(request.days) + (parser.isSet(QStringLiteral("days")) ? ")" : ", the default)");
     return false;
 }
@@ -113,7 +109,7 @@ bool ReadChart(const QCommandLineParser& parser, SForecastRequest& request, std:
         error = "--chart is empty: give the name of the picture to write";
         return false;
     }
-    int width = kDefaultWidth, height = kDefaultHeight;
+    int width = kDefaultChartWidth, height = kDefaultChartHeight;
     if (hasSize
         && !ParseSizeArgument(parser.value(QStringLiteral("size")).toStdString(), kMaxSide, "--size", width, height,
                               error))
@@ -169,7 +165,7 @@ QString CsvReport(const SForecast& forecast)
 // One row a day; a star follows each rating's best day.
 QString TextReport(const SForecast& forecast)
 {
-    const QString sign = QString::fromUtf8(g_signLabels[forecast.sign]).trimmed();
+    const QString sign = QString::fromStdString(SignName(forecast.sign));
     const int count = static_cast<int>(forecast.days.size());
     QString out = QStringLiteral("Forecast for %1, born %2: %3 day%4 from %5\n\n")
                       .arg(sign, Iso(forecast.birth))

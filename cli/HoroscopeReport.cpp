@@ -1,6 +1,5 @@
 #include "HoroscopeReport.h"
 
-#include "PeriodRatings.h"
 #include "RatingExplanation.h"
 #include "ZodiacSigns.h"
 
@@ -10,20 +9,6 @@
 #include <cstdio>
 
 namespace {
-
-std::string TrimmedLabel(int sign)
-{
-    std::string label = g_signLabels[sign];
-    while (!label.empty() && label.back() == ' ')
-        label.pop_back();
-    return label;
-}
-
-// The constellation's name for the reading: "Gemini".
-std::string ConstellationName(const CSkyScene& scene, int sign)
-{
-    return scene.GetConstellations().GetAt(sign)->GetName();
-}
 
 // Keys in JSON: lower-case names.
 QString Key(const char* name)
@@ -67,21 +52,21 @@ CHoroscopeReporter::CHoroscopeReporter(const SHoroscopeRequest& request)
     : m_request(request)
     , m_days(DaysOfPeriod(request.period, CCalendarDate(request.on.day, request.on.month, request.on.year)))
 {
-    m_scene.Populate();
+    m_sky.Populate();
 }
 
 std::string CHoroscopeReporter::Report(const CDateArgument& birth, bool oneLine)
 {
-    const CCalendarDate born(birth.day, birth.month, birth.year);
-    const int sign = SignOfBirthDate(birth.day, birth.month, birth.year);
-    const auto [luck, love, money] = RatePeriod(m_scene, sign, born, m_days);
+    const SReading reading = ReadBirthDate(m_sky, CCalendarDate(birth.day, birth.month, birth.year), m_days);
     if (m_request.json)
-        return Json(birth, sign, luck, love, money);
+        return Json(reading);
+    const std::string sign = SignName(reading.sign);
+    const auto [luck, love, money] = reading.ratings;
 
     char text[160];
     if (oneLine) {
         std::snprintf(text, sizeof text, "%s %s Luck %d Love %d Money %d\n", IsoDate(birth).c_str(),
-                      TrimmedLabel(sign).c_str(), luck, love, money);
+                      sign.c_str(), luck, love, money);
         return text;
     }
     std::snprintf(text, sizeof text, "Birth date: %s\nSky of:     %s\n", IsoDate(birth).c_str(),
@@ -94,33 +79,29 @@ std::string CHoroscopeReporter::Report(const CDateArgument& birth, bool oneLine)
         out += text;
     }
     std::snprintf(text, sizeof text, "Sign:       %s\nLuck:       %d\nLove:       %d\nMoney:      %d\n",
-                  TrimmedLabel(sign).c_str(), luck, love, money);
+                  sign.c_str(), luck, love, money);
     out += text;
-    if (m_request.explain) {
-        const SRatingTerms terms = ExplainDay(m_scene, sign, born, m_days.first);
-        out += "\nWhy, on " + IsoDate(m_days.first) + ":\n" + ExplanationText(terms, ConstellationName(m_scene, sign));
-    }
+    if (m_request.explain)
+        out += "\nWhy, on " + IsoDate(m_days.first) + ":\n" + ExplanationText(reading.terms, reading.constellation);
     return out;
 }
 
-std::string CHoroscopeReporter::Json(const CDateArgument& birth, int sign, int luck, int love, int money)
+std::string CHoroscopeReporter::Json(const SReading& reading)
 {
     const CCalendarDate on(m_request.on.day, m_request.on.month, m_request.on.year);
-    QJsonObject o{{"birth", QString::fromStdString(IsoDate(birth))},
+    QJsonObject o{{"birth", QString::fromStdString(IsoDate(reading.birth))},
                   {"on", QString::fromStdString(IsoDate(on))},
                   {"day_number", on.GetDayNumber()},
-                  {"sign", sign},
-                  {"label", QString::fromLatin1(g_signLabels[sign])},
-                  {"luck", luck},
-                  {"love", love},
-                  {"money", money}};
+                  {"sign", reading.sign},
+                  {"label", QString::fromLatin1(g_signLabels[reading.sign])},
+                  {"luck", reading.ratings.luck},
+                  {"love", reading.ratings.love},
+                  {"money", reading.ratings.money}};
     if (m_request.hasPeriod) {
         o.insert(QStringLiteral("period"), QString::fromLatin1(PeriodName(m_request.period)));
         o.insert(QStringLiteral("days"), m_days.count);
     }
-    if (m_request.explain) {
-        const CCalendarDate born(birth.day, birth.month, birth.year);
-        o.insert(QStringLiteral("explain"), ExplainJson(ExplainDay(m_scene, sign, born, m_days.first)));
-    }
+    if (m_request.explain)
+        o.insert(QStringLiteral("explain"), ExplainJson(reading.terms));
     return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }

@@ -32,7 +32,6 @@ constexpr SAspect kAspects[] = {
     {120, "trine"},     {135, "sesquiquadrate"}, {150, "quincunx"}, {180, "opposition"},
 };
 
-constexpr const char* kRatingNames[kRatingCount] = {"Luck", "Love", "Money"};
 constexpr const char* kBodyNames[kRatedBodyCount] = {"Sun", "Mercury", "Venus", "Mars", "Jupiter"};
 
 // " + 5 Mercury" or " - 12 Jupiter"; the first term keeps its own sign.
@@ -61,11 +60,6 @@ const char* AspectName(int degrees)
             return aspect.name;
     }
     return "";
-}
-
-const char* RatingName(ERating rating)
-{
-    return kRatingNames[static_cast<int>(rating)];
 }
 
 const char* BodyName(ERatedBody body)

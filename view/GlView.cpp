@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <malloc.h>
 
@@ -180,14 +181,44 @@ bool CGlView::DrawFrame()
 
 void CGlView::SetTilt(int degrees)
 {
-    m_scene.m_tilt = std::clamp(degrees, kMinTilt, kMaxTilt);
+    m_scene.SetTilt(degrees);
     Invalidate();
 }
 
 void CGlView::SetTurn(int degrees)
 {
-    m_scene.m_turn = std::clamp(degrees, kMinTurn, kMaxTurn);
+    m_scene.SetTurn(degrees);
     Invalidate();
+}
+
+void CGlView::MoveBodies(int dayNumber)
+{
+    m_scene.MoveBodies(dayNumber);
+    m_sceneChanged = true;
+}
+
+void CGlView::RecordTrails()
+{
+    m_scene.RecordTrails();
+    m_sceneChanged = true;
+}
+
+void CGlView::ClearTrails()
+{
+    m_scene.ClearTrails();
+    m_sceneChanged = true;
+}
+
+void CGlView::TurnToSign(int sign)
+{
+    m_scene.TurnToSign(sign);
+    m_sceneChanged = true;
+}
+
+bool CGlView::StepTurn()
+{
+    m_sceneChanged = true;
+    return m_scene.StepRotation();
 }
 
 void CGlView::Invalidate()
@@ -223,7 +254,7 @@ QString CGlView::FacedSign() const
     const CConstellation* nearest = nullptr;
     double nearestDistance = kFullTurn;
     for (const CConstellation* constellation : m_scene.GetConstellations()) {
-        const double apart = std::remainder(constellation->GetAt(1) - m_scene.m_turn, kFullTurn);
+        const double apart = std::remainder(constellation->GetAt(1) - m_scene.GetTurn(), kFullTurn);
         if (std::abs(apart) < nearestDistance) {
             nearestDistance = std::abs(apart);
             nearest = constellation;
