@@ -164,14 +164,14 @@ void CHoroscopeDlg::BindControls()
 }
 
 // The window's menu, on the right button anywhere in the form, or the Menu
-// key or Shift+F10, with its keys: the forecast (Ctrl+Shift+F), the Reading
+// key or Shift+F10, with its keys: the forecast (Ctrl+F), the Reading
 // view (Ctrl+R), the sky at birth (Ctrl+B) or of any day (Ctrl+G), the About
 // box (F1), and the sky picture saved (Ctrl+S) or copied (Ctrl+C while the
 // view has the keyboard). The menu shows each key.
 void CHoroscopeDlg::AddActions()
 {
     auto* forecast = new QAction(QStringLiteral("&Forecast..."), this);
-    forecast->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)); // Ctrl+F moves a field's cursor
+    forecast->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(forecast, &QAction::triggered, this, &CHoroscopeDlg::OnForecast);
     auto* skyAtBirth = new QAction(tr("Sky at &Birth"), this);
     skyAtBirth->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));

@@ -34,7 +34,7 @@ TAB_ORDER = [("text", "Birth month"), ("text", "Birth day"), ("text", "Birth yea
              ("radio button", "This Month"), ("slider", "Turn"), ("slider", "Tilt"), ("image", "Sky"),
              ("text", "Birth month")]
 # The window's menu: each command with the key that runs it.
-MENU_KEYS = {"Forecast...": "Ctrl+Shift+F", "Reading...": "Ctrl+R", "Sky at Birth": "Ctrl+B",
+MENU_KEYS = {"Forecast...": "Ctrl+F", "Reading...": "Ctrl+R", "Sky at Birth": "Ctrl+B",
              "Go to Date...": "Ctrl+G", "Save Sky Picture...": "Ctrl+S",
              "Copy Sky Picture": "Ctrl+C", "About Orvessa...": "F1"}
 WALK_TIMEOUT = 60.0  # seconds: a Submit walk of four months takes about six

@@ -169,13 +169,12 @@ TEST_F(AccessibilityTest, KeyboardComesBackToItsFieldAfterTheWalk)
 }
 
 // Shift+F10 opens the window's menu from a button, each command showing its
-// key; Ctrl+Shift+F opens the forecast from anywhere in the form, a field
-// included (Ctrl+F moves its cursor there).
+// key; Ctrl+F opens the forecast from anywhere in the form, a field included.
 TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
 {
     FinishWalk();
     Activate();
-    QTest::keyClick(Item(IDC_BIRTH_DAY), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(Item(IDC_BIRTH_DAY), Qt::Key_F, Qt::ControlModifier);
     ASSERT_NE(m_window->ForecastView(), nullptr);
     EXPECT_TRUE(m_window->ForecastView()->isVisible());
     m_window->ForecastView()->close();
@@ -194,7 +193,7 @@ TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
         }
     });
     QTest::keyClick(Item(IDC_TRACE), Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(shown, QStringList({"&Forecast... Ctrl+Shift+F", "&Reading... Ctrl+R", "Sky at &Birth Ctrl+B",
+    EXPECT_EQ(shown, QStringList({"&Forecast... Ctrl+F", "&Reading... Ctrl+R", "Sky at &Birth Ctrl+B",
                                   "&Go to Date... Ctrl+G", "&Save Sky Picture... Ctrl+S", "&Copy Sky Picture Ctrl+C",
                                   "&About Orvessa... F1"}));
 }
