@@ -30,6 +30,15 @@ constexpr int IDC_BIRTH_YEAR = 1048;
 constexpr int IDC_SUBMIT = 1049;
 constexpr int IDC_FORECAST = 1050;
 constexpr int IDC_SKY_AT_BIRTH = 1051;
+// Captions and pictures that only a screen reader's words refer to.
+constexpr int IDC_TRACE_CAPTION = 1060;
+constexpr int IDC_MONTH_CAPTION = 1061;
+constexpr int IDC_DAY_CAPTION = 1062;
+constexpr int IDC_YEAR_CAPTION = 1063;
+constexpr int IDC_LUCK_ICON = 1064;
+constexpr int IDC_LOVE_ICON = 1065;
+constexpr int IDC_MONEY_ICON = 1066;
+constexpr int IDC_PLANET_LEGEND = 1067;
 
 constexpr int IDB_MONEY_ICON = 142;
 constexpr int IDB_LOVE_ICON = 143;

@@ -10,6 +10,7 @@
 #include "GlView.h"
 #include "GoToDateDlg.h"
 #include "HoroscopeApp.h"
+#include "MainWindowReading.h"
 #include "PictureResources.h"
 #include "RatingBar.h"
 #include "Reading.h"
@@ -20,6 +21,8 @@
 #include "ZodiacSigns.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLabel>
@@ -29,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -93,6 +97,7 @@ void CHoroscopeDlg::OnInitDialog()
     SubclassDlgItem(IDC_VIEW, m_view);
     m_ratingSky.Populate();
     AddActions();
+    MakeMainWindowReadable(*this);
 
     const std::pair<CRatingBar*, const BarLook&> bars[] = {
         {m_luckBar, kLuckLook}, {m_loveBar, kLoveLook}, {m_moneyBar, kMoneyLook}};
@@ -116,6 +121,9 @@ void CHoroscopeDlg::OnInitDialog()
     // Today's sky, even when the stored birth date is refused below.
     m_view->MoveBodies(Today().GetDayNumber());
     NoteShownDay(Today());
+    // The form starts at its first field, where the keyboard comes back to
+    // when the first walk ends.
+    GetDlgItem(IDC_BIRTH_MONTH)->setFocus();
     OnSelchangeSign();
     OnSubmit();
 }
@@ -139,18 +147,31 @@ void CHoroscopeDlg::BindControls()
     m_luckBar = new CRatingBar;
     SubclassDlgItem(IDC_LUCK_BAR, m_luckBar);
     m_signCombo = GetDlgItem<QComboBox>(IDC_SIGN);
-    // Each period button is a group of its own: the handlers do the unchecking.
+    // One choice of four, as a screen reader reads it: radio buttons of one
+    // exclusive group.
+    m_periodGroup = new QButtonGroup(this);
     for (QRadioButton* button : {m_todayButton, m_tomorrowButton, m_weekButton, m_monthButton})
-        button->setAutoExclusive(false);
+        m_periodGroup->addButton(button);
+    // Qt leaves only the checked or focused button of a group in the Tab
+    // chain; the form keeps all four there, as the form reads. The arrow
+    // keys also move within the group.
+    const auto keepInTabChain = [this] {
+        for (QAbstractButton* button : m_periodGroup->buttons())
+            button->setFocusPolicy(Qt::StrongFocus);
+    };
+    connect(m_periodGroup, &QButtonGroup::buttonToggled, this, keepInTabChain);
+    connect(qApp, &QApplication::focusChanged, this, keepInTabChain);
 }
 
-// The window's menu, on the right button anywhere in the form, with its
-// keys: the forecast, the Reading view (Ctrl+R), the sky at birth (Ctrl+B)
-// or of any day (Ctrl+G), the About box (F1), and the sky picture saved
-// (Ctrl+S) or copied (Ctrl+C while the view has the keyboard).
+// The window's menu, on the right button anywhere in the form, or the Menu
+// key or Shift+F10, with its keys: the forecast (Ctrl+F), the Reading
+// view (Ctrl+R), the sky at birth (Ctrl+B) or of any day (Ctrl+G), the About
+// box (F1), and the sky picture saved (Ctrl+S) or copied (Ctrl+C while the
+// view has the keyboard). The menu shows each key.
 void CHoroscopeDlg::AddActions()
 {
     auto* forecast = new QAction(QStringLiteral("&Forecast..."), this);
+    forecast->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(forecast, &QAction::triggered, this, &CHoroscopeDlg::OnForecast);
     auto* skyAtBirth = new QAction(tr("Sky at &Birth"), this);
     skyAtBirth->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -176,6 +197,22 @@ void CHoroscopeDlg::AddActions()
     reading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(reading, &QAction::triggered, this, &CHoroscopeDlg::OnReading);
     addActions({forecast, reading, skyAtBirth, goToDate, forecastSeparator, save, copy, separator, about});
+    for (QAction* action : actions())
+        action->setShortcutVisibleInContextMenu(true);
+    auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, &CHoroscopeDlg::OnMenuKey);
+}
+
+// Shift+F10 opens the menu of the control that has the keyboard, as the
+// Menu key does: an edit's own, else the window's.
+void CHoroscopeDlg::OnMenuKey()
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != this)
+        target = this;
+    const QPoint at = target->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
 }
 
 // Where the window stood and how the view was tilted and turned last time;
@@ -209,7 +246,7 @@ void CHoroscopeDlg::ConnectHandlers()
     connect(GetDlgItem<QPushButton>(IDC_TRACE), &QPushButton::clicked, this, &CHoroscopeDlg::OnTrace);
     connect(GetDlgItem<QPushButton>(IDC_FORECAST), &QPushButton::clicked, this, &CHoroscopeDlg::OnForecast);
     auto* skyAtBirth = GetDlgItem<QPushButton>(IDC_SKY_AT_BIRTH);
-    skyAtBirth->setText(tr("Sky at Birth"));
+    skyAtBirth->setText(tr("Sky at &Birth"));
     connect(skyAtBirth, &QPushButton::clicked, this, &CHoroscopeDlg::OnSkyAtBirth);
 }
 
@@ -423,6 +460,7 @@ void CHoroscopeDlg::TurnStep()
     if (!m_view->StepTurn()) {
         KillTimer(TIMER_TURN);
         m_view->Invalidate(); // the last step, shorter than 2 degrees, is drawn too
+        m_view->AnnounceDescription();
         return;
     }
     {
@@ -459,12 +497,12 @@ void CHoroscopeDlg::ShowTraceDay()
     m_view->Invalidate();
 }
 
-// Which day the sky is of, for Go to Date and for a screen reader.
+// Which day the sky is of, for Go to Date and for a screen reader: the
+// view's description reads it when asked, so a walk sends no event a day.
 void CHoroscopeDlg::NoteShownDay(const CCalendarDate& day)
 {
     m_shownDay = DateOf(day);
-    m_view->setAccessibleDescription(
-        tr("The sky of %1").arg(QLocale().toString(m_shownDay, QLocale::LongFormat)));
+    m_view->SetShownDay(m_shownDay);
 }
 
 void CHoroscopeDlg::UpdateTraceLabels()
@@ -488,6 +526,7 @@ void CHoroscopeDlg::StopTrace()
     KillTimer(TIMER_TRACE);
     m_state = STATE_IDLE;
     EnableInputs();
+    m_view->AnnounceDescription();
 }
 
 void CHoroscopeDlg::EnableInputs()
@@ -500,15 +539,31 @@ void CHoroscopeDlg::DisableInputs()
     SetInputsEnabled(false);
 }
 
+// An input that had the keyboard when the walk began gets it back when the
+// walk ends, unless the user has moved it meanwhile: Enter in a field, and
+// the field is where one types again.
 void CHoroscopeDlg::SetInputsEnabled(bool enabled)
 {
-    for (int id : {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE})
-        GetDlgItem(id)->setEnabled(enabled);
+    const int inputs[] = {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE};
+    QWidget* focus = focusWidget();
+    if (!enabled)
+        m_keyboardInput = nullptr;
+    for (int id : inputs) {
+        QWidget* input = GetDlgItem(id);
+        if (!enabled && input == focus)
+            m_keyboardInput = input;
+        input->setEnabled(enabled);
+    }
+    if (!enabled)
+        m_keyboardParked = focusWidget();
+    else if (m_keyboardInput && focusWidget() == m_keyboardParked)
+        m_keyboardInput->setFocus(Qt::OtherFocusReason);
 }
 
 void CHoroscopeDlg::OnHScroll()
 {
     m_view->SetTurn(-m_turnSlider->value());
+    m_view->AnnounceDescription();
 }
 
 void CHoroscopeDlg::OnVScroll()
@@ -528,6 +583,7 @@ void CHoroscopeDlg::OnViewNudge(int turnDegrees, int tiltDegrees)
     }
     m_view->SetTurn(-m_turnSlider->value());
     m_view->SetTilt(m_tiltSlider->value());
+    m_view->AnnounceDescription();
 }
 
 void CHoroscopeDlg::OnToday()
@@ -550,16 +606,12 @@ void CHoroscopeDlg::OnThisMonth()
     ChoosePeriod(Period::ThisMonth, m_monthButton);
 }
 
-// The chosen button stays checked (a second click does not clear it), the
-// other three are cleared, and the entered birth date is rated again for the
-// new period.
+// The chosen button is checked and the group clears the other three (a
+// second click keeps it checked), and the entered birth date is rated again
+// for the new period.
 void CHoroscopeDlg::ChoosePeriod(Period period, QRadioButton* chosen)
 {
     chosen->setChecked(true);
-    for (QRadioButton* button : {m_tomorrowButton, m_weekButton, m_monthButton, m_todayButton}) {
-        if (button != chosen)
-            button->setChecked(false);
-    }
     m_period = period;
     OnSubmit();
 }
@@ -572,11 +624,15 @@ void CHoroscopeDlg::OnSysCommand(int id)
     }
 }
 
+// One menu for the window's life: a screen reader's view of a menu item
+// outlives the menu it was first shown in, and read nothing in a new one.
 void CHoroscopeDlg::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu menu(this);
-    menu.addActions(actions());
-    menu.exec(event->globalPos());
+    if (!m_menu)
+        m_menu = new QMenu(this);
+    m_menu->clear();
+    m_menu->addActions(actions());
+    m_menu->exec(event->globalPos());
 }
 
 void CHoroscopeDlg::resizeEvent(QResizeEvent* event)

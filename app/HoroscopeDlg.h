@@ -19,8 +19,10 @@ class CGoToDateDlg;
 class CGlView;
 class CHoroscopeApp;
 class CRatingBar;
+class QButtonGroup;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QRadioButton;
 class QSlider;
 
@@ -65,6 +67,8 @@ public:
     // The Reading view (menu, Ctrl+R): the bars' ratings in plain words.
     void OnReading();
     void OnForecast();
+    // Shift+F10: the menu of the control that has the keyboard.
+    void OnMenuKey();
     // The sky of another day, replayed as Submit replays today's: the birth
     // date in the fields (checked as Submit checks them; the view turns to
     // its sign), or a day chosen in the Go to Date dialog. The ratings stay
@@ -136,6 +140,8 @@ private:
     QRadioButton* m_weekButton = nullptr;
     QRadioButton* m_monthButton = nullptr;
     QRadioButton* m_todayButton = nullptr;
+    QButtonGroup* m_periodGroup = nullptr;
+    QMenu* m_menu = nullptr; // the window's, on the right button or the Menu key
     CRatingBar* m_moneyBar = nullptr;
     CRatingBar* m_loveBar = nullptr;
     CRatingBar* m_luckBar = nullptr;
@@ -149,6 +155,10 @@ private:
     SReading m_reading;
     CReadingDlg* m_readingDlg = nullptr;
     CForecastView* m_forecastView = nullptr;
+    // The input that had the keyboard when a walk disabled it, and where Qt
+    // then moved the keyboard.
+    QWidget* m_keyboardInput = nullptr;
+    QWidget* m_keyboardParked = nullptr;
     CGoToDateDlg* m_goToDateDlg = nullptr;
     QDate m_shownDay;
 };

@@ -31,6 +31,13 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.busy = !Bar()->IsIdle();
+        return state;
+    }
+
     QVariant currentValue() const override { return Bar()->Rating(); }
     void setCurrentValue(const QVariant&) override {} // shown, not set
     QVariant maximumValue() const override { return CRatingBar::kFullCount; }

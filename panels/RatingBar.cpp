@@ -1,10 +1,9 @@
 #include "RatingBar.h"
 
 #include "PanelAccessibility.h"
+#include "PanelFrame.h"
 
 #include <QAccessible>
-
-#include "PanelFrame.h"
 
 #include <QPainter>
 
@@ -78,16 +77,36 @@ void CRatingBar::SetBaseColor(int red, int green, int blue)
     m_nBlue = blue;
 }
 
+// A screen reader hears of the new rating once, when the sweep ends (see
+// StepAnimation), not at every step; meanwhile the bar reads as busy.
 void CRatingBar::SetValue(int value, double phase)
 {
+    const bool wasIdle = IsIdle();
     value = std::clamp(value, 0, kFullCount);
     m_dPhase = phase;
     m_nPosition = m_nTarget - kLastStageStart;
     m_nTarget = value + kLastStageStart;
     m_reading.clear();
     setToolTip(Description());
-    QAccessibleValueChangeEvent changed(this, Rating());
+    if (wasIdle && !IsIdle())
+        AnnounceBusyChange();
+}
+
+void CRatingBar::AnnounceBusyChange()
+{
+    QAccessible::State busy;
+    busy.busy = true;
+    QAccessibleStateChangeEvent changed(this, busy);
     QAccessible::updateAccessibility(&changed);
+}
+
+void CRatingBar::AnnounceRating()
+{
+    AnnounceBusyChange();
+    QAccessibleValueChangeEvent value(this, Rating());
+    QAccessible::updateAccessibility(&value);
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
 }
 
 int CRatingBar::Rating() const
@@ -104,8 +123,10 @@ void CRatingBar::SetReading(const QString& reading)
 {
     m_reading = reading;
     setToolTip(Description());
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (IsIdle()) { // else the end of the sweep tells it
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 QString CRatingBar::Description() const
@@ -122,6 +143,8 @@ bool CRatingBar::StepAnimation()
     m_dPhase += kPhasePerStep;
     m_nPosition = std::min(m_nPosition + step, m_nTarget);
     update();
+    if (IsIdle())
+        AnnounceRating();
     return true;
 }
 

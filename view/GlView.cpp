@@ -1,8 +1,11 @@
 #include "GlView.h"
 
+#include "GlViewAccessible.h"
 #include "SkyGlState.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
@@ -13,6 +16,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <malloc.h>
@@ -29,6 +34,8 @@ const char* const kNoGlText = "The 3-D sky cannot be shown: OpenGL is not availa
 
 // Light grey on the black of the sky frame.
 const QColor kMessageText(160, 160, 160);
+
+constexpr double kFullTurn = 360.0; // degrees
 
 // What the drawing needs of a context: desktop GL with the fixed-function
 // pipeline (compatibility profile). The frame has buffers of its own, so the
@@ -61,6 +68,8 @@ CGlView::CGlView(QWidget* parent)
     m_scene.Populate();
     m_scene.ClearTrails();
 
+    InstallGlViewAccessibility();
+    setAccessibleName(tr("Sky"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // Every frame covers the whole area, so nothing is erased under it.
@@ -229,20 +238,88 @@ QString CGlView::GetMessage() const
     return m_message ? m_message->text() : QString();
 }
 
+QString CGlView::DescribeSky(const QDate& shownDay, const QString& facedSign)
+{
+    const QString day = shownDay.isValid() ? QLocale().toString(shownDay, QLocale::LongFormat) : tr("no day yet");
+    const QString copy = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+    return tr("The sky of %1, facing %2.").arg(day, facedSign) + QLatin1Char(' ')
+           + tr("The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a "
+                "drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the "
+                "picture.")
+                 .arg(copy);
+}
+
+QString CGlView::FacedSign() const
+{
+    const CConstellation* nearest = nullptr;
+    double nearestDistance = kFullTurn;
+    for (const CConstellation* constellation : m_scene.GetConstellations()) {
+        const double apart = std::remainder(constellation->GetAt(1) - m_scene.GetTurn(), kFullTurn);
+        if (std::abs(apart) < nearestDistance) {
+            nearestDistance = std::abs(apart);
+            nearest = constellation;
+        }
+    }
+    return nearest ? QString::fromStdString(nearest->GetName()) : QString();
+}
+
+QString CGlView::Description() const
+{
+    const QString sky = DescribeSky(m_shownDay, FacedSign());
+    return m_message ? m_message->text() + QLatin1Char(' ') + sky : sky;
+}
+
+void CGlView::AnnounceDescription()
+{
+    const QString description = Description();
+    if (description == m_toldDescription)
+        return;
+    m_toldDescription = description;
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
 // A new frame only when the scene or the size changed since the last one;
 // else (a window or a tooltip uncovered the view) the last one again. The
 // frame reaches the screen when Qt flushes the painted area, right after this
-// returns; FrameSwapped is queued behind that.
+// returns; FrameSwapped is queued behind that. While the view has the
+// keyboard its border is drawn in the highlight colour.
 void CGlView::paintEvent(QPaintEvent*)
 {
     const bool drawn = !FrameIsCurrent() && DrawFrame();
     QPainter painter(this);
-    drawFrame(&painter);
+    if (hasFocus())
+        PaintFocusFrame(painter);
+    else
+        drawFrame(&painter);
     if (!FrameIsCurrent())
         return;
     painter.drawImage(contentsRect().topLeft(), m_frame);
     if (drawn)
         QMetaObject::invokeMethod(this, [this] { emit FrameSwapped(); }, Qt::QueuedConnection);
+}
+
+// The border's band in the palette's highlight colour, as the platform marks
+// the control that has the keyboard.
+void CGlView::PaintFocusFrame(QPainter& painter)
+{
+    QRegion band(rect());
+    band -= contentsRect();
+    painter.setClipRegion(band);
+    painter.fillRect(rect(), palette().color(QPalette::Active, QPalette::Highlight));
+    painter.setClipping(false);
+}
+
+void CGlView::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void CGlView::focusOutEvent(QFocusEvent* event)
+{
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 

@@ -2,6 +2,7 @@
 
 #include "SkyScene.h"
 
+#include <QDate>
 #include <QFrame>
 #include <QImage>
 #include <QPointF>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class QKeyEvent;
+class QPainter;
 class QLabel;
 class QOffscreenSurface;
 class QOpenGLContext;
@@ -75,6 +77,25 @@ public:
     // The text shown instead of the sky; empty while the sky is shown.
     QString GetMessage() const;
 
+    // What a screen reader is told of the view: the day it shows, the sign it
+    // faces, and the keys and the mouse that move it. The one place these
+    // words are made.
+    static QString DescribeSky(const QDate& shownDay, const QString& facedSign);
+    // The day the bodies stand at, as the owner shows it; read when a reader
+    // asks, so a walk sends no event per day.
+    void SetShownDay(const QDate& day) { m_shownDay = day; }
+    QDate ShownDay() const { return m_shownDay; }
+    // The sign whose constellation lies nearest the longitude facing the
+    // viewer.
+    QString FacedSign() const;
+    // DescribeSky of the view as it stands, after the message shown instead
+    // of the sky if there is one.
+    QString Description() const;
+    // Tells a screen reader the description, once, if it has changed since
+    // it was last told: at the moments it matters (a walk or a turn ends, the
+    // user moves the sky).
+    void AnnounceDescription();
+
 signals:
     // A newly drawn frame of the sky reached the screen (a paint that shows
     // the last frame again does not count).
@@ -92,6 +113,8 @@ protected:
     // Drags, arrow keys, the wheel, a double-click and Ctrl+C in the view.
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     bool InitOpenGL();
@@ -106,6 +129,7 @@ private:
     bool HandleInput(QEvent* event);
     bool DragTo(const QPointF& position);
     bool HandleKey(QKeyEvent* key);
+    void PaintFocusFrame(QPainter& painter);
 
     CSkyScene m_scene;
     std::unique_ptr<QOffscreenSurface> m_surface;
@@ -121,4 +145,6 @@ private:
     QPointF m_dragFrom;
     QPointF m_dragRest; // degrees not yet sent
     int m_wheelRest = 0; // eighths of a degree not yet a step
+    QDate m_shownDay;
+    QString m_toldDescription; // as a screen reader was last told it
 };

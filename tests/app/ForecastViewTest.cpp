@@ -120,7 +120,8 @@ TEST_F(ForecastViewTest, ButtonInTheHoroscopeGroup)
 {
     Open();
     const QRect button = m_window->GetDlgItem(IDC_FORECAST)->geometry();
-    EXPECT_EQ(static_cast<QPushButton*>(m_window->GetDlgItem(IDC_FORECAST))->text(), "Forecast");
+    // It reads "Forecast"; F is its access key.
+    EXPECT_EQ(static_cast<QPushButton*>(m_window->GetDlgItem(IDC_FORECAST))->text(), "&Forecast");
     EXPECT_FALSE(button.intersects(m_window->GetDlgItem(IDC_SIGN)->geometry()));
     EXPECT_EQ(button.left(), m_window->GetDlgItem(IDC_SUBMIT)->geometry().left());
     const QRect group(DialogUnitsToPixelsX(10), DialogUnitsToPixelsY(105), DialogUnitsToPixelsX(200),

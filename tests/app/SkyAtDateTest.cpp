@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
 #include <QTest>
@@ -100,10 +101,13 @@ protected:
                 Item<CRatingBar>(IDC_MONEY_BAR)->Target()};
     }
 
+    // What the view's description tells a screen reader of its day, "The sky
+    // of <day>" (the sign it faces and its keys follow).
     QString ViewDescription() const
     {
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(m_window->View());
-        return reader ? reader->text(QAccessible::Description) : QString();
+        const QString text = reader ? reader->text(QAccessible::Description) : QString();
+        return QRegularExpression(QStringLiteral("The sky of [^.]*?(?=, facing )")).match(text).captured();
     }
 
     // The sky shown is that of `day` as the command line computes it: the
@@ -394,7 +398,7 @@ TEST_F(SkyAtDateTest, ButtonBesideForecast)
 {
     Open();
     auto* button = Item<QPushButton>(IDC_SKY_AT_BIRTH);
-    EXPECT_EQ(button->text(), "Sky at Birth");
+    EXPECT_EQ(button->text(), "Sky at &Birth"); // B its access key
     EXPECT_TRUE(button->isVisible());
     const QRect group(DialogUnitsToPixelsX(10), DialogUnitsToPixelsY(105), DialogUnitsToPixelsX(200),
                       DialogUnitsToPixelsY(275));

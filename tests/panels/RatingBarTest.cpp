@@ -348,4 +348,26 @@ TEST(RatingBar, ReadingFollowsTheRating)
     EXPECT_EQ(bar.toolTip(), QStringLiteral("Love: 100 of 100"));
 }
 
+// While it sweeps toward a new rating the bar reads as busy (a screen reader
+// is told of the rating when the sweep ends); its value is the rating.
+TEST(RatingBar, ReadsAsBusyWhileItSweeps)
+{
+    CRatingBar bar;
+    bar.setAccessibleName(QStringLiteral("Luck"));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&bar);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_FALSE(reader->state().busy) << "new";
+    bar.SetValue(64, kLuck.phase);
+    bar.SetReading(QStringLiteral("50 base + 14 = 64"));
+    int steps = 0;
+    while (!bar.IsIdle() && steps < kMaxSteps) {
+        EXPECT_TRUE(reader->state().busy) << "step " << steps;
+        bar.StepAnimation();
+        ++steps;
+    }
+    EXPECT_FALSE(reader->state().busy);
+    EXPECT_EQ(reader->valueInterface()->currentValue().toInt(), 64);
+    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("Luck: 64 of 100\n50 base + 14 = 64"));
+}
+
 } // namespace

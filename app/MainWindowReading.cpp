@@ -1,0 +1,109 @@
+#include "MainWindowReading.h"
+
+#include "ControlIds.h"
+#include "DialogWindow.h"
+#include "ReaderOverrides.h"
+#include "SkyScene.h"
+#include "SkyYears.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLabel>
+#include <QLocale>
+
+namespace {
+
+// The words belong with the window's own.
+constexpr const char* kContext = "CHoroscopeDlg";
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate(kContext, text);
+}
+
+struct SField
+{
+    int id;
+    int caption;
+    const char* name;
+    SFieldRange range;
+};
+
+constexpr SField kFields[] = {
+    {IDC_BIRTH_MONTH, IDC_MONTH_CAPTION, QT_TRANSLATE_NOOP("CHoroscopeDlg", "Birth month"), kBirthMonthRange},
+    {IDC_BIRTH_DAY, IDC_DAY_CAPTION, QT_TRANSLATE_NOOP("CHoroscopeDlg", "Birth day"), kBirthDayRange},
+    {IDC_BIRTH_YEAR, IDC_YEAR_CAPTION, QT_TRANSLATE_NOOP("CHoroscopeDlg", "Birth year"), kBirthYearRange},
+};
+
+void NameFields(CDialogWindow& window)
+{
+    for (const SField& field : kFields) {
+        QWidget* edit = window.GetDlgItem(field.id);
+        edit->setAccessibleName(Tr(field.name));
+        edit->setAccessibleDescription(
+            Tr("A whole number from %1 to %2.").arg(field.range.min).arg(field.range.max));
+        // The caption's access key reaches the field; the field's own name
+        // says more than the caption, which a reader then passes over.
+        auto* caption = window.GetDlgItem<QLabel>(field.caption);
+        caption->setBuddy(edit);
+        HideFromReaders(caption);
+    }
+}
+
+void NameSliders(CDialogWindow& window)
+{
+    QWidget* tilt = window.GetDlgItem(IDC_TILT_SLIDER);
+    tilt->setAccessibleName(Tr("Tilt"));
+    tilt->setAccessibleDescription(Tr("Degrees, from %1, looking along the ecliptic, to %2, looking down on it.")
+                                       .arg(CSkyScene::kMinTilt)
+                                       .arg(CSkyScene::kMaxTilt));
+    QWidget* turn = window.GetDlgItem(IDC_TURN_SLIDER);
+    turn->setAccessibleName(Tr("Turn"));
+    turn->setAccessibleDescription(
+        Tr("Degrees, from %1 to %2, turning the sky about the ecliptic's pole.")
+            .arg(CSkyScene::kMinTurn)
+            .arg(CSkyScene::kMaxTurn));
+}
+
+// The three numbers under "Trace Date:" as one date, in the reader's
+// language: read from the labels, so it is always the date they show.
+QString TraceDateText(const QLabel& month, const QLabel& day, const QLabel& year)
+{
+    const QDate date(year.text().toInt(), month.text().toInt(), day.text().toInt());
+    if (!date.isValid())
+        return Tr("Trace date: none yet");
+    return Tr("Trace date: %1").arg(QLocale().toString(date, QLocale::LongFormat));
+}
+
+void NameTraceDate(CDialogWindow& window)
+{
+    auto* month = window.GetDlgItem<QLabel>(IDC_MONTH_LABEL);
+    auto* day = window.GetDlgItem<QLabel>(IDC_DAY_LABEL);
+    auto* year = window.GetDlgItem<QLabel>(IDC_YEAR_LABEL);
+    SetLiveReaderName(month, [month, day, year] { return TraceDateText(*month, *day, *year); });
+    for (int id : {IDC_TRACE_CAPTION, IDC_DAY_LABEL, IDC_YEAR_LABEL})
+        HideFromReaders(window.GetDlgItem(id));
+    // A label without a name of its own tells a reader of each new text:
+    // twenty times a second during a walk.
+    for (QLabel* label : {month, day, year})
+        label->setAccessibleName(Tr("Trace date"));
+}
+
+} // namespace
+
+void MakeMainWindowReadable(CDialogWindow& window)
+{
+    NameFields(window);
+    // A reader names a list box by its label, and the form shows none: this
+    // one only a reader sees.
+    auto* signCaption = new QLabel(Tr("Sign"), &window);
+    signCaption->setBuddy(window.GetDlgItem(IDC_SIGN));
+    signCaption->hide();
+    NameSliders(window);
+    NameTraceDate(window);
+    window.GetDlgItem(IDC_PLANET_LEGEND)
+        ->setAccessibleName(Tr("Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, "
+                               "Jupiter blue"));
+    for (int id : {IDC_LUCK_ICON, IDC_LOVE_ICON, IDC_MONEY_ICON})
+        HideFromReaders(window.GetDlgItem(id));
+}

@@ -1,0 +1,89 @@
+#include "ReaderOverrides.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+
+#include <map>
+
+namespace {
+
+struct SOverride
+{
+    QAccessible::Role role;
+    std::function<QString()> name; // empty: hidden
+};
+
+std::map<const QObject*, SOverride>& Overrides()
+{
+    static std::map<const QObject*, SOverride> overrides;
+    return overrides;
+}
+
+class COverriddenAccessible : public QAccessibleWidget
+{
+public:
+    COverriddenAccessible(QWidget* widget, const SOverride& override)
+        : QAccessibleWidget(widget, override.role)
+        , m_name(override.name)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!m_name)
+            return {};
+        if (kind == QAccessible::Name)
+            return m_name();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (!m_name) {
+            state.invisible = true;
+            state.offscreen = true;
+        }
+        return state;
+    }
+
+private:
+    std::function<QString()> m_name;
+};
+
+QAccessibleInterface* OverrideFactory(const QString&, QObject* object)
+{
+    const auto found = Overrides().find(object);
+    if (found == Overrides().end() || !object->isWidgetType())
+        return nullptr;
+    return new COverriddenAccessible(static_cast<QWidget*>(object), found->second);
+}
+
+// The interface Qt may already have made for the widget (an event sent
+// while it was built makes one) goes, so the next question makes ours.
+void Override(QWidget* widget, SOverride override)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(OverrideFactory);
+        return true;
+    }();
+    (void)installed;
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    Overrides()[widget] = std::move(override);
+    QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { Overrides().erase(gone); });
+}
+
+} // namespace
+
+void SetLiveReaderName(QWidget* widget, std::function<QString()> source)
+{
+    Override(widget, {QAccessible::StaticText, std::move(source)});
+}
+
+void HideFromReaders(QWidget* widget)
+{
+    const auto* label = qobject_cast<QLabel*>(widget);
+    const bool picture = label && !label->pixmap().isNull();
+    Override(widget, {picture ? QAccessible::Graphic : QAccessible::StaticText, {}});
+}

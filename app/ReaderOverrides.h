@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// What a screen reader gets of a few controls beyond what Qt's own give them.
+
+// The widget reads as static text whose name is source(), asked each time a
+// reader asks: for words that change faster than anyone listens (the trace
+// date during a walk), so they send no event per change.
+void SetLiveReaderName(QWidget* widget, std::function<QString()> source);
+
+// Left out of what a reader presents (not showing): a picture that only
+// decorates, or a part of something that reads as a whole elsewhere.
+void HideFromReaders(QWidget* widget);

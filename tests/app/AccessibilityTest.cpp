@@ -1,0 +1,222 @@
+#include "ControlIds.h"
+#include "ForecastView.h"
+#include "GlView.h"
+#include "HoroscopeApp.h"
+#include "HoroscopeDlg.h"
+#include "UserMessage.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The main window as a screen reader and the keyboard reach it: its words for
+// a listener, the period buttons as one group, the keyboard's way back after
+// a walk, the menu on the keyboard, and the view's mark of the keyboard.
+class AccessibilityTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale::c());
+        QSettings(QStringLiteral("Morvath"), QCoreApplication::applicationName()).remove(QStringLiteral("window"));
+        SetUserMessageSink([](const QString&) {});
+        m_app.m_startDay = 15;
+        m_app.m_startMonth = 6;
+        m_app.m_startYear = 1980; // a Gemini
+        m_window = std::make_unique<CHoroscopeDlg>(m_app, [] { return QDate(2003, 6, 15); });
+        m_window->show();
+    }
+    void TearDown() override
+    {
+        m_window.reset();
+        QLocale::setDefault(QLocale::system());
+    }
+
+    QWidget* Item(int id) const
+    {
+        QWidget* item = m_window->GetDlgItem(id);
+        EXPECT_NE(item, nullptr) << id;
+        return item;
+    }
+    static QAccessibleInterface* Reader(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
+
+    void FinishWalk()
+    {
+        for (int i = 0; i < 1000 && m_window->State() == CHoroscopeDlg::STATE_BUSY; ++i)
+            m_window->TraceStep();
+        ASSERT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
+    }
+    void Activate()
+    {
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    CHoroscopeApp m_app;
+    std::unique_ptr<CHoroscopeDlg> m_window;
+};
+
+// The words are those the window's users asked for; the view's day and sign
+// are those of the first walk, which ends on today facing the birth sign.
+TEST_F(AccessibilityTest, EveryControlHasWordsAListenerUnderstands)
+{
+    FinishWalk();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN); }, 10000));
+    struct Row
+    {
+        const char* what;
+        int id;
+        QAccessible::Role role;
+        const char* name;
+        const char* description; // a part of it
+    };
+    const Row rows[] = {
+        {"month field", IDC_BIRTH_MONTH, QAccessible::EditableText, "Birth month", "A whole number from 1 to 12."},
+        {"day field", IDC_BIRTH_DAY, QAccessible::EditableText, "Birth day", "A whole number from 1 to 31."},
+        {"year field", IDC_BIRTH_YEAR, QAccessible::EditableText, "Birth year", "A whole number from 1901 to 2099."},
+        {"tilt", IDC_TILT_SLIDER, QAccessible::Slider, "Tilt", "Degrees, from 0"},
+        {"turn", IDC_TURN_SLIDER, QAccessible::Slider, "Turn", "Degrees, from -180 to 180"},
+        {"view", IDC_VIEW, QAccessible::Graphic, "Sky", "The sky of Sunday, 15 June 2003, facing Gemini. The left"},
+        {"legend", IDC_PLANET_LEGEND, QAccessible::Graphic,
+         "Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue", ""},
+        {"trace date", IDC_MONTH_LABEL, QAccessible::StaticText, "Trace date: Sunday, 15 June 2003", ""},
+        {"today", IDC_TODAY, QAccessible::RadioButton, "Today", ""},
+        {"tomorrow", IDC_TOMORROW, QAccessible::RadioButton, "Tomorrow", ""},
+        {"this week", IDC_THIS_WEEK, QAccessible::RadioButton, "This Week", ""},
+        {"this month", IDC_THIS_MONTH, QAccessible::RadioButton, "This Month", ""},
+        {"submit", IDC_SUBMIT, QAccessible::Button, "Submit", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QAccessibleInterface* reader = Reader(Item(row.id));
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->role(), row.role);
+        EXPECT_EQ(reader->text(QAccessible::Name), row.name);
+        if (*row.description) {
+            EXPECT_TRUE(reader->text(QAccessible::Description).contains(QString::fromUtf8(row.description)))
+                << reader->text(QAccessible::Description).toStdString();
+        }
+        EXPECT_FALSE(reader->state().invisible);
+    }
+    // The sign list is named by a label, as a reader names a list box.
+    const auto labels = Reader(Item(IDC_SIGN))->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), "Sign");
+    // Decoration, and the parts of what reads as a whole elsewhere.
+    for (int id : {IDC_LUCK_ICON, IDC_LOVE_ICON, IDC_MONEY_ICON, IDC_DAY_LABEL, IDC_YEAR_LABEL, IDC_TRACE_CAPTION,
+                   IDC_MONTH_CAPTION, IDC_DAY_CAPTION, IDC_YEAR_CAPTION}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(Reader(Item(id))->state().invisible);
+    }
+}
+
+// One exclusive group: arrows move within it and choose (and so rate again);
+// Tab still stops at each button, as the form reads.
+TEST_F(AccessibilityTest, PeriodButtonsAreOneRadioGroup)
+{
+    FinishWalk();
+    Activate();
+    auto* today = static_cast<QRadioButton*>(Item(IDC_TODAY));
+    QButtonGroup* group = today->group();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->exclusive());
+    for (int id : {IDC_TOMORROW, IDC_THIS_WEEK, IDC_THIS_MONTH})
+        EXPECT_EQ(static_cast<QAbstractButton*>(Item(id))->group(), group) << id;
+    today->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(today, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_TOMORROW));
+    EXPECT_TRUE(static_cast<QRadioButton*>(Item(IDC_TOMORROW))->isChecked());
+    EXPECT_FALSE(today->isChecked());
+    EXPECT_EQ(m_window->CurrentPeriod(), CHoroscopeDlg::Period::Tomorrow);
+    EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY); // rated again
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_THIS_WEEK));
+}
+
+// Enter in a field disables the fields for the walk; the keyboard comes back
+// to that field when the walk ends, unless the user has moved it meanwhile.
+TEST_F(AccessibilityTest, KeyboardComesBackToItsFieldAfterTheWalk)
+{
+    FinishWalk();
+    Activate();
+    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_BIRTH_MONTH)) << "the first field after the first walk";
+    Item(IDC_BIRTH_YEAR)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Item(IDC_BIRTH_YEAR), Qt::Key_Return);
+    ASSERT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
+    EXPECT_NE(QApplication::focusWidget(), Item(IDC_BIRTH_YEAR));
+    FinishWalk();
+    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_BIRTH_YEAR));
+
+    QTest::keyClick(Item(IDC_BIRTH_YEAR), Qt::Key_Return);
+    Item(IDC_SIGN)->setFocus(Qt::TabFocusReason);
+    FinishWalk();
+    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_SIGN));
+}
+
+// Shift+F10 opens the window's menu from a button, each command showing its
+// key; Ctrl+F opens the forecast from anywhere in the form, a field included.
+TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
+{
+    FinishWalk();
+    Activate();
+    QTest::keyClick(Item(IDC_BIRTH_DAY), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_NE(m_window->ForecastView(), nullptr);
+    EXPECT_TRUE(m_window->ForecastView()->isVisible());
+    m_window->ForecastView()->close();
+
+    Activate();
+    Item(IDC_TRACE)->setFocus(Qt::TabFocusReason);
+    QStringList shown;
+    QTimer::singleShot(0, [&] {
+        (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000);
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions()) {
+                if (!action->isSeparator() && action->isShortcutVisibleInContextMenu())
+                    shown << action->text() + " " + action->shortcut().toString();
+            }
+            menu->close();
+        }
+    });
+    QTest::keyClick(Item(IDC_TRACE), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(shown, QStringList({"&Forecast... Ctrl+F", "&Reading... Ctrl+R", "Sky at &Birth Ctrl+B",
+                                  "&Go to Date... Ctrl+G", "&Save Sky Picture... Ctrl+S", "&Copy Sky Picture Ctrl+C",
+                                  "&About Orvessa... F1"}));
+}
+
+// The view's border in the palette's highlight colour while it has the
+// keyboard, its sunken edge otherwise.
+TEST_F(AccessibilityTest, ViewShowsWhenItHasTheKeyboard)
+{
+    FinishWalk();
+    Activate();
+    QWidget* view = Item(IDC_VIEW);
+    const QColor highlight = view->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto edges = [&] {
+        const QImage image = view->grab().toImage();
+        const int w = image.width() - 1, h = image.height() - 1;
+        return QList<QColor>{image.pixelColor(0, 0), image.pixelColor(w / 2, 1), image.pixelColor(w, h / 2),
+                             image.pixelColor(1, h)};
+    };
+    for (const QColor& edge : edges())
+        EXPECT_NE(edge, highlight);
+    view->setFocus(Qt::TabFocusReason);
+    for (const QColor& edge : edges())
+        EXPECT_EQ(edge, highlight) << edge.name().toStdString();
+}
+
+} // namespace

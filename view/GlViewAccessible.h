@@ -1,0 +1,6 @@
+#pragma once
+
+// What a screen reader gets from the 3-D view: a picture named "Sky" that
+// takes the keyboard, whose description (CGlView::Description) is read when
+// the reader asks for it. Idempotent; the view calls it when it is made.
+void InstallGlViewAccessibility();
