@@ -2,11 +2,13 @@
 
 #include "ControlIds.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 CAboutDlg::CAboutDlg(QWidget* parent)
     : CDialogWindow(AboutDialogTemplate(), parent)
 {
+    GetDlgItem<QLabel>(IDC_ABOUT_VERSION)->setText(tr("Orvessa Version %1").arg(QStringLiteral(ORVESSA_VERSION)));
     setFixedSize(TemplateSize());
     connect(GetDlgItem<QPushButton>(IDOK), &QPushButton::clicked, this, &CAboutDlg::accept);
 }

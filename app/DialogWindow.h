@@ -42,6 +42,8 @@ public:
 
     // The window's own client size, in the dialog's pixels.
     QSize TemplateSize() const;
+    // How much the form grew for its words (1 x 1: as laid out).
+    QSizeF TextScale() const;
 
 protected:
     virtual void DoDataExchange(CDataExchange& dx);
@@ -55,9 +57,11 @@ private:
     void CreateControls(const CDialogTemplate& dialog);
     QWidget* FindControl(int id) const;
     void ApplyTabOrder();
+    void FitControlsToText();
 
     std::map<int, QWidget*> m_controls;
     std::span<const int> m_tabOrder;
     std::map<int, QBasicTimer> m_timers;
     QSize m_templateSize;
+    QSizeF m_textScale{1.0, 1.0};
 };

@@ -9,6 +9,7 @@
 #include "ForecastView.h"
 #include "GlView.h"
 #include "HoroscopeApp.h"
+#include "LocaleDates.h"
 #include "PeriodRatings.h"
 #include "PictureResources.h"
 #include "RatingBar.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,9 +48,9 @@ struct BarLook
     int red, green, blue;
     double phase; // of the colour wave, radians
 };
-constexpr BarLook kLuckLook = {"Luck", 150, 150, 0, 0.15};
-constexpr BarLook kLoveLook = {"Love", 150, 0, 0, 0.2};
-constexpr BarLook kMoneyLook = {"Money", 0, 150, 0, 0.25};
+constexpr BarLook kLuckLook = {QT_TRANSLATE_NOOP("Form", "Luck"), 150, 150, 0, 0.15};
+constexpr BarLook kLoveLook = {QT_TRANSLATE_NOOP("Form", "Love"), 150, 0, 0, 0.2};
+constexpr BarLook kMoneyLook = {QT_TRANSLATE_NOOP("Form", "Money"), 0, 150, 0, 0.25};
 
 constexpr int kWalkMonths = 4;
 
@@ -76,7 +78,7 @@ void CHoroscopeDlg::OnInitDialog()
     UpdateData(false);
     setWindowIcon(m_hIcon);
     for (const char* label : g_signLabels)
-        m_signCombo->addItem(QString::fromUtf8(label));
+        m_signCombo->addItem(QCoreApplication::translate("ZodiacSigns", label));
     m_signCombo->setCurrentIndex(0);
 
     m_datePanel = new CDatePanel;
@@ -89,7 +91,7 @@ void CHoroscopeDlg::OnInitDialog()
     const std::pair<CRatingBar*, const BarLook&> bars[] = {
         {m_luckBar, kLuckLook}, {m_loveBar, kLoveLook}, {m_moneyBar, kMoneyLook}};
     for (const auto& [bar, look] : bars) {
-        bar->setAccessibleName(QString::fromUtf8(look.name));
+        bar->setAccessibleName(QCoreApplication::translate("Form", look.name));
         bar->SetBaseColor(look.red, look.green, look.blue);
         bar->SetValue(0, look.phase);
     }
@@ -141,23 +143,23 @@ void CHoroscopeDlg::BindControls()
 // keyboard).
 void CHoroscopeDlg::AddActions()
 {
-    auto* forecast = new QAction(QStringLiteral("&Forecast..."), this);
+    auto* forecast = new QAction(tr("&Forecast..."), this);
     connect(forecast, &QAction::triggered, this, &CHoroscopeDlg::OnForecast);
     auto* forecastSeparator = new QAction(this);
     forecastSeparator->setSeparator(true);
-    auto* save = new QAction(QStringLiteral("&Save Sky Picture..."), this);
+    auto* save = new QAction(tr("&Save Sky Picture..."), this);
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this] { AskAndSaveSkyPicture(*m_view, this); });
-    auto* copy = new QAction(QStringLiteral("&Copy Sky Picture"), this);
+    auto* copy = new QAction(tr("&Copy Sky Picture"), this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut); // the edits keep their own Ctrl+C
     connect(copy, &QAction::triggered, this, [this] { CopySkyPicture(*m_view); });
     auto* separator = new QAction(this);
     separator->setSeparator(true);
-    auto* about = new QAction(QStringLiteral("&About Orvessa..."), this);
+    auto* about = new QAction(tr("&About Orvessa..."), this);
     about->setShortcut(QKeySequence::HelpContents);
     connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUT); });
-    auto* reading = new QAction(QStringLiteral("&Reading..."), this);
+    auto* reading = new QAction(tr("&Reading..."), this);
     reading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(reading, &QAction::triggered, this, &CHoroscopeDlg::OnReading);
     addActions({forecast, reading, forecastSeparator, save, copy, separator, about});
@@ -221,14 +223,12 @@ void CHoroscopeDlg::WarnIfClockOutsideSky()
     const QDate shown(year, month, day);
     if (today == shown)
         return;
-    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-    ShowUserMessage(QStringLiteral("Today's date, %1, lies outside the years %2 to %3 that the sky of "
-                                   "Orvessa covers. The sky and the ratings are shown for %4.")
-                        .arg(today.isValid() ? english.toString(today, QStringLiteral("d MMMM yyyy"))
-                                             : QStringLiteral("unknown"))
+    ShowUserMessage(tr("Today's date, %1, lies outside the years %2 to %3 that the sky of "
+                       "Orvessa covers. The sky and the ratings are shown for %4.")
+                        .arg(today.isValid() ? LongDate(today) : tr("unknown"))
                         .arg(kFirstSkyYear)
                         .arg(kLastSkyYear)
-                        .arg(english.toString(shown, QStringLiteral("d MMMM yyyy"))));
+                        .arg(LongDate(shown)));
 }
 
 // Reads the birth date; a refused field ends the command there, with
@@ -526,11 +526,13 @@ void CHoroscopeDlg::OnSize(int cx, int cy)
 {
     if (!m_view || !m_tiltSlider || !m_turnSlider)
         return;
+    // A form grown for longer words keeps the view beside it.
+    const int left = qRound(335 * TextScale().width());
     if (cx < kMinLayoutWidth || cy < kMinLayoutHeight)
         return;
-    m_view->setGeometry(335, 10, cx - 370, cy - 45);
+    m_view->setGeometry(left, 10, cx - left - 35, cy - 45);
     m_tiltSlider->setGeometry(cx - 35, 10, 30, cy - 45);
-    m_turnSlider->setGeometry(335, cy - 35, cx - 370, 30);
+    m_turnSlider->setGeometry(left, cy - 35, cx - left - 35, 30);
 }
 
 void CHoroscopeDlg::done(int result)

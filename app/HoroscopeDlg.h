@@ -26,6 +26,8 @@ class QSlider;
 // toward the chosen sign (every 25 ms) and the walk of the sky (every 50 ms).
 class CHoroscopeDlg : public CDialogWindow
 {
+    Q_OBJECT
+
 public:
     static constexpr int STATE_IDLE = 1;
     static constexpr int STATE_BUSY = 2; // a Submit or Trace walk runs

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "HoroscopeApp.h"
 #include "PictureCommands.h"
+#include "ProgramTranslations.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -89,6 +90,7 @@ int RunOrvessa(int argc, char** argv, const std::function<void(QApplication&)>& 
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
     ReplayHeldMessages(previous);
+    InstallProgramTranslations();
     if (beforeWindow)
         beforeWindow(app);
     theApp.InitInstance();

@@ -1,7 +1,9 @@
 #include "ReadingDlg.h"
 
+#include "LocaleDates.h"
 #include "RatingExplanation.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QLocale>
@@ -16,17 +18,16 @@ QString LongDate(const CCalendarDate& date)
 {
     int day = 0, month = 0, year = 0;
     date.GetDayMonthYear(day, month, year);
-    return QLocale(QLocale::English, QLocale::UnitedKingdom)
-        .toString(QDate(year, month, day), QStringLiteral("d MMMM yyyy"));
+    return ::LongDate(QDate(year, month, day));
 }
+
 
 // "the sky of 15 June 2003", or "the 7 days from 15 June 2003 to 21 June 2003".
 QString Sky(const SPeriodDays& days)
 {
     if (days.count == 1)
-        return QStringLiteral("the sky of %1").arg(LongDate(days.first));
-    return QStringLiteral("the %1 days from %2 to %3")
-        .arg(days.count)
+        return QCoreApplication::translate("CReadingDlg", "the sky of %1").arg(LongDate(days.first));
+    return QCoreApplication::translate("CReadingDlg", "the %n days from %1 to %2", nullptr, days.count)
         .arg(LongDate(days.first), LongDate(LastDayOf(days)));
 }
 
@@ -34,17 +35,17 @@ QString Sky(const SPeriodDays& days)
 
 QString ReadingText(const SReading& reading)
 {
-    QString text = QStringLiteral("Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.\n")
+    QString text = QCoreApplication::translate("CReadingDlg", "Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.\n")
                        .arg(LongDate(reading.birth), QString::fromStdString(reading.constellation),
                             Sky(reading.days))
                        .arg(reading.shown.luck)
                        .arg(reading.shown.love)
                        .arg(reading.shown.money);
     if (reading.days.count > 1) {
-        text += QStringLiteral("Each bar shows the mean of the days' ratings; here is how the first day's came "
-                               "about.\n");
+        text += QCoreApplication::translate("CReadingDlg", "Each bar shows the mean of the days' ratings; here is how "
+                                                           "the first day's came about.\n");
     }
-    text += QStringLiteral("\nOn %1:\n").arg(LongDate(reading.days.first));
+    text += QCoreApplication::translate("CReadingDlg", "\nOn %1:\n").arg(LongDate(reading.days.first));
     return text + QString::fromStdString(ExplanationText(reading.terms, reading.constellation));
 }
 
@@ -52,20 +53,20 @@ QString BarReading(const SReading& reading, ERating rating)
 {
     QString text;
     if (reading.days.count > 1)
-        text = QStringLiteral("The mean of %1.\n").arg(Sky(reading.days));
+        text = QCoreApplication::translate("CReadingDlg", "The mean of %1.\n").arg(Sky(reading.days));
     return text
-           + QStringLiteral("On %1: %2")
+           + QCoreApplication::translate("CReadingDlg", "On %1: %2")
                  .arg(LongDate(reading.days.first), QString::fromStdString(SumText(reading.terms, rating)));
 }
 
 CReadingDlg::CReadingDlg(QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Reading"));
+    setWindowTitle(tr("Reading"));
     m_text = new QPlainTextEdit(this);
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_text->setAccessibleName(QStringLiteral("Reading"));
+    m_text->setAccessibleName(tr("Reading"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "Forecast.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QDate>
 #include <QFont>
@@ -22,6 +23,8 @@ QDate DateOf(const CCalendarDate& date);
 // so that a large picture looks like a small one enlarged.
 class CForecastChart
 {
+    Q_DECLARE_TR_FUNCTIONS(CForecastChart)
+
 public:
     CForecastChart() = default;
     // today: the day marked "Today", when the forecast holds it.

@@ -2,6 +2,9 @@
 
 #include "SkyYears.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <cstdio>
 
 #include <charconv>
@@ -38,15 +41,31 @@ std::string Quoted(std::string_view text)
     return "\"" + shown + "\"";
 }
 
-std::string RangeOf(DateKind kind)
+// The words of the messages are the desktop's language; the names of options
+// and the quoted arguments stay as typed.
+QString Text(const char* text)
 {
-    return kind == DateKind::Birth ? "a date YYYY-MM-DD with " + BirthRangeText()
-                                   : "a date YYYY-MM-DD from " + SkyRangeText();
+    return QCoreApplication::translate("CommandLine", text);
 }
 
-std::string FromTo(SFieldRange range)
+QString Q(std::string_view text)
 {
-    return std::to_string(range.min) + " to " + std::to_string(range.max);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string RangeOf(DateKind kind)
+{
+    return (kind == DateKind::Birth ? QCoreApplication::translate("CommandLine", "a date YYYY-MM-DD with %1")
+                                          .arg(Q(BirthRangeText()))
+                                    : QCoreApplication::translate("CommandLine", "a date YYYY-MM-DD from %1")
+                                          .arg(Q(SkyRangeText())))
+        .toStdString();
+}
+
+// "FIELD day must be 1 to 31 (got "32")"
+std::string FieldRangeError(const char* message, std::string_view field, SFieldRange range, std::string_view text)
+{
+    return Text(message).arg(Q(field)).arg(range.min).arg(range.max).arg(Q(Quoted(text))).toStdString();
 }
 
 bool Within(int value, SFieldRange range)
@@ -66,13 +85,16 @@ std::string BirthRangeText()
     const auto span = [](SFieldRange range) {
         return std::to_string(range.min) + "-" + std::to_string(range.max);
     };
-    return "day " + span(kBirthDayRange) + ", month " + span(kBirthMonthRange) + ", year "
-           + span(kBirthYearRange);
+    return QCoreApplication::translate("CommandLine", "day %1, month %2, year %3")
+        .arg(Q(span(kBirthDayRange)), Q(span(kBirthMonthRange)), Q(span(kBirthYearRange)))
+        .toStdString();
 }
 
 std::string SkyRangeText()
 {
-    return IsoDate(FirstSkyDay()) + " to " + IsoDate(LastSkyDay());
+    return QCoreApplication::translate("CommandLine", "%1 to %2")
+        .arg(Q(IsoDate(FirstSkyDay())), Q(IsoDate(LastSkyDay())))
+        .toStdString();
 }
 
 std::string IsoDate(const CCalendarDate& date)
@@ -92,30 +114,35 @@ std::string IsoDate(const CDateArgument& date)
 bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view field, CDateArgument& date,
                        std::string& error)
 {
-    const std::string prefix = std::string(field) + " must be ";
+    const std::string notADate =
+        QCoreApplication::translate("CommandLine", "%1 must be %2 (got %3)")
+            .arg(Q(field), Q(RangeOf(kind)), Q(Quoted(text)))
+            .toStdString();
     int year = 0, month = 0, day = 0;
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ReadDigits(text, 0, 4, year)
         || !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, day)) {
-        error = prefix + RangeOf(kind) + " (got " + Quoted(text) + ")";
+        error = notADate;
         return false;
     }
-    const std::string got = " (got " + Quoted(text) + ")";
     if (kind == DateKind::Birth) {
         // Checked in the order of the window's fields: day, month, year.
         if (!Within(day, kBirthDayRange)) {
-            error = std::string(field) + " day must be " + FromTo(kBirthDayRange) + got;
+            error = FieldRangeError(QT_TRANSLATE_NOOP("CommandLine", "%1 day must be %2 to %3 (got %4)"), field,
+                                    kBirthDayRange, text);
             return false;
         }
         if (!Within(month, kBirthMonthRange)) {
-            error = std::string(field) + " month must be " + FromTo(kBirthMonthRange) + got;
+            error = FieldRangeError(QT_TRANSLATE_NOOP("CommandLine", "%1 month must be %2 to %3 (got %4)"), field,
+                                    kBirthMonthRange, text);
             return false;
         }
         if (!Within(year, kBirthYearRange)) {
-            error = std::string(field) + " year must be " + FromTo(kBirthYearRange) + got;
+            error = FieldRangeError(QT_TRANSLATE_NOOP("CommandLine", "%1 year must be %2 to %3 (got %4)"), field,
+                                    kBirthYearRange, text);
             return false;
         }
     } else if (!IsSkyDate(day, month, year)) {
-        error = prefix + RangeOf(kind) + got;
+        error = notADate;
         return false;
     }
     date = {day, month, year};
@@ -146,8 +173,12 @@ bool ParseIntArgument(std::string_view text, int min, int max, std::string_view 
 {
     int parsed = 0;
     if (!ReadInt(text, parsed) || parsed < min || parsed > max) {
-        error = std::string(field) + " must be a whole number from " + std::to_string(min) + " to "
-                + std::to_string(max) + " (got " + Quoted(text) + ")";
+        error = QCoreApplication::translate("CommandLine", "%1 must be a whole number from %2 to %3 (got %4)")
+                    .arg(Q(field))
+                    .arg(min)
+                    .arg(max)
+                    .arg(Q(Quoted(text)))
+                    .toStdString();
         return false;
     }
     value = parsed;
@@ -161,8 +192,11 @@ bool ParseSizeArgument(std::string_view text, int maxSide, std::string_view fiel
     int w = 0, h = 0;
     if (x == std::string_view::npos || !ReadInt(text.substr(0, x), w) || !ReadInt(text.substr(x + 1), h)
         || w < 1 || h < 1 || w > maxSide || h > maxSide) {
-        error = std::string(field) + " must be WIDTHxHEIGHT, each 1 to " + std::to_string(maxSide)
-                + " pixels (got " + Quoted(text) + ")";
+        error = QCoreApplication::translate("CommandLine", "%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)")
+                    .arg(Q(field))
+                    .arg(maxSide)
+                    .arg(Q(Quoted(text)))
+                    .toStdString();
         return false;
     }
     width = w;

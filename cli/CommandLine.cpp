@@ -3,6 +3,7 @@
 #include "CommandLineSupport.h"
 #include "HoroscopeCommand.h"
 #include "ForecastCommand.h"
+#include "ProgramTranslations.h"
 #include "SkyReport.h"
 
 #include <QCoreApplication>
@@ -15,11 +16,10 @@ namespace {
 
 std::string Overview()
 {
-    return std::string("Orvessa gives a personal horoscope beside an animated 3-D view of the sky.\n"
-                       "Run without arguments to open the window.\n\n"
-                       "Commands:\n  ")
-           + kHoroscopeSynopsis
-           + "\n"
+    return QCoreApplication::translate("CommandLine",
+                                       "Orvessa gives a personal horoscope beside an animated 3-D view of the sky.\n"
+                                       "Run without arguments to open the window.\n\n"
+                                       "Commands:\n  %1\n"
              "      The zodiac sign of each BIRTH and the Luck, Love and Money ratings\n"
              "      (0-100) for the sky of DATE, as the window's Submit computes them;\n"
              "      --period rates tomorrow, a week or the rest of the month, and\n"
@@ -35,15 +35,16 @@ std::string Overview()
              "           [--chart FILE.png [--size WxH]]\n"
              "      Luck, Love and Money for each of N days (1-366, default 30) from\n"
              "      DATE, best days marked; --chart draws them into a PNG picture.\n\n"
-             "BIRTH is YYYY-MM-DD with "
-           + BirthRangeText() + ".\nDATE is YYYY-MM-DD from " + SkyRangeText()
-           + "; the default is today.\n"
-             "Run 'orvessa COMMAND --help' for a command's options.\n";
+             "BIRTH is YYYY-MM-DD with %2.\nDATE is YYYY-MM-DD from %3; the default is today.\n"
+             "Run 'orvessa COMMAND --help' for a command's options.\n")
+        .arg(QString::fromLatin1(kHoroscopeSynopsis), QString::fromStdString(BirthRangeText()),
+             QString::fromStdString(SkyRangeText()))
+        .toStdString();
 }
 
 QCommandLineOption JsonOption()
 {
-    return QCommandLineOption(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
+    return QCommandLineOption(QStringLiteral("json"), QCoreApplication::translate("CommandLine", "Print one JSON object."));
 }
 
 int Print(const std::string& text)
@@ -55,7 +56,7 @@ int Print(const std::string& text)
 int RunSky(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("The bodies and the zodiac constellations at DATE."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "The bodies and the zodiac constellations at DATE."));
     parser.addOption(JsonOption());
     int status = kExitOk;
     if (!ParseCommand(parser, "sky", arguments, status) || !CheckPositionals(parser, 0, "", status))
@@ -70,7 +71,9 @@ int RunSky(const QStringList& arguments)
 int RunRenderIfDrawn(const QStringList& arguments, const SPictureCommands& pictures)
 {
     if (!pictures.render) {
-        std::fputs("orvessa: cannot render: no picture drawing in this process\n", stderr);
+        std::fprintf(stderr, "orvessa: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine",
+                                                            "cannot render: no picture drawing in this process")));
         return kExitFailed;
     }
     return pictures.render(arguments);
@@ -120,11 +123,13 @@ bool DrawsPicture(int argc, char** argv)
 
 int RunCommandLine(int argc, char** argv, const SPictureCommands& pictures)
 {
+    InstallProgramTranslations();
     if (!IsCommandLineRequest(argc, argv))
-        return UsageError("no command given");
+        return UsageError(QCoreApplication::translate("CommandLine", "no command given").toStdString());
     const char* first = argv[1];
     if (Is(first, "--help", "-h") || std::strcmp(first, "help") == 0) {
-        std::printf("Usage: orvessa [COMMAND [ARGS]]\n\n%s", Overview().c_str());
+        std::printf("%s\n\n%s", qPrintable(QCoreApplication::translate("CommandLine", "Usage: orvessa [COMMAND [ARGS]]")),
+                    Overview().c_str());
         return kExitOk;
     }
     if (Is(first, "--version", "-v")) {
@@ -139,5 +144,7 @@ int RunCommandLine(int argc, char** argv, const SPictureCommands& pictures)
             return command.run(arguments, pictures);
         }
     }
-    return UsageError(std::string("unknown command \"") + first + "\"");
+    return UsageError(QCoreApplication::translate("CommandLine", "unknown command \"%1\"")
+                          .arg(QString::fromLocal8Bit(first))
+                          .toStdString());
 }

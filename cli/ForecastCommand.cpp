@@ -5,6 +5,7 @@
 #include "RatingExplanation.h"
 #include "ZodiacSigns.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +18,17 @@
 namespace {
 
 constexpr int kMaxSide = 8192; // pixels
+
+// The ratings' names in the order of kRatings, for the table's heading.
+const char* const kRatingWords[] = {QT_TRANSLATE_NOOP("CommandLine", "Luck"), QT_TRANSLATE_NOOP("CommandLine", "Love"),
+                                    QT_TRANSLATE_NOOP("CommandLine", "Money")};
+
+// English names (as in C) under C and English, else the desktop's.
+QLocale ReadingLocale()
+{
+    const QLocale::Language language = QLocale().language();
+    return language == QLocale::C || language == QLocale::English ? QLocale::c() : QLocale();
+}
 constexpr int kDefaultWidth = 800;
 constexpr int kDefaultHeight = 400;
 
@@ -49,22 +61,22 @@ CCalendarDate ToCalendarDate(const CDateArgument& date)
 void AddForecastOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.\n"
+        QCoreApplication::translate("CommandLine", "Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.\n"
                        "--on DATE is taken as --from DATE."));
     parser.addPositionalArgument(QStringLiteral("BIRTH"),
-                                 QStringLiteral("Birth date, YYYY-MM-DD (day 1-31, month 1-12, year 1901-2099)."));
+                                 QCoreApplication::translate("CommandLine", "Birth date, YYYY-MM-DD (day 1-31, month 1-12, year 1901-2099)."));
     parser.addOptions({
         {QStringLiteral("from"),
-         QStringLiteral("The first day (YYYY-MM-DD, 1900-01-01 to 2099-12-31); default today."),
+         QCoreApplication::translate("CommandLine", "The first day (YYYY-MM-DD, 1900-01-01 to 2099-12-31); default today."),
          QStringLiteral("DATE")},
         {QStringLiteral("days"),
-         QStringLiteral("How many days, 1 to 366 (default 30); the last must not pass 2099-12-31."),
+         QCoreApplication::translate("CommandLine", "How many days, 1 to 366 (default 30); the last must not pass 2099-12-31."),
          QStringLiteral("N")},
-        {QStringLiteral("json"), QStringLiteral("Print one JSON object.")},
-        {QStringLiteral("csv"), QStringLiteral("Print CSV: date,luck,love,money.")},
-        {QStringLiteral("chart"), QStringLiteral("Also draw the forecast as a chart into a PNG picture."),
+        {QStringLiteral("json"), QCoreApplication::translate("CommandLine", "Print one JSON object.")},
+        {QStringLiteral("csv"), QCoreApplication::translate("CommandLine", "Print CSV: date,luck,love,money.")},
+        {QStringLiteral("chart"), QCoreApplication::translate("CommandLine", "Also draw the forecast as a chart into a PNG picture."),
          QStringLiteral("FILE.png")},
-        {QStringLiteral("size"), QStringLiteral("The chart's size in pixels (default 800x400)."),
+        {QStringLiteral("size"), QCoreApplication::translate("CommandLine", "The chart's size in pixels (default 800x400)."),
          QStringLiteral("WxH")},
     });
 }
@@ -73,7 +85,7 @@ bool ReadFirstDay(const QCommandLineParser& parser, CDateArgument& from, std::st
 {
     const bool hasFrom = parser.isSet(QStringLiteral("from"));
     if (hasFrom && parser.isSet(QStringLiteral("on"))) {
-        error = "--from and --on name the same day: give one";
+        error = QCoreApplication::translate("CommandLine", "--from and --on name the same day: give one").toStdString();
         return false;
     }
     if (hasFrom)
@@ -93,9 +105,16 @@ bool ReadDays(const QCommandLineParser& parser, SForecastRequest& request, std::
     const int left = DaysLeftInSky(from);
     if (request.days <= left)
         return true;
-    error = "--days must be a whole number from 1 to " + std::to_string(left) + " from "
-            + Iso(from).toStdString() + ", so that the last day is not past 2099-12-31 (got "
-            + std::to_string(request.days) + (parser.isSet(QStringLiteral("days")) ? ")" : ", the default)");
+    error = (parser.isSet(QStringLiteral("days"))
+                 ? QCoreApplication::translate("CommandLine", "--days must be a whole number from 1 to %1 from %2, so "
+                                                              "that the last day is not past 2099-12-31 (got %3)")
+                 : QCoreApplication::translate("CommandLine", "--days must be a whole number from 1 to %1 from %2, so "
+                                                              "that the last day is not past 2099-12-31 (got %3, the "
+                                                              "default)"))
+                .arg(left)
+                .arg(Iso(from))
+                .arg(request.days)
+                .toStdString();
     return false;
 }
 
@@ -104,7 +123,8 @@ bool ReadChart(const QCommandLineParser& parser, SForecastRequest& request, std:
     const bool hasSize = parser.isSet(QStringLiteral("size"));
     if (!parser.isSet(QStringLiteral("chart"))) {
         if (hasSize)
-            error = "--size is the size of a chart: give --chart FILE.png too";
+            error = QCoreApplication::translate("CommandLine", "--size is the size of a chart: give --chart FILE.png too")
+                        .toStdString();
         return !hasSize;
     }
     request.chartFile = parser.value(QStringLiteral("chart"));
@@ -120,7 +140,7 @@ bool ReadChart(const QCommandLineParser& parser, SForecastRequest& request, std:
 bool ReadRequest(const QCommandLineParser& parser, SForecastRequest& request, std::string& error)
 {
     if (parser.isSet(QStringLiteral("json")) && parser.isSet(QStringLiteral("csv"))) {
-        error = "--json and --csv cannot be given together";
+        error = QCoreApplication::translate("CommandLine", "--json and --csv cannot be given together").toStdString();
         return false;
     }
     return ParseDateArgument(parser.positionalArguments().at(0).toStdString(), DateKind::Birth, "BIRTH",
@@ -164,30 +184,38 @@ QString CsvReport(const SForecast& forecast)
 // One row a day; a star follows each rating's best day.
 QString TextReport(const SForecast& forecast)
 {
-    const QString sign = QString::fromUtf8(g_signLabels[forecast.sign]).trimmed();
+    const QString sign = QCoreApplication::translate("ZodiacSigns", g_signLabels[forecast.sign]).trimmed();
     const int count = static_cast<int>(forecast.days.size());
-    QString out = QStringLiteral("Forecast for %1, born %2: %3 day%4 from %5\n\n")
-                      .arg(sign, Iso(forecast.birth))
-                      .arg(count)
-                      .arg(count == 1 ? QString() : QStringLiteral("s"), Iso(forecast.days.front().day));
-    out += QStringLiteral("Date        Day");
-    for (ERating which : kRatings)
-        out += QStringLiteral("  %1 ").arg(QLatin1String(RatingName(which)), 5);
+    QString out = (count == 1 ? QCoreApplication::translate("CommandLine", "Forecast for %1, born %2: 1 day from %3\n\n")
+                              : QCoreApplication::translate("CommandLine", "Forecast for %1, born %2: %n days from %3\n\n",
+                                                            nullptr, count))
+                      .arg(sign, Iso(forecast.birth), Iso(forecast.days.front().day));
+    // The columns are as wide as their words in the desktop's language.
+    const QString dateWord = QCoreApplication::translate("CommandLine", "Date");
+    const QString dayWord = QCoreApplication::translate("CommandLine", "Day");
+    const int dayWidth = std::max<int>(QLocale().dayName(1, QLocale::ShortFormat).size(), dayWord.size());
+    out += QStringLiteral("%1  %2").arg(dateWord, -10).arg(dayWord, -dayWidth);
+    int widths[3] = {};
+    for (int r = 0; r < 3; ++r) {
+        const QString name = QCoreApplication::translate("CommandLine", kRatingWords[r]);
+        widths[r] = std::max<int>(5, name.size());
+        out += QStringLiteral("  %1 ").arg(name, widths[r]);
+    }
     out = out.trimmed() + QLatin1Char('\n');
     const int best[] = {BestDay(forecast, ERating::Luck), BestDay(forecast, ERating::Love),
                         BestDay(forecast, ERating::Money)};
     for (int i = 0; i < count; ++i) {
         const SForecastDay& day = forecast.days[i];
-        QString row = QStringLiteral("%1  %2").arg(
-            Iso(day.day), QLocale::c().dayName(DateOf(day.day).dayOfWeek(), QLocale::ShortFormat));
+        QString row = QStringLiteral("%1  %2").arg(Iso(day.day)).arg(
+            ReadingLocale().dayName(DateOf(day.day).dayOfWeek(), QLocale::ShortFormat), -dayWidth);
         for (int r = 0; r < 3; ++r) {
             row += QStringLiteral("  %1%2")
-                       .arg(RatingOf(day.ratings, kRatings[r]), 5)
+                       .arg(RatingOf(day.ratings, kRatings[r]), widths[r])
                        .arg(best[r] == i ? QLatin1Char('*') : QLatin1Char(' '));
         }
         out += row.trimmed() + QLatin1Char('\n');
     }
-    return out + QStringLiteral("\n* the best day for that rating (the first, when several share the top value)\n");
+    return out + QCoreApplication::translate("CommandLine", "\n* the best day for that rating (the first, when several share the top value)\n");
 }
 
 } // namespace
@@ -207,7 +235,9 @@ int RunForecast(const QStringList& arguments, ForecastChartWriter writeChart)
         MakeForecast(ToCalendarDate(request.birth), ToCalendarDate(request.from), request.days);
     if (!request.chartFile.isEmpty()) {
         if (!writeChart) {
-            std::fprintf(stderr, "orvessa: cannot draw the chart: no picture drawing in this process\n");
+            std::fprintf(stderr, "orvessa: %s\n",
+                         qPrintable(QCoreApplication::translate("CommandLine",
+                                                                "cannot draw the chart: no picture drawing in this process")));
             return kExitFailed;
         }
         status = writeChart(forecast, request.chartFile, request.chartSize);

@@ -4,6 +4,7 @@
 #include "RatingExplanation.h"
 #include "ZodiacSigns.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -11,12 +12,15 @@
 
 namespace {
 
-std::string TrimmedLabel(int sign)
+// The sign as a person reads it: "GEMINI", "ZWILLINGE".
+QString TrimmedLabel(int sign)
 {
-    std::string label = g_signLabels[sign];
-    while (!label.empty() && label.back() == ' ')
-        label.pop_back();
-    return label;
+    return QCoreApplication::translate("ZodiacSigns", g_signLabels[sign]).trimmed();
+}
+
+QString Iso(const CDateArgument& date)
+{
+    return QString::fromStdString(IsoDate(date));
 }
 
 // The constellation's name for the reading: "Gemini".
@@ -78,29 +82,40 @@ std::string CHoroscopeReporter::Report(const CDateArgument& birth, bool oneLine)
     if (m_request.json)
         return Json(birth, sign, luck, love, money);
 
-    char text[160];
     if (oneLine) {
-        std::snprintf(text, sizeof text, "%s %s Luck %d Love %d Money %d\n", IsoDate(birth).c_str(),
-                      TrimmedLabel(sign).c_str(), luck, love, money);
-        return text;
+        return QCoreApplication::translate("CommandLine", "%1 %2 Luck %3 Love %4 Money %5\n")
+            .arg(Iso(birth), TrimmedLabel(sign))
+            .arg(luck)
+            .arg(love)
+            .arg(money)
+            .toStdString();
     }
-    std::snprintf(text, sizeof text, "Birth date: %s\nSky of:     %s\n", IsoDate(birth).c_str(),
-                  IsoDate(m_request.on).c_str());
-    std::string out = text;
+    QString out = QCoreApplication::translate("CommandLine", "Birth date: %1\nSky of:     %2\n")
+                      .arg(Iso(birth), Iso(m_request.on));
     if (m_request.hasPeriod) {
-        std::snprintf(text, sizeof text, "Period:     %s, %d day%s from %s to %s (the mean of each rating)\n",
-                      PeriodName(m_request.period), m_days.count, m_days.count == 1 ? "" : "s",
-                      IsoDate(m_days.first).c_str(), IsoDate(LastDayOf(m_days)).c_str());
-        out += text;
+        const QString from = QString::fromStdString(IsoDate(m_days.first));
+        const QString to = QString::fromStdString(IsoDate(LastDayOf(m_days)));
+        const QString period = QString::fromLatin1(PeriodName(m_request.period));
+        out += m_days.count == 1
+                   ? QCoreApplication::translate("CommandLine",
+                                                 "Period:     %1, 1 day from %2 to %3 (the mean of each rating)\n")
+                         .arg(period, from, to)
+                   : QCoreApplication::translate("CommandLine",
+                                                 "Period:     %1, %n days from %2 to %3 (the mean of each rating)\n",
+                                                 nullptr, m_days.count)
+                         .arg(period, from, to);
     }
-    std::snprintf(text, sizeof text, "Sign:       %s\nLuck:       %d\nLove:       %d\nMoney:      %d\n",
-                  TrimmedLabel(sign).c_str(), luck, love, money);
-    out += text;
+    out += QCoreApplication::translate("CommandLine", "Sign:       %1\nLuck:       %2\nLove:       %3\nMoney:      %4\n")
+               .arg(TrimmedLabel(sign))
+               .arg(luck)
+               .arg(love)
+               .arg(money);
     if (m_request.explain) {
         const SRatingTerms terms = ExplainDay(m_scene, sign, born, m_days.first);
-        out += "\nWhy, on " + IsoDate(m_days.first) + ":\n" + ExplanationText(terms, ConstellationName(m_scene, sign));
+        out += QCoreApplication::translate("CommandLine", "\nWhy, on %1:\n").arg(QString::fromStdString(IsoDate(m_days.first)))
+               + QString::fromStdString(ExplanationText(terms, ConstellationName(m_scene, sign)));
     }
-    return out;
+    return out.toStdString();
 }
 
 std::string CHoroscopeReporter::Json(const CDateArgument& birth, int sign, int luck, int love, int money)

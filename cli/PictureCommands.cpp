@@ -16,15 +16,18 @@ namespace {
 int WriteForecastChart(const SForecast& forecast, const QString& file, const QSize& size)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        std::fprintf(stderr, "orvessa: cannot draw the chart: no fonts without a GUI application\n");
+        std::fprintf(stderr, "orvessa: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine",
+                                                            "cannot draw the chart: no fonts without a GUI application")));
         return kExitFailed;
     }
     const QDate now = QDate::currentDate();
     const CForecastChart chart(forecast, CCalendarDate(now.day(), now.month(), now.year()));
     QImageWriter writer(file, "png");
     if (!writer.write(chart.Render(size))) {
-        std::fprintf(stderr, "orvessa: cannot write the chart to \"%s\": %s\n", qPrintable(file),
-                     qPrintable(writer.errorString()));
+        std::fprintf(stderr, "orvessa: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine", "cannot write the chart to \"%1\": %2")
+                                    .arg(file, writer.errorString())));
         return kExitFailed;
     }
     return kExitOk;

@@ -7,6 +7,7 @@
 #include "SkyScene.h"
 #include "ZodiacSigns.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <cstdio>
@@ -46,16 +47,16 @@ bool ReadPicture(const QCommandLineParser& parser, CSkyScene& scene, CSkyPicture
 
 void AddRenderOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(QStringLiteral("Draws the sky of DATE off-screen into a PNG picture."));
-    parser.addPositionalArgument(QStringLiteral("FILE.png"), QStringLiteral("The picture to write."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Draws the sky of DATE off-screen into a PNG picture."));
+    parser.addPositionalArgument(QStringLiteral("FILE.png"), QCoreApplication::translate("CommandLine", "The picture to write."));
     parser.addOptions({
-        {QStringLiteral("birth"), QStringLiteral("Turn toward the sign of BIRTH (YYYY-MM-DD)."), QStringLiteral("BIRTH")},
-        {QStringLiteral("size"), QStringLiteral("Picture size in pixels (default 800x600)."), QStringLiteral("WxH")},
-        {QStringLiteral("tilt"), QStringLiteral("View from above the ecliptic, 0..90 (default 30)."),
+        {QStringLiteral("birth"), QCoreApplication::translate("CommandLine", "Turn toward the sign of BIRTH (YYYY-MM-DD)."), QStringLiteral("BIRTH")},
+        {QStringLiteral("size"), QCoreApplication::translate("CommandLine", "Picture size in pixels (default 800x600)."), QStringLiteral("WxH")},
+        {QStringLiteral("tilt"), QCoreApplication::translate("CommandLine", "View from above the ecliptic, 0..90 (default 30)."),
          QStringLiteral("TILT")},
-        {QStringLiteral("turn"), QStringLiteral("Ecliptic longitude facing the viewer, -180..180 degrees."),
+        {QStringLiteral("turn"), QCoreApplication::translate("CommandLine", "Ecliptic longitude facing the viewer, -180..180 degrees."),
          QStringLiteral("TURN")},
-        {QStringLiteral("trail-days"), QStringLiteral("Days of planet trails before DATE, 0..200 (default 120)."),
+        {QStringLiteral("trail-days"), QCoreApplication::translate("CommandLine", "Days of planet trails before DATE, 0..200 (default 120)."),
          QStringLiteral("N")},
     });
 }
@@ -79,7 +80,9 @@ int RunRender(const QStringList& arguments)
 
     COffscreenContext context;
     if (!context.Create(picture.width, picture.height, error)) {
-        std::fprintf(stderr, "orvessa: cannot draw off-screen: %s\n", error.c_str());
+        std::fprintf(stderr, "orvessa: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine", "cannot draw off-screen: %1")
+                                    .arg(QString::fromStdString(error))));
         return kExitFailed;
     }
     InitSkyGlState();
@@ -89,7 +92,8 @@ int RunRender(const QStringList& arguments)
     const QImage image(pixels.data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBA8888);
     const QString file = parser.positionalArguments().at(0);
     if (!image.convertToFormat(QImage::Format_RGB888).save(file, "PNG")) {
-        std::fprintf(stderr, "orvessa: cannot write the picture to \"%s\"\n", qPrintable(file));
+        std::fprintf(stderr, "orvessa: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine", "cannot write the picture to \"%1\"").arg(file)));
         return kExitFailed;
     }
     return kExitOk;

@@ -10,7 +10,8 @@
 #include <gtest/gtest.h>
 
 // The command line run as a whole process (ORVESSA_BINARY), as over ssh:
-// no display to reach, `input` on its standard input.
+// no display to reach, `input` on its standard input, `extra` added to the
+// environment.
 struct SOrvessaRun
 {
     int status = -1;
@@ -18,10 +19,12 @@ struct SOrvessaRun
     QByteArray err;
 };
 
-inline SOrvessaRun RunOrvessa(const QStringList& arguments, const QByteArray& input = {})
+inline SOrvessaRun RunOrvessa(const QStringList& arguments, const QByteArray& input = {},
+                              const QProcessEnvironment& extra = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(extra);
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     process.setProcessEnvironment(environment);
