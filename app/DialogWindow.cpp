@@ -145,23 +145,35 @@ void CDialogWindow::CreateControls(const CDialogTemplate& dialog)
 }
 
 // The table was laid out for English words at the dialog font; a longer
-// language or a larger font widens (or heightens) the whole form in
-// proportion, so each control keeps its neighbours and its words fit.
+// language or a larger font widens (or heightens) the part of the form that
+// holds words, in proportion, so each control keeps its neighbours and its
+// words fit. What stands right of the last word (the 3-D view) keeps its
+// size and moves over.
 void CDialogWindow::FitControlsToText()
 {
     const QList<QWidget*> controls = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     m_textScale = TextFitScale(controls);
     if (m_textScale == QSizeF(1.0, 1.0))
         return;
-    const auto scaled = [this](const QRect& r) {
-        const double sx = m_textScale.width(), sy = m_textScale.height();
-        const int left = qRound(r.left() * sx), top = qRound(r.top() * sy);
-        return QRect(left, top, qRound((r.left() + r.width()) * sx) - left, qRound((r.top() + r.height()) * sy) - top);
+    for (const QWidget* control : controls) {
+        if (NeededTextWidth(control) > 0)
+            m_wordsRight = std::max(m_wordsRight, control->geometry().left() + control->width());
+    }
+    const double sy = m_textScale.height();
+    const auto grown = [this, sy](const QRect& r) {
+        const int left = FormX(r.left()), top = qRound(r.top() * sy);
+        return QRect(left, top, FormX(r.left() + r.width()) - left, qRound((r.top() + r.height()) * sy) - top);
     };
     for (QWidget* control : controls)
-        control->setGeometry(scaled(control->geometry()));
-    m_templateSize = scaled(QRect(QPoint(), m_templateSize)).size();
+        control->setGeometry(grown(control->geometry()));
+    m_templateSize = grown(QRect(QPoint(), m_templateSize)).size();
     resize(m_templateSize);
+}
+
+int CDialogWindow::FormX(int x) const
+{
+    const double sx = m_textScale.width();
+    return x <= m_wordsRight ? qRound(x * sx) : qRound(m_wordsRight * sx) + x - m_wordsRight;
 }
 
 QSizeF CDialogWindow::TextScale() const

@@ -42,8 +42,10 @@ public:
 
     // The window's own client size, in the dialog's pixels.
     QSize TemplateSize() const;
-    // How much the form grew for its words (1 x 1: as laid out).
+    // How much the form grew for its words (1 x 1: as laid out), and where a
+    // pixel column of the table stands in the grown form.
     QSizeF TextScale() const;
+    int FormX(int x) const;
 
 protected:
     virtual void DoDataExchange(CDataExchange& dx);
@@ -64,4 +66,5 @@ private:
     std::map<int, QBasicTimer> m_timers;
     QSize m_templateSize;
     QSizeF m_textScale{1.0, 1.0};
+    int m_wordsRight = 0; // right edge of the last control with words, table pixels
 };

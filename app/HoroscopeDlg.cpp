@@ -527,7 +527,7 @@ void CHoroscopeDlg::OnSize(int cx, int cy)
     if (!m_view || !m_tiltSlider || !m_turnSlider)
         return;
     // A form grown for longer words keeps the view beside it.
-    const int left = qRound(335 * TextScale().width());
+    const int left = FormX(335);
     if (cx < kMinLayoutWidth || cy < kMinLayoutHeight)
         return;
     m_view->setGeometry(left, 10, cx - left - 35, cy - 45);
