@@ -30,7 +30,8 @@ constexpr int IDC_BIRTH_DAY = 1047;
 constexpr int IDC_BIRTH_YEAR = 1048;
 constexpr int IDC_SUBMIT = 1049;
 constexpr int IDC_FORECAST = 1050;
-constexpr int IDC_ABOUT_VERSION = 1051;
+constexpr int IDC_SKY_AT_BIRTH = 1051;
+constexpr int IDC_ABOUT_VERSION = 1052;
 
 constexpr int IDB_MONEY_ICON = 142;
 constexpr int IDB_LOVE_ICON = 143;

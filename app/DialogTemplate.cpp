@@ -31,6 +31,9 @@ constexpr CControlTemplate kMainControls[] = {
     {IDC_TILT_SLIDER, K::Trackbar, "Slider1", 0, 530, 5, 19, 280, Vertical | Border | TabStop},
     {kNoId, K::Picture, "", IDB_PLANET_LEGEND, 145, 135, 51, 58, Sunken},
     {IDC_TRACE, K::PushButton, QT_TRANSLATE_NOOP("Form", "Trace"), 0, 155, 70, 45, 14, TabStop},
+    // Under the planet legend, between it and the Luck group, ending where
+    // Forecast ends.
+    {IDC_SKY_AT_BIRTH, K::PushButton, QT_TRANSLATE_NOOP("Form", "Sky at Birth"), 0, 145, 195, 55, 13, TabStop},
     {IDC_MONTH_LABEL, K::Static, QT_TRANSLATE_NOOP("Form", "MM"), 0, 60, 75, 25, 10, RightAligned | Group},
     {IDC_DAY_LABEL, K::Static, QT_TRANSLATE_NOOP("Form", "DD"), 0, 94, 75, 19, 10, RightAligned | Group},
     {IDC_YEAR_LABEL, K::Static, QT_TRANSLATE_NOOP("Form", "YY"), 0, 124, 75, 19, 10, RightAligned | Group},
@@ -53,8 +56,8 @@ constexpr CControlTemplate kMainControls[] = {
 // As the form reads: the birth date and its commands, the sign, the period,
 // then the view's sliders and the view itself.
 constexpr int kMainTabOrder[] = {
-    IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE, IDC_FORECAST, IDC_SIGN, IDC_TODAY,
-    IDC_TOMORROW, IDC_THIS_WEEK, IDC_THIS_MONTH, IDC_TURN_SLIDER, IDC_TILT_SLIDER, IDC_VIEW,
+    IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE, IDC_FORECAST, IDC_SKY_AT_BIRTH,
+    IDC_SIGN, IDC_TODAY, IDC_TOMORROW, IDC_THIS_WEEK, IDC_THIS_MONTH, IDC_TURN_SLIDER, IDC_TILT_SLIDER, IDC_VIEW,
 };
 
 constexpr CControlTemplate kAboutControls[] = {

@@ -6,8 +6,10 @@
 #include "DataExchange.h"
 #include "DatePanel.h"
 #include "Forecast.h"
+#include "ForecastChart.h"
 #include "ForecastView.h"
 #include "GlView.h"
+#include "GoToDateDlg.h"
 #include "HoroscopeApp.h"
 #include "LocaleDates.h"
 #include "PeriodRatings.h"
@@ -109,6 +111,7 @@ void CHoroscopeDlg::OnInitDialog()
     WarnIfClockOutsideSky();
     // Today's sky, even when the stored birth date is refused below.
     m_view->m_scene.SetDate(Today().GetDayNumber());
+    NoteShownDay(Today());
     OnSelchangeSign();
     OnSubmit();
 }
@@ -138,13 +141,19 @@ void CHoroscopeDlg::BindControls()
 }
 
 // The window's menu, on the right button anywhere in the form, with its
-// keys: the forecast, the Reading view (Ctrl+R), the About box (F1), and the
-// sky picture saved (Ctrl+S) or copied (Ctrl+C while the view has the
-// keyboard).
+// keys: the forecast, the Reading view (Ctrl+R), the sky at birth (Ctrl+B)
+// or of any day (Ctrl+G), the About box (F1), and the sky picture saved
+// (Ctrl+S) or copied (Ctrl+C while the view has the keyboard).
 void CHoroscopeDlg::AddActions()
 {
     auto* forecast = new QAction(tr("&Forecast..."), this);
     connect(forecast, &QAction::triggered, this, &CHoroscopeDlg::OnForecast);
+    auto* skyAtBirth = new QAction(tr("Sky at &Birth"), this);
+    skyAtBirth->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    connect(skyAtBirth, &QAction::triggered, this, &CHoroscopeDlg::OnSkyAtBirth);
+    auto* goToDate = new QAction(tr("&Go to Date..."), this);
+    goToDate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    connect(goToDate, &QAction::triggered, this, &CHoroscopeDlg::OnGoToDate);
     auto* forecastSeparator = new QAction(this);
     forecastSeparator->setSeparator(true);
     auto* save = new QAction(tr("&Save Sky Picture..."), this);
@@ -162,7 +171,7 @@ void CHoroscopeDlg::AddActions()
     auto* reading = new QAction(tr("&Reading..."), this);
     reading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(reading, &QAction::triggered, this, &CHoroscopeDlg::OnReading);
-    addActions({forecast, reading, forecastSeparator, save, copy, separator, about});
+    addActions({forecast, reading, skyAtBirth, goToDate, forecastSeparator, save, copy, separator, about});
 }
 
 // Where the window stood and how the view was tilted and turned last time;
@@ -195,6 +204,9 @@ void CHoroscopeDlg::ConnectHandlers()
     connect(GetDlgItem<QPushButton>(IDC_SUBMIT), &QPushButton::clicked, this, &CHoroscopeDlg::OnSubmit);
     connect(GetDlgItem<QPushButton>(IDC_TRACE), &QPushButton::clicked, this, &CHoroscopeDlg::OnTrace);
     connect(GetDlgItem<QPushButton>(IDC_FORECAST), &QPushButton::clicked, this, &CHoroscopeDlg::OnForecast);
+    auto* skyAtBirth = GetDlgItem<QPushButton>(IDC_SKY_AT_BIRTH);
+    skyAtBirth->setText(tr("Sky at Birth"));
+    connect(skyAtBirth, &QPushButton::clicked, this, &CHoroscopeDlg::OnSkyAtBirth);
 }
 
 void CHoroscopeDlg::DoDataExchange(CDataExchange& dx)
@@ -252,18 +264,60 @@ void CHoroscopeDlg::OnSubmit()
     const CCalendarDate birth(m_birthDay, m_birthMonth, m_birthYear);
     int luck = 0, love = 0, money = 0;
     RateBirthDate(m_signCombo->currentIndex(), birth, today, luck, love, money);
-    int day = 0, month = 0, year = 0;
-    start.GetDayMonthYear(day, month, year);
-    m_traceDate.Set(day, month, year);
     m_luckBar->SetValue(luck, kLuckLook.phase);
     m_loveBar->SetValue(love, kLoveLook.phase);
     m_moneyBar->SetValue(money, kMoneyLook.phase);
     ShowReading();
+    StartWalk(start, today);
+    UpdateForecast(true);
+}
+
+void CHoroscopeDlg::OnSkyAtBirth()
+{
+    if (!UpdateData(true))
+        return;
+    SelectSignOfBirthDate();
+    ReplayUpTo(CCalendarDate(m_birthDay, m_birthMonth, m_birthYear));
+}
+
+// The dialog opens on the day shown, and moves the sky only when accepted.
+void CHoroscopeDlg::OnGoToDate()
+{
+    if (!m_goToDateDlg) {
+        m_goToDateDlg = new CGoToDateDlg(this);
+        connect(m_goToDateDlg, &QDialog::accepted, this, [this] {
+            const QDate day = m_goToDateDlg->Date();
+            ReplayUpTo(CCalendarDate(day.day(), day.month(), day.year()));
+        });
+    }
+    m_goToDateDlg->SetDate(m_shownDay);
+    m_goToDateDlg->open();
+}
+
+// Submit's walk, up to another day than today: the four months before it, or
+// from 1 January 1900 when they would begin before the sky does. A running
+// walk ends first.
+void CHoroscopeDlg::ReplayUpTo(const CCalendarDate& day)
+{
+    StopTrace();
+    DisableInputs();
+    m_state = STATE_BUSY;
+    CCalendarDate start = day;
+    start.SubtractMonths(kWalkMonths);
+    if (start.GetDayNumber() < FirstSkyDay().GetDayNumber())
+        start.Set(31, 12, kFirstSkyYear - 1); // shown first: the day after
+    StartWalk(start, day);
+}
+
+// A walk that shows the day after `from` first and `to` last, one day a
+// tick, with the trails begun afresh.
+void CHoroscopeDlg::StartWalk(const CCalendarDate& from, const CCalendarDate& to)
+{
+    m_traceDate = from;
     m_view->m_scene.ClearTrails();
-    m_traceEnd.SetDayNumber(today.GetDayNumber());
+    m_traceEnd.SetDayNumber(to.GetDayNumber());
     m_endlessWalk = false;
     SetTimer(TIMER_TRACE, kTracePeriod);
-    UpdateForecast(true);
 }
 
 // The coming days for the birth date in the fields, in a window of its own.
@@ -352,9 +406,11 @@ void CHoroscopeDlg::OnTrace()
     if (m_state == STATE_BUSY)
         return;
     m_state = STATE_BUSY;
-    int day = 0, month = 0, year = 0;
-    Today().GetDayMonthYear(day, month, year);
-    m_traceDate.Set(day, month, year);
+    const CCalendarDate today = Today();
+    // The sky moved to another day: its trails would jump from there.
+    if (m_view->m_scene.GetDate() != today.GetDayNumber())
+        m_view->m_scene.ClearTrails();
+    m_traceDate = today;
     m_traceEnd.SetDayNumber(kEndlessWalk);
     m_endlessWalk = true;
     SetTimer(TIMER_TRACE, kTracePeriod);
@@ -400,7 +456,16 @@ void CHoroscopeDlg::ShowTraceDay()
 {
     m_view->m_scene.SetDate(m_traceDate.GetDayNumber());
     UpdateTraceLabels();
+    NoteShownDay(m_traceDate);
     m_view->Invalidate();
+}
+
+// Which day the sky is of, for Go to Date and for a screen reader.
+void CHoroscopeDlg::NoteShownDay(const CCalendarDate& day)
+{
+    m_shownDay = DateOf(day);
+    m_view->setAccessibleDescription(
+        tr("The sky of %1").arg(QLocale().toString(m_shownDay, QLocale::LongFormat)));
 }
 
 void CHoroscopeDlg::UpdateTraceLabels()

@@ -5,6 +5,7 @@
 #include "RatingPeriod.h"
 #include "ReadingDlg.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QIcon>
 
@@ -12,6 +13,7 @@
 
 class CDatePanel;
 class CForecastView;
+class CGoToDateDlg;
 class CGlView;
 class CHoroscopeApp;
 class CRatingBar;
@@ -63,6 +65,12 @@ public:
     // The Reading view (menu, Ctrl+R): the bars' ratings in plain words.
     void OnReading();
     void OnForecast();
+    // The sky of another day, replayed as Submit replays today's: the birth
+    // date in the fields (checked as Submit checks them; the view turns to
+    // its sign), or a day chosen in the Go to Date dialog. The ratings stay
+    // those of today's sky.
+    void OnSkyAtBirth();
+    void OnGoToDate();
 
     void TraceStep();
     int State() const { return m_state; }
@@ -72,6 +80,9 @@ public:
     const SReading& Reading() const { return m_reading; }
     CReadingDlg* ReadingView() const { return m_readingDlg; }
     CForecastView* ForecastView() const { return m_forecastView; } // null until first opened
+    CGoToDateDlg* GoToDateView() const { return m_goToDateDlg; } // null until first opened
+    // The day whose sky the view shows.
+    QDate ShownDay() const { return m_shownDay; }
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
@@ -93,6 +104,9 @@ private:
     void StopTrace();
     void SelectSignOfBirthDate();
     void ShowTraceDay();
+    void ReplayUpTo(const CCalendarDate& day);
+    void StartWalk(const CCalendarDate& from, const CCalendarDate& to);
+    void NoteShownDay(const CCalendarDate& day);
     void UpdateTraceLabels();
     void StepRatingBars();
     void ChoosePeriod(Period period, QRadioButton* chosen);
@@ -133,4 +147,6 @@ private:
     SReading m_reading;
     CReadingDlg* m_readingDlg = nullptr;
     CForecastView* m_forecastView = nullptr;
+    CGoToDateDlg* m_goToDateDlg = nullptr;
+    QDate m_shownDay;
 };

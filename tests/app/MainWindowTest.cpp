@@ -736,15 +736,15 @@ TEST_F(MainWindowTest, SlidersNeverCheckTheFields)
 }
 
 // Both sliders take the focus by click and by Tab, and Tab walks the form as
-// it reads: the fields, Submit, Trace, Forecast, the sign, the period, the
-// sliders, the view.
+// it reads: the fields, Submit, Trace, Forecast, Sky at Birth, the sign, the
+// period, the sliders, the view.
 TEST_F(MainWindowTest, TabFollowsTheFormAndReachesTheSliders)
 {
     Open(QDate(2003, 6, 15), 15, 6, 1980);
     FinishWalk();
     Activate();
     const int order[] = {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE,
-                         IDC_FORECAST, IDC_SIGN, IDC_TODAY, IDC_TOMORROW, IDC_THIS_WEEK, IDC_THIS_MONTH,
+                         IDC_FORECAST, IDC_SKY_AT_BIRTH, IDC_SIGN, IDC_TODAY, IDC_TOMORROW, IDC_THIS_WEEK, IDC_THIS_MONTH,
                          IDC_TURN_SLIDER, IDC_TILT_SLIDER, IDC_VIEW, IDC_BIRTH_MONTH};
     Item<QWidget>(order[0])->setFocus(Qt::TabFocusReason);
     for (size_t i = 1; i < std::size(order); ++i) {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateEdit>
+
+// A date edit that takes a date typed as it is written. QDateEdit moves on
+// by itself from a section that cannot take another digit ("5" of a day,
+// "11" of a month), and then takes the separator typed next as a move to
+// the section after, so "5/11/1955" would leave the month alone; so also
+// the second character of a separator such as ". ". Here a separator typed
+// right after a move only confirms it.
+class CDateField : public QDateEdit
+{
+public:
+    explicit CDateField(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool m_movedOn = false; // the last key moved to another section
+};
