@@ -1,6 +1,7 @@
 #include "AboutDlg.h"
 
 #include "ControlIds.h"
+#include "OrvessaVersion.h"
 
 #include <QLabel>
 #include <QPushButton>

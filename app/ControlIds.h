@@ -5,7 +5,6 @@
 
 constexpr int IDOK = 1;
 constexpr int IDD_ABOUT = 100;
-constexpr int IDS_ABOUT = 101; // the About menu item's text
 constexpr int IDD_MAIN = 102;
 constexpr int IDM_ABOUT = 16; // the About command
 

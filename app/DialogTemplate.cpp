@@ -1,6 +1,7 @@
 #include "DialogTemplate.h"
 
 #include "ControlIds.h"
+#include "OrvessaVersion.h"
 
 #include <QtGlobal>
 
@@ -12,31 +13,31 @@ using K = ControlKind;
 constexpr unsigned kEditStyle = RightAligned | Border | TabStop;
 
 constexpr CControlTemplate kMainControls[] = {
-    {IDC_SIGN, K::ComboBox, "", 0, 20, 120, 85, 140, UpperCase},
+    {IDC_SIGN, K::ComboBox, "", 0, 20, 120, 85, 140, None},
     // In the Horoscope group's free corner, under the Submit and Trace column.
     {IDC_FORECAST, K::PushButton, QT_TRANSLATE_NOOP("Form", "Forecast"), 0, 155, 117, 45, 14, TabStop},
-    {IDC_TODAY, K::RadioButton, QT_TRANSLATE_NOOP("Form", "Today"), 0, 20, 145, 50, 10, Group},
-    {IDC_THIS_WEEK, K::RadioButton, QT_TRANSLATE_NOOP("Form", "This Week"), 0, 20, 175, 50, 10, Group},
-    {IDC_THIS_MONTH, K::RadioButton, QT_TRANSLATE_NOOP("Form", "This Month"), 0, 20, 190, 50, 11, Group},
+    {IDC_TODAY, K::RadioButton, QT_TRANSLATE_NOOP("Form", "Today"), 0, 20, 145, 50, 10, None},
+    {IDC_THIS_WEEK, K::RadioButton, QT_TRANSLATE_NOOP("Form", "This Week"), 0, 20, 175, 50, 10, None},
+    {IDC_THIS_MONTH, K::RadioButton, QT_TRANSLATE_NOOP("Form", "This Month"), 0, 20, 190, 50, 11, None},
     {kNoId, K::Picture, "", IDB_LUCK_ICON, 30, 225, 26, 24, Border | Sunken},
     {kNoId, K::Picture, "", IDB_LOVE_ICON, 30, 281, 26, 24, Border | Sunken},
     {kNoId, K::Picture, "", IDB_MONEY_ICON, 30, 336, 26, 24, Border | Sunken},
-    {IDC_TOMORROW, K::RadioButton, QT_TRANSLATE_NOOP("Form", "Tomorrow"), 0, 20, 161, 50, 10, Group},
+    {IDC_TOMORROW, K::RadioButton, QT_TRANSLATE_NOOP("Form", "Tomorrow"), 0, 20, 161, 50, 10, None},
     {IDC_DATE_PANEL, K::GroupBox, QT_TRANSLATE_NOOP("Form", "Date"), 0, 10, 5, 200, 15, None},
     {IDC_LUCK_BAR, K::GroupBox, QT_TRANSLATE_NOOP("Form", "Luck"), 0, 65, 230, 125, 15, None},
     {IDC_LOVE_BAR, K::GroupBox, QT_TRANSLATE_NOOP("Form", "Love"), 0, 65, 285, 125, 15, None},
     {IDC_MONEY_BAR, K::GroupBox, QT_TRANSLATE_NOOP("Form", "Money"), 0, 65, 340, 125, 14, None},
     {IDC_VIEW, K::Static, "", 0, 220, 5, 305, 280, BlackFrame | Border | Sunken},
-    {IDC_TURN_SLIDER, K::Trackbar, "Slider1", 0, 220, 290, 305, 17, Border | TabStop},
-    {IDC_TILT_SLIDER, K::Trackbar, "Slider1", 0, 530, 5, 19, 280, Vertical | Border | TabStop},
+    {IDC_TURN_SLIDER, K::Trackbar, "", 0, 220, 290, 305, 17, Border | TabStop},
+    {IDC_TILT_SLIDER, K::Trackbar, "", 0, 530, 5, 19, 280, Vertical | Border | TabStop},
     {kNoId, K::Picture, "", IDB_PLANET_LEGEND, 145, 135, 51, 58, Sunken},
     {IDC_TRACE, K::PushButton, QT_TRANSLATE_NOOP("Form", "Trace"), 0, 155, 70, 45, 14, TabStop},
     // Under the planet legend, between it and the Luck group, ending where
     // Forecast ends.
     {IDC_SKY_AT_BIRTH, K::PushButton, QT_TRANSLATE_NOOP("Form", "Sky at Birth"), 0, 145, 195, 55, 13, TabStop},
-    {IDC_MONTH_LABEL, K::Static, QT_TRANSLATE_NOOP("Form", "MM"), 0, 60, 75, 25, 10, RightAligned | Group},
-    {IDC_DAY_LABEL, K::Static, QT_TRANSLATE_NOOP("Form", "DD"), 0, 94, 75, 19, 10, RightAligned | Group},
-    {IDC_YEAR_LABEL, K::Static, QT_TRANSLATE_NOOP("Form", "YY"), 0, 124, 75, 19, 10, RightAligned | Group},
+    {IDC_MONTH_LABEL, K::Static, QT_TRANSLATE_NOOP("Form", "MM"), 0, 60, 75, 25, 10, RightAligned},
+    {IDC_DAY_LABEL, K::Static, QT_TRANSLATE_NOOP("Form", "DD"), 0, 94, 75, 19, 10, RightAligned},
+    {IDC_YEAR_LABEL, K::Static, QT_TRANSLATE_NOOP("Form", "YY"), 0, 124, 75, 19, 10, RightAligned},
     {kNoId, K::Static, QT_TRANSLATE_NOOP("Form", "Birth Date:"), 0, 20, 55, 35, 8, None},
     {kNoId, K::Static, QT_TRANSLATE_NOOP("Form", "Month"), 0, 60, 35, 25, 8, RightAligned},
     {kNoId, K::Static, QT_TRANSLATE_NOOP("Form", "Day"), 0, 90, 35, 25, 10, RightAligned},

@@ -21,13 +21,11 @@ enum class ControlKind {
 namespace ControlStyle {
 enum : unsigned {
     None = 0,
-    Group = 1u << 0, // starts a group (of its own)
     RightAligned = 1u << 1,
     TabStop = 1u << 2,
     Sunken = 1u << 3,
     Border = 1u << 4,
     Vertical = 1u << 5, // trackbar
-    UpperCase = 1u << 6, // combo box
     DefaultButton = 1u << 7,
     BlackFrame = 1u << 8,
     NoPrefix = 1u << 9,

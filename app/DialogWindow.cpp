@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -46,17 +47,41 @@ Qt::Alignment TextAlignment(unsigned style)
     return (style & ControlStyle::RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
+void SetPaletteColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// A control's frame as the table gives it, from the outside in: Sunken, a
+// 1-pixel sunken edge; Border, a 1-pixel line in the black of a window frame,
+// alone or inside the sunken edge; BlackFrame, a black face. Qt's sunken
+// Windows panel is that edge with such a line, but for the line's lower and
+// right sides, which it draws in the midlight colour: made black here.
+void ApplyFrameStyle(QFrame* frame, unsigned style)
+{
+    const bool sunken = style & ControlStyle::Sunken;
+    const bool border = style & ControlStyle::Border;
+    if (sunken && border) {
+        frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        SetPaletteColour(frame, QPalette::Shadow, Qt::black);
+        SetPaletteColour(frame, QPalette::Midlight, Qt::black);
+    } else if (sunken) {
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    } else if (border) {
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+    if (style & ControlStyle::BlackFrame) {
+        SetPaletteColour(frame, QPalette::Window, Qt::black);
+        frame->setAutoFillBackground(true);
+    }
+}
+
 QLabel* MakeFramedLabel(QWidget* parent, unsigned style)
 {
     auto* label = new QLabel(parent);
-    if (style & ControlStyle::Sunken)
-        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    else if (style & ControlStyle::Border)
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    if (style & ControlStyle::BlackFrame) {
-        label->setAutoFillBackground(true);
-        label->setStyleSheet(QStringLiteral("background: black;"));
-    }
+    ApplyFrameStyle(label, style);
     return label;
 }
 
@@ -116,6 +141,7 @@ CDialogWindow::CDialogWindow(const CDialogTemplate& dialog, QWidget* parent)
     m_templateSize = QSize(DialogUnitsToPixelsX(dialog.w), DialogUnitsToPixelsY(dialog.h));
     resize(m_templateSize);
     CreateControls(dialog);
+    m_controlTemplates = dialog.controls;
     FitControlsToText();
     m_tabOrder = dialog.tabOrder;
     ApplyTabOrder();
@@ -187,23 +213,13 @@ QWidget* CDialogWindow::FindControl(int id) const
     return found == m_controls.end() ? nullptr : found->second;
 }
 
-// A control that takes no focus itself (the view, whose GL window sits in a
-// child) is visited through the first of its children that takes it.
+// The table's tab order; a control that takes no Tab focus is passed over.
 void CDialogWindow::ApplyTabOrder()
 {
-    const auto tabTarget = [](QWidget* control) -> QWidget* {
-        if (!control || (control->focusPolicy() & Qt::TabFocus))
-            return control;
-        for (QWidget* child : control->findChildren<QWidget*>()) {
-            if (child->focusPolicy() & Qt::TabFocus)
-                return child;
-        }
-        return nullptr;
-    };
     QWidget* previous = nullptr;
     for (int id : m_tabOrder) {
-        QWidget* control = tabTarget(FindControl(id));
-        if (!control)
+        QWidget* control = FindControl(id);
+        if (!control || !(control->focusPolicy() & Qt::TabFocus))
             continue;
         if (previous)
             setTabOrder(previous, control);
@@ -218,6 +234,12 @@ void CDialogWindow::SubclassDlgItem(int id, QWidget* widget)
         return;
     widget->setParent(this);
     widget->setGeometry(old->geometry());
+    if (auto* frame = qobject_cast<QFrame*>(widget)) {
+        for (const CControlTemplate& c : m_controlTemplates) {
+            if (c.id == id)
+                ApplyFrameStyle(frame, c.style);
+        }
+    }
     widget->stackUnder(old);
     widget->show();
     m_controls[id] = widget;

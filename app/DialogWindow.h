@@ -27,7 +27,8 @@ public:
         return qobject_cast<Control*>(FindControl(id));
     }
     // Puts another widget (a painted panel, the 3-D view) where control id
-    // stands, with its geometry, stacking and Tab place; the control goes.
+    // stands, with its geometry, stacking and Tab place, and, when it is a
+    // QFrame, the frame the table gives the control; the control goes.
     void SubclassDlgItem(int id, QWidget* widget);
 
     // true: the fields into the members, with validation. All or nothing:
@@ -62,6 +63,7 @@ private:
     void FitControlsToText();
 
     std::map<int, QWidget*> m_controls;
+    std::span<const CControlTemplate> m_controlTemplates;
     std::span<const int> m_tabOrder;
     std::map<int, QBasicTimer> m_timers;
     QSize m_templateSize;

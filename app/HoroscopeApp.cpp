@@ -1,7 +1,10 @@
 #include "HoroscopeApp.h"
 
 #include "HoroscopeDlg.h"
+#include "UserMessage.h"
 #include "UserSettings.h"
+
+#include <QTimer>
 
 #include <cstdio>
 
@@ -40,36 +43,63 @@ CHoroscopeApp::~CHoroscopeApp() = default;
 
 // A missing, unreadable or corrupt file, or a value that is no whole number,
 // gives that value's default; values are not range-checked here (the first
-// Submit reports them).
+// Submit reports them). So does a file where settings cannot be kept.
 void CHoroscopeApp::LoadSettings()
 {
-    QSettings settings = OpenSettings();
-    settings.beginGroup(QString::fromUtf8(kSection));
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    if (settings)
+        settings->beginGroup(QString::fromUtf8(kSection));
     for (const SettingKey& key : kKeys) {
         bool ok = false;
-        const int value = settings.value(QString::fromUtf8(key.name)).toInt(&ok);
+        const int value = settings ? settings->value(QString::fromUtf8(key.name)).toInt(&ok) : 0;
         this->*key.member = ok ? value : key.fallback;
     }
 }
 
+// A file that was corrupt when read leaves QSettings' status at FormatError
+// after a good write too, and hides a failed one: the values read back
+// decide then.
 bool CHoroscopeApp::SaveSettings()
 {
-    QSettings settings = OpenSettings();
-    settings.beginGroup(QString::fromUtf8(kSection));
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    if (!settings)
+        return false; // said at start
+    settings->beginGroup(QString::fromUtf8(kSection));
     for (const SettingKey& key : kKeys)
-        settings.setValue(QString::fromUtf8(key.name), this->*key.member);
-    settings.endGroup();
-    settings.sync();
-    if (settings.status() == QSettings::NoError && settings.isWritable())
+        settings->setValue(QString::fromUtf8(key.name), this->*key.member);
+    settings->endGroup();
+    settings->sync();
+    if (settings->status() == QSettings::NoError && settings->isWritable())
         return true;
-    std::fprintf(stderr, "orvessa: could not save the birth date to %s\n", qPrintable(settings.fileName()));
+    if (settings->status() == QSettings::FormatError && settings->isWritable() && Stored())
+        return true;
+    std::fprintf(stderr, "orvessa: could not save the birth date to %s\n", qPrintable(settings->fileName()));
     return false;
+}
+
+bool CHoroscopeApp::Stored() const
+{
+    CHoroscopeApp stored;
+    stored.LoadSettings();
+    for (const SettingKey& key : kKeys) {
+        if (stored.*key.member != this->*key.member)
+            return false;
+    }
+    return true;
 }
 
 bool CHoroscopeApp::InitInstance()
 {
     LoadSettings();
     CHoroscopeDlg dialog(*this);
+    if (!CanKeepSettings()) {
+        // Once the window shows, over it.
+        QTimer::singleShot(0, &dialog, [] {
+            ShowUserMessage(QStringLiteral("Orvessa cannot keep its settings in %1, which is not a regular file: "
+                                           "the window opens with the defaults, and nothing is saved there.")
+                                .arg(SettingsFileName()));
+        });
+    }
     dialog.exec();
     return true;
 }

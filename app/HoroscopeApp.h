@@ -15,8 +15,11 @@ public:
     // Writes the settings; the exit status.
     virtual int ExitInstance();
 
+    // Where settings cannot be kept (CanKeepSettings), the defaults, and
+    // nothing is saved; InitInstance says so once, over the window.
     void LoadSettings();
-    // false when the settings could not be written (said on stderr).
+    // false when the settings could not be written (said on stderr) or
+    // cannot be kept.
     bool SaveSettings();
 
     // The birth date read at start (an older or hand-edited file may hold one
@@ -25,6 +28,10 @@ public:
     int m_startDay;
     int m_startMonth;
     int m_startYear;
+
+private:
+    // Whether the settings file holds the birth date as this object does.
+    bool Stored() const;
 };
 
 extern CHoroscopeApp theApp;

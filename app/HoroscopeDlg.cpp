@@ -422,6 +422,7 @@ void CHoroscopeDlg::OnTimer(int id)
         CSkyScene& scene = m_view->m_scene;
         if (!scene.StepRotation()) {
             KillTimer(TIMER_TURN);
+            m_view->Invalidate(); // the last step, shorter than 2 degrees, is drawn too
             return;
         }
         {
@@ -472,9 +473,9 @@ void CHoroscopeDlg::UpdateTraceLabels()
 {
     int day = 0, month = 0, year = 0;
     m_traceDate.GetDayMonthYear(day, month, year);
-    m_dayLabel->setText(QString::asprintf("%i", day));
-    m_monthLabel->setText(QString::asprintf("%i", month));
-    m_yearLabel->setText(QString::asprintf("%i", year));
+    m_dayLabel->setText(QString::number(day));
+    m_monthLabel->setText(QString::number(month));
+    m_yearLabel->setText(QString::number(year));
 }
 
 void CHoroscopeDlg::StepRatingBars()

@@ -4,8 +4,15 @@
 #include "CommandLine.h"
 #include "PictureCommands.h"
 
+#include <QGuiApplication>
+
 extern "C" __attribute__((visibility("default"))) int OrvessaMain(int argc, char** argv)
 {
     NameApplication();
-    return RunCommandLineWithPictures(argc, argv);
+    if (ChooseProgramPart(argc, argv) == EProgramPart::Chart) {
+        QGuiApplication app(argc, argv); // its fonts draw the chart's text
+        return RunCommandLine(argc, argv, PictureCommands());
+    }
+    QCoreApplication app(argc, argv);
+    return RunCommandLine(argc, argv, PictureCommands());
 }

@@ -33,11 +33,13 @@ void ReadInt(const QSettings& settings, const char* key, int& value)
 
 void RestoreWindowState(QWidget& window, CViewAngles& angles)
 {
-    QSettings settings = OpenSettings();
-    settings.beginGroup(QString::fromUtf8(kGroup));
-    ReadInt(settings, "tilt", angles.tilt);
-    ReadInt(settings, "turn", angles.turn);
-    const QByteArray geometry = settings.value(QStringLiteral("geometry")).toByteArray();
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    if (!settings)
+        return;
+    settings->beginGroup(QString::fromUtf8(kGroup));
+    ReadInt(*settings, "tilt", angles.tilt);
+    ReadInt(*settings, "turn", angles.turn);
+    const QByteArray geometry = settings->value(QStringLiteral("geometry")).toByteArray();
     if (geometry.isEmpty())
         return;
     const QRect fallback = window.geometry();
@@ -53,9 +55,11 @@ void RestoreWindowState(QWidget& window, CViewAngles& angles)
 
 void SaveWindowState(const QWidget& window, const CViewAngles& angles)
 {
-    QSettings settings = OpenSettings();
-    settings.beginGroup(QString::fromUtf8(kGroup));
-    settings.setValue(QStringLiteral("geometry"), window.saveGeometry());
-    settings.setValue(QStringLiteral("tilt"), angles.tilt);
-    settings.setValue(QStringLiteral("turn"), angles.turn);
+    const std::unique_ptr<QSettings> settings = OpenSettings();
+    if (!settings)
+        return;
+    settings->beginGroup(QString::fromUtf8(kGroup));
+    settings->setValue(QStringLiteral("geometry"), window.saveGeometry());
+    settings->setValue(QStringLiteral("tilt"), angles.tilt);
+    settings->setValue(QStringLiteral("turn"), angles.turn);
 }

@@ -6,6 +6,7 @@
 //   ./build-release/bench/orvessa_trace_frame_cost [FRAMES]
 // Run by bench/measure.
 
+#include "GlView.h"
 #include "OffscreenContext.h"
 #include "SkyGlState.h"
 #include "SkyPicture.h"
@@ -20,8 +21,6 @@
 #include <string>
 #include <vector>
 
-#include <malloc.h>
-
 namespace {
 
 double Percentile(const std::vector<double>& sorted, double fraction)
@@ -34,10 +33,7 @@ double Percentile(const std::vector<double>& sorted, double fraction)
 
 int main(int argc, char** argv)
 {
-    // As the view does when it makes its context (view/GlView.cpp): Mesa's per-frame
-    // buffers stay in the heap instead of going back to the kernel.
-    mallopt(M_TRIM_THRESHOLD, 32 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    CGlView::KeepHeapForFrames(); // as the program does at its start
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 1000;
     constexpr int kWarmUp = 50; // the renderer compiles its shaders on first use
     CSkyPicture picture;

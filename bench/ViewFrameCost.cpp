@@ -59,6 +59,7 @@ double Milliseconds(Clock::duration duration)
 
 int main(int argc, char** argv)
 {
+    CGlView::KeepHeapForFrames(); // as the program does at its start
     QApplication app(argc, argv);
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 1000;
     constexpr int kWarmUp = 50; // the renderer compiles its shaders on first use

@@ -23,27 +23,97 @@ bool ReadDigits(std::string_view text, std::size_t pos, std::size_t n, int& valu
     return true;
 }
 
-// The text as given, shortened; control characters show as '?' so that the
-// message stays one line, and the cut never splits a UTF-8 character.
-std::string Quoted(std::string_view text)
+// The length of the UTF-8 character at text[pos..], or 0 when the bytes
+// there are no well-formed one (RFC 3629: no overlong forms, no surrogates,
+// nothing past U+10FFFF).
+std::size_t Utf8Length(std::string_view text, std::size_t pos)
 {
-    constexpr std::size_t kShown = 40;
-    std::size_t cut = text.size() > kShown ? kShown : text.size();
-    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80)
-        --cut;
-    std::string shown(text.substr(0, cut));
-    for (char& c : shown) {
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-            c = '?';
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xbf; // the second byte's range
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        low = lead == 0xe0 ? 0xa0 : 0x80;
+        high = lead == 0xed ? 0x9f : 0xbf;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        low = lead == 0xf0 ? 0x90 : 0x80;
+        high = lead == 0xf4 ? 0x8f : 0xbf;
     }
-    if (cut < text.size())
-        shown += "...";
-    return "\"" + shown + "\"";
+    if (length == 0 || pos + length > text.size() || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xbf)
+            return 0;
+    }
+    return length;
 }
 
-// The words of the messages are the desktop's language; the names of options
-// and the quoted arguments stay as typed.
-QString Text(const char* text)
+// What one character of an argument shows as, and how many bytes of the
+// argument it took.
+std::string ShownCharacter(std::string_view text, std::size_t pos, std::size_t& taken)
+{
+    const auto hex = [](const char* format, unsigned value) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, format, value);
+        return std::string(escaped);
+    };
+    const auto c = static_cast<unsigned char>(text[pos]);
+    taken = 1;
+    switch (c) {
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    case '\t': return "\\t";
+    case '\\': return "\\\\";
+    case '"': return "\\\"";
+    default: break;
+    }
+    if (c < 0x20 || c == 0x7f)
+        return hex("\\x%02x", c);
+    if (c < 0x80)
+        return std::string(1, static_cast<char>(c));
+    taken = Utf8Length(text, pos);
+    if (taken == 0) {
+        taken = 1;
+        return hex("\\x%02x", c);
+    }
+    if (c == 0xc2 && static_cast<unsigned char>(text[pos + 1]) < 0xa0) // C1 controls, U+0080..U+009F
+        return hex("\\u%04x", static_cast<unsigned char>(text[pos + 1]));
+    return std::string(text.substr(pos, taken));
+}
+
+} // namespace
+
+// Terminals act on control characters (ESC sequences can retitle or clear
+// them, CSI is one byte in Latin-1 and U+009B in UTF-8), so none reaches
+// stderr as it came; a long argument shows its start.
+std::string QuotedArgument(std::string_view text)
+{
+    constexpr std::size_t kShownWidth = 40; // characters, each escape counted by its length
+    std::string shown = "\"";
+    std::size_t width = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t taken = 0;
+        const std::string piece = ShownCharacter(text, pos, taken);
+        const bool copied = taken > 1 && piece.size() == taken; // one character as it came
+        const std::size_t pieceWidth = copied ? 1 : piece.size();
+        if (width + pieceWidth > kShownWidth) {
+            shown += "\u2026"; // the ellipsis, in UTF-8
+            break;
+        }
+        shown += piece;
+        width += pieceWidth;
+        pos += taken;
+    }
+    return shown + "\"";
+}
+
+namespace {
+
+std::string RangeOf(DateKind kind)
 {
     return QCoreApplication::translate("CommandLine", text);
 }
@@ -74,11 +144,6 @@ bool Within(int value, SFieldRange range)
 }
 
 } // namespace
-
-std::string QuotedArgument(std::string_view text)
-{
-    return Quoted(text);
-}
 
 std::string BirthRangeText()
 {
@@ -121,9 +186,10 @@ bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view fi
     int year = 0, month = 0, day = 0;
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ReadDigits(text, 0, 4, year)
         || !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, day)) {
-        error = notADate;
+        error = prefix + RangeOf(kind) + " (got " + QuotedArgument(text) + ")";
         return false;
     }
+    const std::string got = " (got " + QuotedArgument(text) + ")";
     if (kind == DateKind::Birth) {
         // Checked in the order of the window's fields: day, month, year.
         if (!Within(day, kBirthDayRange)) {
@@ -173,12 +239,8 @@ bool ParseIntArgument(std::string_view text, int min, int max, std::string_view 
 {
     int parsed = 0;
     if (!ReadInt(text, parsed) || parsed < min || parsed > max) {
-        error = QCoreApplication::translate("CommandLine", "%1 must be a whole number from %2 to %3 (got %4)")
-                    .arg(Q(field))
-                    .arg(min)
-                    .arg(max)
-                    .arg(Q(Quoted(text)))
-                    .toStdString();
+        error = std::string(field) + " must be a whole number from " + std::to_string(min) + " to "
+                + std::to_string(max) + " (got " + QuotedArgument(text) + ")";
         return false;
     }
     value = parsed;
@@ -192,11 +254,8 @@ bool ParseSizeArgument(std::string_view text, int maxSide, std::string_view fiel
     int w = 0, h = 0;
     if (x == std::string_view::npos || !ReadInt(text.substr(0, x), w) || !ReadInt(text.substr(x + 1), h)
         || w < 1 || h < 1 || w > maxSide || h > maxSide) {
-        error = QCoreApplication::translate("CommandLine", "%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)")
-                    .arg(Q(field))
-                    .arg(maxSide)
-                    .arg(Q(Quoted(text)))
-                    .toStdString();
+        error = std::string(field) + " must be WIDTHxHEIGHT, each 1 to " + std::to_string(maxSide)
+                + " pixels (got " + QuotedArgument(text) + ")";
         return false;
     }
     width = w;

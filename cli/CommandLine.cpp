@@ -3,14 +3,17 @@
 #include "CommandLineSupport.h"
 #include "HoroscopeCommand.h"
 #include "ForecastCommand.h"
-#include "ProgramTranslations.h"
+#include "OrvessaVersion.h"
 #include "SkyReport.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -100,14 +103,109 @@ bool Is(const char* argument, const char* a, const char* b)
     return std::strcmp(argument, a) == 0 || std::strcmp(argument, b) == 0;
 }
 
+bool IsCommandName(std::string_view argument)
+{
+    if (argument == "help")
+        return true;
+    for (const Command& command : kCommands) {
+        if (argument == command.name)
+            return true;
+    }
+    return false;
+}
+
+// Qt's own arguments for a window (QGuiApplication's and QApplication's),
+// which a desktop entry or a user may give it: those that take a value, as
+// "-name VALUE" or "-name=VALUE", then flags. Qt reads "--name" as "-name".
+constexpr std::string_view kQtValueArguments[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle", "qwindowicon",
+    "geometry", "title",   "icon",    "display", "name", "session", "style", "stylesheet",
+};
+constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The argument's name without its dashes and value, or "" for no option.
+std::string_view OptionName(std::string_view argument, bool& hasValue)
+{
+    if (!argument.starts_with('-'))
+        return {};
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    const std::size_t equals = argument.find('=');
+    hasValue = equals != std::string_view::npos;
+    return argument.substr(0, equals);
+}
+
+bool IsQtValueArgument(std::string_view name)
+{
+    return !name.empty() && std::find(std::begin(kQtValueArguments), std::end(kQtValueArguments), name)
+                                != std::end(kQtValueArguments);
+}
+
+// How many arguments from argv[i] on make one Qt window argument: 1 or 2, or
+// 0 when argv[i] starts none.
+int QtWindowArgument(int argc, char** argv, int i)
+{
+    bool hasValue = false;
+    const std::string_view name = OptionName(argv[i], hasValue);
+    if (!hasValue && !name.empty() && std::find(std::begin(kQtFlags), std::end(kQtFlags), name) != std::end(kQtFlags))
+        return 1;
+    if (!IsQtValueArgument(name))
+        return 0;
+    if (hasValue)
+        return 1;
+    return i + 1 < argc ? 2 : 0;
+}
+
+// The index of the first argument that is none of Qt's window arguments, or
+// argc when there is none.
+int FirstNonWindowArgument(int argc, char** argv)
+{
+    int i = 1;
+    for (int taken = 0; i < argc && (taken = QtWindowArgument(argc, argv, i)) > 0; i += taken) {
+    }
+    return i;
+}
+
+bool DrawsChart(int argc, char** argv)
+{
+    if (std::strcmp(argv[1], "forecast") != 0)
+        return false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--chart") == 0 || std::strncmp(argv[i], "--chart=", 8) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Neither a command nor --help or --version first: the window's arguments
+// may stand there, but nothing else.
+int RefuseArguments(int argc, char** argv)
+{
+    for (int i = 2; i < argc; ++i) {
+        if (IsCommandName(argv[i])) {
+            return UsageError(QStringLiteral("%1 stands before the command %2, which must come first")
+                                  .arg(QString::fromStdString(QuotedArgument(argv[1])),
+                                       QString::fromStdString(QuotedArgument(argv[i])))
+                                  .toStdString());
+        }
+    }
+    const std::string_view argument = argv[FirstNonWindowArgument(argc, argv)];
+    bool hasValue = false;
+    if (IsQtValueArgument(OptionName(argument, hasValue)))
+        return UsageError(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), argument);
+    if (argument.starts_with('-'))
+        return UsageError(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), argument);
+    return UsageError(QT_TRANSLATE_NOOP("CommandLine", "unknown command %1"), argument);
+}
+
 } // namespace
 
-bool IsCommandLineRequest(int argc, char** argv)
+EProgramPart ChooseProgramPart(int argc, char** argv)
 {
-    if (argc < 2)
-        return false;
-    const char* first = argv[1];
-    return first[0] != '-' || Is(first, "--help", "-h") || Is(first, "--version", "-v");
+    if (FirstNonWindowArgument(argc, argv) == argc)
+        return EProgramPart::Window;
+    if (std::strcmp(argv[1], "render") == 0)
+        return EProgramPart::Render;
+    return DrawsChart(argc, argv) ? EProgramPart::Chart : EProgramPart::Text;
 }
 
 void NameApplication()
@@ -116,16 +214,12 @@ void NameApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(ORVESSA_VERSION));
 }
 
-bool DrawsPicture(int argc, char** argv)
-{
-    return (argc >= 2 && std::strcmp(argv[1], "render") == 0) || ForecastDrawsChart(argc, argv);
-}
+namespace {
 
-int RunCommandLine(int argc, char** argv, const SPictureCommands& pictures)
+int RunRequest(int argc, char** argv, const SPictureCommands& pictures)
 {
-    InstallProgramTranslations();
-    if (!IsCommandLineRequest(argc, argv))
-        return UsageError(QCoreApplication::translate("CommandLine", "no command given").toStdString());
+    if (ChooseProgramPart(argc, argv) == EProgramPart::Window)
+        return UsageError("no command given");
     const char* first = argv[1];
     if (Is(first, "--help", "-h") || std::strcmp(first, "help") == 0) {
         std::printf("%s\n\n%s", qPrintable(QCoreApplication::translate("CommandLine", "Usage: orvessa [COMMAND [ARGS]]")),
@@ -144,7 +238,12 @@ int RunCommandLine(int argc, char** argv, const SPictureCommands& pictures)
             return command.run(arguments, pictures);
         }
     }
-    return UsageError(QCoreApplication::translate("CommandLine", "unknown command \"%1\"")
-                          .arg(QString::fromLocal8Bit(first))
-                          .toStdString());
+    return RefuseArguments(argc, argv);
+}
+
+} // namespace
+
+int RunCommandLine(int argc, char** argv, const SPictureCommands& pictures)
+{
+    return FinishStandardOutput(RunRequest(argc, argv, pictures));
 }

@@ -21,12 +21,13 @@ struct SPictureCommands
 // on stderr, nothing on stdout). Needs a QCoreApplication.
 int RunCommandLine(int argc, char** argv, const SPictureCommands& pictures = {});
 
-// Whether argv names a sub-command (or --help / --version) rather than the
-// window.
-bool IsCommandLineRequest(int argc, char** argv);
-
-// Whether argv asks for a picture: render, or a forecast with --chart.
-bool DrawsPicture(int argc, char** argv);
+// Which part of the program answers argv: the window (no arguments, or Qt's
+// own window arguments alone, such as -platform or -style), a picture
+// (render, through Mesa's EGL; forecast --chart, with the fonts of a
+// QGuiApplication), or the text commands on Qt Core, which also refuse
+// whatever else is given.
+enum class EProgramPart { Window, Text, Render, Chart };
+EProgramPart ChooseProgramPart(int argc, char** argv);
 
 // Qt's application name and version, as --version and the settings use them.
 void NameApplication();

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QDate>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 int UsageError(const std::string& message)
 {
@@ -14,6 +16,43 @@ int UsageError(const std::string& message)
                                 .arg(QString::fromStdString(message))));
     return kExitUsage;
 }
+
+int FinishStandardOutput(int status)
+{
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    if (flushed && !std::ferror(stdout))
+        return status;
+    if (!flushed && errno != 0)
+        std::fprintf(stderr, "orvessa: cannot write to standard output: %s\n", std::strerror(errno));
+    else
+        std::fputs("orvessa: cannot write to standard output\n", stderr);
+    return kExitFailed;
+}
+
+int UsageError(const char* format, std::string_view argument)
+{
+    return UsageError(
+        QCoreApplication::translate("CommandLine", format)
+            .arg(QString::fromStdString(QuotedArgument(argument)))
+            .toStdString());
+}
+
+namespace {
+
+// Qt's own error texts for a missing or an unexpected value name only the
+// command's own options; an unknown option is the user's text, echoed by
+// ours.
+int ParserError(const QCommandLineParser& parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return UsageError(parser.errorText().toStdString());
+    const QString& name = unknown.front();
+    return UsageError(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), ((name.size() == 1 ? "-" : "--") + name).toStdString());
+}
+
+} // namespace
 
 QCommandLineOption OnOption()
 {
@@ -27,10 +66,14 @@ bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QSt
                   int& status)
 {
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    const QCommandLineOption help = parser.addHelpOption();
+    // Qt's own help option would also list --help-all, for Qt's options,
+    // which no command takes.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on commandline options."));
+    parser.addOption(help);
     parser.addOption(OnOption());
     if (!parser.parse(arguments)) {
-        status = UsageError(parser.errorText().toStdString());
+        status = ParserError(parser);
         return false;
     }
     if (parser.isSet(help)) {
@@ -82,9 +125,7 @@ bool CheckPositionals(const QCommandLineParser& parser, qsizetype wanted, const 
         return false;
     }
     if (positional.size() > wanted) {
-        status = UsageError(QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"")
-                                .arg(positional.at(wanted))
-                                .toStdString());
+        status = UsageError(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1"), positional.at(wanted).toStdString());
         return false;
     }
     return true;

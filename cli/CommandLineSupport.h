@@ -16,6 +16,14 @@ constexpr int kExitUsage = 2;
 
 // Prints "orvessa: MESSAGE" as one line on stderr and returns kExitUsage.
 int UsageError(const std::string& message);
+// The same for a message that echoes an argument: format is one whole
+// sentence with %1 where the argument stands, quoted by QuotedArgument.
+int UsageError(const char* format, std::string_view argument);
+
+// Ends a command's output: when it did not all reach standard output (a
+// full disk, a closed descriptor), says so in one line and returns
+// kExitFailed, else returns status.
+int FinishStandardOutput(int status);
 
 // Adds --help and --on to the parser and parses; false after an error (already
 // reported into status) or after printing the help (status kExitOk).

@@ -13,11 +13,12 @@
 #include <QLocale>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
-constexpr int kMaxSide = 8192; // pixels
+// pixels. The chart is one 4-byte QImage: 8192 x 8192 with 366 days peaks
+// near 280 MiB.
+constexpr int kMaxSide = 8192;
 
 // The ratings' names in the order of kRatings, for the table's heading.
 const char* const kRatingWords[] = {QT_TRANSLATE_NOOP("CommandLine", "Luck"), QT_TRANSLATE_NOOP("CommandLine", "Love"),
@@ -37,7 +38,7 @@ struct SForecastRequest
     CDateArgument birth;
     CDateArgument from;
     int days = kDefaultForecastDays;
-    QString chartFile; // empty: no chart
+    QString chartFile; // with --chart
     QSize chartSize{kDefaultWidth, kDefaultHeight};
 };
 
@@ -128,6 +129,10 @@ bool ReadChart(const QCommandLineParser& parser, SForecastRequest& request, std:
         return !hasSize;
     }
     request.chartFile = parser.value(QStringLiteral("chart"));
+    if (request.chartFile.isEmpty()) {
+        error = "--chart is empty: give the name of the picture to write";
+        return false;
+    }
     int width = kDefaultWidth, height = kDefaultHeight;
     if (hasSize
         && !ParseSizeArgument(parser.value(QStringLiteral("size")).toStdString(), kMaxSide, "--size", width, height,
@@ -233,7 +238,7 @@ int RunForecast(const QStringList& arguments, ForecastChartWriter writeChart)
         return UsageError(error);
     const SForecast forecast =
         MakeForecast(ToCalendarDate(request.birth), ToCalendarDate(request.from), request.days);
-    if (!request.chartFile.isEmpty()) {
+    if (parser.isSet(QStringLiteral("chart"))) {
         if (!writeChart) {
             std::fprintf(stderr, "orvessa: %s\n",
                          qPrintable(QCoreApplication::translate("CommandLine",
@@ -249,39 +254,4 @@ int RunForecast(const QStringList& arguments, ForecastChartWriter writeChart)
                                                                  : TextReport(forecast);
     std::fputs(report.toUtf8().constData(), stdout);
     return kExitOk;
-}
-
-namespace {
-
-QtMessageHandler g_previousHandler = nullptr;
-
-// Outside a desktop session (ssh, cron, CI) Qt warns that XDG_RUNTIME_DIR
-// is not set; a chart needs no runtime folder, and errors stay one line.
-void DropRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
-} // namespace
-
-void PrepareHeadlessFonts()
-{
-    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    g_previousHandler = qInstallMessageHandler(DropRuntimeDirWarning);
-}
-
-bool ForecastDrawsChart(int argc, char** argv)
-{
-    if (argc < 2 || std::strcmp(argv[1], "forecast") != 0)
-        return false;
-    for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--chart") == 0 || std::strncmp(argv[i], "--chart=", 8) == 0)
-            return true;
-    }
-    return false;
 }

@@ -16,11 +16,3 @@ using ForecastChartWriter = int (*)(const SForecast& forecast, const QString& fi
 // today), as a table, JSON or CSV, and optionally drawn as a chart by
 // writeChart (status 1 when that is null).
 int RunForecast(const QStringList& arguments, ForecastChartWriter writeChart);
-
-// Whether these arguments ask for a chart: its text needs the fonts of a
-// QGuiApplication, which the caller then makes, after PrepareHeadlessFonts.
-bool ForecastDrawsChart(int argc, char** argv);
-
-// Before the QGuiApplication: the offscreen platform, which gives fonts
-// without a display, and quiet about a missing desktop session.
-void PrepareHeadlessFonts();

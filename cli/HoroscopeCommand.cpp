@@ -2,11 +2,12 @@
 
 #include "CommandLineSupport.h"
 #include "HoroscopeReport.h"
+#include "InputLines.h"
 #include "SkyYears.h"
 
 #include <QCoreApplication>
 #include <cstdio>
-#include <iostream>
+#include <cstring>
 #include <string>
 
 const char* const kHoroscopeSynopsis = "horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]";
@@ -41,14 +42,25 @@ public:
     // "\r\n" or carry blanks around the date.
     void AnswerStandardInput()
     {
+        CInputLines lines(stdin);
         std::string line;
-        for (int number = 1; std::getline(std::cin, line); ++number) {
+        bool tooLong = false;
+        while (lines.Next(line, tooLong)) {
+            if (tooLong) {
+                std::fprintf(stderr, "orvessa: line %d is longer than %zu bytes, which no birth date is\n",
+                             lines.Number(), CInputLines::kMaxLineBytes);
+                m_allGood = false;
+                continue;
+            }
             const std::size_t first = line.find_first_not_of(" \t\r");
             if (first == std::string::npos)
                 continue;
             const std::size_t last = line.find_last_not_of(" \t\r");
-            Answer(line.substr(first, last - first + 1),
-                   QCoreApplication::translate("CommandLine", "line %1: ").arg(number).toStdString());
+            Answer(line.substr(first, last - first + 1), "line " + std::to_string(lines.Number()) + ": ");
+        }
+        if (lines.Failed()) {
+            std::fprintf(stderr, "orvessa: cannot read standard input: %s\n", std::strerror(lines.Error()));
+            m_allGood = false;
         }
     }
 

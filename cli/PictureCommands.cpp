@@ -2,7 +2,6 @@
 
 #include "CommandLineSupport.h"
 #include "ForecastChart.h"
-#include "ForecastCommand.h"
 #include "RenderCommand.h"
 
 #include <QDate>
@@ -25,9 +24,8 @@ int WriteForecastChart(const SForecast& forecast, const QString& file, const QSi
     const CForecastChart chart(forecast, CCalendarDate(now.day(), now.month(), now.year()));
     QImageWriter writer(file, "png");
     if (!writer.write(chart.Render(size))) {
-        std::fprintf(stderr, "orvessa: %s\n",
-                     qPrintable(QCoreApplication::translate("CommandLine", "cannot write the chart to \"%1\": %2")
-                                    .arg(file, writer.errorString())));
+        std::fprintf(stderr, "orvessa: cannot write the chart to %s: %s\n", QuotedArgument(file.toStdString()).c_str(),
+                     qPrintable(writer.errorString()));
         return kExitFailed;
     }
     return kExitOk;
@@ -38,15 +36,4 @@ int WriteForecastChart(const SForecast& forecast, const QString& file, const QSi
 SPictureCommands PictureCommands()
 {
     return {RunRender, WriteForecastChart};
-}
-
-int RunCommandLineWithPictures(int argc, char** argv)
-{
-    if (ForecastDrawsChart(argc, argv)) {
-        PrepareHeadlessFonts();
-        QGuiApplication app(argc, argv);
-        return RunCommandLine(argc, argv, PictureCommands());
-    }
-    QCoreApplication app(argc, argv);
-    return RunCommandLine(argc, argv, PictureCommands());
 }

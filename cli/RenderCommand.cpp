@@ -14,7 +14,10 @@
 
 namespace {
 
-constexpr int kMaxSide = 8192; // pixels
+// pixels. Mesa's pixel buffer, its colour and depth, the read-back and the
+// PNG's rows take about 16 bytes a pixel: 4096 x 4096 peaks near 360 MiB
+// (8192 x 8192 took 1.1 GiB).
+constexpr int kMaxSide = 4096;
 constexpr int kMaxTrailDays = 200; // the trail keeps no more points
 
 // The options into picture; the turn faces the birth sign unless given.
@@ -31,8 +34,6 @@ bool ReadPicture(const QCommandLineParser& parser, CSkyScene& scene, CSkyPicture
     if (isSet("trail-days")
         && !ParseIntArgument(text("trail-days"), 0, kMaxTrailDays, "--trail-days", picture.trailDays, error))
         return false;
-    if (isSet("turn"))
-        return ParseIntArgument(text("turn"), -180, 180, "--turn", picture.turn, error);
     int sign = 0; // the window opens turned toward Aquarius
     if (isSet("birth")) {
         CDateArgument birth;
@@ -40,6 +41,8 @@ bool ReadPicture(const QCommandLineParser& parser, CSkyScene& scene, CSkyPicture
             return false;
         sign = SignOfBirthDate(birth.day, birth.month, birth.year);
     }
+    if (isSet("turn"))
+        return ParseIntArgument(text("turn"), -180, 180, "--turn", picture.turn, error);
     scene.TurnToSign(sign);
     picture.turn = scene.GetTurnTarget();
     return true;
@@ -50,9 +53,11 @@ void AddRenderOptions(QCommandLineParser& parser)
     parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Draws the sky of DATE off-screen into a PNG picture."));
     parser.addPositionalArgument(QStringLiteral("FILE.png"), QCoreApplication::translate("CommandLine", "The picture to write."));
     parser.addOptions({
-        {QStringLiteral("birth"), QCoreApplication::translate("CommandLine", "Turn toward the sign of BIRTH (YYYY-MM-DD)."), QStringLiteral("BIRTH")},
-        {QStringLiteral("size"), QCoreApplication::translate("CommandLine", "Picture size in pixels (default 800x600)."), QStringLiteral("WxH")},
-        {QStringLiteral("tilt"), QCoreApplication::translate("CommandLine", "View from above the ecliptic, 0..90 (default 30)."),
+        {QStringLiteral("birth"), QStringLiteral("Turn toward the sign of BIRTH (YYYY-MM-DD)."), QStringLiteral("BIRTH")},
+        {QStringLiteral("size"),
+         QStringLiteral("Picture size in pixels, each side 1 to %1 (default 800x600).").arg(kMaxSide),
+         QStringLiteral("WxH")},
+        {QStringLiteral("tilt"), QStringLiteral("View from above the ecliptic, 0..90 (default 30)."),
          QStringLiteral("TILT")},
         {QStringLiteral("turn"), QCoreApplication::translate("CommandLine", "Ecliptic longitude facing the viewer, -180..180 degrees."),
          QStringLiteral("TURN")},
@@ -76,6 +81,9 @@ int RunRender(const QStringList& arguments)
     std::string error;
     if (!ReadPicture(parser, scene, picture, error))
         return UsageError(error);
+    const QString file = parser.positionalArguments().at(0);
+    if (file.isEmpty())
+        return UsageError("FILE.png is empty: give the name of the picture to write");
     PrepareSkyPicture(scene, picture);
 
     COffscreenContext context;
@@ -90,10 +98,8 @@ int RunRender(const QStringList& arguments)
     DrawSkyPicture(scene, picture);
     const std::vector<unsigned char> pixels = context.ReadPixels();
     const QImage image(pixels.data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBA8888);
-    const QString file = parser.positionalArguments().at(0);
     if (!image.convertToFormat(QImage::Format_RGB888).save(file, "PNG")) {
-        std::fprintf(stderr, "orvessa: %s\n",
-                     qPrintable(QCoreApplication::translate("CommandLine", "cannot write the picture to \"%1\"").arg(file)));
+        std::fprintf(stderr, "orvessa: cannot write the picture to %s\n", QuotedArgument(file.toStdString()).c_str());
         return kExitFailed;
     }
     return kExitOk;

@@ -19,6 +19,6 @@ struct CSkyPicture
 // date, the view tilted and turned.
 void PrepareSkyPicture(CSkyScene& scene, const CSkyPicture& picture);
 
-// Draws the frame into the current context's back buffer, projected as the
+// Draws the frame into the current context's draw buffer, projected as the
 // view does for its size.
 void DrawSkyPicture(CSkyScene& scene, const CSkyPicture& picture);

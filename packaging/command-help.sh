@@ -22,7 +22,7 @@ fi
 tmp=$output.tmp
 {
   echo "[COMMAND OPTIONS]"
-  printf '%s\n' 'Every command also takes \fB\-h\fR, \fB\-\-help\fR and \fB\-\-help\-all\fR (the latter adds the options of Qt itself).'
+  printf '%s\n' 'Every command also takes \fB\-h\fR and \fB\-\-help\fR.'
   for command in $commands; do
     "$program" "$command" --help | awk -v command="$command" '
       # roff: backslashes and hyphens are escaped; a leading dot or quote
@@ -35,7 +35,7 @@ tmp=$output.tmp
       }
       function flush() {
         # Every command has these; the section says so once.
-        if (term == "-h, --help" || term == "--help-all") term = ""
+        if (term == "-h, --help") term = ""
         if (term != "") { print ".TP"; print "\\fB" roff(term) "\\fR"; print roff(text) }
         term = ""; text = ""
       }

@@ -1,9 +1,25 @@
 #include "RatingExplanation.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 namespace {
+
+// printf into a std::string of the length the text needs.
+std::string Format(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int size = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    std::vsnprintf(text.data(), text.size() + 1, format, args);
+    va_end(args);
+    return text;
+}
 
 struct SAspect
 {
@@ -79,17 +95,13 @@ std::string BodyText(const SRatingTerms& terms, ERatedBody body, const std::stri
 {
     const SBodyTerm& b = terms.Body(body);
     const int aspect = DecidingAspect(b);
-    char text[320];
-    const int used = std::snprintf(text, sizeof text,
-                                   "%s stands %.1f degrees from the centre of %s; the %s (%d degrees) "
-                                   "decides its factor, %+.2f",
-                                   BodyName(body), b.separation, constellation.c_str(), AspectName(aspect),
-                                   aspect, b.factor);
-    std::string sentence(text, used > 0 ? static_cast<std::size_t>(used) : 0);
+    std::string sentence = Format("%s stands %.1f degrees from the centre of %s; the %s (%d degrees) "
+                                  "decides its factor, %+.2f",
+                                  BodyName(body), b.separation, constellation.c_str(), AspectName(aspect), aspect,
+                                  b.factor);
     if (body != ERatedBody::Sun) {
-        std::snprintf(text, sizeof text, "; latitude %.1f degrees against the centre's %.1f, ratio %+.2f", b.latitude,
-                      terms.centreLatitude, b.latitudeRatio);
-        sentence += text;
+        sentence += Format("; latitude %.1f degrees against the centre's %.1f, ratio %+.2f", b.latitude,
+                           terms.centreLatitude, b.latitudeRatio);
     }
     return sentence + "; term " + (b.term > 0 ? "+" : "") + std::to_string(b.term) + ".";
 }

@@ -9,7 +9,8 @@ class CSkyScene;
 // writes, and the default texture's parameters.
 void InitSkyGlState();
 
-// One whole frame into the back buffer; the caller swaps.
+// One whole frame into the current draw buffer: the view's framebuffer, or
+// the off-screen surface.
 void DrawSkyViewFrame(CSkyScene& scene);
 
 // The viewport and projection for a view of this many device pixels: 15
@@ -18,6 +19,6 @@ void DrawSkyViewFrame(CSkyScene& scene);
 // at infinity.
 void ResizeSkyView(CSkyScene& scene, int width, int height);
 
-// The textures, on a new context right after InitSkyGlState: the star glow
-// first, so it is texture 1, then the scene's sign pictures (2..13).
+// The sky's textures, on a new context right after InitSkyGlState, under the
+// names kGlowTexture (base/BitmapTexture.h) explains.
 void MakeSkyTextures(CSkyScene& scene);

@@ -150,7 +150,6 @@ void CSkyScene::ComputeRatings(int sign, const CCalendarDate& birth, const CCale
 
 void CSkyScene::Render()
 {
-    glDrawBuffer(GL_BACK);
     glRenderMode(GL_RENDER);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);

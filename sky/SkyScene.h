@@ -23,11 +23,12 @@ public:
 
     // Builds the bodies and the constellations; needs no GL context.
     void Populate();
-    // The constellations' sign pictures, in list order. Needs the view's
-    // context current, after the glow texture, so they are names 2..13.
+    // The constellations' sign pictures, in list order; MakeSkyTextures
+    // calls it, with a context current.
     void MakeTextures();
 
-    // One whole frame into the back buffer (needs a populated scene).
+    // One whole frame into the current draw buffer, which the context's
+    // owner chose (needs a populated scene).
     void Render();
     void ApplyCamera();
     void SetupLights();

@@ -5,11 +5,13 @@
 string(REPLACE "," ";" layers "${LAYERS}")
 
 # Which layer holds each of the project's headers, by bare name, as the
-# targets' include directories find them.
+# targets' include directories find them; a header CMake makes from X.h.in
+# belongs to the layer of its template.
 set(index 0)
 foreach(layer IN LISTS layers)
-  file(GLOB headers RELATIVE ${SOURCE_DIR}/${layer} ${SOURCE_DIR}/${layer}/*.h)
+  file(GLOB headers RELATIVE ${SOURCE_DIR}/${layer} ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.h.in)
   foreach(header IN LISTS headers)
+    string(REGEX REPLACE "\\.in$" "" header "${header}")
     set(layer_of_${header} ${index})
   endforeach()
   math(EXPR index "${index} + 1")

@@ -141,6 +141,17 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
     </message>
 </context>
 <context>
+    <name>CGoToDateDlg</name>
+    <message>
+        <source>Go to Date</source>
+        <translation>Gehe zu Datum</translation>
+    </message>
+    <message>
+        <source>Show the sky of &amp;day:</source>
+        <translation>Himmel zeigen vom &amp;Tag:</translation>
+    </message>
+</context>
+<context>
     <name>CHoroscopeDlg</name>
     <message>
         <source>&amp;Forecast...</source>
@@ -169,6 +180,22 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
     <message>
         <source>unknown</source>
         <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Sky at &amp;Birth</source>
+        <translation>Himmel bei &amp;Geburt</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Date...</source>
+        <translation>&amp;Gehe zu Datum …</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Himmel bei Geburt</translation>
+    </message>
+    <message>
+        <source>The sky of %1</source>
+        <translation>Der Himmel vom %1</translation>
     </message>
 </context>
 <context>
@@ -772,6 +799,10 @@ Länge und Breite: Grad, von der Erde aus gesehen.
     <message>
         <source>About Orvessa</source>
         <translation>Über Orvessa</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Himmel bei Geburt</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,17 @@ Corríjala y pulse «Enviar».</translation>
     </message>
 </context>
 <context>
+    <name>CGoToDateDlg</name>
+    <message>
+        <source>Go to Date</source>
+        <translation>Ir a la fecha</translation>
+    </message>
+    <message>
+        <source>Show the sky of &amp;day:</source>
+        <translation>Mostrar el cielo del &amp;día:</translation>
+    </message>
+</context>
+<context>
     <name>CHoroscopeDlg</name>
     <message>
         <source>&amp;Forecast...</source>
@@ -169,6 +180,22 @@ Corríjala y pulse «Enviar».</translation>
     <message>
         <source>unknown</source>
         <translation>desconocida</translation>
+    </message>
+    <message>
+        <source>Sky at &amp;Birth</source>
+        <translation>Cielo al &amp;nacer</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Date...</source>
+        <translation>&amp;Ir a la fecha…</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Cielo al nacer</translation>
+    </message>
+    <message>
+        <source>The sky of %1</source>
+        <translation>El cielo del %1</translation>
     </message>
 </context>
 <context>
@@ -773,6 +800,10 @@ Longitud y latitud: grados, vistas desde la Tierra.
     <message>
         <source>About Orvessa</source>
         <translation>Acerca de Orvessa</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Cielo al nacer</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,17 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
 </context>
 <context>
+    <name>CGoToDateDlg</name>
+    <message>
+        <source>Go to Date</source>
+        <translation>Aller à la date</translation>
+    </message>
+    <message>
+        <source>Show the sky of &amp;day:</source>
+        <translation>Afficher le ciel du &amp;jour :</translation>
+    </message>
+</context>
+<context>
     <name>CHoroscopeDlg</name>
     <message>
         <source>&amp;Forecast...</source>
@@ -169,6 +180,22 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     <message>
         <source>unknown</source>
         <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>Sky at &amp;Birth</source>
+        <translation>Ciel de &amp;naissance</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Date...</source>
+        <translation>&amp;Aller à la date…</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Ciel de naissance</translation>
+    </message>
+    <message>
+        <source>The sky of %1</source>
+        <translation>Le ciel du %1</translation>
     </message>
 </context>
 <context>
@@ -773,6 +800,10 @@ Longitude et latitude : degrés, vues depuis la Terre.
     <message>
         <source>About Orvessa</source>
         <translation>À propos d’Orvessa</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Ciel de naissance</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,17 @@ Correggila e premi «Invia».</translation>
     </message>
 </context>
 <context>
+    <name>CGoToDateDlg</name>
+    <message>
+        <source>Go to Date</source>
+        <translation>Vai alla data</translation>
+    </message>
+    <message>
+        <source>Show the sky of &amp;day:</source>
+        <translation>Mostra il cielo del &amp;giorno:</translation>
+    </message>
+</context>
+<context>
     <name>CHoroscopeDlg</name>
     <message>
         <source>&amp;Forecast...</source>
@@ -169,6 +180,22 @@ Correggila e premi «Invia».</translation>
     <message>
         <source>unknown</source>
         <translation>sconosciuta</translation>
+    </message>
+    <message>
+        <source>Sky at &amp;Birth</source>
+        <translation>Cielo alla &amp;nascita</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Date...</source>
+        <translation>&amp;Vai alla data…</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Cielo alla nascita</translation>
+    </message>
+    <message>
+        <source>The sky of %1</source>
+        <translation>Il cielo del %1</translation>
     </message>
 </context>
 <context>
@@ -773,6 +800,10 @@ Longitudine e latitudine: gradi, viste dalla Terra.
     <message>
         <source>About Orvessa</source>
         <translation>Informazioni su Orvessa</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Cielo alla nascita</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,17 @@ Corrija-a e clique em “Enviar”.</translation>
     </message>
 </context>
 <context>
+    <name>CGoToDateDlg</name>
+    <message>
+        <source>Go to Date</source>
+        <translation>Ir para a data</translation>
+    </message>
+    <message>
+        <source>Show the sky of &amp;day:</source>
+        <translation>Mostrar o céu do &amp;dia:</translation>
+    </message>
+</context>
+<context>
     <name>CHoroscopeDlg</name>
     <message>
         <source>&amp;Forecast...</source>
@@ -169,6 +180,22 @@ Corrija-a e clique em “Enviar”.</translation>
     <message>
         <source>unknown</source>
         <translation>desconhecida</translation>
+    </message>
+    <message>
+        <source>Sky at &amp;Birth</source>
+        <translation>Céu do &amp;nascimento</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Date...</source>
+        <translation>&amp;Ir para a data…</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Céu do nascimento</translation>
+    </message>
+    <message>
+        <source>The sky of %1</source>
+        <translation>O céu de %1</translation>
     </message>
 </context>
 <context>
@@ -773,6 +800,10 @@ Longitude e latitude: graus, vistas da Terra.
     <message>
         <source>About Orvessa</source>
         <translation>Sobre o Orvessa</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Céu do nascimento</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,17 @@ Correct it and press Submit.</source>
     </message>
 </context>
 <context>
+    <name>CGoToDateDlg</name>
+    <message>
+        <source>Go to Date</source>
+        <translation>Перейти к дате</translation>
+    </message>
+    <message>
+        <source>Show the sky of &amp;day:</source>
+        <translation>Показать небо на &amp;день:</translation>
+    </message>
+</context>
+<context>
     <name>CHoroscopeDlg</name>
     <message>
         <source>&amp;Forecast...</source>
@@ -170,6 +181,22 @@ Correct it and press Submit.</source>
     <message>
         <source>unknown</source>
         <translation>неизвестна</translation>
+    </message>
+    <message>
+        <source>Sky at &amp;Birth</source>
+        <translation>Небо при &amp;рождении</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Date...</source>
+        <translation>&amp;Перейти к дате…</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Небо при рождении</translation>
+    </message>
+    <message>
+        <source>The sky of %1</source>
+        <translation>Небо на %1</translation>
     </message>
 </context>
 <context>
@@ -240,7 +267,7 @@ On %1:
     </message>
     <message>
         <source>a date YYYY-MM-DD from %1</source>
-        <translation>дата ГГГГ-ММ-ДД от %1</translation>
+        <translation>дата ГГГГ-ММ-ДД %1</translation>
     </message>
     <message>
         <source>day %1, month %2, year %3</source>
@@ -248,7 +275,7 @@ On %1:
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation>%1 до %2</translation>
+        <translation>с %1 по %2</translation>
     </message>
     <message>
         <source>%1 must be %2 (got %3)</source>
@@ -440,7 +467,7 @@ DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодн
         <source>Forecast for %1, born %2: 1 day from %3
 
 </source>
-        <translation>Прогноз для %1, рождение %2: 1 день с %3
+        <translation>Прогноз для знака %1, дата рождения %2: 1 день с %3
 
 </translation>
     </message>
@@ -449,13 +476,13 @@ DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодн
 
 </source>
         <translation>
-            <numerusform>Прогноз для %1, рождение %2: %n день с %3
+            <numerusform>Прогноз для знака %1, дата рождения %2: %n день с %3
 
 </numerusform>
-            <numerusform>Прогноз для %1, рождение %2: %n дня с %3
+            <numerusform>Прогноз для знака %1, дата рождения %2: %n дня с %3
 
 </numerusform>
-            <numerusform>Прогноз для %1, рождение %2: %n дней с %3
+            <numerusform>Прогноз для знака %1, дата рождения %2: %n дней с %3
 
 </numerusform>
         </translation>
@@ -780,6 +807,10 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>About Orvessa</source>
         <translation>О программе Orvessa</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Небо при рождении</translation>
     </message>
 </context>
 <context>

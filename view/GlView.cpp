@@ -41,29 +41,22 @@ QSurfaceFormat ViewFormat()
     return format;
 }
 
+} // namespace
+
 // Mesa's software renderer frees and takes again several MiB at the top of
-// the heap for every frame. glibc gave them back to the kernel each time (its
-// threshold adapts only after a while), and the next frame paid again for
-// every page: a frame at 1280 x 800 took 16-20 ms instead of 3-5. Free heap
-// up to this much is kept, and blocks below it come from the heap.
-// The price, measured under Xvfb: none at start, the window's private memory
-// after its first frame was 36 MiB with or without it (the kept heap fills
-// only as frames are drawn); a 1280 x 800 frame on the screen
-// (orvessa_view_frame_cost) took 8.8 ms with it, 12.4 without, 9.8 with
-// 8 MiB or 16 MiB kept. Growing the heap 32 MiB at a time as well (M_TOP_PAD)
-// spared about a hundred brk calls a frame but no CPU that Trace showed
-// (21-23 % of a core either way), so the heap grows as glibc chooses.
-void KeepHeapForFrames()
+// the heap for every frame; glibc would give them back to the kernel each
+// time and the next frame pay again for every page. Free heap up to this
+// much is kept, and blocks below it come from the heap. What it costs and
+// saves is measured in the README (Performance).
+void CGlView::KeepHeapForFrames()
 {
     constexpr int kKeptBytes = 32 << 20;
     mallopt(M_TRIM_THRESHOLD, kKeptBytes);
     mallopt(M_MMAP_THRESHOLD, kKeptBytes);
 }
 
-} // namespace
-
 CGlView::CGlView(QWidget* parent)
-    : QWidget(parent)
+    : QFrame(parent)
 {
     m_scene.Populate();
     m_scene.ClearTrails();
@@ -84,10 +77,9 @@ CGlView::~CGlView()
     OnDestroy();
 }
 
-// A private context (sharing with nothing, so its texture names start at 1)
-// on a surface of its own: the glow first, so that it is texture 1, then the
-// sign pictures 2..13. The framebuffer comes with the first frame; it is made
-// of renderbuffers, which take no texture names.
+// A private context, sharing with nothing as the sky's texture names need
+// (kGlowTexture), on a surface of its own. The framebuffer comes with the
+// first frame; it is made of renderbuffers, which take no texture names.
 bool CGlView::InitOpenGL()
 {
     if (QOpenGLContext::openGLModuleType() != QOpenGLContext::LibGL)
@@ -103,7 +95,6 @@ bool CGlView::InitOpenGL()
         OnDestroy();
         return false;
     }
-    KeepHeapForFrames();
     InitSkyGlState();
     MakeSkyTextures(m_scene);
     glPixelStorei(GL_PACK_ALIGNMENT, 4); // rows of whole 32-bit pixels
@@ -136,6 +127,10 @@ bool CGlView::ResizeFramebuffer(QSize deviceSize)
     gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
     if (gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         return false;
+    // A framebuffer has no back buffer: the frame is drawn into its colour
+    // attachment and read back from it.
+    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
     ResizeSkyView(m_scene, deviceSize.width(), deviceSize.height());
     m_deviceSize = deviceSize;
     // 0xffRRGGBB words are B, G, R, A bytes: GL's BGRA reads into them as is.
@@ -143,11 +138,24 @@ bool CGlView::ResizeFramebuffer(QSize deviceSize)
     return !m_frame.isNull();
 }
 
-// One frame at the view's size in device pixels, read back into m_frame.
+// The sky's part of the view, in device pixels.
+QSize CGlView::DeviceSize() const
+{
+    return (QSizeF(contentsRect().size()) * devicePixelRatioF()).toSize();
+}
+
+// m_frame shows the scene as it stands at the view's present size.
+bool CGlView::FrameIsCurrent() const
+{
+    return m_context && !m_sceneChanged && !m_frame.isNull() && m_frame.size() == DeviceSize()
+           && m_frame.devicePixelRatio() == devicePixelRatioF();
+}
+
+// One frame at the sky's size in device pixels, read back into m_frame.
 // False when nothing could be drawn; a failed context is given up.
 bool CGlView::DrawFrame()
 {
-    const QSize deviceSize = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    const QSize deviceSize = DeviceSize();
     if (!m_context || deviceSize.isEmpty())
         return false;
     if (!MakeCurrent() || (deviceSize != m_deviceSize && !ResizeFramebuffer(deviceSize))) {
@@ -158,6 +166,7 @@ bool CGlView::DrawFrame()
     glReadPixels(0, 0, deviceSize.width(), deviceSize.height(), GL_BGRA, GL_UNSIGNED_BYTE, m_frame.bits());
     m_frame = std::move(m_frame).mirrored(); // GL's rows run bottom up
     m_frame.setDevicePixelRatio(devicePixelRatioF());
+    m_sceneChanged = false;
     return true;
 }
 
@@ -175,6 +184,7 @@ void CGlView::SetTurn(int degrees)
 
 void CGlView::Invalidate()
 {
+    m_sceneChanged = true;
     if (m_context)
         update();
 }
@@ -189,15 +199,23 @@ QString CGlView::GetMessage() const
     return m_message ? m_message->text() : QString();
 }
 
-// The frame reaches the screen when Qt flushes the painted area, right after
-// this returns; FrameSwapped is queued behind that.
+// A new frame only when the scene or the size changed since the last one;
+// else (a window or a tooltip uncovered the view) the last one again. The
+// frame reaches the screen when Qt flushes the painted area, right after this
+// returns; FrameSwapped is queued behind that.
 void CGlView::paintEvent(QPaintEvent*)
 {
-    if (!DrawFrame())
+    const bool drawn = !FrameIsCurrent() && DrawFrame();
+    QPainter painter(this);
+    drawFrame(&painter);
+    if (!FrameIsCurrent())
         return;
-    QPainter(this).drawImage(QPoint(0, 0), m_frame);
-    QMetaObject::invokeMethod(this, [this] { emit FrameSwapped(); }, Qt::QueuedConnection);
+    painter.drawImage(contentsRect().topLeft(), m_frame);
+    if (drawn)
+        QMetaObject::invokeMethod(this, [this] { emit FrameSwapped(); }, Qt::QueuedConnection);
 }
+
+
 
 // The context, and with it every texture, goes; the scene stays and the
 // ratings still work. The message is added outside the paint that found the
@@ -241,7 +259,7 @@ void CGlView::OnDestroy()
 
 bool CGlView::event(QEvent* event)
 {
-    return HandleInput(event) || QWidget::event(event);
+    return HandleInput(event) || QFrame::event(event);
 }
 
 bool CGlView::HandleInput(QEvent* event)

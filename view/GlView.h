@@ -2,11 +2,11 @@
 
 #include "SkyScene.h"
 
+#include <QFrame>
 #include <QImage>
 #include <QPointF>
 #include <QSize>
 #include <QString>
-#include <QWidget>
 
 #include <memory>
 
@@ -18,12 +18,14 @@ class QOpenGLContext;
 // The 3-D sky view. It draws the scene with a GL context of its own into a
 // framebuffer off the screen, reads the frame back and paints it as any
 // widget paints: no native GL window, so it shows alike on X11, on Wayland
-// and under XWayland. It draws only when invalidated; the main window's
-// timers set the frame rate. Where no GL context can be had the view shows a
-// short message instead, and the scene still exists, so the ratings work
-// without a picture. The pointer keeps the shape it had when it entered the
-// view.
-class CGlView : public QWidget
+// and under XWayland. It draws a new frame only when invalidated or resized
+// (the main window's timers set the frame rate); any other paint (an
+// uncovered window, a tooltip gone) shows the last frame again. Where no GL
+// context can be had the view shows a short message instead, and the scene
+// still exists, so the ratings work without a picture. The pointer keeps the
+// shape it had when it entered the view. A frame style set on the view
+// borders the sky.
+class CGlView : public QFrame
 {
     Q_OBJECT
 
@@ -42,6 +44,11 @@ public:
     explicit CGlView(QWidget* parent = nullptr);
     ~CGlView() override;
 
+    // Sets the process's allocator to keep the heap the frames reuse. It
+    // changes the whole process, so the program calls it once at its start,
+    // before the first frame.
+    static void KeepHeapForFrames();
+
     // The scene drawn; the main window calls it directly. Populated from
     // construction, with or without GL.
     CSkyScene m_scene;
@@ -52,7 +59,7 @@ public:
     void SetTilt(int degrees);
     void SetTurn(int degrees);
 
-    // Schedules one repaint of the sky; calls before the next frame merge.
+    // The scene changed: schedules one new frame; calls before it merge.
     void Invalidate();
     // The scene as it stands, drawn now, at device resolution; a null image
     // without a live context. Leaves the view's context current.
@@ -64,7 +71,8 @@ public:
     QString GetMessage() const;
 
 signals:
-    // A frame of the sky reached the screen.
+    // A newly drawn frame of the sky reached the screen (a paint that shows
+    // the last frame again does not count).
     void FrameSwapped();
     // The user moved the sky: whole degrees of turn (as the turn slider's
     // position moves) and of tilt.
@@ -84,6 +92,8 @@ private:
     bool InitOpenGL();
     bool MakeCurrent();
     bool ResizeFramebuffer(QSize deviceSize);
+    QSize DeviceSize() const;
+    bool FrameIsCurrent() const;
     bool DrawFrame();
     void OnContextFailed();
     void ShowMessage();
@@ -99,6 +109,7 @@ private:
     unsigned int m_depthBuffer = 0;
     QSize m_deviceSize; // of the framebuffer, device pixels
     QImage m_frame; // the last frame read back, top row first
+    bool m_sceneChanged = true; // since m_frame was drawn
     QLabel* m_message = nullptr;
     bool m_dragging = false;
     QPointF m_dragFrom;

@@ -42,10 +42,12 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
     EXPECT_EQ(window.View()->m_scene.GetConstellations().GetAt(0)->GetTexture(), 2u); // after the glow
     const QImage frame = window.View()->GrabFrame();
     ASSERT_FALSE(frame.isNull());
-    // At any scale the frame fills the view at device resolution, in its shape.
+    // At any scale the frame fills the view inside its border at device
+    // resolution, in its shape.
     const CGlView* view = window.View();
-    EXPECT_EQ(frame.size(), view->size() * view->devicePixelRatio());
-    EXPECT_NEAR(view->m_scene.GetAspect(), static_cast<double>(view->width()) / view->height(), 0.01);
+    const QSize sky = view->contentsRect().size();
+    EXPECT_EQ(frame.size(), sky * view->devicePixelRatio());
+    EXPECT_NEAR(view->m_scene.GetAspect(), static_cast<double>(sky.width()) / sky.height(), 0.01);
     int lit = 0;
     for (int y = 0; y < frame.height(); y += 2) {
         for (int x = 0; x < frame.width(); x += 2)
@@ -57,14 +59,15 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
     const QString shot = qEnvironmentVariable("ORVESSA_SCREENSHOT");
     if (!shot.isEmpty()) {
         QImage image = window.grab().toImage();
-        const QPoint at = window.View()->mapTo(&window, QPoint(0, 0));
-        QPainter(&image).drawImage(at, frame.scaled(window.View()->size()));
+        const QRect sky = window.View()->contentsRect();
+        const QPoint at = window.View()->mapTo(&window, sky.topLeft());
+        QPainter(&image).drawImage(at, frame.scaled(sky.size()));
         image.save(shot);
     }
     window.close();
 }
 
-// The picture out: a PNG of the view's size; a place that cannot be written
+// The picture out: a PNG of the sky's size (the view inside its border); a place that cannot be written
 // gets a message and no file.
 TEST(WholeWindow, SkyPictureSavedOrRefused)
 {
@@ -78,7 +81,7 @@ TEST(WholeWindow, SkyPictureSavedOrRefused)
     const QString file = dir.filePath(QStringLiteral("sky.png"));
     ASSERT_TRUE(SaveSkyPicture(*window.View(), file));
     const QImage saved(file);
-    EXPECT_EQ(saved.size(), window.View()->size() * window.View()->devicePixelRatio());
+    EXPECT_EQ(saved.size(), window.View()->contentsRect().size() * window.View()->devicePixelRatio());
     EXPECT_TRUE(messages.isEmpty());
 
     const QString nowhere = dir.filePath(QStringLiteral("missing/folder/sky.png"));
@@ -90,7 +93,7 @@ TEST(WholeWindow, SkyPictureSavedOrRefused)
     SetUserMessageSink({});
 }
 
-// The picture on the clipboard, at the view's size in device pixels.
+// The picture on the clipboard, at the sky's size in device pixels.
 TEST(WholeWindow, SkyPictureCopied)
 {
     CHoroscopeApp app;
@@ -98,7 +101,8 @@ TEST(WholeWindow, SkyPictureCopied)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(CopySkyPicture(*window.View()));
-    EXPECT_EQ(QGuiApplication::clipboard()->image().size(), window.View()->size() * window.View()->devicePixelRatio());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().size(),
+              window.View()->contentsRect().size() * window.View()->devicePixelRatio());
     window.close();
 }
 

@@ -3,6 +3,7 @@
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
 #include "UserMessage.h"
+#include "UserSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,7 +14,20 @@
 #include <QSettings>
 #include <QTest>
 
+#include <QApplication>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <random>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,18 +38,25 @@ protected:
     void SetUp() override { Remove(); }
     void TearDown() override { Remove(); }
 
+    // Asked of QSettings once, while nothing stands there that it would
+    // block on.
     static QString FileName()
     {
-        return QSettings(QStringLiteral("Morvath"), QCoreApplication::applicationName()).fileName();
+        static const QString name = QSettings(QStringLiteral("Morvath"), QCoreApplication::applicationName()).fileName();
+        return name;
     }
+
+    static QString Beside(const char* name) { return QFileInfo(FileName()).dir().filePath(QString::fromUtf8(name)); }
 
     static void Remove()
     {
         const QFileInfo info(FileName());
-        if (info.isDir())
+        if (info.isDir() && !info.isSymLink())
             QDir(info.filePath()).removeRecursively();
         else
-            QFile::remove(info.filePath());
+            ::unlink(QFile::encodeName(info.filePath()).constData());
+        for (const char* other : {"node", "real.conf"})
+            ::unlink(QFile::encodeName(Beside(other)).constData());
     }
 
     static void Write(const QByteArray& contents)
@@ -193,6 +214,152 @@ TEST_F(SettingsTest, StoredOutOfRangeDayIsReportedOnceAtStart)
     QSettings stored(QStringLiteral("Morvath"), QCoreApplication::applicationName());
     EXPECT_EQ(stored.value(QStringLiteral("user/start day")).toInt(), 0);
     SetUserMessageSink([](const QString&) {});
+}
+
+// Nodes that are no regular file, made only inside the test's own folder.
+bool MakeSocket(const QString& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (fd < 0 || name.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+bool MakeFifo(const QString& path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+// The null device's numbers (Linux 1, 3), so that nothing is lost if it is
+// ever written.
+bool MakeCharacterDevice(const QString& path)
+{
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+}
+
+mode_t TypeOf(const QString& path, bool followLinks)
+{
+    struct stat status = {};
+    const QByteArray name = QFile::encodeName(path);
+    if ((followLinks ? ::stat(name.constData(), &status) : ::lstat(name.constData(), &status)) != 0)
+        return 0;
+    return status.st_mode & S_IFMT;
+}
+
+// A FIFO in the settings' place blocked the start for ever; a link to a
+// device was replaced by a regular file on close, and so was a socket. None
+// of them, nor a link to one, is read or replaced: the defaults are used and
+// nothing is saved.
+TEST_F(SettingsTest, OnlyARegularFileIsReadOrReplaced)
+{
+    QDir().mkpath(QFileInfo(FileName()).path());
+    EXPECT_EQ(SettingsFileName(), FileName());
+    const bool root = ::geteuid() == 0; // device nodes need root; the other rows stand for them
+    const struct
+    {
+        const char* name;
+        std::function<bool(const QString&)> make;
+        bool asLink; // made beside, and the settings file a link to it
+        bool needsRoot;
+    } cases[] = {
+        {"a socket", MakeSocket, false, false},
+        {"a link to a socket", MakeSocket, true, false},
+        {"a character device", MakeCharacterDevice, false, true},
+        {"a link to a character device", MakeCharacterDevice, true, true},
+        {"a link to a folder", [](const QString& path) { return QDir().mkdir(path); }, true, false},
+        {"a FIFO", MakeFifo, false, false},
+    };
+    for (const auto& c : cases) {
+        if (c.needsRoot && !root)
+            continue;
+        SCOPED_TRACE(c.name);
+        const QString node = c.asLink ? Beside("node") : FileName();
+        ASSERT_TRUE(c.make(node));
+        if (c.asLink) {
+            ASSERT_TRUE(QFile::link(node, FileName()));
+        }
+        const mode_t type = TypeOf(node, false);
+        EXPECT_FALSE(CanKeepSettings());
+        CHoroscopeApp app;
+        app.LoadSettings();
+        EXPECT_EQ(app.m_startYear, 2000);
+        app.m_startYear = 1970;
+        EXPECT_FALSE(app.SaveSettings());
+        EXPECT_EQ(TypeOf(node, false), type) << "replaced";
+        EXPECT_EQ(TypeOf(FileName(), false), c.asLink ? S_IFLNK : type);
+        QDir(Beside("node")).removeRecursively();
+        Remove();
+    }
+}
+
+// As dotfile managers arrange it: the settings file a link to a regular
+// file elsewhere, read and written through the link, which stays.
+TEST_F(SettingsTest, ALinkToARegularFileIsWrittenThrough)
+{
+    QDir().mkpath(QFileInfo(FileName()).path());
+    const QString real = Beside("real.conf");
+    QFile file(real);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[user]\nstart%20day=5\nstart%20month=4\nstart%20year=1903\n");
+    file.close();
+    ASSERT_TRUE(QFile::link(real, FileName()));
+    CHoroscopeApp app;
+    app.LoadSettings();
+    EXPECT_EQ(app.m_startYear, 1903);
+    app.m_startYear = 1970;
+    EXPECT_TRUE(app.SaveSettings());
+    EXPECT_TRUE(QFileInfo(FileName()).isSymLink());
+    EXPECT_EQ(QSettings(real, QSettings::IniFormat).value(QStringLiteral("user/start year")).toInt(), 1970);
+}
+
+// The window opens with the defaults and says once where the settings
+// cannot be kept.
+TEST_F(SettingsTest, TheWindowSaysOnceThatSettingsCannotBeKept)
+{
+    QDir().mkpath(QFileInfo(FileName()).path());
+    ASSERT_TRUE(MakeSocket(FileName()));
+    QStringList messages;
+    SetUserMessageSink([&](const QString& m) { messages << m; });
+    QTimer::singleShot(200, [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            window->close();
+    });
+    CHoroscopeApp app;
+    app.InitInstance();
+    app.ExitInstance();
+    SetUserMessageSink([](const QString&) {});
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(messages[0].contains(FileName())) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QLatin1String("not a regular file"))) << messages[0].toStdString();
+    EXPECT_EQ(TypeOf(FileName(), false), S_IFSOCK);
+}
+
+// A file of random bytes reads as the defaults, and is then rewritten with
+// the birth date: closing reported a failure although it had saved.
+TEST_F(SettingsTest, ASaveOverARandomFileIsNoFailure)
+{
+    std::mt19937 bytes(20);
+    QByteArray random(10 << 20, Qt::Uninitialized);
+    for (char& byte : random)
+        byte = static_cast<char>(bytes());
+    Write(random);
+    CHoroscopeApp app;
+    app.LoadSettings();
+    app.m_startDay = 15;
+    app.m_startMonth = 6;
+    app.m_startYear = 1980;
+    EXPECT_TRUE(app.SaveSettings());
+    CHoroscopeApp next;
+    next.LoadSettings();
+    EXPECT_EQ(next.m_startDay, 15);
+    EXPECT_EQ(next.m_startMonth, 6);
+    EXPECT_EQ(next.m_startYear, 1980);
 }
 
 } // namespace

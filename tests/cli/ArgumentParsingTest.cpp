@@ -124,11 +124,13 @@ TEST(IntArgument, AcceptsAndRejects)
 
 // Found by the input fuzzer (fuzz/): the error quoted the text as it came, so
 // a control character broke the one-line message, and the cut after 40 bytes
-// could split a UTF-8 character.
+// could split a UTF-8 character. Control characters, and bytes that are no
+// UTF-8, show as C escapes; a cut shows "…".
 TEST(ArgumentErrors, QuoteTheTextOnOnePrintableLine)
 {
     enum class Parser { Date, Int, Size };
-    const std::string tildes(37, '~');
+    const std::string tildes(39, '~');
+    const std::string ellipsis = "\xe2\x80\xa6";
     const struct
     {
         const char* name;
@@ -136,13 +138,19 @@ TEST(ArgumentErrors, QuoteTheTextOnOnePrintableLine)
         std::string text;
         std::string quoted;
     } cases[] = {
-        {"control character in a size", Parser::Size, "\xff\xff\xff\x05" "00", "\"\xff\xff\xff?00\""},
-        {"newline after a date", Parser::Date, "1980-06-15\n", "\"1980-06-15?\""},
-        {"escape sequence as a number", Parser::Int, "\x1b[2J", "\"?[2J\""},
-        {"delete character", Parser::Int, "4\x7f", "\"4?\""},
-        {"cut before a two-byte character", Parser::Date, "\xc2\x92" + tildes + "\xd3\xb9",
-         "\"\xc2\x92" + tildes + "...\""},
-        {"cut after 40 ASCII characters", Parser::Size, std::string(41, '7'), "\"" + std::string(40, '7') + "...\""},
+        {"control character in a size", Parser::Size, "\xff\xff\xff\x05" "00", R"("\xff\xff\xff\x0500")"},
+        {"newline after a date", Parser::Date, "1980-06-15\n", R"("1980-06-15\n")"},
+        {"escape sequence as a number", Parser::Int, "\x1b[2J", R"("\x1b[2J")"},
+        {"delete character", Parser::Int, "4\x7f", R"("4\x7f")"},
+        {"C1 control (CSI)", Parser::Int, "4\xc2\x9b" "2J", R"("4\u009b2J")"},
+        {"lone continuation byte", Parser::Date, "\x80", R"("\x80")"},
+        {"backslash and double quote", Parser::Int, R"(a\"b)", R"("a\\\"b")"},
+        {"a two-byte character counts as one", Parser::Date, tildes + "\xd3\xb9" "xy",
+         "\"" + tildes + "\xd3\xb9" + ellipsis + "\""},
+        {"cut after 40 ASCII characters", Parser::Size, std::string(41, '7'),
+         "\"" + std::string(40, '7') + ellipsis + "\""},
+        {"an escape is never split", Parser::Size, std::string(38, '7') + "\x1b",
+         "\"" + std::string(38, '7') + ellipsis + "\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -95,6 +95,10 @@ TEST(CommandLine, BadInputIsRefused)
         {"render without file", {"render"}, "FILE.png"},
         {"render size", {"render", "x.png", "--size", "0x10"}, "--size"},
         {"render size text", {"render", "x.png", "--size", "big"}, "WIDTHxHEIGHT"},
+        // Past it memory would pass 600 MiB (measured: 8192 x 8192 took 1.1 GiB).
+        {"render size past the limit", {"render", "x.png", "--size", "4097x64"}, "each 1 to 4096 pixels"},
+        {"chart size past the limit", {"forecast", "1980-06-15", "--chart", "x.png", "--size", "64x8193"},
+         "each 1 to 8192 pixels"},
         {"render tilt", {"render", "x.png", "--tilt", "91"}, "--tilt must be a whole number from 0 to 90"},
         {"render turn", {"render", "x.png", "--turn", "-181"}, "-180 to 180"},
         {"render trail", {"render", "x.png", "--trail-days", "1e3"}, "--trail-days"},

@@ -80,11 +80,20 @@ protected:
 
 QTemporaryDir* LocaleOutput::s_locales = nullptr;
 
+SOrvessaRun RunIn(const QProcessEnvironment& extra, const QStringList& arguments)
+{
+    return RunOrvessaWith(arguments, [&extra](QProcess& process) {
+        QProcessEnvironment environment = process.processEnvironment();
+        environment.insert(extra);
+        process.setProcessEnvironment(environment);
+    });
+}
+
 TEST_F(LocaleOutput, MachineOutputIsTheSameAsUnderC)
 {
     for (const SMachineCommand& command : kCommands) {
         SCOPED_TRACE(command.name);
-        const SOrvessaRun c = RunOrvessa(command.arguments, {}, Environment("C", ""));
+        const SOrvessaRun c = RunIn(Environment("C", ""), command.arguments);
         ASSERT_EQ(c.status, 0) << c.err.toStdString();
         if (command.json) {
             for (const QByteArray& line : c.out.trimmed().split('\n'))
@@ -92,7 +101,7 @@ TEST_F(LocaleOutput, MachineOutputIsTheSameAsUnderC)
         }
         for (const SLocale& locale : kLocales) {
             SCOPED_TRACE(locale.name);
-            const SOrvessaRun r = RunOrvessa(command.arguments, {}, Environment(locale.name, locale.language));
+            const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), command.arguments);
             EXPECT_EQ(r.status, 0) << r.err.toStdString();
             EXPECT_EQ(r.out, c.out);
         }
@@ -100,9 +109,9 @@ TEST_F(LocaleOutput, MachineOutputIsTheSameAsUnderC)
     // The locales are really in force: the human text of the same sky takes
     // their decimal mark, so the comparison above is no C fallback.
     const QStringList sky = {"sky", "--on", "2002-12-14"};
-    EXPECT_TRUE(RunOrvessa(sky, {}, Environment("C", "")).out.contains(" 0.140105 "));
+    EXPECT_TRUE(RunIn(Environment("C", ""), sky).out.contains(" 0.140105 "));
     for (const SLocale& locale : kLocales) {
-        const SOrvessaRun text = RunOrvessa(sky, {}, Environment(locale.name, locale.language));
+        const SOrvessaRun text = RunIn(Environment(locale.name, locale.language), sky);
         EXPECT_TRUE(text.out.contains(" 0,140105 ")) << locale.name << "\n" << text.out.toStdString();
     }
 }

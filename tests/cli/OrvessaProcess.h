@@ -9,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // The command line run as a whole process (ORVESSA_BINARY), as over ssh:
-// no display to reach, `input` on its standard input, `extra` added to the
-// environment.
+// no display to reach, `input` on its standard input.
 struct SOrvessaRun
 {
     int status = -1;
@@ -19,20 +20,30 @@ struct SOrvessaRun
     QByteArray err;
 };
 
-inline SOrvessaRun RunOrvessa(const QStringList& arguments, const QByteArray& input = {},
-                              const QProcessEnvironment& extra = {})
+// The same with the process prepared before it starts: its standard
+// streams redirected to files, or its child side changed (a descriptor
+// closed, a limit set) through QProcess::setChildProcessModifier.
+inline SOrvessaRun RunOrvessaWith(const QStringList& arguments, const std::function<void(QProcess&)>& prepare,
+                                  const QByteArray& input = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(extra);
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     process.setProcessEnvironment(environment);
+    if (prepare)
+        prepare(process);
     process.start(QStringLiteral(ORVESSA_BINARY), arguments);
-    process.write(input);
+    if (!input.isEmpty())
+        process.write(input);
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(30000));
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+inline SOrvessaRun RunOrvessa(const QStringList& arguments, const QByteArray& input = {})
+{
+    return RunOrvessaWith(arguments, {}, input);
 }
 
 // One JSON object, its parse error reported as a test failure.

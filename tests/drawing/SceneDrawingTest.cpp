@@ -121,4 +121,17 @@ TEST_F(SceneDrawingTest, FarSideLabelsAreCulled)
     EXPECT_EQ(labelPixels(gemini->GetAt(1) + 180.0), 0);
 }
 
+// The off-screen context draws as the command line's pictures do, and GL
+// reports no error after a whole frame: nothing asks for a buffer the
+// surface lacks.
+TEST_F(SceneDrawingTest, FrameLeavesNoGlError)
+{
+    CSkyPicture picture;
+    picture.width = picture.height = kSize;
+    PrepareSkyPicture(m_scene, picture);
+    DrawSkyPicture(m_scene, picture);
+    glFinish();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 } // namespace

@@ -104,4 +104,21 @@ TEST(RatingExplanation, SumsInWords)
         EXPECT_NE(reading.find(part), std::string::npos) << part;
 }
 
+// The sentence was formatted into a fixed buffer and its would-be length
+// copied out, so a name longer than the buffer read past its end.
+TEST(RatingExplanation, ALongNameIsWrittenWhole)
+{
+    CSkyScene scene;
+    scene.Populate();
+    const SRatingTerms aries = ExplainDay(scene, 2, CCalendarDate(5, 4, 1903), CCalendarDate(14, 12, 2002));
+    const std::string name(1000, 'N');
+    const std::string mars = BodyText(aries, ERatedBody::Mars, name);
+    EXPECT_EQ(mars.rfind("Mars stands ", 0), 0u) << mars.substr(0, 80);
+    EXPECT_NE(mars.find(" from the centre of " + name + "; the opposition (180 degrees) decides its factor, "),
+              std::string::npos);
+    EXPECT_NE(mars.find("; latitude "), std::string::npos);
+    EXPECT_EQ(mars.substr(mars.size() - 10), "; term -3.");
+    EXPECT_EQ(mars.find('\0'), std::string::npos);
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "CalendarDate.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
@@ -117,6 +119,55 @@ TEST(GlView, GlowIsTextureOneAndTheSignPicturesTwoToThirteen)
     glBindTexture(GL_TEXTURE_2D, kGlowTexture);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &glowWidth);
     EXPECT_GT(glowWidth, 0) << "texture 1 holds a picture";
+}
+
+// Counts the paints a widget gets.
+class CPaintCounter : public QObject
+{
+public:
+    int m_paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// A paint with nothing changed (what an uncovered window or a tooltip gone
+// brings) shows the last frame again; only a change of the scene or of the
+// size draws a new one.
+TEST(GlView, PaintsWithoutAChangeShowTheLastFrame)
+{
+    CGlView view;
+    ASSERT_TRUE(ShowAt(view, 400, 300));
+    QSignalSpy frames(&view, &CGlView::FrameSwapped);
+    CPaintCounter counter;
+    view.installEventFilter(&counter);
+    view.repaint();
+    const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCoreApplication::processEvents(); // a new frame's FrameSwapped is queued
+    EXPECT_EQ(counter.m_paints, 2);
+    EXPECT_EQ(frames.count(), 0) << "frames drawn for paints that changed nothing";
+    EXPECT_EQ(shown, view.GrabFrame().convertToFormat(QImage::Format_RGB32)) << "the scene as it stands";
+
+    view.Invalidate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() == 1; }));
+    view.resize(420, 300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() == 2; }));
+    EXPECT_EQ(view.GrabFrame().size(), QSize(420, 300));
+}
+
+// A framebuffer has no back buffer: a frame drawn into the view's leaves no
+// GL error behind (asking for the back buffer gave GL_INVALID_OPERATION on
+// every frame).
+TEST(GlView, FrameLeavesNoGlError)
+{
+    CGlView view;
+    ASSERT_TRUE(ShowAt(view, 400, 300));
+    ASSERT_FALSE(view.GrabFrame().isNull()); // a frame drawn, the context left current
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 struct CapabilityCase

@@ -5,8 +5,8 @@
 
 // A GL context with a pixel buffer of its own and no window or display, from
 // Mesa's EGL (surfaceless platform): for drawing the sky on a server, in
-// tests and from the command line. Texture names start at 1, as in the
-// view's own context.
+// tests and from the command line. It shares with no other context, as the
+// sky's texture names need (kGlowTexture).
 class COffscreenContext
 {
 public:

@@ -1,0 +1,127 @@
+#include "OrvessaProcess.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A bad value is an input error whatever else is given, checked before
+// anything is drawn or written; --help-all, which Qt's help option lists,
+// is no option of ours.
+TEST(CommandLine, EveryOptionIsCheckedBeforeAnyIsUsed)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("sky.png"));
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        const char* mentions;
+    } cases[] = {
+        {"a bad birth beside a turn", {"render", picture, "--size", "32x32", "--turn", "10", "--birth", "bad"},
+         "--birth"},
+        {"an empty picture name", {"render", "", "--size", "32x32"}, "FILE.png"},
+        {"an empty chart name", {"forecast", "1980-06-15", "--from", "2002-12-14", "--chart", ""}, "--chart"},
+        {"--help-all of sky", {"sky", "--help-all"}, "--help-all"},
+        {"--help-all of horoscope", {"horoscope", "1980-06-15", "--help-all"}, "--help-all"},
+        {"--help-all of render", {"render", picture, "--help-all"}, "--help-all"},
+        {"--help-all of forecast", {"forecast", "1980-06-15", "--help-all"}, "--help-all"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SOrvessaRun run = RunOrvessa(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(c.mentions)) << run.err.toStdString();
+        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "something was drawn";
+    }
+    for (const char* command : {"horoscope", "sky", "render", "forecast"}) {
+        SCOPED_TRACE(command);
+        const SOrvessaRun help = RunOrvessa({command, "--help"});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.contains("--help")) << help.out.toStdString();
+        EXPECT_FALSE(help.out.contains("--help-all")) << help.out.toStdString();
+    }
+}
+
+// Every message that echoes an argument shows it on one printable line:
+// control characters as escapes (they could retitle or clear a terminal),
+// long text cut with "…" after 40 characters.
+TEST(CommandLine, EchoedArgumentsStayOnOnePrintableLine)
+{
+    const QString nowhere = QStringLiteral("orvessa-no-such-folder/"); // short: the quote shows 40 characters
+    const QString longOption = QStringLiteral("--") + QString(100000, u'a');
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        int status;
+        QByteArray shown;
+    } cases[] = {
+        {"unknown command", {"\x1b]0;owned\x07"}, 2, "unknown command \"\\x1b]0;owned\\x07\""},
+        {"unknown option", {"sky", "--col\nour"}, 2, "unknown option \"--col\\nour\""},
+        {"unknown short option", {"sky", "-\x1b"}, 2, "unknown option \"-\\x1b\""},
+        {"unexpected argument", {"sky", "a\x1b[2Jb"}, 2, "unexpected argument \"a\\x1b[2Jb\""},
+        {"a C1 control", {"sky", "x\u009b31m"}, 2, "unexpected argument \"x\\u009b31m\""},
+        {"a picture's name", {"render", nowhere + "\x1b[31mred\r.png", "--size", "8x8"}, 1,
+         "\\x1b[31mred\\r.png\""},
+        {"a chart's name", {"forecast", "1980-06-15", "--from", "2002-12-14", "--chart", nowhere + "\t.png"}, 1,
+         "\\t.png\""},
+        {"a long option", {"horoscope", longOption}, 2,
+         "unknown option \"--" + QByteArray(38, 'a') + "\xe2\x80\xa6\""},
+        {"a long command", {QString(100000, u'z')}, 2, "unknown command \"" + QByteArray(40, 'z') + "\xe2\x80\xa6\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SOrvessaRun run = RunOrvessa(c.arguments);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_TRUE(run.err.contains(c.shown)) << run.err.toStdString();
+        EXPECT_LT(run.err.size(), 300);
+        ASSERT_TRUE(run.err.endsWith('\n'));
+        for (const char byte : run.err.chopped(1))
+            EXPECT_TRUE(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7f) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("\xc2\x9b"));
+    }
+}
+
+// Only a bare `orvessa`, or one with Qt's own window arguments, opens the
+// window (here it finds no display and says so); anything else is a usage
+// error naming what was not understood.
+TEST(CommandLine, OnlyWindowArgumentsOpenTheWindow)
+{
+    QTemporaryDir runtime;
+    const auto noWindowSystem = [&](QProcess& process) {
+        QProcessEnvironment environment = process.processEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        process.setProcessEnvironment(environment);
+    };
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        int status;
+        const char* said;
+    } cases[] = {
+        {"an unknown option", {"--bogus"}, 2, "unknown option \"--bogus\""},
+        {"an option before the command", {"--on", "2002-12-14", "horoscope", "1980-06-15"}, 2,
+         "\"--on\" stands before the command \"horoscope\""},
+        {"after Qt's arguments", {"-platform", "xcb", "-style=fusion", "--bogus"}, 2, "unknown option \"--bogus\""},
+        {"a Qt argument without its value", {"-style"}, 2, "\"-style\" needs a value"},
+        {"a stray word", {"stray"}, 2, "unknown command \"stray\""},
+        {"nothing", {}, 1, "no display"},
+        {"Qt's arguments alone", {"-style", "fusion", "--reverse", "-qwindowtitle", "Sky"}, 1, "no display"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SOrvessaRun run = RunOrvessaWith(c.arguments, noWindowSystem);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains(c.said)) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    }
+}
+
+} // namespace
