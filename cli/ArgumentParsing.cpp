@@ -2,9 +2,6 @@
 
 #include "SkyYears.h"
 
-#include <QCoreApplication>
-#include <QString>
-
 #include <cstdio>
 
 #include <charconv>
@@ -115,27 +112,13 @@ namespace {
 
 std::string RangeOf(DateKind kind)
 {
-    return QCoreApplication::translate("CommandLine", text);
+    return kind == DateKind::Birth ? "a date YYYY-MM-DD with " + BirthRangeText()
+                                   : "a date YYYY-MM-DD from " + SkyRangeText();
 }
 
-QString Q(std::string_view text)
+std::string FromTo(SFieldRange range)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string RangeOf(DateKind kind)
-{
-    return (kind == DateKind::Birth ? QCoreApplication::translate("CommandLine", "a date YYYY-MM-DD with %1")
-                                          .arg(Q(BirthRangeText()))
-                                    : QCoreApplication::translate("CommandLine", "a date YYYY-MM-DD from %1")
-                                          .arg(Q(SkyRangeText())))
-        .toStdString();
-}
-
-// "FIELD day must be 1 to 31 (got "32")"
-std::string FieldRangeError(const char* message, std::string_view field, SFieldRange range, std::string_view text)
-{
-    return Text(message).arg(Q(field)).arg(range.min).arg(range.max).arg(Q(Quoted(text))).toStdString();
+    return std::to_string(range.min) + " to " + std::to_string(range.max);
 }
 
 bool Within(int value, SFieldRange range)
@@ -150,16 +133,13 @@ std::string BirthRangeText()
     const auto span = [](SFieldRange range) {
         return std::to_string(range.min) + "-" + std::to_string(range.max);
     };
-    return QCoreApplication::translate("CommandLine", "day %1, month %2, year %3")
-        .arg(Q(span(kBirthDayRange)), Q(span(kBirthMonthRange)), Q(span(kBirthYearRange)))
-        .toStdString();
+    return "day " + span(kBirthDayRange) + ", month " + span(kBirthMonthRange) + ", year "
+           + span(kBirthYearRange);
 }
 
 std::string SkyRangeText()
 {
-    return QCoreApplication::translate("CommandLine", "%1 to %2")
-        .arg(Q(IsoDate(FirstSkyDay())), Q(IsoDate(LastSkyDay())))
-        .toStdString();
+    return IsoDate(FirstSkyDay()) + " to " + IsoDate(LastSkyDay());
 }
 
 std::string IsoDate(const CCalendarDate& date)
@@ -179,10 +159,7 @@ std::string IsoDate(const CDateArgument& date)
 bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view field, CDateArgument& date,
                        std::string& error)
 {
-    const std::string notADate =
-        QCoreApplication::translate("CommandLine", "%1 must be %2 (got %3)")
-            .arg(Q(field), Q(RangeOf(kind)), Q(Quoted(text)))
-            .toStdString();
+    const std::string prefix = std::string(field) + " must be ";
     int year = 0, month = 0, day = 0;
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ReadDigits(text, 0, 4, year)
         || !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, day)) {
@@ -193,22 +170,19 @@ bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view fi
     if (kind == DateKind::Birth) {
         // Checked in the order of the window's fields: day, month, year.
         if (!Within(day, kBirthDayRange)) {
-            error = FieldRangeError(QT_TRANSLATE_NOOP("CommandLine", "%1 day must be %2 to %3 (got %4)"), field,
-                                    kBirthDayRange, text);
+            error = std::string(field) + " day must be " + FromTo(kBirthDayRange) + got;
             return false;
         }
         if (!Within(month, kBirthMonthRange)) {
-            error = FieldRangeError(QT_TRANSLATE_NOOP("CommandLine", "%1 month must be %2 to %3 (got %4)"), field,
-                                    kBirthMonthRange, text);
+            error = std::string(field) + " month must be " + FromTo(kBirthMonthRange) + got;
             return false;
         }
         if (!Within(year, kBirthYearRange)) {
-            error = FieldRangeError(QT_TRANSLATE_NOOP("CommandLine", "%1 year must be %2 to %3 (got %4)"), field,
-                                    kBirthYearRange, text);
+            error = std::string(field) + " year must be " + FromTo(kBirthYearRange) + got;
             return false;
         }
     } else if (!IsSkyDate(day, month, year)) {
-        error = notADate;
+        error = prefix + RangeOf(kind) + got;
         return false;
     }
     date = {day, month, year};

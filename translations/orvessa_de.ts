@@ -260,46 +260,6 @@ Am %1:
 <context>
     <name>CommandLine</name>
     <message>
-        <source>a date YYYY-MM-DD with %1</source>
-        <translation>ein Datum JJJJ-MM-TT mit %1</translation>
-    </message>
-    <message>
-        <source>a date YYYY-MM-DD from %1</source>
-        <translation>ein Datum JJJJ-MM-TT von %1</translation>
-    </message>
-    <message>
-        <source>day %1, month %2, year %3</source>
-        <translation>Tag %1, Monat %2, Jahr %3</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 bis %2</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 (got %3)</source>
-        <translation>%1 muss %2 sein (erhalten: %3)</translation>
-    </message>
-    <message>
-        <source>%1 day must be %2 to %3 (got %4)</source>
-        <translation>Der Tag von %1 muss %2 bis %3 sein (erhalten: %4)</translation>
-    </message>
-    <message>
-        <source>%1 month must be %2 to %3 (got %4)</source>
-        <translation>Der Monat von %1 muss %2 bis %3 sein (erhalten: %4)</translation>
-    </message>
-    <message>
-        <source>%1 year must be %2 to %3 (got %4)</source>
-        <translation>Das Jahr von %1 muss %2 bis %3 sein (erhalten: %4)</translation>
-    </message>
-    <message>
-        <source>%1 must be a whole number from %2 to %3 (got %4)</source>
-        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein (erhalten: %4)</translation>
-    </message>
-    <message>
-        <source>%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)</source>
-        <translation>%1 muss BREITExHÖHE sein, je 1 bis %2 Pixel (erhalten: %3)</translation>
-    </message>
-    <message>
         <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
 Run without arguments to open the window.
 
@@ -364,16 +324,8 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <translation>Zeichnen nicht möglich: Dieser Prozess kann keine Bilder zeichnen</translation>
     </message>
     <message>
-        <source>no command given</source>
-        <translation>kein Befehl angegeben</translation>
-    </message>
-    <message>
         <source>Usage: orvessa [COMMAND [ARGS]]</source>
         <translation>Aufruf: orvessa [BEFEHL [ARGUMENTE]]</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;</source>
-        <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
         <source>%1 (see &apos;orvessa --help&apos;)</source>
@@ -394,10 +346,6 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     <message>
         <source>missing %1</source>
         <translation>%1 fehlt</translation>
-    </message>
-    <message>
-        <source>unexpected argument &quot;%1&quot;</source>
-        <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
         <source>Luck</source>
@@ -503,10 +451,6 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <translation>Diagramm nicht zeichenbar: Dieser Prozess kann keine Bilder zeichnen</translation>
     </message>
     <message>
-        <source>line %1: </source>
-        <translation>Zeile %1: </translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period muss today, tomorrow, week oder month sein (erhalten: %1)</translation>
     </message>
@@ -604,28 +548,12 @@ Warum, am %1:
         <translation>Diagramm nicht zeichenbar: ohne GUI-Anwendung keine Schriften</translation>
     </message>
     <message>
-        <source>cannot write the chart to &quot;%1&quot;: %2</source>
-        <translation>Diagramm kann nicht nach „%1“ geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>Draws the sky of DATE off-screen into a PNG picture.</source>
         <translation>Zeichnet den Himmel am DATUM ohne Bildschirm in ein PNG-Bild.</translation>
     </message>
     <message>
         <source>The picture to write.</source>
         <translation>Das zu schreibende Bild.</translation>
-    </message>
-    <message>
-        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
-        <translation>Zum Zeichen von GEBURT drehen (JJJJ-MM-TT).</translation>
-    </message>
-    <message>
-        <source>Picture size in pixels (default 800x600).</source>
-        <translation>Bildgröße in Pixeln (Vorgabe 800x600).</translation>
-    </message>
-    <message>
-        <source>View from above the ecliptic, 0..90 (default 30).</source>
-        <translation>Blick von oberhalb der Ekliptik, 0..90 (Vorgabe 30).</translation>
     </message>
     <message>
         <source>Ecliptic longitude facing the viewer, -180..180 degrees.</source>
@@ -638,10 +566,6 @@ Warum, am %1:
     <message>
         <source>cannot draw off-screen: %1</source>
         <translation>Zeichnen ohne Bildschirm nicht möglich: %1</translation>
-    </message>
-    <message>
-        <source>cannot write the picture to &quot;%1&quot;</source>
-        <translation>Bild kann nicht nach „%1“ geschrieben werden</translation>
     </message>
     <message>
         <source>Sky of %1 (day number %2)
@@ -704,6 +628,22 @@ Länge und Breite: Grad, von der Erde aus gesehen.
     <message>
         <source>stars</source>
         <translation>Sterne</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
     </message>
 </context>
 <context>

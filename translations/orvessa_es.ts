@@ -260,46 +260,6 @@ El %1:
 <context>
     <name>CommandLine</name>
     <message>
-        <source>a date YYYY-MM-DD with %1</source>
-        <translation>una fecha AAAA-MM-DD con %1</translation>
-    </message>
-    <message>
-        <source>a date YYYY-MM-DD from %1</source>
-        <translation>una fecha AAAA-MM-DD de %1</translation>
-    </message>
-    <message>
-        <source>day %1, month %2, year %3</source>
-        <translation>día %1, mes %2, año %3</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 a %2</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 (got %3)</source>
-        <translation>%1 debe ser %2 (se recibió %3)</translation>
-    </message>
-    <message>
-        <source>%1 day must be %2 to %3 (got %4)</source>
-        <translation>El día de %1 debe ser de %2 a %3 (se recibió %4)</translation>
-    </message>
-    <message>
-        <source>%1 month must be %2 to %3 (got %4)</source>
-        <translation>El mes de %1 debe ser de %2 a %3 (se recibió %4)</translation>
-    </message>
-    <message>
-        <source>%1 year must be %2 to %3 (got %4)</source>
-        <translation>El año de %1 debe ser de %2 a %3 (se recibió %4)</translation>
-    </message>
-    <message>
-        <source>%1 must be a whole number from %2 to %3 (got %4)</source>
-        <translation>%1 debe ser un número entero de %2 a %3 (se recibió %4)</translation>
-    </message>
-    <message>
-        <source>%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)</source>
-        <translation>%1 debe ser ANCHOxALTO, cada uno de 1 a %2 píxeles (se recibió %3)</translation>
-    </message>
-    <message>
         <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
 Run without arguments to open the window.
 
@@ -365,16 +325,8 @@ DATE es AAAA-MM-DD de %3; por omisión, hoy.
         <translation>no se puede dibujar: este proceso no dibuja imágenes</translation>
     </message>
     <message>
-        <source>no command given</source>
-        <translation>no se indicó ninguna orden</translation>
-    </message>
-    <message>
         <source>Usage: orvessa [COMMAND [ARGS]]</source>
         <translation>Uso: orvessa [ORDEN [ARGUMENTOS]]</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;</source>
-        <translation>orden desconocida «%1»</translation>
     </message>
     <message>
         <source>%1 (see &apos;orvessa --help&apos;)</source>
@@ -395,10 +347,6 @@ DATE es AAAA-MM-DD de %3; por omisión, hoy.
     <message>
         <source>missing %1</source>
         <translation>falta %1</translation>
-    </message>
-    <message>
-        <source>unexpected argument &quot;%1&quot;</source>
-        <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
         <source>Luck</source>
@@ -504,10 +452,6 @@ DATE es AAAA-MM-DD de %3; por omisión, hoy.
         <translation>no se puede dibujar el gráfico: este proceso no dibuja imágenes</translation>
     </message>
     <message>
-        <source>line %1: </source>
-        <translation>línea %1: </translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period debe ser today, tomorrow, week o month (se recibió %1)</translation>
     </message>
@@ -605,28 +549,12 @@ Por qué, el %1:
         <translation>no se puede dibujar el gráfico: no hay fuentes sin aplicación gráfica</translation>
     </message>
     <message>
-        <source>cannot write the chart to &quot;%1&quot;: %2</source>
-        <translation>no se puede escribir el gráfico en «%1»: %2</translation>
-    </message>
-    <message>
         <source>Draws the sky of DATE off-screen into a PNG picture.</source>
         <translation>Dibuja el cielo en FECHA fuera de pantalla en una imagen PNG.</translation>
     </message>
     <message>
         <source>The picture to write.</source>
         <translation>La imagen que se escribe.</translation>
-    </message>
-    <message>
-        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
-        <translation>Girar hacia el signo de NACIMIENTO (AAAA-MM-DD).</translation>
-    </message>
-    <message>
-        <source>Picture size in pixels (default 800x600).</source>
-        <translation>Tamaño de la imagen en píxeles (800x600 por omisión).</translation>
-    </message>
-    <message>
-        <source>View from above the ecliptic, 0..90 (default 30).</source>
-        <translation>Vista desde encima de la eclíptica, 0..90 (30 por omisión).</translation>
     </message>
     <message>
         <source>Ecliptic longitude facing the viewer, -180..180 degrees.</source>
@@ -639,10 +567,6 @@ Por qué, el %1:
     <message>
         <source>cannot draw off-screen: %1</source>
         <translation>no se puede dibujar fuera de pantalla: %1</translation>
-    </message>
-    <message>
-        <source>cannot write the picture to &quot;%1&quot;</source>
-        <translation>no se puede escribir la imagen en «%1»</translation>
     </message>
     <message>
         <source>Sky of %1 (day number %2)
@@ -705,6 +629,22 @@ Longitud y latitud: grados, vistas desde la Tierra.
     <message>
         <source>stars</source>
         <translation>estrellas</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>orden desconocida %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argumento inesperado %1</translation>
     </message>
 </context>
 <context>

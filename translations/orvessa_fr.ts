@@ -260,46 +260,6 @@ Le %1 :
 <context>
     <name>CommandLine</name>
     <message>
-        <source>a date YYYY-MM-DD with %1</source>
-        <translation>une date AAAA-MM-JJ avec %1</translation>
-    </message>
-    <message>
-        <source>a date YYYY-MM-DD from %1</source>
-        <translation>une date AAAA-MM-JJ du %1</translation>
-    </message>
-    <message>
-        <source>day %1, month %2, year %3</source>
-        <translation>jour %1, mois %2, année %3</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 au %2</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 (got %3)</source>
-        <translation>%1 doit être %2 (reçu : %3)</translation>
-    </message>
-    <message>
-        <source>%1 day must be %2 to %3 (got %4)</source>
-        <translation>Le jour de %1 doit être entre %2 et %3 (reçu : %4)</translation>
-    </message>
-    <message>
-        <source>%1 month must be %2 to %3 (got %4)</source>
-        <translation>Le mois de %1 doit être entre %2 et %3 (reçu : %4)</translation>
-    </message>
-    <message>
-        <source>%1 year must be %2 to %3 (got %4)</source>
-        <translation>L’année de %1 doit être entre %2 et %3 (reçu : %4)</translation>
-    </message>
-    <message>
-        <source>%1 must be a whole number from %2 to %3 (got %4)</source>
-        <translation>%1 doit être un nombre entier de %2 à %3 (reçu : %4)</translation>
-    </message>
-    <message>
-        <source>%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)</source>
-        <translation>%1 doit être LARGEURxHAUTEUR, chacune de 1 à %2 pixels (reçu : %3)</translation>
-    </message>
-    <message>
         <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
 Run without arguments to open the window.
 
@@ -365,16 +325,8 @@ DATE s’écrit AAAA-MM-JJ du %3 ; par défaut aujourd’hui.
         <translation>rendu impossible : ce processus ne dessine pas d’images</translation>
     </message>
     <message>
-        <source>no command given</source>
-        <translation>aucune commande donnée</translation>
-    </message>
-    <message>
         <source>Usage: orvessa [COMMAND [ARGS]]</source>
         <translation>Utilisation : orvessa [COMMANDE [ARGUMENTS]]</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;</source>
-        <translation>commande inconnue « %1 »</translation>
     </message>
     <message>
         <source>%1 (see &apos;orvessa --help&apos;)</source>
@@ -395,10 +347,6 @@ DATE s’écrit AAAA-MM-JJ du %3 ; par défaut aujourd’hui.
     <message>
         <source>missing %1</source>
         <translation>%1 manquant</translation>
-    </message>
-    <message>
-        <source>unexpected argument &quot;%1&quot;</source>
-        <translation>argument inattendu « %1 »</translation>
     </message>
     <message>
         <source>Luck</source>
@@ -504,10 +452,6 @@ DATE s’écrit AAAA-MM-JJ du %3 ; par défaut aujourd’hui.
         <translation>impossible de dessiner le graphique : ce processus ne dessine pas d’images</translation>
     </message>
     <message>
-        <source>line %1: </source>
-        <translation>ligne %1 : </translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period doit être today, tomorrow, week ou month (reçu : %1)</translation>
     </message>
@@ -605,28 +549,12 @@ Pourquoi, le %1 :
         <translation>impossible de dessiner le graphique : pas de polices sans application graphique</translation>
     </message>
     <message>
-        <source>cannot write the chart to &quot;%1&quot;: %2</source>
-        <translation>impossible d’écrire le graphique dans « %1 » : %2</translation>
-    </message>
-    <message>
         <source>Draws the sky of DATE off-screen into a PNG picture.</source>
         <translation>Dessine le ciel à la DATE hors écran dans une image PNG.</translation>
     </message>
     <message>
         <source>The picture to write.</source>
         <translation>L’image à écrire.</translation>
-    </message>
-    <message>
-        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
-        <translation>Tourner vers le signe de NAISSANCE (AAAA-MM-JJ).</translation>
-    </message>
-    <message>
-        <source>Picture size in pixels (default 800x600).</source>
-        <translation>Taille de l’image en pixels (800x600 par défaut).</translation>
-    </message>
-    <message>
-        <source>View from above the ecliptic, 0..90 (default 30).</source>
-        <translation>Vue au-dessus de l’écliptique, 0..90 (30 par défaut).</translation>
     </message>
     <message>
         <source>Ecliptic longitude facing the viewer, -180..180 degrees.</source>
@@ -639,10 +567,6 @@ Pourquoi, le %1 :
     <message>
         <source>cannot draw off-screen: %1</source>
         <translation>impossible de dessiner hors écran : %1</translation>
-    </message>
-    <message>
-        <source>cannot write the picture to &quot;%1&quot;</source>
-        <translation>impossible d’écrire l’image dans « %1 »</translation>
     </message>
     <message>
         <source>Sky of %1 (day number %2)
@@ -705,6 +629,22 @@ Longitude et latitude : degrés, vues depuis la Terre.
     <message>
         <source>stars</source>
         <translation>étoiles</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>commande inconnue %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argument inattendu %1</translation>
     </message>
 </context>
 <context>

@@ -260,46 +260,6 @@ Il %1:
 <context>
     <name>CommandLine</name>
     <message>
-        <source>a date YYYY-MM-DD with %1</source>
-        <translation>una data AAAA-MM-GG con %1</translation>
-    </message>
-    <message>
-        <source>a date YYYY-MM-DD from %1</source>
-        <translation>una data AAAA-MM-GG dal %1</translation>
-    </message>
-    <message>
-        <source>day %1, month %2, year %3</source>
-        <translation>giorno %1, mese %2, anno %3</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 al %2</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 (got %3)</source>
-        <translation>%1 deve essere %2 (ricevuto %3)</translation>
-    </message>
-    <message>
-        <source>%1 day must be %2 to %3 (got %4)</source>
-        <translation>Il giorno di %1 deve essere da %2 a %3 (ricevuto %4)</translation>
-    </message>
-    <message>
-        <source>%1 month must be %2 to %3 (got %4)</source>
-        <translation>Il mese di %1 deve essere da %2 a %3 (ricevuto %4)</translation>
-    </message>
-    <message>
-        <source>%1 year must be %2 to %3 (got %4)</source>
-        <translation>L’anno di %1 deve essere da %2 a %3 (ricevuto %4)</translation>
-    </message>
-    <message>
-        <source>%1 must be a whole number from %2 to %3 (got %4)</source>
-        <translation>%1 deve essere un numero intero da %2 a %3 (ricevuto %4)</translation>
-    </message>
-    <message>
-        <source>%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)</source>
-        <translation>%1 deve essere LARGHEZZAxALTEZZA, ciascuna da 1 a %2 pixel (ricevuto %3)</translation>
-    </message>
-    <message>
         <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
 Run without arguments to open the window.
 
@@ -365,16 +325,8 @@ DATE è AAAA-MM-GG dal %3; predefinito oggi.
         <translation>impossibile disegnare: questo processo non disegna immagini</translation>
     </message>
     <message>
-        <source>no command given</source>
-        <translation>nessun comando indicato</translation>
-    </message>
-    <message>
         <source>Usage: orvessa [COMMAND [ARGS]]</source>
         <translation>Uso: orvessa [COMANDO [ARGOMENTI]]</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;</source>
-        <translation>comando sconosciuto «%1»</translation>
     </message>
     <message>
         <source>%1 (see &apos;orvessa --help&apos;)</source>
@@ -395,10 +347,6 @@ DATE è AAAA-MM-GG dal %3; predefinito oggi.
     <message>
         <source>missing %1</source>
         <translation>manca %1</translation>
-    </message>
-    <message>
-        <source>unexpected argument &quot;%1&quot;</source>
-        <translation>argomento inatteso «%1»</translation>
     </message>
     <message>
         <source>Luck</source>
@@ -504,10 +452,6 @@ DATE è AAAA-MM-GG dal %3; predefinito oggi.
         <translation>impossibile disegnare il grafico: questo processo non disegna immagini</translation>
     </message>
     <message>
-        <source>line %1: </source>
-        <translation>riga %1: </translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period deve essere today, tomorrow, week o month (ricevuto %1)</translation>
     </message>
@@ -605,28 +549,12 @@ Perché, il %1:
         <translation>impossibile disegnare il grafico: nessun carattere senza applicazione grafica</translation>
     </message>
     <message>
-        <source>cannot write the chart to &quot;%1&quot;: %2</source>
-        <translation>impossibile scrivere il grafico in «%1»: %2</translation>
-    </message>
-    <message>
         <source>Draws the sky of DATE off-screen into a PNG picture.</source>
         <translation>Disegna il cielo alla DATA fuori schermo in un’immagine PNG.</translation>
     </message>
     <message>
         <source>The picture to write.</source>
         <translation>L’immagine da scrivere.</translation>
-    </message>
-    <message>
-        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
-        <translation>Ruotare verso il segno di NASCITA (AAAA-MM-GG).</translation>
-    </message>
-    <message>
-        <source>Picture size in pixels (default 800x600).</source>
-        <translation>Dimensioni dell’immagine in pixel (predefinite 800x600).</translation>
-    </message>
-    <message>
-        <source>View from above the ecliptic, 0..90 (default 30).</source>
-        <translation>Vista da sopra l’eclittica, 0..90 (predefinito 30).</translation>
     </message>
     <message>
         <source>Ecliptic longitude facing the viewer, -180..180 degrees.</source>
@@ -639,10 +567,6 @@ Perché, il %1:
     <message>
         <source>cannot draw off-screen: %1</source>
         <translation>impossibile disegnare fuori schermo: %1</translation>
-    </message>
-    <message>
-        <source>cannot write the picture to &quot;%1&quot;</source>
-        <translation>impossibile scrivere l’immagine in «%1»</translation>
     </message>
     <message>
         <source>Sky of %1 (day number %2)
@@ -705,6 +629,22 @@ Longitudine e latitudine: gradi, viste dalla Terra.
     <message>
         <source>stars</source>
         <translation>stelle</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>comando sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argomento inatteso %1</translation>
     </message>
 </context>
 <context>

@@ -260,46 +260,6 @@ Em %1:
 <context>
     <name>CommandLine</name>
     <message>
-        <source>a date YYYY-MM-DD with %1</source>
-        <translation>uma data AAAA-MM-DD com %1</translation>
-    </message>
-    <message>
-        <source>a date YYYY-MM-DD from %1</source>
-        <translation>uma data AAAA-MM-DD de %1</translation>
-    </message>
-    <message>
-        <source>day %1, month %2, year %3</source>
-        <translation>dia %1, mês %2, ano %3</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>%1 a %2</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 (got %3)</source>
-        <translation>%1 deve ser %2 (recebido: %3)</translation>
-    </message>
-    <message>
-        <source>%1 day must be %2 to %3 (got %4)</source>
-        <translation>O dia de %1 deve ser de %2 a %3 (recebido: %4)</translation>
-    </message>
-    <message>
-        <source>%1 month must be %2 to %3 (got %4)</source>
-        <translation>O mês de %1 deve ser de %2 a %3 (recebido: %4)</translation>
-    </message>
-    <message>
-        <source>%1 year must be %2 to %3 (got %4)</source>
-        <translation>O ano de %1 deve ser de %2 a %3 (recebido: %4)</translation>
-    </message>
-    <message>
-        <source>%1 must be a whole number from %2 to %3 (got %4)</source>
-        <translation>%1 deve ser um número inteiro de %2 a %3 (recebido: %4)</translation>
-    </message>
-    <message>
-        <source>%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)</source>
-        <translation>%1 deve ser LARGURAxALTURA, cada uma de 1 a %2 pixels (recebido: %3)</translation>
-    </message>
-    <message>
         <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
 Run without arguments to open the window.
 
@@ -365,16 +325,8 @@ DATE é AAAA-MM-DD de %3; o padrão é hoje.
         <translation>não é possível desenhar: este processo não desenha imagens</translation>
     </message>
     <message>
-        <source>no command given</source>
-        <translation>nenhum comando informado</translation>
-    </message>
-    <message>
         <source>Usage: orvessa [COMMAND [ARGS]]</source>
         <translation>Uso: orvessa [COMANDO [ARGUMENTOS]]</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;</source>
-        <translation>comando desconhecido “%1”</translation>
     </message>
     <message>
         <source>%1 (see &apos;orvessa --help&apos;)</source>
@@ -395,10 +347,6 @@ DATE é AAAA-MM-DD de %3; o padrão é hoje.
     <message>
         <source>missing %1</source>
         <translation>falta %1</translation>
-    </message>
-    <message>
-        <source>unexpected argument &quot;%1&quot;</source>
-        <translation>argumento inesperado “%1”</translation>
     </message>
     <message>
         <source>Luck</source>
@@ -504,10 +452,6 @@ DATE é AAAA-MM-DD de %3; o padrão é hoje.
         <translation>não é possível desenhar o gráfico: este processo não desenha imagens</translation>
     </message>
     <message>
-        <source>line %1: </source>
-        <translation>linha %1: </translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period deve ser today, tomorrow, week ou month (recebido: %1)</translation>
     </message>
@@ -605,28 +549,12 @@ Por quê, em %1:
         <translation>não é possível desenhar o gráfico: sem fontes fora de um aplicativo gráfico</translation>
     </message>
     <message>
-        <source>cannot write the chart to &quot;%1&quot;: %2</source>
-        <translation>não é possível gravar o gráfico em “%1”: %2</translation>
-    </message>
-    <message>
         <source>Draws the sky of DATE off-screen into a PNG picture.</source>
         <translation>Desenha o céu da DATA fora da tela numa imagem PNG.</translation>
     </message>
     <message>
         <source>The picture to write.</source>
         <translation>A imagem a gravar.</translation>
-    </message>
-    <message>
-        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
-        <translation>Girar para o signo de NASCIMENTO (AAAA-MM-DD).</translation>
-    </message>
-    <message>
-        <source>Picture size in pixels (default 800x600).</source>
-        <translation>Tamanho da imagem em pixels (padrão 800x600).</translation>
-    </message>
-    <message>
-        <source>View from above the ecliptic, 0..90 (default 30).</source>
-        <translation>Vista de cima da eclíptica, 0..90 (padrão 30).</translation>
     </message>
     <message>
         <source>Ecliptic longitude facing the viewer, -180..180 degrees.</source>
@@ -639,10 +567,6 @@ Por quê, em %1:
     <message>
         <source>cannot draw off-screen: %1</source>
         <translation>não é possível desenhar fora da tela: %1</translation>
-    </message>
-    <message>
-        <source>cannot write the picture to &quot;%1&quot;</source>
-        <translation>não é possível gravar a imagem em “%1”</translation>
     </message>
     <message>
         <source>Sky of %1 (day number %2)
@@ -705,6 +629,22 @@ Longitude e latitude: graus, vistas da Terra.
     <message>
         <source>stars</source>
         <translation>estrelas</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>comando desconhecido %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argumento inesperado %1</translation>
     </message>
 </context>
 <context>

@@ -262,46 +262,6 @@ On %1:
 <context>
     <name>CommandLine</name>
     <message>
-        <source>a date YYYY-MM-DD with %1</source>
-        <translation>дата ГГГГ-ММ-ДД, где %1</translation>
-    </message>
-    <message>
-        <source>a date YYYY-MM-DD from %1</source>
-        <translation>дата ГГГГ-ММ-ДД %1</translation>
-    </message>
-    <message>
-        <source>day %1, month %2, year %3</source>
-        <translation>день %1, месяц %2, год %3</translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <translation>с %1 по %2</translation>
-    </message>
-    <message>
-        <source>%1 must be %2 (got %3)</source>
-        <translation>%1: нужна %2 (получено %3)</translation>
-    </message>
-    <message>
-        <source>%1 day must be %2 to %3 (got %4)</source>
-        <translation>%1: день должен быть от %2 до %3 (получено %4)</translation>
-    </message>
-    <message>
-        <source>%1 month must be %2 to %3 (got %4)</source>
-        <translation>%1: месяц должен быть от %2 до %3 (получено %4)</translation>
-    </message>
-    <message>
-        <source>%1 year must be %2 to %3 (got %4)</source>
-        <translation>%1: год должен быть от %2 до %3 (получено %4)</translation>
-    </message>
-    <message>
-        <source>%1 must be a whole number from %2 to %3 (got %4)</source>
-        <translation>%1: нужно целое число от %2 до %3 (получено %4)</translation>
-    </message>
-    <message>
-        <source>%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)</source>
-        <translation>%1: нужно ШИРИНАxВЫСОТА, каждая от 1 до %2 пикселей (получено %3)</translation>
-    </message>
-    <message>
         <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
 Run without arguments to open the window.
 
@@ -366,16 +326,8 @@ DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодн
         <translation>рисование невозможно: этот процесс не рисует изображения</translation>
     </message>
     <message>
-        <source>no command given</source>
-        <translation>команда не указана</translation>
-    </message>
-    <message>
         <source>Usage: orvessa [COMMAND [ARGS]]</source>
         <translation>Использование: orvessa [КОМАНДА [АРГУМЕНТЫ]]</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;</source>
-        <translation>неизвестная команда «%1»</translation>
     </message>
     <message>
         <source>%1 (see &apos;orvessa --help&apos;)</source>
@@ -396,10 +348,6 @@ DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодн
     <message>
         <source>missing %1</source>
         <translation>не указан %1</translation>
-    </message>
-    <message>
-        <source>unexpected argument &quot;%1&quot;</source>
-        <translation>лишний аргумент «%1»</translation>
     </message>
     <message>
         <source>Luck</source>
@@ -508,10 +456,6 @@ DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодн
         <translation>невозможно нарисовать график: этот процесс не рисует изображения</translation>
     </message>
     <message>
-        <source>line %1: </source>
-        <translation>строка %1: </translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period должен быть today, tomorrow, week или month (получено %1)</translation>
     </message>
@@ -612,28 +556,12 @@ Why, on %1:
         <translation>невозможно нарисовать график: без графического приложения нет шрифтов</translation>
     </message>
     <message>
-        <source>cannot write the chart to &quot;%1&quot;: %2</source>
-        <translation>не удаётся записать график в «%1»: %2</translation>
-    </message>
-    <message>
         <source>Draws the sky of DATE off-screen into a PNG picture.</source>
         <translation>Рисует небо на ДАТУ вне экрана в PNG-изображение.</translation>
     </message>
     <message>
         <source>The picture to write.</source>
         <translation>Записываемое изображение.</translation>
-    </message>
-    <message>
-        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
-        <translation>Повернуть к знаку РОЖДЕНИЯ (ГГГГ-ММ-ДД).</translation>
-    </message>
-    <message>
-        <source>Picture size in pixels (default 800x600).</source>
-        <translation>Размер изображения в пикселях (по умолчанию 800x600).</translation>
-    </message>
-    <message>
-        <source>View from above the ecliptic, 0..90 (default 30).</source>
-        <translation>Взгляд сверху на эклиптику, 0..90 (по умолчанию 30).</translation>
     </message>
     <message>
         <source>Ecliptic longitude facing the viewer, -180..180 degrees.</source>
@@ -646,10 +574,6 @@ Why, on %1:
     <message>
         <source>cannot draw off-screen: %1</source>
         <translation>невозможно рисовать вне экрана: %1</translation>
-    </message>
-    <message>
-        <source>cannot write the picture to &quot;%1&quot;</source>
-        <translation>не удаётся записать изображение в «%1»</translation>
     </message>
     <message>
         <source>Sky of %1 (day number %2)
@@ -712,6 +636,22 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>stars</source>
         <translation>звёзды</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1: нужно значение</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>неизвестная команда %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>лишний аргумент %1</translation>
     </message>
 </context>
 <context>
