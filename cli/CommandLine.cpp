@@ -3,6 +3,7 @@
 #include "CommandLineSupport.h"
 #include "HoroscopeCommand.h"
 #include "ForecastCommand.h"
+#include "ProgramTranslations.h"
 #include "OrvessaVersion.h"
 #include "SkyReport.h"
 
@@ -182,7 +183,8 @@ int RefuseArguments(int argc, char** argv)
 {
     for (int i = 2; i < argc; ++i) {
         if (IsCommandName(argv[i])) {
-            return UsageError(QStringLiteral("%1 stands before the command %2, which must come first")
+            return UsageError(QCoreApplication::translate("CommandLine",
+                                                          "%1 stands before the command %2, which must come first")
                                   .arg(QString::fromStdString(QuotedArgument(argv[1])),
                                        QString::fromStdString(QuotedArgument(argv[i])))
                                   .toStdString());
@@ -219,7 +221,7 @@ namespace {
 int RunRequest(int argc, char** argv, const SPictureCommands& pictures)
 {
     if (ChooseProgramPart(argc, argv) == EProgramPart::Window)
-        return UsageError("no command given");
+        return UsageError(QCoreApplication::translate("CommandLine", "no command given").toStdString());
     const char* first = argv[1];
     if (Is(first, "--help", "-h") || std::strcmp(first, "help") == 0) {
         std::printf("%s\n\n%s", qPrintable(QCoreApplication::translate("CommandLine", "Usage: orvessa [COMMAND [ARGS]]")),
@@ -245,5 +247,6 @@ int RunRequest(int argc, char** argv, const SPictureCommands& pictures)
 
 int RunCommandLine(int argc, char** argv, const SPictureCommands& pictures)
 {
+    InstallProgramTranslations();
     return FinishStandardOutput(RunRequest(argc, argv, pictures));
 }

@@ -1,5 +1,7 @@
 #include "ProgramTranslations.h"
 
+#include "RatingExplanation.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -52,6 +54,9 @@ QString InstallProgramTranslations(const QStringList& folders)
             return {};
         for (const QString& folder : searched) {
             if (Install(QStringLiteral("orvessa_") + language, folder)) {
+                SetReadingTextLookup([](const char* text) {
+                    return QCoreApplication::translate("RatingExplanation", text).toStdString();
+                });
                 Install(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
                 return language;
             }

@@ -645,6 +645,14 @@ Länge und Breite: Grad, von der Erde aus gesehen.
         <source>unexpected argument %1</source>
         <translation>unerwartetes Argument %1</translation>
     </message>
+    <message>
+        <source>%1 stands before the command %2, which must come first</source>
+        <translation>%1 steht vor dem Befehl %2, der zuerst kommen muss</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -750,6 +758,113 @@ Länge und Breite: Grad, von der Erde aus gesehen.
     <message>
         <source>[options]</source>
         <translation>[Optionen]</translation>
+    </message>
+</context>
+<context>
+    <name>RatingExplanation</name>
+    <message>
+        <source>conjunction</source>
+        <translation>Konjunktion</translation>
+    </message>
+    <message>
+        <source>semi-sextile</source>
+        <translation>Halbsextil</translation>
+    </message>
+    <message>
+        <source>semi-square</source>
+        <translation>Halbquadrat</translation>
+    </message>
+    <message>
+        <source>sextile</source>
+        <translation>Sextil</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>trine</source>
+        <translation>Trigon</translation>
+    </message>
+    <message>
+        <source>sesquiquadrate</source>
+        <translation>Anderthalbquadrat</translation>
+    </message>
+    <message>
+        <source>quincunx</source>
+        <translation>Quincunx</translation>
+    </message>
+    <message>
+        <source>opposition</source>
+        <translation>Opposition</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Liebe</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Merkur</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>birth</source>
+        <translation>Geburt</translation>
+    </message>
+    <message>
+        <source>, shown as %d</source>
+        <translation>, angezeigt als %d</translation>
+    </message>
+    <message>
+        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
+        <translation>%s steht %.1f Grad von der Mitte von %s; der Aspekt %s (%d Grad) bestimmt seinen Faktor, %+.2f</translation>
+    </message>
+    <message>
+        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
+        <translation>; Breite %.1f Grad gegenüber %.1f der Mitte, Verhältnis %+.2f</translation>
+    </message>
+    <message>
+        <source>; term %s%d.</source>
+        <translation>; Glied %s%d.</translation>
+    </message>
+    <message>
+        <source>
+Seen from the Sun (the Sun itself counts as longitude 0):
+</source>
+        <translation>
+Von der Sonne aus gesehen (die Sonne selbst zählt als Länge 0):
+</translation>
     </message>
 </context>
 <context>

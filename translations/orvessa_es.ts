@@ -646,6 +646,14 @@ Longitud y latitud: grados, vistas desde la Tierra.
         <source>unexpected argument %1</source>
         <translation>argumento inesperado %1</translation>
     </message>
+    <message>
+        <source>%1 stands before the command %2, which must come first</source>
+        <translation>%1 va antes de la orden %2, que debe ir primero</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no se indicó ninguna orden</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -751,6 +759,113 @@ Longitud y latitud: grados, vistas desde la Tierra.
     <message>
         <source>[options]</source>
         <translation>[opciones]</translation>
+    </message>
+</context>
+<context>
+    <name>RatingExplanation</name>
+    <message>
+        <source>conjunction</source>
+        <translation>conjunción</translation>
+    </message>
+    <message>
+        <source>semi-sextile</source>
+        <translation>semisextil</translation>
+    </message>
+    <message>
+        <source>semi-square</source>
+        <translation>semicuadratura</translation>
+    </message>
+    <message>
+        <source>sextile</source>
+        <translation>sextil</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>cuadratura</translation>
+    </message>
+    <message>
+        <source>trine</source>
+        <translation>trígono</translation>
+    </message>
+    <message>
+        <source>sesquiquadrate</source>
+        <translation>sesquicuadratura</translation>
+    </message>
+    <message>
+        <source>quincunx</source>
+        <translation>quincuncio</translation>
+    </message>
+    <message>
+        <source>opposition</source>
+        <translation>oposición</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amor</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercurio</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Marte</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Júpiter</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>birth</source>
+        <translation>nacimiento</translation>
+    </message>
+    <message>
+        <source>, shown as %d</source>
+        <translation>, se muestra %d</translation>
+    </message>
+    <message>
+        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
+        <translation>%s está a %.1f grados del centro de %s; el aspecto %s (%d grados) decide su factor, %+.2f</translation>
+    </message>
+    <message>
+        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
+        <translation>; latitud %.1f grados frente a %.1f del centro, razón %+.2f</translation>
+    </message>
+    <message>
+        <source>; term %s%d.</source>
+        <translation>; término %s%d.</translation>
+    </message>
+    <message>
+        <source>
+Seen from the Sun (the Sun itself counts as longitude 0):
+</source>
+        <translation>
+Visto desde el Sol (el propio Sol cuenta como longitud 0):
+</translation>
     </message>
 </context>
 <context>

@@ -646,6 +646,14 @@ Longitude et latitude : degrés, vues depuis la Terre.
         <source>unexpected argument %1</source>
         <translation>argument inattendu %1</translation>
     </message>
+    <message>
+        <source>%1 stands before the command %2, which must come first</source>
+        <translation>%1 précède la commande %2, qui doit venir en premier</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande donnée</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -751,6 +759,113 @@ Longitude et latitude : degrés, vues depuis la Terre.
     <message>
         <source>[options]</source>
         <translation>[options]</translation>
+    </message>
+</context>
+<context>
+    <name>RatingExplanation</name>
+    <message>
+        <source>conjunction</source>
+        <translation>conjonction</translation>
+    </message>
+    <message>
+        <source>semi-sextile</source>
+        <translation>semi-sextile</translation>
+    </message>
+    <message>
+        <source>semi-square</source>
+        <translation>semi-carré</translation>
+    </message>
+    <message>
+        <source>sextile</source>
+        <translation>sextile</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>carré</translation>
+    </message>
+    <message>
+        <source>trine</source>
+        <translation>trigone</translation>
+    </message>
+    <message>
+        <source>sesquiquadrate</source>
+        <translation>sesqui-carré</translation>
+    </message>
+    <message>
+        <source>quincunx</source>
+        <translation>quinconce</translation>
+    </message>
+    <message>
+        <source>opposition</source>
+        <translation>opposition</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amour</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercure</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Vénus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>birth</source>
+        <translation>naissance</translation>
+    </message>
+    <message>
+        <source>, shown as %d</source>
+        <translation>, affiché %d</translation>
+    </message>
+    <message>
+        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
+        <translation>%s est à %.1f degrés du centre de %s ; l’aspect %s (%d degrés) fixe son facteur, %+.2f</translation>
+    </message>
+    <message>
+        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
+        <translation> ; latitude %.1f degrés contre %.1f au centre, rapport %+.2f</translation>
+    </message>
+    <message>
+        <source>; term %s%d.</source>
+        <translation> ; terme %s%d.</translation>
+    </message>
+    <message>
+        <source>
+Seen from the Sun (the Sun itself counts as longitude 0):
+</source>
+        <translation>
+Vu depuis le Soleil (le Soleil lui-même compte comme longitude 0) :
+</translation>
     </message>
 </context>
 <context>

@@ -646,6 +646,14 @@ Longitudine e latitudine: gradi, viste dalla Terra.
         <source>unexpected argument %1</source>
         <translation>argomento inatteso %1</translation>
     </message>
+    <message>
+        <source>%1 stands before the command %2, which must come first</source>
+        <translation>%1 precede il comando %2, che deve venire per primo</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nessun comando indicato</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -751,6 +759,113 @@ Longitudine e latitudine: gradi, viste dalla Terra.
     <message>
         <source>[options]</source>
         <translation>[opzioni]</translation>
+    </message>
+</context>
+<context>
+    <name>RatingExplanation</name>
+    <message>
+        <source>conjunction</source>
+        <translation>congiunzione</translation>
+    </message>
+    <message>
+        <source>semi-sextile</source>
+        <translation>semisestile</translation>
+    </message>
+    <message>
+        <source>semi-square</source>
+        <translation>semiquadrato</translation>
+    </message>
+    <message>
+        <source>sextile</source>
+        <translation>sestile</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>quadrato</translation>
+    </message>
+    <message>
+        <source>trine</source>
+        <translation>trigono</translation>
+    </message>
+    <message>
+        <source>sesquiquadrate</source>
+        <translation>sesquiquadrato</translation>
+    </message>
+    <message>
+        <source>quincunx</source>
+        <translation>quinconce</translation>
+    </message>
+    <message>
+        <source>opposition</source>
+        <translation>opposizione</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Fortuna</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amore</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Denaro</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sole</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercurio</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venere</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Marte</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Giove</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>oggi</translation>
+    </message>
+    <message>
+        <source>birth</source>
+        <translation>nascita</translation>
+    </message>
+    <message>
+        <source>, shown as %d</source>
+        <translation>, mostrato come %d</translation>
+    </message>
+    <message>
+        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
+        <translation>%s dista %.1f gradi dal centro di %s; l’aspetto %s (%d gradi) ne decide il fattore, %+.2f</translation>
+    </message>
+    <message>
+        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
+        <translation>; latitudine %.1f gradi contro %.1f del centro, rapporto %+.2f</translation>
+    </message>
+    <message>
+        <source>; term %s%d.</source>
+        <translation>; termine %s%d.</translation>
+    </message>
+    <message>
+        <source>
+Seen from the Sun (the Sun itself counts as longitude 0):
+</source>
+        <translation>
+Visto dal Sole (il Sole stesso conta come longitudine 0):
+</translation>
     </message>
 </context>
 <context>

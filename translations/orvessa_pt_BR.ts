@@ -646,6 +646,14 @@ Longitude e latitude: graus, vistas da Terra.
         <source>unexpected argument %1</source>
         <translation>argumento inesperado %1</translation>
     </message>
+    <message>
+        <source>%1 stands before the command %2, which must come first</source>
+        <translation>%1 vem antes do comando %2, que deve vir primeiro</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nenhum comando informado</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -751,6 +759,113 @@ Longitude e latitude: graus, vistas da Terra.
     <message>
         <source>[options]</source>
         <translation>[opções]</translation>
+    </message>
+</context>
+<context>
+    <name>RatingExplanation</name>
+    <message>
+        <source>conjunction</source>
+        <translation>conjunção</translation>
+    </message>
+    <message>
+        <source>semi-sextile</source>
+        <translation>semissextil</translation>
+    </message>
+    <message>
+        <source>semi-square</source>
+        <translation>semiquadratura</translation>
+    </message>
+    <message>
+        <source>sextile</source>
+        <translation>sextil</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>quadratura</translation>
+    </message>
+    <message>
+        <source>trine</source>
+        <translation>trígono</translation>
+    </message>
+    <message>
+        <source>sesquiquadrate</source>
+        <translation>sesquiquadratura</translation>
+    </message>
+    <message>
+        <source>quincunx</source>
+        <translation>quincúncio</translation>
+    </message>
+    <message>
+        <source>opposition</source>
+        <translation>oposição</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Sorte</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amor</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinheiro</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercúrio</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Vênus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Marte</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Júpiter</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoje</translation>
+    </message>
+    <message>
+        <source>birth</source>
+        <translation>nascimento</translation>
+    </message>
+    <message>
+        <source>, shown as %d</source>
+        <translation>, mostrado como %d</translation>
+    </message>
+    <message>
+        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
+        <translation>%s está a %.1f graus do centro de %s; o aspecto %s (%d graus) decide seu fator, %+.2f</translation>
+    </message>
+    <message>
+        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
+        <translation>; latitude %.1f graus contra %.1f do centro, razão %+.2f</translation>
+    </message>
+    <message>
+        <source>; term %s%d.</source>
+        <translation>; termo %s%d.</translation>
+    </message>
+    <message>
+        <source>
+Seen from the Sun (the Sun itself counts as longitude 0):
+</source>
+        <translation>
+Visto do Sol (o próprio Sol conta como longitude 0):
+</translation>
     </message>
 </context>
 <context>

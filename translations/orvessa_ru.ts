@@ -653,6 +653,14 @@ Longitude and latitude: degrees, as seen from the Earth.
         <source>unexpected argument %1</source>
         <translation>лишний аргумент %1</translation>
     </message>
+    <message>
+        <source>%1 stands before the command %2, which must come first</source>
+        <translation>%1 стоит перед командой %2, а она должна идти первой</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>команда не указана</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -758,6 +766,113 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>[options]</source>
         <translation>[параметры]</translation>
+    </message>
+</context>
+<context>
+    <name>RatingExplanation</name>
+    <message>
+        <source>conjunction</source>
+        <translation>соединение</translation>
+    </message>
+    <message>
+        <source>semi-sextile</source>
+        <translation>полусекстиль</translation>
+    </message>
+    <message>
+        <source>semi-square</source>
+        <translation>полуквадрат</translation>
+    </message>
+    <message>
+        <source>sextile</source>
+        <translation>секстиль</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>квадрат</translation>
+    </message>
+    <message>
+        <source>trine</source>
+        <translation>трин</translation>
+    </message>
+    <message>
+        <source>sesquiquadrate</source>
+        <translation>полутораквадрат</translation>
+    </message>
+    <message>
+        <source>quincunx</source>
+        <translation>квинконс</translation>
+    </message>
+    <message>
+        <source>opposition</source>
+        <translation>оппозиция</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Удача</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Любовь</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Деньги</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Солнце</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Меркурий</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Венера</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Марс</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Юпитер</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>база</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>сегодня</translation>
+    </message>
+    <message>
+        <source>birth</source>
+        <translation>рождение</translation>
+    </message>
+    <message>
+        <source>, shown as %d</source>
+        <translation>, показано как %d</translation>
+    </message>
+    <message>
+        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
+        <translation>%s стоит в %.1f° от центра созвездия %s; аспект «%s» (%d°) задаёт множитель %+.2f</translation>
+    </message>
+    <message>
+        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
+        <translation>; широта %.1f° против %.1f° у центра, отношение %+.2f</translation>
+    </message>
+    <message>
+        <source>; term %s%d.</source>
+        <translation>; слагаемое %s%d.</translation>
+    </message>
+    <message>
+        <source>
+Seen from the Sun (the Sun itself counts as longitude 0):
+</source>
+        <translation>
+С точки зрения Солнца (само Солнце считается долготой 0):
+</translation>
     </message>
 </context>
 <context>

@@ -57,13 +57,18 @@ QList<SMessage> ReadCatalogue(const QString& path)
     return messages;
 }
 
-QSet<QString> Placeholders(const QString& text)
+// Qt's %1 and %n in any order; printf's conversions (the reading's texts
+// are printf formats) in the order of their arguments.
+QStringList Placeholders(const QString& text)
 {
-    static const QRegularExpression marker(QStringLiteral("%(\\d+|n)"));
-    QSet<QString> found;
+    static const QRegularExpression marker(QStringLiteral("%(\\d+|n)|%[-+ ]?\\d*(\\.\\d+)?[sdf]"));
+    QStringList qt, printf;
     for (const QRegularExpressionMatch& match : marker.globalMatch(text))
-        found.insert(match.captured());
-    return found;
+        (match.captured().back().isLetter() && match.captured() != QLatin1String("%n") ? printf : qt)
+            << match.captured();
+    qt.sort();
+    qt.removeDuplicates();
+    return qt + printf;
 }
 
 // The catalogue as lupdate leaves it after reading today's sources.
