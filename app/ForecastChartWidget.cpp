@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kWeek = 7; // days, for Page Up and Page Down
-const QSize kPreferredSize(800, 400);
+const QSize kPreferredSize(kDefaultChartWidth, kDefaultChartHeight);
 
 // One day of the chart for a screen reader: a list item named with its date
 // and values, standing over the day's column.

@@ -1,20 +1,19 @@
 #include "HoroscopeDlg.h"
 
 #include "AboutDlg.h"
+#include "CalendarQDate.h"
 #include "ControlIds.h"
-#include "DailyRatings.h"
 #include "DataExchange.h"
 #include "DatePanel.h"
 #include "Forecast.h"
-#include "ForecastChart.h"
 #include "ForecastView.h"
 #include "GlView.h"
 #include "GoToDateDlg.h"
 #include "HoroscopeApp.h"
 #include "LocaleDates.h"
-#include "PeriodRatings.h"
 #include "PictureResources.h"
 #include "RatingBar.h"
+#include "Reading.h"
 #include "SkyPictureExport.h"
 #include "SkyYears.h"
 #include "UserMessage.h"
@@ -43,16 +42,22 @@ namespace {
 // Below this client size the view and its sliders keep their last place.
 constexpr int kMinLayoutWidth = 750;
 constexpr int kMinLayoutHeight = 500;
+// The view's place right of the form, in pixels: its sliders lie along its
+// right and bottom edges, a margin from the window's.
+constexpr int kViewLeft = 335;
+constexpr int kViewTop = 10;
+constexpr int kSliderThickness = 30;
+constexpr int kOuterMargin = 5;
 
 struct BarLook
 {
-    const char* name; // for a screen reader and the tooltip
+    ERating rating; // its name for a screen reader and the tooltip
     int red, green, blue;
     double phase; // of the colour wave, radians
 };
-constexpr BarLook kLuckLook = {QT_TRANSLATE_NOOP("Form", "Luck"), 150, 150, 0, 0.15};
-constexpr BarLook kLoveLook = {QT_TRANSLATE_NOOP("Form", "Love"), 150, 0, 0, 0.2};
-constexpr BarLook kMoneyLook = {QT_TRANSLATE_NOOP("Form", "Money"), 0, 150, 0, 0.25};
+constexpr BarLook kLuckLook = {ERating::Luck, 150, 150, 0, 0.15};
+constexpr BarLook kLoveLook = {ERating::Love, 150, 0, 0, 0.2};
+constexpr BarLook kMoneyLook = {ERating::Money, 0, 150, 0, 0.25};
 
 constexpr int kWalkMonths = 4;
 
@@ -88,29 +93,30 @@ void CHoroscopeDlg::OnInitDialog()
     SubclassDlgItem(IDC_DATE_PANEL, m_datePanel);
     m_view = new CGlView;
     SubclassDlgItem(IDC_VIEW, m_view);
+    m_ratingSky.Populate();
     AddActions();
 
     const std::pair<CRatingBar*, const BarLook&> bars[] = {
         {m_luckBar, kLuckLook}, {m_loveBar, kLoveLook}, {m_moneyBar, kMoneyLook}};
     for (const auto& [bar, look] : bars) {
-        bar->setAccessibleName(QCoreApplication::translate("Form", look.name));
+        bar->setAccessibleName(QCoreApplication::translate("Form", RatingName(look.rating)));
         bar->SetBaseColor(look.red, look.green, look.blue);
         bar->SetValue(0, look.phase);
     }
     {
         const QSignalBlocker turnBlocker(m_turnSlider);
         const QSignalBlocker tiltBlocker(m_tiltSlider);
-        m_turnSlider->setRange(CGlView::kMinTurn, CGlView::kMaxTurn);
+        m_turnSlider->setRange(CSkyScene::kMinTurn, CSkyScene::kMaxTurn);
         m_turnSlider->setValue(0);
-        m_tiltSlider->setRange(CGlView::kMinTilt, CGlView::kMaxTilt);
-        m_tiltSlider->setValue(30);
+        m_tiltSlider->setRange(CSkyScene::kMinTilt, CSkyScene::kMaxTilt);
+        m_tiltSlider->setValue(CSkyScene::kDefaultTilt);
     }
     RestoreState();
     m_todayButton->setChecked(true);
     ConnectHandlers();
     WarnIfClockOutsideSky();
     // Today's sky, even when the stored birth date is refused below.
-    m_view->m_scene.SetDate(Today().GetDayNumber());
+    m_view->MoveBodies(Today().GetDayNumber());
     NoteShownDay(Today());
     OnSelchangeSign();
     OnSubmit();
@@ -230,9 +236,7 @@ CCalendarDate CHoroscopeDlg::Today() const
 void CHoroscopeDlg::WarnIfClockOutsideSky()
 {
     const QDate today = m_clock();
-    int day = 0, month = 0, year = 0;
-    Today().GetDayMonthYear(day, month, year);
-    const QDate shown(year, month, day);
+    const QDate shown = DateOf(Today());
     if (today == shown)
         return;
     ShowUserMessage(tr("Today's date, %1, lies outside the years %2 to %3 that the sky of "
@@ -261,13 +265,13 @@ void CHoroscopeDlg::OnSubmit()
     const CCalendarDate today = Today();
     CCalendarDate start = today;
     start.SubtractMonths(kWalkMonths);
-    const CCalendarDate birth(m_birthDay, m_birthMonth, m_birthYear);
-    int luck = 0, love = 0, money = 0;
-    RateBirthDate(m_signCombo->currentIndex(), birth, today, luck, love, money);
-    m_luckBar->SetValue(luck, kLuckLook.phase);
-    m_loveBar->SetValue(love, kLoveLook.phase);
-    m_moneyBar->SetValue(money, kMoneyLook.phase);
+    RateBirthDate(CCalendarDate(m_birthDay, m_birthMonth, m_birthYear), today);
+    m_luckBar->SetValue(m_reading.ratings.luck, kLuckLook.phase);
+    m_loveBar->SetValue(m_reading.ratings.love, kLoveLook.phase);
+    m_moneyBar->SetValue(m_reading.ratings.money, kMoneyLook.phase);
     ShowReading();
+    // Until the walk's first day, today's sky.
+    m_view->MoveBodies(today.GetDayNumber());
     StartWalk(start, today);
     UpdateForecast(true);
 }
@@ -314,7 +318,7 @@ void CHoroscopeDlg::ReplayUpTo(const CCalendarDate& day)
 void CHoroscopeDlg::StartWalk(const CCalendarDate& from, const CCalendarDate& to)
 {
     m_traceDate = from;
-    m_view->m_scene.ClearTrails();
+    m_view->ClearTrails();
     m_traceEnd.SetDayNumber(to.GetDayNumber());
     m_endlessWalk = false;
     SetTimer(TIMER_TRACE, kTracePeriod);
@@ -352,20 +356,10 @@ void CHoroscopeDlg::UpdateForecast(bool fieldsValid)
 
 // The ratings of the chosen period: today's sky, tomorrow's, or the mean over
 // the days from today to the end of the week or of the month, no further
-// than the sky's last day. The reading is of the period's first day. The
-// bodies are left at today, where the walk ends.
-void CHoroscopeDlg::RateBirthDate(int sign, const CCalendarDate& birth, const CCalendarDate& today, int& luck,
-                                  int& love, int& money)
+// than the sky's last day. The terms are of the period's first day.
+void CHoroscopeDlg::RateBirthDate(const CCalendarDate& birth, const CCalendarDate& today)
 {
-    CSkyScene& scene = m_view->m_scene;
-    const SPeriodDays days = ClippedToSky(DaysOfPeriod(m_period, today));
-    const SRatings ratings = RatePeriod(scene, sign, birth, days);
-    luck = ratings.luck;
-    love = ratings.love;
-    money = ratings.money;
-    m_reading = {ExplainDay(scene, sign, birth, days.first), days, ratings, birth,
-                 scene.GetConstellations().GetAt(sign)->GetName()};
-    scene.SetDate(static_cast<double>(today.GetDayNumber()));
+    m_reading = ReadBirthDate(m_ratingSky, birth, ClippedToSky(DaysOfPeriod(m_period, today)));
 }
 
 // The breakdown on each bar, and in the Reading view when it is open.
@@ -396,7 +390,7 @@ void CHoroscopeDlg::SelectSignOfBirthDate()
 
 void CHoroscopeDlg::OnSelchangeSign()
 {
-    m_view->m_scene.TurnToSign(m_signCombo->currentIndex());
+    m_view->TurnToSign(m_signCombo->currentIndex());
     SetTimer(TIMER_TURN, kTurnPeriod);
 }
 
@@ -408,32 +402,35 @@ void CHoroscopeDlg::OnTrace()
     m_state = STATE_BUSY;
     const CCalendarDate today = Today();
     // The sky moved to another day: its trails would jump from there.
-    if (m_view->m_scene.GetDate() != today.GetDayNumber())
-        m_view->m_scene.ClearTrails();
+    if (m_view->Scene().GetDate() != today.GetDayNumber())
+        m_view->ClearTrails();
     m_traceDate = today;
-    m_traceEnd.SetDayNumber(kEndlessWalk);
+    m_traceEnd = LastSkyDay();
     m_endlessWalk = true;
     SetTimer(TIMER_TRACE, kTracePeriod);
 }
 
 void CHoroscopeDlg::OnTimer(int id)
 {
-    if (id == TIMER_TURN) {
-        CSkyScene& scene = m_view->m_scene;
-        if (!scene.StepRotation()) {
-            KillTimer(TIMER_TURN);
-            m_view->Invalidate(); // the last step, shorter than 2 degrees, is drawn too
-            return;
-        }
-        {
-            const QSignalBlocker blocker(m_turnSlider);
-            m_turnSlider->setValue(-scene.m_turn);
-        }
-        UpdateData(false);
-        m_view->Invalidate();
-    } else if (id == TIMER_TRACE) {
+    if (id == TIMER_TURN)
+        TurnStep();
+    else if (id == TIMER_TRACE)
         TraceStep();
+}
+
+void CHoroscopeDlg::TurnStep()
+{
+    if (!m_view->StepTurn()) {
+        KillTimer(TIMER_TURN);
+        m_view->Invalidate(); // the last step, shorter than 2 degrees, is drawn too
+        return;
     }
+    {
+        const QSignalBlocker blocker(m_turnSlider);
+        m_turnSlider->setValue(-m_view->Scene().GetTurn());
+    }
+    UpdateData(false);
+    m_view->Invalidate();
 }
 
 // One day of the walk. An endless walk that has shown 31 December 2099 holds
@@ -455,7 +452,8 @@ void CHoroscopeDlg::TraceStep()
 
 void CHoroscopeDlg::ShowTraceDay()
 {
-    m_view->m_scene.SetDate(m_traceDate.GetDayNumber());
+    m_view->MoveBodies(m_traceDate.GetDayNumber());
+    m_view->RecordTrails();
     UpdateTraceLabels();
     NoteShownDay(m_traceDate);
     m_view->Invalidate();
@@ -596,9 +594,12 @@ void CHoroscopeDlg::OnSize(int cx, int cy)
     const int left = FormX(335);
     if (cx < kMinLayoutWidth || cy < kMinLayoutHeight)
         return;
-    m_view->setGeometry(left, 10, cx - left - 35, cy - 45);
-    m_tiltSlider->setGeometry(cx - 35, 10, 30, cy - 45);
-    m_turnSlider->setGeometry(left, cy - 35, cx - left - 35, 30);
+    const int left = FormX(kViewLeft); // a form grown for longer words keeps the view beside it
+    const int viewWidth = cx - left - kSliderThickness - kOuterMargin;
+    const int viewHeight = cy - kViewTop - kSliderThickness - kOuterMargin;
+    m_view->setGeometry(left, kViewTop, viewWidth, viewHeight);
+    m_tiltSlider->setGeometry(left + viewWidth, kViewTop, kSliderThickness, viewHeight);
+    m_turnSlider->setGeometry(left, kViewTop + viewHeight, viewWidth, kSliderThickness);
 }
 
 void CHoroscopeDlg::done(int result)

@@ -3,7 +3,9 @@
 #include "CalendarDate.h"
 #include "DialogWindow.h"
 #include "RatingPeriod.h"
+#include "Reading.h"
 #include "ReadingDlg.h"
+#include "SkyScene.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -37,8 +39,6 @@ public:
     static constexpr int TIMER_TRACE = 3;
     static constexpr int kTurnPeriod = 25; // ms
     static constexpr int kTracePeriod = 50; // ms
-    // The end mark of a walk without end: 31 December 2099.
-    static constexpr int kEndlessWalk = 36525;
 
     // Which sky the ratings read: the period buttons.
     using Period = ERatingPeriod;
@@ -72,6 +72,8 @@ public:
     void OnSkyAtBirth();
     void OnGoToDate();
 
+    // One tick of each timer: the turn toward the sign, the walk's day.
+    void TurnStep();
     void TraceStep();
     int State() const { return m_state; }
     const CCalendarDate& TraceDate() const { return m_traceDate; }
@@ -110,8 +112,7 @@ private:
     void UpdateTraceLabels();
     void StepRatingBars();
     void ChoosePeriod(Period period, QRadioButton* chosen);
-    void RateBirthDate(int sign, const CCalendarDate& birth, const CCalendarDate& today, int& luck, int& love,
-                       int& money);
+    void RateBirthDate(const CCalendarDate& birth, const CCalendarDate& today);
     void ShowReading();
     CCalendarDate Today() const;
     void WarnIfClockOutsideSky();
@@ -144,6 +145,7 @@ private:
     int m_birthMonth;
     int m_birthYear;
     QIcon m_hIcon;
+    CSkyScene m_ratingSky; // rated on, never shown: the view's sky only walks
     SReading m_reading;
     CReadingDlg* m_readingDlg = nullptr;
     CForecastView* m_forecastView = nullptr;

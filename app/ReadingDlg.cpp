@@ -1,10 +1,10 @@
 #include "ReadingDlg.h"
 
+#include "CalendarQDate.h"
 #include "LocaleDates.h"
 #include "RatingExplanation.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QDialogButtonBox>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -16,9 +16,7 @@ constexpr QSize kReadingSize(760, 420);
 
 QString LongDate(const CCalendarDate& date)
 {
-    int day = 0, month = 0, year = 0;
-    date.GetDayMonthYear(day, month, year);
-    return ::LongDate(QDate(year, month, day));
+    return ::LongDate(DateOf(date));
 }
 
 
@@ -38,9 +36,9 @@ QString ReadingText(const SReading& reading)
     QString text = QCoreApplication::translate("CReadingDlg", "Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.\n")
                        .arg(LongDate(reading.birth), QString::fromStdString(reading.constellation),
                             Sky(reading.days))
-                       .arg(reading.shown.luck)
-                       .arg(reading.shown.love)
-                       .arg(reading.shown.money);
+                       .arg(reading.ratings.luck)
+                       .arg(reading.ratings.love)
+                       .arg(reading.ratings.money);
     if (reading.days.count > 1) {
         text += QCoreApplication::translate("CReadingDlg", "Each bar shows the mean of the days' ratings; here is how "
                                                            "the first day's came about.\n");

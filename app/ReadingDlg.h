@@ -1,24 +1,10 @@
 #pragma once
 
-#include "DailyRatings.h"
-#include "RatingPeriod.h"
+#include "Reading.h"
 
 #include <QDialog>
 
-#include <string>
-
 class QPlainTextEdit;
-
-// What the bars show and why: the terms of the period's first day (the only
-// day unless a week or a month is rated) for the entered birth date.
-struct SReading
-{
-    SRatingTerms terms;
-    SPeriodDays days;
-    SRatings shown;            // the bars' ratings: the day's, or the period's means
-    CCalendarDate birth;
-    std::string constellation; // the sign's, e.g. "Gemini"
-};
 
 // The whole reading in plain words, for the Reading view.
 QString ReadingText(const SReading& reading);

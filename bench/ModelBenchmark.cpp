@@ -2,6 +2,7 @@
 // Run: ./build/bench/orvessa_bench
 
 #include "CalendarDate.h"
+#include "RatingTerms.h"
 #include "SkyScene.h"
 
 #include <benchmark/benchmark.h>
@@ -9,18 +10,18 @@
 namespace {
 
 // Six bodies to one day; a walk step does this 20 times a second.
-void SetDateOfSixBodies(benchmark::State& state)
+void MoveSixBodies(benchmark::State& state)
 {
     CSkyScene scene;
     scene.Populate();
     int day = 1079;
     for (auto _ : state) {
-        scene.SetDate(static_cast<double>(day));
+        scene.MoveBodies(static_cast<double>(day));
         day = day < 36525 ? day + 1 : -36524;
         benchmark::DoNotOptimize(scene.GetBodies().GetAt(5)->GetAt(0));
     }
 }
-BENCHMARK(SetDateOfSixBodies);
+BENCHMARK(MoveSixBodies);
 
 void ComputeRatings(benchmark::State& state)
 {
@@ -28,11 +29,11 @@ void ComputeRatings(benchmark::State& state)
     scene.Populate();
     const CCalendarDate today(14, 12, 2002);
     const CCalendarDate birth(15, 6, 1980);
-    scene.SetDate(static_cast<double>(today.GetDayNumber()));
-    int luck = 0, love = 0, money = 0;
+    scene.MoveBodies(static_cast<double>(today.GetDayNumber()));
     for (auto _ : state) {
-        scene.ComputeRatings(4, birth, today, luck, love, money);
-        benchmark::DoNotOptimize(luck + love + money);
+        const SRatingTerms terms = ComputeRatingTerms(scene, 4, birth, today);
+        benchmark::DoNotOptimize(terms.Rating(ERating::Luck) + terms.Rating(ERating::Love)
+                                 + terms.Rating(ERating::Money));
     }
 }
 BENCHMARK(ComputeRatings);

@@ -58,7 +58,8 @@ int main(int argc, char** argv)
     std::vector<double> ms;
     for (int i = 0; i < kWarmUp + frames; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        scene.SetDate(++day);
+        scene.MoveBodies(++day);
+        scene.RecordTrails();
         DrawSkyViewFrame(scene);
         glFinish(); // the frame is done only when the renderer has drawn it
         const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;

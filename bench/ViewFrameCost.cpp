@@ -72,7 +72,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "orvessa_view_frame_cost: no GL context\n");
         return 1;
     }
-    PrepareSkyPicture(view.m_scene, picture);
+    int day = CCalendarDate(picture.on.day, picture.on.month, picture.on.year).GetDayNumber();
+    for (int d = day - picture.trailDays + 1; d <= day; ++d) {
+        view.MoveBodies(d);
+        view.RecordTrails();
+    }
+    view.SetTilt(picture.tilt);
+    view.SetTurn(picture.turn);
     view.resize(QSize(1280, 800) / view.devicePixelRatioF());
     view.show();
     if (!QTest::qWaitForWindowExposed(&view)) {
@@ -84,11 +90,11 @@ int main(int argc, char** argv)
     view.installEventFilter(&paintStart);
     bool swapped = false;
     QObject::connect(&view, &CGlView::FrameSwapped, [&] { swapped = true; });
-    int day = CCalendarDate(picture.on.day, picture.on.month, picture.on.year).GetDayNumber();
     std::vector<double> ms;
     for (int i = 0; i < kWarmUp + frames; ++i) {
         const auto start = Clock::now();
-        view.m_scene.SetDate(++day);
+        view.MoveBodies(++day);
+        view.RecordTrails();
         const auto stepped = Clock::now();
         swapped = false;
         view.Invalidate();

@@ -20,6 +20,14 @@ const char* const g_signLabels[kSignCount] = {
     QT_TRANSLATE_NOOP("ZodiacSigns", "SAGGITTARIUS "), QT_TRANSLATE_NOOP("ZodiacSigns", "CAPRICORN "),
 };
 
+std::string SignName(int sign)
+{
+    std::string name = g_signLabels[sign];
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    return name;
+}
+
 namespace {
 
 struct DayOfMonth

@@ -17,8 +17,8 @@ namespace {
 
 // Sizes in logical pixels for a chart of the reference size; a chart of
 // another size scales them by its own factor.
-constexpr double kReferenceWidth = 800;
-constexpr double kReferenceHeight = 400;
+constexpr double kReferenceWidth = kDefaultChartWidth;
+constexpr double kReferenceHeight = kDefaultChartHeight;
 constexpr double kMinScale = 0.6;
 constexpr double kMaxScale = 4.0;
 constexpr double kPad = 10;
@@ -79,19 +79,22 @@ QString DayInitials(int dayOfWeek)
     return name.left(2);
 }
 
-QString SignName(int sign)
+QString Name(int sign)
 {
     return QCoreApplication::translate("ZodiacSigns", g_signLabels[sign]).trimmed();
 }
 
-} // namespace
+// The ratings' names for the translations; RatingName gives the key.
+[[maybe_unused]] const char* const kRatingWords[] = {QT_TRANSLATE_NOOP("CForecastChart", "Luck"),
+                                                     QT_TRANSLATE_NOOP("CForecastChart", "Love"),
+                                                     QT_TRANSLATE_NOOP("CForecastChart", "Money")};
 
-QDate DateOf(const CCalendarDate& date)
+QString Name(ERating which)
 {
-    int day = 0, month = 0, year = 0;
-    date.GetDayMonthYear(day, month, year);
-    return QDate(year, month, day);
+    return CForecastChart::tr(RatingName(which));
 }
+
+} // namespace
 
 struct CForecastChart::SLayout
 {
@@ -116,13 +119,6 @@ QColor CForecastChart::RatingColour(ERating which)
 {
     const int hue = which == ERating::Luck ? kLuckHue : which == ERating::Love ? kLoveHue : kMoneyHue;
     return QColor::fromHsv(hue, kLineSaturation, kLineValue);
-}
-
-QString CForecastChart::RatingName(ERating which)
-{
-    return which == ERating::Luck   ? tr("Luck")
-           : which == ERating::Love ? tr("Love")
-                                    : tr("Money");
 }
 
 CForecastChart::SLayout CForecastChart::MakeLayout(const QRectF& bounds) const
@@ -174,7 +170,7 @@ QString CForecastChart::DayText(int index) const
         text = tr("%1 (today)").arg(text);
     QStringList values;
     for (ERating which : kRatings) {
-        QString value = tr("%1 %2").arg(RatingName(which)).arg(RatingOf(day.ratings, which));
+        QString value = tr("%1 %2").arg(Name(which)).arg(RatingOf(day.ratings, which));
         if (BestDay(m_forecast, which) == index)
             value = tr("%1 (best)").arg(value);
         values << value;
@@ -233,7 +229,7 @@ void CForecastChart::DrawTitle(QPainter& painter, const SLayout& layout, double 
     const double s = layout.scale;
     const QRectF row(layout.bounds.left() + kPad * s, layout.bounds.top() + kPad * s,
                      layout.bounds.width() - 2 * kPad * s - legendWidth - kPad * s, kTitleHeight * s);
-    const QString title = tr("%1, born %2").arg(SignName(m_forecast.sign), LongDate(DateOf(m_forecast.birth)));
+    const QString title = tr("%1, born %2").arg(Name(m_forecast.sign), LongDate(DateOf(m_forecast.birth)));
     painter.setFont(layout.title);
     painter.setPen(kStrongText);
     painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter,
@@ -250,7 +246,7 @@ double CForecastChart::DrawLegend(QPainter& painter, const SLayout& layout) cons
     const QString best = tr("best day");
     double width = 2 * kBestRadius * s + gap + metrics.horizontalAdvance(best);
     for (ERating which : kRatings)
-        width += swatch + gap + metrics.horizontalAdvance(RatingName(which)) + spacing;
+        width += swatch + gap + metrics.horizontalAdvance(Name(which)) + spacing;
     const double y = layout.bounds.top() + (kPad + kTitleHeight / 2) * s;
     double x = layout.bounds.right() - kPad * s - width;
     painter.setFont(layout.label);
@@ -259,9 +255,9 @@ double CForecastChart::DrawLegend(QPainter& painter, const SLayout& layout) cons
         painter.drawLine(QPointF(x, y), QPointF(x + swatch, y));
         x += swatch + gap;
         painter.setPen(kText);
-        const double advance = metrics.horizontalAdvance(RatingName(which));
+        const double advance = metrics.horizontalAdvance(Name(which));
         painter.drawText(QRectF(x, y - kRowHeight * s / 2, advance + 1, kRowHeight * s),
-                         Qt::AlignLeft | Qt::AlignVCenter, RatingName(which));
+                         Qt::AlignLeft | Qt::AlignVCenter, Name(which));
         x += advance + spacing;
     }
     painter.setPen(QPen(kStrongText, 1.5 * s));
@@ -452,7 +448,7 @@ void CForecastChart::DrawReadoutAt(QPainter& painter, const SLayout& layout, int
     const QString date = ShortDateWithWeekday(DateOf(day.day));
     QStringList parts;
     for (ERating which : kRatings)
-        parts << tr("%1 %2").arg(RatingName(which)).arg(RatingOf(day.ratings, which));
+        parts << tr("%1 %2").arg(Name(which)).arg(RatingOf(day.ratings, which));
     const double spacing = 10 * s;
     double valuesWidth = spacing * (parts.size() - 1);
     for (const QString& part : parts)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalendarQDate.h"
 #include "Forecast.h"
 
 #include <QCoreApplication>
@@ -12,8 +13,6 @@
 #include <QString>
 
 class QPainter;
-
-QDate DateOf(const CCalendarDate& date);
 
 // The forecast as a chart: one line per rating over the days, 0..100 up the
 // side, weekdays and dates along the bottom, weekends shaded, today marked,
@@ -54,7 +53,6 @@ public:
     QString DayText(int index) const;
 
     static QColor RatingColour(ERating which);
-    static QString RatingName(ERating which);
 
 private:
     struct SLayout;

@@ -1,12 +1,11 @@
 #include "ForecastCommand.h"
 
+#include "CalendarQDate.h"
 #include "CommandLineSupport.h"
 #include "Forecast.h"
-#include "RatingExplanation.h"
 #include "ZodiacSigns.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -30,8 +29,6 @@ QLocale ReadingLocale()
     const QLocale::Language language = QLocale().language();
     return language == QLocale::C || language == QLocale::English ? QLocale::c() : QLocale();
 }
-constexpr int kDefaultWidth = 800;
-constexpr int kDefaultHeight = 400;
 
 struct SForecastRequest
 {
@@ -39,15 +36,8 @@ struct SForecastRequest
     CDateArgument from;
     int days = kDefaultForecastDays;
     QString chartFile; // with --chart
-    QSize chartSize{kDefaultWidth, kDefaultHeight};
+    QSize chartSize{kDefaultChartWidth, kDefaultChartHeight};
 };
-
-QDate DateOf(const CCalendarDate& date)
-{
-    int day = 0, month = 0, year = 0;
-    date.GetDayMonthYear(day, month, year);
-    return QDate(year, month, day);
-}
 
 QString Iso(const CCalendarDate& date)
 {
@@ -64,20 +54,26 @@ void AddForecastOptions(QCommandLineParser& parser)
     parser.setApplicationDescription(
         QCoreApplication::translate("CommandLine", "Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.\n"
                        "--on DATE is taken as --from DATE."));
-    parser.addPositionalArgument(QStringLiteral("BIRTH"),
-                                 QCoreApplication::translate("CommandLine", "Birth date, YYYY-MM-DD (day 1-31, month 1-12, year 1901-2099)."));
+    const QString lastDay = QString::fromStdString(IsoDate(LastSkyDay()));
+    parser.addPositionalArgument(
+        QStringLiteral("BIRTH"),
+        QCoreApplication::translate("CommandLine", "Birth date, YYYY-MM-DD (%1).").arg(QString::fromStdString(BirthRangeText())));
     parser.addOptions({
         {QStringLiteral("from"),
-         QCoreApplication::translate("CommandLine", "The first day (YYYY-MM-DD, 1900-01-01 to 2099-12-31); default today."),
+         QCoreApplication::translate("CommandLine", "The first day (YYYY-MM-DD, %1); default today.").arg(QString::fromStdString(SkyRangeText())),
          QStringLiteral("DATE")},
         {QStringLiteral("days"),
-         QCoreApplication::translate("CommandLine", "How many days, 1 to 366 (default 30); the last must not pass 2099-12-31."),
+         QCoreApplication::translate("CommandLine", "How many days, 1 to %1 (default %2); the last must not pass %3.")
+             .arg(kMaxForecastDays)
+             .arg(kDefaultForecastDays)
+             .arg(lastDay),
          QStringLiteral("N")},
         {QStringLiteral("json"), QCoreApplication::translate("CommandLine", "Print one JSON object.")},
         {QStringLiteral("csv"), QCoreApplication::translate("CommandLine", "Print CSV: date,luck,love,money.")},
         {QStringLiteral("chart"), QCoreApplication::translate("CommandLine", "Also draw the forecast as a chart into a PNG picture."),
          QStringLiteral("FILE.png")},
-        {QStringLiteral("size"), QCoreApplication::translate("CommandLine", "The chart's size in pixels (default 800x400)."),
+        {QStringLiteral("size"),
+         QCoreApplication::translate("CommandLine", "The chart's size in pixels (default %1x%2).").arg(kDefaultChartWidth).arg(kDefaultChartHeight),
          QStringLiteral("WxH")},
     });
 }
@@ -106,16 +102,9 @@ bool ReadDays(const QCommandLineParser& parser, SForecastRequest& request, std::
     const int left = DaysLeftInSky(from);
     if (request.days <= left)
         return true;
-    error = (parser.isSet(QStringLiteral("days"))
-                 ? QCoreApplication::translate("CommandLine", "--days must be a whole number from 1 to %1 from %2, so "
-                                                              "that the last day is not past 2099-12-31 (got %3)")
-                 : QCoreApplication::translate("CommandLine", "--days must be a whole number from 1 to %1 from %2, so "
-                                                              "that the last day is not past 2099-12-31 (got %3, the "
-                                                              "default)"))
-                .arg(left)
-                .arg(Iso(from))
-                .arg(request.days)
-                .toStdString();
+    error = "--days must be a whole number from 1 to " + std::to_string(left) + " from "
+            + Iso(from).toStdString() + ", so that the last day is not past " + IsoDate(LastSkyDay()) + " (got "
+            + std::to_string(request.days) + (parser.isSet(QStringLiteral("days")) ? ")" : ", the default)");
     return false;
 }
 
@@ -133,7 +122,7 @@ bool ReadChart(const QCommandLineParser& parser, SForecastRequest& request, std:
         error = "--chart is empty: give the name of the picture to write";
         return false;
     }
-    int width = kDefaultWidth, height = kDefaultHeight;
+    int width = kDefaultChartWidth, height = kDefaultChartHeight;
     if (hasSize
         && !ParseSizeArgument(parser.value(QStringLiteral("size")).toStdString(), kMaxSide, "--size", width, height,
                               error))

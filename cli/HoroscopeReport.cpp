@@ -1,6 +1,5 @@
 #include "HoroscopeReport.h"
 
-#include "PeriodRatings.h"
 #include "RatingExplanation.h"
 #include "ZodiacSigns.h"
 
@@ -21,12 +20,6 @@ QString TrimmedLabel(int sign)
 QString Iso(const CDateArgument& date)
 {
     return QString::fromStdString(IsoDate(date));
-}
-
-// The constellation's name for the reading: "Gemini".
-std::string ConstellationName(const CSkyScene& scene, int sign)
-{
-    return scene.GetConstellations().GetAt(sign)->GetName();
 }
 
 // Keys in JSON: lower-case names.
@@ -71,20 +64,19 @@ CHoroscopeReporter::CHoroscopeReporter(const SHoroscopeRequest& request)
     : m_request(request)
     , m_days(DaysOfPeriod(request.period, CCalendarDate(request.on.day, request.on.month, request.on.year)))
 {
-    m_scene.Populate();
+    m_sky.Populate();
 }
 
 std::string CHoroscopeReporter::Report(const CDateArgument& birth, bool oneLine)
 {
-    const CCalendarDate born(birth.day, birth.month, birth.year);
-    const int sign = SignOfBirthDate(birth.day, birth.month, birth.year);
-    const auto [luck, love, money] = RatePeriod(m_scene, sign, born, m_days);
+    const SReading reading = ReadBirthDate(m_sky, CCalendarDate(birth.day, birth.month, birth.year), m_days);
     if (m_request.json)
-        return Json(birth, sign, luck, love, money);
+        return Json(reading);
+    const auto [luck, love, money] = reading.ratings;
 
     if (oneLine) {
         return QCoreApplication::translate("CommandLine", "%1 %2 Luck %3 Love %4 Money %5\n")
-            .arg(Iso(birth), TrimmedLabel(sign))
+            .arg(Iso(birth), TrimmedLabel(reading.sign))
             .arg(luck)
             .arg(love)
             .arg(money)
@@ -106,36 +98,32 @@ std::string CHoroscopeReporter::Report(const CDateArgument& birth, bool oneLine)
                          .arg(period, from, to);
     }
     out += QCoreApplication::translate("CommandLine", "Sign:       %1\nLuck:       %2\nLove:       %3\nMoney:      %4\n")
-               .arg(TrimmedLabel(sign))
+               .arg(TrimmedLabel(reading.sign))
                .arg(luck)
                .arg(love)
                .arg(money);
-    if (m_request.explain) {
-        const SRatingTerms terms = ExplainDay(m_scene, sign, born, m_days.first);
+    if (m_request.explain)
         out += QCoreApplication::translate("CommandLine", "\nWhy, on %1:\n").arg(QString::fromStdString(IsoDate(m_days.first)))
-               + QString::fromStdString(ExplanationText(terms, ConstellationName(m_scene, sign)));
-    }
+               + QString::fromStdString(ExplanationText(reading.terms, reading.constellation));
     return out.toStdString();
 }
 
-std::string CHoroscopeReporter::Json(const CDateArgument& birth, int sign, int luck, int love, int money)
+std::string CHoroscopeReporter::Json(const SReading& reading)
 {
     const CCalendarDate on(m_request.on.day, m_request.on.month, m_request.on.year);
-    QJsonObject o{{"birth", QString::fromStdString(IsoDate(birth))},
+    QJsonObject o{{"birth", QString::fromStdString(IsoDate(reading.birth))},
                   {"on", QString::fromStdString(IsoDate(on))},
                   {"day_number", on.GetDayNumber()},
-                  {"sign", sign},
-                  {"label", QString::fromLatin1(g_signLabels[sign])},
-                  {"luck", luck},
-                  {"love", love},
-                  {"money", money}};
+                  {"sign", reading.sign},
+                  {"label", QString::fromLatin1(g_signLabels[reading.sign])},
+                  {"luck", reading.ratings.luck},
+                  {"love", reading.ratings.love},
+                  {"money", reading.ratings.money}};
     if (m_request.hasPeriod) {
         o.insert(QStringLiteral("period"), QString::fromLatin1(PeriodName(m_request.period)));
         o.insert(QStringLiteral("days"), m_days.count);
     }
-    if (m_request.explain) {
-        const CCalendarDate born(birth.day, birth.month, birth.year);
-        o.insert(QStringLiteral("explain"), ExplainJson(ExplainDay(m_scene, sign, born, m_days.first)));
-    }
+    if (m_request.explain)
+        o.insert(QStringLiteral("explain"), ExplainJson(reading.terms));
     return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString() + "\n";
 }

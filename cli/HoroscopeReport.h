@@ -2,6 +2,7 @@
 
 #include "ArgumentParsing.h"
 #include "RatingPeriod.h"
+#include "Reading.h"
 #include "SkyScene.h"
 
 #include <string>
@@ -33,9 +34,9 @@ public:
     std::string Report(const CDateArgument& birth, bool oneLine);
 
 private:
-    std::string Json(const CDateArgument& birth, int sign, int luck, int love, int money);
+    std::string Json(const SReading& reading);
 
     SHoroscopeRequest m_request;
     SPeriodDays m_days;
-    CSkyScene m_scene;
+    CSkyScene m_sky; // rated on: ReadBirthDate
 };

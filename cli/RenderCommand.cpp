@@ -18,7 +18,6 @@ namespace {
 // PNG's rows take about 16 bytes a pixel: 4096 x 4096 peaks near 360 MiB
 // (8192 x 8192 took 1.1 GiB).
 constexpr int kMaxSide = 4096;
-constexpr int kMaxTrailDays = 200; // the trail keeps no more points
 
 // The options into picture; the turn faces the birth sign unless given.
 bool ReadPicture(const QCommandLineParser& parser, CSkyScene& scene, CSkyPicture& picture, std::string& error)
@@ -29,10 +28,12 @@ bool ReadPicture(const QCommandLineParser& parser, CSkyScene& scene, CSkyPicture
         return false;
     if (isSet("size") && !ParseSizeArgument(text("size"), kMaxSide, "--size", picture.width, picture.height, error))
         return false;
-    if (isSet("tilt") && !ParseIntArgument(text("tilt"), 0, 90, "--tilt", picture.tilt, error))
+    if (isSet("tilt")
+        && !ParseIntArgument(text("tilt"), CSkyScene::kMinTilt, CSkyScene::kMaxTilt, "--tilt", picture.tilt, error))
         return false;
+    // The trail keeps no more points.
     if (isSet("trail-days")
-        && !ParseIntArgument(text("trail-days"), 0, kMaxTrailDays, "--trail-days", picture.trailDays, error))
+        && !ParseIntArgument(text("trail-days"), 0, CSkyBody::kMaxTrail, "--trail-days", picture.trailDays, error))
         return false;
     int sign = 0; // the window opens turned toward Aquarius
     if (isSet("birth")) {
@@ -42,7 +43,8 @@ bool ReadPicture(const QCommandLineParser& parser, CSkyScene& scene, CSkyPicture
         sign = SignOfBirthDate(birth.day, birth.month, birth.year);
     }
     if (isSet("turn"))
-        return ParseIntArgument(text("turn"), -180, 180, "--turn", picture.turn, error);
+        return ParseIntArgument(text("turn"), CSkyScene::kMinTurn, CSkyScene::kMaxTurn, "--turn", picture.turn,
+                                error);
     scene.TurnToSign(sign);
     picture.turn = scene.GetTurnTarget();
     return true;
@@ -50,18 +52,32 @@ bool ReadPicture(const QCommandLineParser& parser, CSkyScene& scene, CSkyPicture
 
 void AddRenderOptions(QCommandLineParser& parser)
 {
+    const CSkyPicture defaults;
     parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Draws the sky of DATE off-screen into a PNG picture."));
     parser.addPositionalArgument(QStringLiteral("FILE.png"), QCoreApplication::translate("CommandLine", "The picture to write."));
     parser.addOptions({
         {QStringLiteral("birth"), QStringLiteral("Turn toward the sign of BIRTH (YYYY-MM-DD)."), QStringLiteral("BIRTH")},
         {QStringLiteral("size"),
-         QStringLiteral("Picture size in pixels, each side 1 to %1 (default 800x600).").arg(kMaxSide),
+         QStringLiteral("Picture size in pixels, each side 1 to %1 (default %2x%3).")
+             .arg(kMaxSide)
+             .arg(defaults.width)
+             .arg(defaults.height),
          QStringLiteral("WxH")},
-        {QStringLiteral("tilt"), QStringLiteral("View from above the ecliptic, 0..90 (default 30)."),
+        {QStringLiteral("tilt"),
+         QStringLiteral("View from above the ecliptic, %1..%2 (default %3).")
+             .arg(CSkyScene::kMinTilt)
+             .arg(CSkyScene::kMaxTilt)
+             .arg(defaults.tilt),
          QStringLiteral("TILT")},
-        {QStringLiteral("turn"), QCoreApplication::translate("CommandLine", "Ecliptic longitude facing the viewer, -180..180 degrees."),
+        {QStringLiteral("turn"),
+         QStringLiteral("Ecliptic longitude facing the viewer, %1..%2 degrees.")
+             .arg(CSkyScene::kMinTurn)
+             .arg(CSkyScene::kMaxTurn),
          QStringLiteral("TURN")},
-        {QStringLiteral("trail-days"), QCoreApplication::translate("CommandLine", "Days of planet trails before DATE, 0..200 (default 120)."),
+        {QStringLiteral("trail-days"),
+         QStringLiteral("Days of planet trails before DATE, 0..%1 (default %2).")
+             .arg(CSkyBody::kMaxTrail)
+             .arg(defaults.trailDays),
          QStringLiteral("N")},
     });
 }

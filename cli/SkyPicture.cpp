@@ -9,14 +9,13 @@ void PrepareSkyPicture(CSkyScene& scene, const CSkyPicture& picture)
     const int day = CCalendarDate(picture.on.day, picture.on.month, picture.on.year).GetDayNumber();
     scene.ClearTrails();
     // As a walk: one trail point per day shown, the date itself last.
-    for (int d = day - picture.trailDays + 1; d <= day; ++d)
-        scene.SetDate(d);
-    if (picture.trailDays == 0) {
-        scene.SetDate(day);
-        scene.ClearTrails();
+    for (int d = day - picture.trailDays + 1; d <= day; ++d) {
+        scene.MoveBodies(d);
+        scene.RecordTrails();
     }
-    scene.m_tilt = picture.tilt;
-    scene.m_turn = picture.turn;
+    scene.MoveBodies(day);
+    scene.SetTilt(picture.tilt);
+    scene.SetTurn(picture.turn);
 }
 
 void DrawSkyPicture(CSkyScene& scene, const CSkyPicture& picture)

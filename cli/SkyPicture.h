@@ -2,7 +2,7 @@
 
 #include "ArgumentParsing.h"
 
-class CSkyScene;
+#include "SkyScene.h"
 
 // What one picture of the sky shows.
 struct CSkyPicture
@@ -10,7 +10,7 @@ struct CSkyPicture
     CDateArgument on{14, 12, 2002};
     int width = 800; // pixels
     int height = 600;
-    int tilt = 30; // as the tilt slider, 0..90
+    int tilt = CSkyScene::kDefaultTilt; // as the tilt slider
     int turn = 0; // ecliptic longitude facing the viewer, degrees
     int trailDays = 120; // days of trail before the date, as a Submit walk
 };

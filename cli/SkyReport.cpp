@@ -156,6 +156,6 @@ std::string SkyReport(const CDateArgument& on, bool json)
     const CCalendarDate date(on.day, on.month, on.year);
     CSkyScene scene;
     scene.Populate();
-    scene.SetDate(static_cast<double>(date.GetDayNumber()));
+    scene.MoveBodies(static_cast<double>(date.GetDayNumber()));
     return json ? SkyJson(on, date.GetDayNumber(), scene) : SkyText(on, date.GetDayNumber(), scene);
 }

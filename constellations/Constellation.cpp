@@ -15,7 +15,6 @@ constexpr double kDegreesPerPixel = 0.02857142857142857;
 constexpr double kLabelHalfHeight = 1.4; // degrees of latitude, upright
 constexpr double kLabelTip = 0.2; // scene units, lying flat
 constexpr double kLabelDistance = 1.2; // times the centre's radius
-constexpr double kTiltDegrees = 0.9; // per unit of tilt, as the scene tips
 
 } // namespace
 

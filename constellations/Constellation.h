@@ -6,6 +6,10 @@
 
 #include <string>
 
+// The view looks down on the ecliptic from this many degrees per unit of the
+// scene's tilt (0..90), so that a tilt of 90 is not yet straight down.
+constexpr double kTiltDegrees = 0.9;
+
 // One zodiac constellation: its stars, their centre and an enclosing ring,
 // and a label showing the sign's name that tips with the view. The inherited
 // vector is the centre as a polar triple (radius a little under 5, ecliptic

@@ -3,19 +3,6 @@
 #include "SkyScene.h"
 #include "ZodiacSigns.h"
 
-int RatingOf(const SRatings& ratings, ERating which)
-{
-    switch (which) {
-    case ERating::Luck:
-        return ratings.luck;
-    case ERating::Love:
-        return ratings.love;
-    case ERating::Money:
-        return ratings.money;
-    }
-    return 0;
-}
-
 // A scene of its own, so that the forecast never moves a window's sky.
 SForecast MakeForecast(const CCalendarDate& birth, const CCalendarDate& from, int days)
 {
@@ -28,7 +15,7 @@ SForecast MakeForecast(const CCalendarDate& birth, const CCalendarDate& from, in
     scene.Populate();
     CCalendarDate on = from;
     for (int i = 0; i < days; ++i, on.NextDay())
-        forecast.days.push_back({on, RateDay(scene, forecast.sign, birth, on)});
+        forecast.days.push_back({on, ReadBirthDate(scene, birth, {on, 1}).ratings});
     return forecast;
 }
 

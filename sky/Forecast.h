@@ -1,13 +1,18 @@
 #pragma once
 
 #include "CalendarDate.h"
-#include "DailyRatings.h"
+#include "Reading.h"
 #include "SkyYears.h"
 
 #include <vector>
 
 constexpr int kDefaultForecastDays = 30;
 constexpr int kMaxForecastDays = 366;
+// A forecast chart's size when none is asked for, logical pixels: the
+// window's chart as it opens and the command line's picture. The chart's
+// lettering and margins are sized for it and scale with any other size.
+constexpr int kDefaultChartWidth = 800;
+constexpr int kDefaultChartHeight = 400;
 
 struct SForecastDay
 {
@@ -25,9 +30,8 @@ struct SForecast
 
 constexpr ERating kRatings[] = {ERating::Luck, ERating::Love, ERating::Money};
 
-int RatingOf(const SRatings& ratings, ERating which);
-
-// The ratings of `days` days from `from` on, each as RateDay gives it alone.
+// The ratings of `days` days from `from` on, each day read alone
+// (ReadBirthDate), on a scene of the forecast's own.
 // The caller keeps days within 1..DaysLeftInSky(from).
 SForecast MakeForecast(const CCalendarDate& birth, const CCalendarDate& from, int days);
 

@@ -1,7 +1,8 @@
 #pragma once
 
-// The pieces of the Luck, Love and Money ratings (the whole computation is
-// CSkyScene::ComputeRatings). Angles in degrees.
+// The pieces of the Luck, Love and Money ratings (put together by
+// ComputeRatingTerms, read for a birth date by ReadBirthDate). Angles in
+// degrees.
 
 // +1..0 for a separation near a multiple of 30 degrees that is not also near
 // a multiple of 45; -1..0 near a multiple of 45 (0, 90 and 180 included).

@@ -39,10 +39,14 @@ constexpr SAspect kAspects[] = {
     {135, QT_TRANSLATE_NOOP("RatingExplanation", "sesquiquadrate")}, {150, QT_TRANSLATE_NOOP("RatingExplanation", "quincunx")}, {180, QT_TRANSLATE_NOOP("RatingExplanation", "opposition")},
 };
 
-constexpr const char* kRatingNames[kRatingCount] = {QT_TRANSLATE_NOOP("RatingExplanation", "Luck"), QT_TRANSLATE_NOOP("RatingExplanation", "Love"), QT_TRANSLATE_NOOP("RatingExplanation", "Money")};
-constexpr const char* kBodyNames[kRatedBodyCount] = {QT_TRANSLATE_NOOP("RatingExplanation", "Sun"), QT_TRANSLATE_NOOP("RatingExplanation", "Mercury"), QT_TRANSLATE_NOOP("RatingExplanation", "Venus"), QT_TRANSLATE_NOOP("RatingExplanation", "Mars"),
-                                                     QT_TRANSLATE_NOOP("RatingExplanation", "Jupiter")};
-
+constexpr const char* kBodyNames[kRatedBodyCount] = {
+    QT_TRANSLATE_NOOP("RatingExplanation", "Sun"), QT_TRANSLATE_NOOP("RatingExplanation", "Mercury"),
+    QT_TRANSLATE_NOOP("RatingExplanation", "Venus"), QT_TRANSLATE_NOOP("RatingExplanation", "Mars"),
+    QT_TRANSLATE_NOOP("RatingExplanation", "Jupiter")};
+// The ratings' names for the translations; RatingName gives the key.
+[[maybe_unused]] constexpr const char* kRatingWords[] = {QT_TRANSLATE_NOOP("RatingExplanation", "Luck"),
+                                                         QT_TRANSLATE_NOOP("RatingExplanation", "Love"),
+                                                         QT_TRANSLATE_NOOP("RatingExplanation", "Money")};
 ReadingTextLookup g_lookup = nullptr;
 
 // A text in the reader's language.
@@ -75,11 +79,6 @@ const char* AspectName(int degrees)
             return aspect.name;
     }
     return "";
-}
-
-const char* RatingName(ERating rating)
-{
-    return kRatingNames[static_cast<int>(rating)];
 }
 
 const char* BodyName(ERatedBody body)

@@ -15,7 +15,6 @@ int DecidingAspect(const SBodyTerm& body);
 // (150), "opposition" (180); "" for anything else.
 const char* AspectName(int degrees);
 
-const char* RatingName(ERating rating); // "Luck", "Love", "Money"
 const char* BodyName(ERatedBody body);  // "Sun", "Mercury", ...
 
 // "50 base + 19 today - 30 birth + 5 Mercury + 8 Sun - 12 Jupiter = 40",

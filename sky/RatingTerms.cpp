@@ -29,6 +29,12 @@ double Folded(double difference)
 
 } // namespace
 
+const char* RatingName(ERating rating)
+{
+    constexpr const char* kNames[kRatingCount] = {"Luck", "Love", "Money"};
+    return kNames[Index(rating)];
+}
+
 bool SRatingTerms::Enters(ERatedBody body, ERating rating)
 {
     switch (body) {

@@ -12,6 +12,8 @@ enum class ERating { Luck, Love, Money };
 constexpr int kRatingCount = 3;
 constexpr int kRatingBase = 50;
 
+const char* RatingName(ERating rating); // "Luck", "Love", "Money"
+
 // In the order of the scene's bodies 1..5 (EARTH takes no part).
 enum class ERatedBody { Sun, Mercury, Venus, Mars, Jupiter };
 constexpr int kRatedBodyCount = 5;

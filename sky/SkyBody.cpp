@@ -89,6 +89,12 @@ void CSkyBody::UpdatePosition(double dayNumber)
     m_skyPoint.Subtract(*m_parent);
     m_skyPoint.Normalize();
     m_skyPoint.Scale(kSkyRadius);
+}
+
+void CSkyBody::RecordTrailPoint()
+{
+    if (!m_parent)
+        return;
     // A full trail hands its oldest point over to be the newest.
     CVector3* newest = m_trail.GetCount() >= kMaxTrail ? m_trail.RemoveTail() : new CVector3;
     *newest = m_skyPoint;

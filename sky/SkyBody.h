@@ -31,7 +31,8 @@ struct COrbitalElements
 // inherited vector is its heliocentric ecliptic position in AU (x toward
 // longitude 0, z toward the north ecliptic pole). A body with a parent also
 // keeps its sky point, the direction from the parent scaled to the sky
-// sphere's radius 5, and the last 200 of them as its trail.
+// sphere's radius 5, and the last kMaxTrail of them that were recorded as its
+// trail.
 class CSkyBody : public CVector3
 {
 public:
@@ -43,7 +44,11 @@ public:
     CSkyBody(CSkyBody* parent, const std::string& name, int bitmapId);
     ~CSkyBody() override;
 
+    // Moves the body to the day; the trail stays as it is.
     void UpdatePosition(double dayNumber);
+    // The sky point where it stands now becomes the trail's newest point (a
+    // body without a parent has none).
+    void RecordTrailPoint();
     virtual void Draw();
     void DrawSphere();
     void DrawMarker();

@@ -1,12 +1,12 @@
 #include "SkyScene.h"
 
 #include "ConstellationCatalogue.h"
-#include "RatingTerms.h"
 #include "SunBody.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -95,22 +95,33 @@ void CSkyScene::SetProjection(double aspect, double extent)
 
 // EARTH is first in the list, so the planets measure their sky points from
 // its new position.
-void CSkyScene::SetDate(double dayNumber)
+void CSkyScene::MoveBodies(double dayNumber)
 {
     m_date = dayNumber;
     for (CSkyBody* body : m_bodies)
         body->UpdatePosition(dayNumber);
 }
 
-void CSkyScene::SetDate(int dayNumber)
+void CSkyScene::RecordTrails()
 {
-    SetDate(static_cast<double>(dayNumber));
+    for (CSkyBody* body : m_bodies)
+        body->RecordTrailPoint();
 }
 
 void CSkyScene::ClearTrails()
 {
     for (CSkyBody* body : m_bodies)
         body->ClearTrail();
+}
+
+void CSkyScene::SetTilt(int degrees)
+{
+    m_tilt = std::clamp(degrees, kMinTilt, kMaxTilt);
+}
+
+void CSkyScene::SetTurn(int degrees)
+{
+    m_turn = std::clamp(degrees, kMinTurn, kMaxTurn);
 }
 
 void CSkyScene::TurnToSign(int sign)
@@ -139,15 +150,6 @@ bool CSkyScene::StepRotation()
     return true;
 }
 
-void CSkyScene::ComputeRatings(int sign, const CCalendarDate& birth, const CCalendarDate& today, int& luck,
-                               int& love, int& money) const
-{
-    const SRatingTerms terms = ComputeRatingTerms(*this, sign, birth, today);
-    luck = terms.Rating(ERating::Luck);
-    love = terms.Rating(ERating::Love);
-    money = terms.Rating(ERating::Money);
-}
-
 void CSkyScene::Render()
 {
     glRenderMode(GL_RENDER);
@@ -159,10 +161,7 @@ void CSkyScene::Render()
     glEnable(GL_LIGHTING);
     ApplyCamera();
     SetupLights();
-    // Look down on the ecliptic from 0.9 * m_tilt degrees, longitude m_turn
-    // facing the viewer.
-    glRotated(m_tilt * 0.01 * 90.0 - 90.0, 1.0, 0.0, 0.0);
-    glRotated(-m_turn - 90.0, 0.0, 0.0, 1.0);
+    ApplyTiltAndTurn();
     DrawEclipticRing();
     for (CSkyBody* body : m_bodies)
         body->Draw();
@@ -180,6 +179,14 @@ void CSkyScene::ApplyCamera()
     gluPerspective(m_fov, m_aspect, kNear, kFar);
     glMatrixMode(GL_MODELVIEW);
     glTranslated(m_camera.GetAt(0), m_camera.GetAt(1), m_camera.GetAt(2));
+}
+
+// Look down on the ecliptic from kTiltDegrees * m_tilt degrees, longitude
+// m_turn facing the viewer.
+void CSkyScene::ApplyTiltAndTurn()
+{
+    glRotated(m_tilt * kTiltDegrees - 90.0, 1.0, 0.0, 0.0);
+    glRotated(-m_turn - 90.0, 0.0, 0.0, 1.0);
 }
 
 // Specified with only the camera translation on the model-view matrix: light

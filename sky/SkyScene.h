@@ -16,6 +16,15 @@
 class CSkyScene
 {
 public:
+    // The ranges of the user's tilt and turn, in degrees: tilt as the tilt
+    // slider (the eye stands kTiltDegrees per unit above the ecliptic), turn
+    // the ecliptic longitude facing the viewer.
+    static constexpr int kMinTilt = 0;
+    static constexpr int kMaxTilt = 90;
+    static constexpr int kDefaultTilt = 30;
+    static constexpr int kMinTurn = -180;
+    static constexpr int kMaxTurn = 180;
+
     CSkyScene();
     ~CSkyScene();
     CSkyScene(const CSkyScene&) = delete;
@@ -31,6 +40,9 @@ public:
     // owner chose (needs a populated scene).
     void Render();
     void ApplyCamera();
+    // After the camera: look down on the ecliptic from the tilt, the turn's
+    // longitude facing the viewer.
+    void ApplyTiltAndTurn();
     void SetupLights();
     void DrawEclipticRing();
 
@@ -38,19 +50,21 @@ public:
     // that 15 units across fill the view.
     void SetProjection(double aspect, double extent);
 
-    void SetDate(double dayNumber);
-    void SetDate(int dayNumber);
+    // The bodies to the day; their trails stay as they are. A walk through
+    // the days moves the bodies, then records their trail points: a scene
+    // that is only rated (ReadBirthDate) never records any.
+    void MoveBodies(double dayNumber);
+    void RecordTrails();
     void ClearTrails();
+
+    // The user's tilt and turn, each kept within its range (the sliders').
+    void SetTilt(int degrees);
+    void SetTurn(int degrees);
 
     void TurnToSign(int sign);
     // One 2-degree step of m_turn toward m_turnTarget: true for a full step
     // that did not pass the target, false once the target is reached.
     bool StepRotation();
-
-    // Luck, Love and Money, each 0..100, for the sign's constellation and the
-    // bodies as they stand (SetDate to today first).
-    void ComputeRatings(int sign, const CCalendarDate& birth, const CCalendarDate& today, int& luck,
-                        int& love, int& money) const;
 
     const CLinkedList<CSkyBody>& GetBodies() const { return m_bodies; }
     const CLinkedList<CConstellation>& GetConstellations() const { return m_constellations; }
@@ -59,6 +73,8 @@ public:
     // The day number the bodies were last moved to; NaN before the first.
     double GetDate() const { return m_date; }
     const CVector3& GetCamera() const { return m_camera; }
+    int GetTilt() const { return m_tilt; }
+    int GetTurn() const { return m_turn; }
     int GetTurnTarget() const { return m_turnTarget; }
 
 private:
@@ -66,14 +82,10 @@ private:
     double m_aspect = 1.0;
     double m_date = std::numeric_limits<double>::quiet_NaN();
     CVector3 m_camera; // only z ever changes
-
-public:
-    // The window sets them through its view (CGlView::SetTilt, SetTurn),
-    // which keeps them in the sliders' ranges.
-    int m_tilt = 30; // the eye looks from 0.9 * m_tilt degrees above the ecliptic
-    int m_turn = 0; // ecliptic longitude facing the viewer, degrees
-
-private:
+    int m_tilt = kDefaultTilt;
+    // Within its range as the user sets it; the turn toward a sign
+    // (StepRotation) heads for the sign's longitude, 0..360.
+    int m_turn = 0;
     int m_turnTarget = 0;
     CLinkedList<CSkyBody> m_bodies;
     CLinkedList<CConstellation> m_constellations;

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
-#include <algorithm>
+#include <utility>
 
 #include <malloc.h>
 
@@ -172,14 +172,44 @@ bool CGlView::DrawFrame()
 
 void CGlView::SetTilt(int degrees)
 {
-    m_scene.m_tilt = std::clamp(degrees, kMinTilt, kMaxTilt);
+    m_scene.SetTilt(degrees);
     Invalidate();
 }
 
 void CGlView::SetTurn(int degrees)
 {
-    m_scene.m_turn = std::clamp(degrees, kMinTurn, kMaxTurn);
+    m_scene.SetTurn(degrees);
     Invalidate();
+}
+
+void CGlView::MoveBodies(int dayNumber)
+{
+    m_scene.MoveBodies(dayNumber);
+    m_sceneChanged = true;
+}
+
+void CGlView::RecordTrails()
+{
+    m_scene.RecordTrails();
+    m_sceneChanged = true;
+}
+
+void CGlView::ClearTrails()
+{
+    m_scene.ClearTrails();
+    m_sceneChanged = true;
+}
+
+void CGlView::TurnToSign(int sign)
+{
+    m_scene.TurnToSign(sign);
+    m_sceneChanged = true;
+}
+
+bool CGlView::StepTurn()
+{
+    m_sceneChanged = true;
+    return m_scene.StepRotation();
 }
 
 void CGlView::Invalidate()

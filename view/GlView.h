@@ -35,12 +35,6 @@ public:
     // construction. For tests, and for displays whose driver misbehaves.
     static constexpr const char* kNoGlVariable = "ORVESSA_NO_GL";
 
-    // The ranges of the user's tilt and turn, in degrees.
-    static constexpr int kMinTilt = 0;
-    static constexpr int kMaxTilt = 90;
-    static constexpr int kMinTurn = -180;
-    static constexpr int kMaxTurn = 180;
-
     explicit CGlView(QWidget* parent = nullptr);
     ~CGlView() override;
 
@@ -49,15 +43,26 @@ public:
     // before the first frame.
     static void KeepHeapForFrames();
 
-    // The scene drawn; the main window calls it directly. Populated from
-    // construction, with or without GL.
-    CSkyScene m_scene;
+    // The scene drawn, populated from construction, with or without GL. It
+    // changes only through the calls below.
+    const CSkyScene& Scene() const { return m_scene; }
 
     // The scene's tilt (degrees above the ecliptic, as the tilt slider) and
-    // turn (the longitude facing the viewer), each clamped to its range;
-    // either brings a new frame.
+    // turn (the longitude facing the viewer), each kept within its range
+    // (CSkyScene::kMinTilt...); either brings a new frame.
     void SetTilt(int degrees);
     void SetTurn(int degrees);
+
+    // The sky's walk and its turn toward a sign. Each marks the scene
+    // changed, so that any paint draws it anew, but schedules no frame: the
+    // caller invalidates once for all it changed in a tick.
+    // A walk's day: the bodies to the day, then a point on each trail.
+    void MoveBodies(int dayNumber);
+    void RecordTrails();
+    void ClearTrails();
+    void TurnToSign(int sign);
+    // One step of the turn; false once the sign is reached (CSkyScene::StepRotation).
+    bool StepTurn();
 
     // The scene changed: schedules one new frame; calls before it merge.
     void Invalidate();
@@ -102,6 +107,7 @@ private:
     bool DragTo(const QPointF& position);
     bool HandleKey(QKeyEvent* key);
 
+    CSkyScene m_scene;
     std::unique_ptr<QOffscreenSurface> m_surface;
     std::unique_ptr<QOpenGLContext> m_context;
     unsigned int m_framebuffer = 0; // GL names; renderbuffers take no texture name

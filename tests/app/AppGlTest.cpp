@@ -1,10 +1,10 @@
+#include "ControlIds.h"
 #include "GlView.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
+#include "MessageRecorder.h"
 #include "RatingBar.h"
 #include "SkyPictureExport.h"
-#include "UserMessage.h"
-#include "ControlIds.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -39,7 +39,7 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
     EXPECT_FALSE(luck->IsIdle());
     EXPECT_EQ(window.State(), CHoroscopeDlg::STATE_BUSY);
     ASSERT_TRUE(window.View()->IsGlLive());
-    EXPECT_EQ(window.View()->m_scene.GetConstellations().GetAt(0)->GetTexture(), 2u); // after the glow
+    EXPECT_EQ(window.View()->Scene().GetConstellations().GetAt(0)->GetTexture(), 2u); // after the glow
     const QImage frame = window.View()->GrabFrame();
     ASSERT_FALSE(frame.isNull());
     // At any scale the frame fills the view inside its border at device
@@ -47,7 +47,7 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
     const CGlView* view = window.View();
     const QSize sky = view->contentsRect().size();
     EXPECT_EQ(frame.size(), sky * view->devicePixelRatio());
-    EXPECT_NEAR(view->m_scene.GetAspect(), static_cast<double>(sky.width()) / sky.height(), 0.01);
+    EXPECT_NEAR(view->Scene().GetAspect(), static_cast<double>(sky.width()) / sky.height(), 0.01);
     int lit = 0;
     for (int y = 0; y < frame.height(); y += 2) {
         for (int x = 0; x < frame.width(); x += 2)
@@ -55,7 +55,7 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
     }
     EXPECT_GT(lit, 500);
     // Turning from Aquarius toward Gemini.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.View()->m_scene.m_turn != 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.View()->Scene().GetTurn() != 0; }, 5000));
     const QString shot = qEnvironmentVariable("ORVESSA_SCREENSHOT");
     if (!shot.isEmpty()) {
         QImage image = window.grab().toImage();
@@ -71,8 +71,8 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
 // gets a message and no file.
 TEST(WholeWindow, SkyPictureSavedOrRefused)
 {
-    QStringList messages;
-    SetUserMessageSink([&](const QString& m) { messages << m; });
+    CMessageRecorder recorder;
+    const QStringList& messages = recorder.messages;
     CHoroscopeApp app;
     CHoroscopeDlg window(app, [] { return QDate(2002, 12, 14); });
     window.show();
@@ -90,7 +90,6 @@ TEST(WholeWindow, SkyPictureSavedOrRefused)
     EXPECT_TRUE(messages[0].contains("could not be saved")) << messages[0].toStdString();
     EXPECT_FALSE(QFile::exists(nowhere));
     window.close();
-    SetUserMessageSink({});
 }
 
 // The picture on the clipboard, at the sky's size in device pixels.

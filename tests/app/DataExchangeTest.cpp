@@ -1,6 +1,6 @@
 #include "DataExchange.h"
 #include "FieldInteger.h"
-#include "UserMessage.h"
+#include "MessageRecorder.h"
 
 #include <QLineEdit>
 
@@ -61,8 +61,8 @@ void ReadDayAndMonth(CDataExchange& dx, QLineEdit& first, int& day, QLineEdit& s
 // Fields are read in order; the first failure stops the rest.
 TEST(DataExchange, FirstFailureStopsTheExchange)
 {
-    QStringList messages;
-    SetUserMessageSink([&](const QString& m) { messages << m; });
+    CMessageRecorder recorder;
+    const QStringList& messages = recorder.messages;
     QLineEdit first, second;
     first.setText(QStringLiteral("40"));
     second.setText(QStringLiteral("5"));
@@ -77,7 +77,6 @@ TEST(DataExchange, FirstFailureStopsTheExchange)
     CDataExchange show(false);
     show.Text(&first, b);
     EXPECT_EQ(first.text(), "2");
-    SetUserMessageSink([](const QString&) {});
 }
 
 // A finished save is all or nothing: a failure anywhere puts back every

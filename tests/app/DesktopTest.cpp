@@ -54,7 +54,7 @@ protected:
     }
 
     QSlider* Slider(int id) const { return static_cast<QSlider*>(m_window->GetDlgItem(id)); }
-    CSkyScene& Scene() const { return m_window->View()->m_scene; }
+    const CSkyScene& Scene() const { return m_window->View()->Scene(); }
 
     void Send(QEvent::Type type, QPointF at)
     {
@@ -81,8 +81,8 @@ TEST_F(DesktopTest, DraggingTheViewMovesTheSliders)
     Send(QEvent::MouseButtonRelease, {141, 121});
     EXPECT_EQ(Slider(IDC_TURN_SLIDER)->value(), turn + 20);
     EXPECT_EQ(Slider(IDC_TILT_SLIDER)->value(), tilt + 10);
-    EXPECT_EQ(Scene().m_turn, -(turn + 20));
-    EXPECT_EQ(Scene().m_tilt, tilt + 10);
+    EXPECT_EQ(Scene().GetTurn(), -(turn + 20));
+    EXPECT_EQ(Scene().GetTilt(), tilt + 10);
     Send(QEvent::MouseMove, {400, 400}); // released: no drag
     EXPECT_EQ(Slider(IDC_TURN_SLIDER)->value(), turn + 20);
 
@@ -91,12 +91,12 @@ TEST_F(DesktopTest, DraggingTheViewMovesTheSliders)
     Send(QEvent::MouseMove, {2000, -2000});
     EXPECT_EQ(Slider(IDC_TURN_SLIDER)->value(), 180);
     EXPECT_EQ(Slider(IDC_TILT_SLIDER)->value(), 0);
-    EXPECT_EQ(Scene().m_turn, -180);
-    EXPECT_EQ(Scene().m_tilt, 0);
+    EXPECT_EQ(Scene().GetTurn(), -180);
+    EXPECT_EQ(Scene().GetTilt(), 0);
 
     // And a slider moved by hand still drives the scene.
     Slider(IDC_TURN_SLIDER)->setValue(45);
-    EXPECT_EQ(Scene().m_turn, -45);
+    EXPECT_EQ(Scene().GetTurn(), -45);
 }
 
 TEST_F(DesktopTest, KeysWheelAndDoubleClick)
@@ -138,7 +138,7 @@ TEST_F(DesktopTest, WindowPlaceTiltAndTurnAreRemembered)
     Open();
     EXPECT_EQ(m_window->geometry(), QRect(60, 70, 1000, 700));
     EXPECT_EQ(Slider(IDC_TILT_SLIDER)->value(), 55);
-    EXPECT_EQ(Scene().m_tilt, 55);
+    EXPECT_EQ(Scene().GetTilt(), 55);
     // The turn starts where it was left, then heads for the sign again.
     EXPECT_NEAR(Slider(IDC_TURN_SLIDER)->value(), turn, 2);
     // The birth date keeps its own group and keys.

@@ -1,11 +1,11 @@
 #include "ControlIds.h"
-#include "DailyRatings.h"
 #include "DataExchange.h"
 #include "ForecastChartWidget.h"
 #include "ForecastView.h"
 #include "GlView.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
+#include "Reading.h"
 #include "SkyScene.h"
 #include "UserMessage.h"
 
@@ -85,7 +85,7 @@ TEST_F(ForecastViewTest, OpensWithTheNextThirtyDays)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Open();
-        const double marsBefore = m_window->View()->m_scene.GetBodies().GetAt(4)->GetAt(0);
+        const double marsBefore = m_window->View()->Scene().GetBodies().GetAt(4)->GetAt(0);
         if (c.fromMenu) {
             for (QAction* action : m_window->actions()) {
                 if (action->text() == "&Forecast...")
@@ -104,12 +104,12 @@ TEST_F(ForecastViewTest, OpensWithTheNextThirtyDays)
         for (const SForecastDay& day : Shown().days) {
             CSkyScene alone;
             alone.Populate();
-            const SRatings single = RateDay(alone, 4, CCalendarDate(15, 6, 1980), day.day);
+            const SRatings single = ReadBirthDate(alone, CCalendarDate(15, 6, 1980), {day.day, 1}).ratings;
             EXPECT_EQ(day.ratings.luck, single.luck);
             EXPECT_EQ(day.ratings.love, single.love);
             EXPECT_EQ(day.ratings.money, single.money);
         }
-        EXPECT_EQ(m_window->View()->m_scene.GetBodies().GetAt(4)->GetAt(0), marsBefore);
+        EXPECT_EQ(m_window->View()->Scene().GetBodies().GetAt(4)->GetAt(0), marsBefore);
         EXPECT_TRUE(m_messages.isEmpty());
     }
 }

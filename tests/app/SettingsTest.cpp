@@ -2,7 +2,7 @@
 #include "DataExchange.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
-#include "UserMessage.h"
+#include "MessageRecorder.h"
 #include "UserSettings.h"
 
 #include <QCoreApplication>
@@ -198,22 +198,22 @@ TEST_F(SettingsTest, ClosingStoresTheLastDateThatPassed)
 // stays stored while nobody corrects it.
 TEST_F(SettingsTest, StoredOutOfRangeDayIsReportedOnceAtStart)
 {
-    QStringList messages;
-    SetUserMessageSink([&](const QString& m) { messages << m; });
+    CMessageRecorder recorder;
+    const QStringList& messages = recorder.messages;
     Write("[user]\nstart%20day=0\nstart%20month=1\nstart%20year=2000\n");
     CHoroscopeApp app;
     app.LoadSettings();
     {
         CHoroscopeDlg window(app, [] { return QDate(2003, 6, 15); });
         window.show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !window.IsTimerRunning(CHoroscopeDlg::TIMER_TURN); }, 10000));
+        for (int i = 0; i < 1000 && window.IsTimerRunning(CHoroscopeDlg::TIMER_TURN); ++i)
+            window.TurnStep(); // the start's turn, to its end
         EXPECT_EQ(messages, QStringList{CDataExchange::RangeMessage(1, 31)});
         window.close();
     }
     app.ExitInstance();
     QSettings stored(QStringLiteral("Morvath"), QCoreApplication::applicationName());
     EXPECT_EQ(stored.value(QStringLiteral("user/start day")).toInt(), 0);
-    SetUserMessageSink([](const QString&) {});
 }
 
 // Nodes that are no regular file, made only inside the test's own folder.
@@ -324,8 +324,8 @@ TEST_F(SettingsTest, TheWindowSaysOnceThatSettingsCannotBeKept)
 {
     QDir().mkpath(QFileInfo(FileName()).path());
     ASSERT_TRUE(MakeSocket(FileName()));
-    QStringList messages;
-    SetUserMessageSink([&](const QString& m) { messages << m; });
+    CMessageRecorder recorder;
+    const QStringList& messages = recorder.messages;
     QTimer::singleShot(200, [] {
         for (QWidget* window : QApplication::topLevelWidgets())
             window->close();
@@ -333,7 +333,6 @@ TEST_F(SettingsTest, TheWindowSaysOnceThatSettingsCannotBeKept)
     CHoroscopeApp app;
     app.InitInstance();
     app.ExitInstance();
-    SetUserMessageSink([](const QString&) {});
     ASSERT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
     EXPECT_TRUE(messages[0].contains(FileName())) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QLatin1String("not a regular file"))) << messages[0].toStdString();

@@ -6,8 +6,10 @@
 #include "GoToDateDlg.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
+#include "MainWindowFixture.h"
 #include "OrvessaProcess.h"
 #include "RatingBar.h"
+#include "RatingTerms.h"
 #include "SkyScene.h"
 #include "UserMessage.h"
 
@@ -38,7 +40,7 @@ namespace {
 // Ctrl+B) and Go to Date (menu, Ctrl+G), driven by keys and the mouse and
 // checked against the sky that `orvessa sky --on DAY --json` computes in a
 // process of its own. "Today" is 15 June 2003 throughout.
-class SkyAtDateTest : public ::testing::Test
+class SkyAtDateTest : public CMainWindowFixture
 {
 protected:
     inline static const QDate kToday{2003, 6, 15};
@@ -46,67 +48,33 @@ protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale::c());
-        QSettings(QStringLiteral("Morvath"), QCoreApplication::applicationName()).remove(QStringLiteral("window"));
-        SetUserMessageSink([this](const QString& message) { m_messages << message; });
+        CMainWindowFixture::SetUp();
     }
     void TearDown() override
     {
-        m_window.reset();
+        CMainWindowFixture::TearDown();
         QLocale::setDefault(QLocale::c());
-        SetUserMessageSink([](const QString&) {});
     }
 
     // Stored birth date 5 July 1990 (Cancer), the opening walk done, the
     // window active so that its keys reach it.
     void Open()
     {
-        m_app.m_startDay = 5;
-        m_app.m_startMonth = 7;
-        m_app.m_startYear = 1990;
-        m_window = std::make_unique<CHoroscopeDlg>(m_app, [] { return kToday; });
-        m_window->show();
+        CMainWindowFixture::Open(kToday, 5, 7, 1990);
         FinishWalk();
         Activate();
-    }
-
-    void Activate()
-    {
-        m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    }
-
-    template <class T>
-    T* Item(int id) const
-    {
-        T* item = m_window->GetDlgItem<T>(id);
-        EXPECT_NE(item, nullptr) << id;
-        return item;
-    }
-
-    // Ticks of the walk, as its timer gives them, until it stops by itself.
-    void FinishWalk()
-    {
-        for (int i = 0; i < 1000 && m_window->State() == CHoroscopeDlg::STATE_BUSY; ++i)
-            m_window->TraceStep();
-        ASSERT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
-    }
-
-    void EnterBirthDate(const QString& month, const QString& day, const QString& year)
-    {
-        for (auto [id, text] : {std::pair{IDC_BIRTH_MONTH, month}, {IDC_BIRTH_DAY, day}, {IDC_BIRTH_YEAR, year}}) {
-            auto* edit = Item<QLineEdit>(id);
-            edit->clear();
-            QTest::keyClicks(edit, text);
-        }
     }
 
     // The right-click menu over the form, and a click on one of its items.
     void ChooseFromMenu(const QString& text)
     {
         bool chosen = false;
+        // No ASSERT in here: the menu must close whatever is found.
         QTimer::singleShot(0, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            ASSERT_NE(menu, nullptr);
+            EXPECT_NE(menu, nullptr);
+            if (!menu)
+                return;
             for (QAction* action : menu->actions()) {
                 if (action->text() == text) {
                     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
@@ -121,18 +89,10 @@ protected:
         EXPECT_TRUE(chosen) << text.toStdString();
     }
 
-    QString TraceLabels() const
-    {
-        return Item<QLabel>(IDC_DAY_LABEL)->text() + "." + Item<QLabel>(IDC_MONTH_LABEL)->text() + "."
-               + Item<QLabel>(IDC_YEAR_LABEL)->text();
-    }
-
     static QString Dotted(QDate day)
     {
         return QStringLiteral("%1.%2.%3").arg(day.day()).arg(day.month()).arg(day.year());
     }
-
-    const CSkyScene& Scene() const { return m_window->View()->m_scene; }
 
     std::array<int, 3> BarTargets() const
     {
@@ -178,10 +138,6 @@ protected:
 
     // Positions printed with 17 digits read back to the same double.
     static constexpr double kSameAu = 1e-12;
-
-    CHoroscopeApp m_app;
-    QStringList m_messages;
-    std::unique_ptr<CHoroscopeDlg> m_window;
 };
 
 // Born 15 June 1980 (Gemini): each way in replays the four months up to the
@@ -416,19 +372,18 @@ TEST_F(SkyAtDateTest, SubmitTraceAndSlidersAfterwardsAsBefore)
         CSkyScene reference;
         reference.Populate();
         const CCalendarDate today(15, 6, 2003);
-        reference.SetDate(today.GetDayNumber());
+        reference.MoveBodies(today.GetDayNumber());
         const int sign = Item<QComboBox>(IDC_SIGN)->currentIndex();
-        int luck = 0, love = 0, money = 0;
-        reference.ComputeRatings(sign, way.birth, today, luck, love, money);
-        EXPECT_EQ(Item<CRatingBar>(IDC_LUCK_BAR)->Rating(), luck);
-        EXPECT_EQ(Item<CRatingBar>(IDC_LOVE_BAR)->Rating(), love);
-        EXPECT_EQ(Item<CRatingBar>(IDC_MONEY_BAR)->Rating(), money);
+        const SRatingTerms terms = ComputeRatingTerms(reference, sign, way.birth, today);
+        EXPECT_EQ(Item<CRatingBar>(IDC_LUCK_BAR)->Rating(), terms.Rating(ERating::Luck));
+        EXPECT_EQ(Item<CRatingBar>(IDC_LOVE_BAR)->Rating(), terms.Rating(ERating::Love));
+        EXPECT_EQ(Item<CRatingBar>(IDC_MONEY_BAR)->Rating(), terms.Rating(ERating::Money));
 
         QTest::keyClick(Item<QSlider>(IDC_TILT_SLIDER), Qt::Key_Up);
-        EXPECT_EQ(Scene().m_tilt, Item<QSlider>(IDC_TILT_SLIDER)->value());
+        EXPECT_EQ(Scene().GetTilt(), Item<QSlider>(IDC_TILT_SLIDER)->value());
         m_window->KillTimer(CHoroscopeDlg::TIMER_TURN);
         Item<QSlider>(IDC_TURN_SLIDER)->setValue(40);
-        EXPECT_EQ(Scene().m_turn, -40);
+        EXPECT_EQ(Scene().GetTurn(), -40);
         m_window.reset();
     }
 }

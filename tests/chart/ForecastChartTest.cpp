@@ -100,7 +100,7 @@ TEST_P(ForecastChartPixels, ThreeLinesInTheBarsHues)
     const double x = (m_chart.DayX(m_plot, 0) + m_chart.DayX(m_plot, 1)) / 2;
     double centres[3] = {0, 0, 0};
     for (int r = 0; r < 3; ++r) {
-        SCOPED_TRACE(CForecastChart::RatingName(kRatings[r]).toStdString());
+        SCOPED_TRACE(std::string(RatingName(kRatings[r])));
         double sum = 0;
         int count = 0;
         for (double y = m_plot.top(); y < m_plot.bottom(); y += 0.5) {
@@ -127,7 +127,7 @@ TEST_P(ForecastChartPixels, BestDaysMarkedAtTheirDays)
         for (int day = 0; day < kDays; ++day) {
             if (std::abs(day - kBest[r]) == 1)
                 continue;
-            SCOPED_TRACE(CForecastChart::RatingName(kRatings[r]).toStdString() + " day " + std::to_string(day));
+            SCOPED_TRACE(std::string(RatingName(kRatings[r])) + " day " + std::to_string(day));
             const QColor colour = At(m_chart.DayX(m_plot, day),
                                      CForecastChart::ValueY(m_plot, Value(r, day)) - kAboveThePoint);
             EXPECT_EQ(HasHue(colour, kHues[r]), day == kBest[r]);

@@ -57,7 +57,7 @@ TEST_F(SceneDrawingTest, SunWhereTheOriginProjects)
 TEST_F(SceneDrawingTest, EclipticRingIsGrey)
 {
     CSkyScene empty;
-    empty.m_tilt = 90;
+    empty.SetTilt(90);
     empty.SetProjection(1.0, 15.0);
     empty.Render();
     Grab();
@@ -70,8 +70,10 @@ TEST_F(SceneDrawingTest, EclipticRingIsGrey)
 // as 30 pixels: its newest point in Mars' red, its oldest in black.
 TEST_F(SceneDrawingTest, TrailFadesToBlack)
 {
-    for (int d = 1000; d < 1120; ++d)
-        m_scene.SetDate(d);
+    for (int d = 1000; d < 1120; ++d) {
+        m_scene.MoveBodies(d);
+        m_scene.RecordTrails();
+    }
     CSkyBody* mars = m_scene.GetBodies().GetAt(4);
     const CVector3& earth = *m_scene.GetBodies().GetAt(0);
     constexpr double kScale = 30.0;
@@ -96,29 +98,46 @@ TEST_F(SceneDrawingTest, TrailFadesToBlack)
     EXPECT_EQ(Count([](const Rgb& c) { return c.g > 8 || c.b > 8; }), 0); // Mars' pure red
 }
 
-// A label faces the camera from the near side of the sky sphere; turned half
-// round, its back faces the camera and it is culled.
+// Turned toward Gemini (its centre at longitude 101.2), the scene shows
+// Gemini's label on the near side of the sky sphere, facing the camera in
+// the middle of the view's width and below its middle (the eye looks down
+// from above the ecliptic). Turned half round, the label's back faces the
+// camera and it is culled.
 TEST_F(SceneDrawingTest, FarSideLabelsAreCulled)
 {
     const CConstellation* gemini = m_scene.GetConstellations().GetAt(4);
     const CVector3& earth = *m_scene.GetBodies().GetAt(0);
     m_scene.SetProjection(1.0, 15.0);
-    const auto labelPixels = [&](double turn) {
+    const auto drawLabel = [&](int turn) {
+        m_scene.SetTurn(turn);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
         m_scene.ApplyCamera();
-        glRotated(m_scene.m_tilt * 0.01 * 90.0 - 90.0, 1.0, 0.0, 0.0); // as the scene turns its view
-        glRotated(-turn - 90.0, 0.0, 0.0, 1.0);
+        m_scene.ApplyTiltAndTurn();
         glDisable(GL_LIGHTING); // as the scene draws its constellations
-        gemini->DrawLabel(earth, m_scene.m_tilt);
+        gemini->DrawLabel(earth, m_scene.GetTilt());
         Grab();
-        return Count(IsYellowGreen);
     };
-    EXPECT_GT(labelPixels(gemini->GetAt(1)), 200);
-    EXPECT_EQ(labelPixels(gemini->GetAt(1) + 180.0), 0);
+    drawLabel(101);
+    EXPECT_GT(Count(IsYellowGreen), 200);
+    long long sumX = 0, sumY = 0, count = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            if (IsYellowGreen(At(x, y))) {
+                sumX += x;
+                sumY += y;
+                ++count;
+            }
+        }
+    }
+    ASSERT_GT(count, 0);
+    EXPECT_NEAR(static_cast<double>(sumX) / count, kSize / 2.0, kSize * 0.05);
+    EXPECT_GT(static_cast<double>(sumY) / count, kSize / 2.0); // rows run top down
+    drawLabel(101 - 180);
+    EXPECT_EQ(Count(IsYellowGreen), 0);
 }
 
 // The off-screen context draws as the command line's pictures do, and GL

@@ -48,7 +48,7 @@ TEST(Forecast, EachDayIsThatDaysOwnRating)
             EXPECT_EQ(year, want.year);
             CSkyScene alone;
             alone.Populate();
-            const SRatings single = RateDay(alone, kGemini, birth, CCalendarDate(want.day, want.month, want.year));
+            const SRatings single = ReadBirthDate(alone, birth, {CCalendarDate(want.day, want.month, want.year), 1}).ratings;
             EXPECT_EQ(forecast.days[i].ratings.luck, single.luck);
             EXPECT_EQ(forecast.days[i].ratings.love, single.love);
             EXPECT_EQ(forecast.days[i].ratings.money, single.money);

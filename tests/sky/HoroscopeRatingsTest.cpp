@@ -1,4 +1,5 @@
 #include "HoroscopeRatings.h"
+#include "RatingTerms.h"
 #include "SkyScene.h"
 
 #include <gtest/gtest.h>
@@ -48,19 +49,24 @@ TEST(HoroscopeRatings, ClampAndTruncation)
     EXPECT_EQ(static_cast<int>(25.0 * AspectFactor(15)), -8); // toward zero, not -9
 }
 
-// 15 June 1980 and 14 December 2002: the date terms of the worked example.
+// 15 June 1980 and 14 December 2002: the date terms of the worked example,
+// by hand. Birth: -(15 * 6 * 1980) = -178200; -178200 / 15 = -11880, rest of
+// 50 -30; / 73 = -2441, -41; / 23 = -7747, -47. Today: 14 * 12 * 2002 =
+// 336336; / 67 = 5019, 19; / 57 = 5900, 0; / 41 = 8203, 3.
 TEST(HoroscopeRatings, DateTerms)
 {
-    const int pb = NegatedDateProduct(15, 6, 1980);
-    const int pt = DateProduct(14, 12, 2002);
-    EXPECT_EQ(pb, -178200);
-    EXPECT_EQ(pt, 336336);
-    EXPECT_EQ((pb / 15) % 50, -30);
-    EXPECT_EQ((pb / 73) % 50, -41);
-    EXPECT_EQ((pb / 23) % 50, -47);
-    EXPECT_EQ((pt / 67) % 50, 19);
-    EXPECT_EQ((pt / 57) % 50, 0);
-    EXPECT_EQ((pt / 41) % 50, 3);
+    EXPECT_EQ(NegatedDateProduct(15, 6, 1980), -178200);
+    EXPECT_EQ(DateProduct(14, 12, 2002), 336336);
+    CSkyScene scene;
+    scene.Populate();
+    const SRatingTerms terms = ComputeRatingTerms(scene, 4, CCalendarDate(15, 6, 1980), CCalendarDate(14, 12, 2002));
+    const int birth[kRatingCount] = {-30, -41, -47};
+    const int today[kRatingCount] = {19, 0, 3};
+    for (int r = 0; r < kRatingCount; ++r) {
+        SCOPED_TRACE(RatingName(static_cast<ERating>(r)));
+        EXPECT_EQ(terms.birth[r], birth[r]);
+        EXPECT_EQ(terms.today[r], today[r]);
+    }
     // Beyond 32 bits the product wraps in two's complement.
     EXPECT_EQ(DateProduct(100000, 100000, 1), static_cast<int>(10000000000LL - 2 * 4294967296LL));
     EXPECT_EQ(NegatedDateProduct(INT_MIN, 1, 1), INT_MIN);
@@ -74,19 +80,18 @@ TEST(HoroscopeRatings, BirthDateEntersThroughItsTermsOnly)
     CSkyScene scene;
     scene.Populate();
     const CCalendarDate today(14, 12, 2002);
-    scene.SetDate(static_cast<double>(today.GetDayNumber()));
-    int luck1, love1, money1, luck2, love2, money2;
-    scene.ComputeRatings(4, CCalendarDate(15, 6, 1980), today, luck1, love1, money1);
-    scene.ComputeRatings(4, CCalendarDate(1, 6, 1901), today, luck2, love2, money2);
-    const int pb1 = NegatedDateProduct(15, 6, 1980), pb2 = NegatedDateProduct(1, 6, 1901);
-    for (int r : {luck1, love1, money1, luck2, love2, money2}) {
-        EXPECT_GE(r, 0);
-        EXPECT_LE(r, 100);
+    scene.MoveBodies(static_cast<double>(today.GetDayNumber()));
+    const SRatingTerms first = ComputeRatingTerms(scene, 4, CCalendarDate(15, 6, 1980), today);
+    const SRatingTerms second = ComputeRatingTerms(scene, 4, CCalendarDate(1, 6, 1901), today);
+    // By hand, Luck's birth terms: -178200 / 15 = -11880, rest -30; and
+    // -(1 * 6 * 1901) = -11406, / 15 = -760, rest -10.
+    EXPECT_EQ(first.Sum(ERating::Luck) - second.Sum(ERating::Luck), -30 - -10);
+    for (int r = 0; r < kRatingCount; ++r) {
+        SCOPED_TRACE(RatingName(static_cast<ERating>(r)));
+        for (int k = 0; k < kRatedBodyCount; ++k)
+            EXPECT_EQ(first.bodies[k].term, second.bodies[k].term) << "body " << k;
+        EXPECT_EQ(first.today[r], second.today[r]);
     }
-    // Luck is unclamped for both on this sky, so the difference is exact.
-    ASSERT_GT(luck1, 0);
-    ASSERT_LT(luck2, 100);
-    EXPECT_EQ(luck1 - luck2, (pb1 / 15) % 50 - (pb2 / 15) % 50);
 }
 
 // Out-of-range birth values (a field that failed validation) still rate.
@@ -95,13 +100,12 @@ TEST(HoroscopeRatings, ExtremeBirthValuesStayInRange)
     CSkyScene scene;
     scene.Populate();
     const CCalendarDate today(14, 12, 2002);
-    scene.SetDate(static_cast<double>(today.GetDayNumber()));
+    scene.MoveBodies(static_cast<double>(today.GetDayNumber()));
     for (int v : {INT_MIN, -1, 0, INT_MAX}) {
-        int luck, love, money;
-        scene.ComputeRatings(0, CCalendarDate(v, v, v), today, luck, love, money);
-        for (int r : {luck, love, money}) {
-            EXPECT_GE(r, 0);
-            EXPECT_LE(r, 100);
+        const SRatingTerms terms = ComputeRatingTerms(scene, 0, CCalendarDate(v, v, v), today);
+        for (int r = 0; r < kRatingCount; ++r) {
+            EXPECT_GE(terms.Rating(static_cast<ERating>(r)), 0) << v;
+            EXPECT_LE(terms.Rating(static_cast<ERating>(r)), 100) << v;
         }
     }
 }

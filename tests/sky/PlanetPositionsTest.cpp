@@ -87,7 +87,7 @@ TEST(PlanetPositions, AgainstAPreciseEphemeris)
     scene.Populate();
     for (const SEphemerisDay& day : kEphemeris) {
         const CCalendarDate date(day.day, day.month, day.year);
-        scene.SetDate(date.GetDayNumber());
+        scene.MoveBodies(date.GetDayNumber());
         for (const SBodyCheck& body : kBodies) {
             SCOPED_TRACE(testing::Message() << body.name << " on " << day.year << "-" << day.month << "-"
                                             << day.day);

@@ -1,9 +1,7 @@
-#include "DailyRatings.h"
 #include "HoroscopeRatings.h"
-#include "PeriodRatings.h"
 #include "RatingExplanation.h"
+#include "Reading.h"
 #include "SkyScene.h"
-#include "ZodiacSigns.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +11,7 @@ namespace {
 
 // Means over days worked out by tests/sky/worked_ratings.py, each day's
 // ratings limited to 0..100 before the mean, rounded half away from zero.
-TEST(PeriodRatings, MeanOfTheDaysWorkedOutByHand)
+TEST(Reading, MeanOfTheDaysWorkedOutByHand)
 {
     const struct
     {
@@ -40,10 +38,18 @@ TEST(PeriodRatings, MeanOfTheDaysWorkedOutByHand)
         SPeriodDays days = DaysOfPeriod(c.period, CCalendarDate(c.from[0], c.from[1], c.from[2]));
         if (c.count > 0)
             days.count = c.count;
-        const SRatings mean = RatePeriod(scene, SignOfBirthDate(c.birth[0], c.birth[1], c.birth[2]), birth, days);
-        EXPECT_EQ(mean.luck, c.mean.luck);
-        EXPECT_EQ(mean.love, c.mean.love);
-        EXPECT_EQ(mean.money, c.mean.money);
+        const SReading reading = ReadBirthDate(scene, birth, days);
+        EXPECT_EQ(reading.ratings.luck, c.mean.luck);
+        EXPECT_EQ(reading.ratings.love, c.mean.love);
+        EXPECT_EQ(reading.ratings.money, c.mean.money);
+        // The terms are the first day's, whatever day the bodies stopped on.
+        CSkyScene firstDay;
+        firstDay.Populate();
+        firstDay.MoveBodies(days.first.GetDayNumber());
+        EXPECT_EQ(reading.terms.Sum(ERating::Luck),
+                  ComputeRatingTerms(firstDay, reading.sign, birth, days.first).Sum(ERating::Luck));
+        for (const CSkyBody* body : scene.GetBodies())
+            EXPECT_EQ(body->GetTrail().GetCount(), 0) << "rating records no trail";
     }
 }
 
@@ -80,12 +86,16 @@ TEST(RatingExplanation, SumsInWords)
 {
     CSkyScene scene;
     scene.Populate();
-    const SRatingTerms aries = ExplainDay(scene, 2, CCalendarDate(5, 4, 1903), CCalendarDate(14, 12, 2002));
+    const SReading ariesReading = ReadBirthDate(scene, CCalendarDate(5, 4, 1903), {CCalendarDate(14, 12, 2002), 1});
+    EXPECT_EQ(ariesReading.sign, 2);
+    EXPECT_EQ(ariesReading.constellation, "Aries");
+    const SRatingTerms& aries = ariesReading.terms;
     EXPECT_EQ(SumText(aries, ERating::Luck), "50 base + 19 today - 37 birth - 11 Mercury + 24 Sun - 14 Jupiter = 31");
     EXPECT_EQ(SumText(aries, ERating::Love), "50 base + 0 today - 21 birth - 11 Mercury - 6 Venus = 12");
     EXPECT_EQ(SumText(aries, ERating::Money), "50 base + 3 today - 4 birth - 11 Mercury - 3 Mars = 35");
 
-    const SRatingTerms clamped = ExplainDay(scene, 0, CCalendarDate(3, 2, 1975), CCalendarDate(1, 3, 1901));
+    const SRatingTerms clamped =
+        ReadBirthDate(scene, CCalendarDate(3, 2, 1975), {CCalendarDate(1, 3, 1901), 1}).terms;
     EXPECT_EQ(SumText(clamped, ERating::Luck),
               "50 base + 35 today - 40 birth + 28 Mercury + 22 Sun + 19 Jupiter = 114, shown as 100");
     EXPECT_EQ(clamped.Sum(ERating::Luck), 114);
@@ -110,7 +120,8 @@ TEST(RatingExplanation, ALongNameIsWrittenWhole)
 {
     CSkyScene scene;
     scene.Populate();
-    const SRatingTerms aries = ExplainDay(scene, 2, CCalendarDate(5, 4, 1903), CCalendarDate(14, 12, 2002));
+    const SRatingTerms aries =
+        ReadBirthDate(scene, CCalendarDate(5, 4, 1903), {CCalendarDate(14, 12, 2002), 1}).terms;
     const std::string name(1000, 'N');
     const std::string mars = BodyText(aries, ERatedBody::Mars, name);
     EXPECT_EQ(mars.rfind("Mars stands ", 0), 0u) << mars.substr(0, 80);

@@ -1,4 +1,4 @@
-#include "DailyRatings.h"
+#include "Reading.h"
 #include "SkyScene.h"
 #include "ZodiacSigns.h"
 
@@ -48,7 +48,7 @@ TEST_F(RatingTable, CompleteRatingsWorkedOutByHand)
         const CCalendarDate birth(w.birth[0], w.birth[1], w.birth[2]);
         const CCalendarDate sky(w.sky[0], w.sky[1], w.sky[2]);
         ASSERT_EQ(SignOfBirthDate(w.birth[0], w.birth[1], w.birth[2]), w.sign);
-        const SRatings ratings = RateDay(m_scene, w.sign, birth, sky);
+        const SRatings ratings = ReadBirthDate(m_scene, birth, {sky, 1}).ratings;
         EXPECT_EQ(ratings.luck, w.luck);
         EXPECT_EQ(ratings.love, w.love);
         EXPECT_EQ(ratings.money, w.money);
@@ -61,8 +61,10 @@ TEST_F(RatingTable, EachTermWorkedOutByHand)
     for (const SWorkedRating& w : kWorked) {
         SCOPED_TRACE(testing::Message() << "born " << w.birth[2] << "-" << w.birth[1] << "-" << w.birth[0]
                                         << ", sky of " << w.sky[2] << "-" << w.sky[1] << "-" << w.sky[0]);
-        const SRatingTerms terms = ExplainDay(m_scene, w.sign, CCalendarDate(w.birth[0], w.birth[1], w.birth[2]),
-                                              CCalendarDate(w.sky[0], w.sky[1], w.sky[2]));
+        const SReading reading = ReadBirthDate(m_scene, CCalendarDate(w.birth[0], w.birth[1], w.birth[2]),
+                                               {CCalendarDate(w.sky[0], w.sky[1], w.sky[2]), 1});
+        ASSERT_EQ(reading.sign, w.sign);
+        const SRatingTerms& terms = reading.terms;
         for (int r = 0; r < kRatingCount; ++r) {
             EXPECT_EQ(terms.today[r], w.today[r]) << "rating " << r;
             EXPECT_EQ(terms.birth[r], w.birthTerms[r]) << "rating " << r;

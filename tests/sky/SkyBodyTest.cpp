@@ -37,7 +37,7 @@ TEST(SkyBody, SunSeenFromTheEarth)
     scene.Populate();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        scene.SetDate(c.dayNumber);
+        scene.MoveBodies(c.dayNumber);
         CVector3 sun(Body(scene, 0));
         sun.Scale(-1);
         double lon = 0, lat = 0;
@@ -52,7 +52,7 @@ TEST(SkyBody, ElementsAtDayZeroAndMeanAnomalyRange)
 {
     CSkyScene scene;
     scene.Populate();
-    scene.SetDate(0.0);
+    scene.MoveBodies(0.0);
     const COrbitalElements& earth = Body(scene, 0).GetElements();
     EXPECT_DOUBLE_EQ(earth.M.current, 356.047);
     EXPECT_DOUBLE_EQ(earth.w.current, 102.9404);
@@ -62,7 +62,7 @@ TEST(SkyBody, ElementsAtDayZeroAndMeanAnomalyRange)
     EXPECT_DOUBLE_EQ(mars.M.current, 18.6021);
 
     for (double d : {-36524.0, -7138.0, -1.0, 36525.0}) {
-        scene.SetDate(d);
+        scene.MoveBodies(d);
         for (const CSkyBody* body : scene.GetBodies()) {
             EXPECT_GE(body->GetElements().M.current, 0.0) << body->GetName() << " day " << d;
             EXPECT_LT(body->GetElements().M.current, 360.0) << body->GetName() << " day " << d;
@@ -75,7 +75,7 @@ TEST(SkyBody, SunStaysAtTheOriginWithoutTrail)
     CSkyScene scene;
     scene.Populate();
     for (double d : {-36524.0, 0.0, 1234.5, 36525.0}) {
-        scene.SetDate(d);
+        scene.MoveBodies(d);
         const CSkyBody& sun = Body(scene, 1);
         EXPECT_EQ(sun.Length(), 0.0);
         EXPECT_EQ(sun.GetTrail().GetCount(), 0);
@@ -87,7 +87,7 @@ TEST(SkyBody, SkyPointLiesOnTheSphereTowardThePlanet)
 {
     CSkyScene scene;
     scene.Populate();
-    scene.SetDate(1000.0);
+    scene.MoveBodies(1000.0);
     const CSkyBody& earth = Body(scene, 0);
     for (int k = 2; k <= 5; ++k) {
         const CSkyBody& planet = Body(scene, k);
@@ -107,10 +107,13 @@ TEST(SkyBody, TrailKeepsTheNewest200Points)
     CSkyScene scene;
     scene.Populate();
     const CSkyBody& mars = Body(scene, 4);
-    scene.SetDate(0);
+    scene.MoveBodies(0);
+    scene.RecordTrails();
     const CVector3 first(mars.GetSkyPoint());
-    for (int d = 1; d <= 200; ++d)
-        scene.SetDate(d);
+    for (int d = 1; d <= 200; ++d) {
+        scene.MoveBodies(d);
+        scene.RecordTrails();
+    }
     EXPECT_EQ(mars.GetTrail().GetCount(), 200); // 201 updates
     EXPECT_EQ(mars.GetTrail().GetAt(0)->DistanceTo(mars.GetSkyPoint()), 0.0); // newest first
     for (const CVector3* point : mars.GetTrail())
@@ -118,7 +121,8 @@ TEST(SkyBody, TrailKeepsTheNewest200Points)
     EXPECT_EQ(Body(scene, 0).GetTrail().GetCount(), 0); // EARTH has no parent
     scene.ClearTrails();
     EXPECT_EQ(mars.GetTrail().GetCount(), 0);
-    scene.SetDate(7);
+    scene.MoveBodies(7);
+    scene.RecordTrails();
     EXPECT_EQ(mars.GetTrail().GetCount(), 1);
 }
 

@@ -44,10 +44,10 @@ TEST(SkyScene, StepRotation)
         // -130, so shift turn and target by the same amount.
         scene.TurnToSign(8);
         const int offset = scene.GetTurnTarget() - c.target;
-        scene.m_turn = c.turn + offset;
+        scene.SetTurn(c.turn + offset);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(scene.StepRotation(), c.results[i]) << "call " << i;
-            EXPECT_EQ(scene.m_turn - offset, c.turns[i]) << "call " << i;
+            EXPECT_EQ(scene.GetTurn() - offset, c.turns[i]) << "call " << i;
         }
     }
 }
@@ -75,16 +75,52 @@ TEST(SkyScene, ProjectionFollowsTheWindowShape)
     EXPECT_NEAR(scene.GetCamera().GetAt(2), -27.99, 0.01);
 }
 
-TEST(SkyScene, IntAndDoubleDatesGiveIdenticalPositions)
+// Moving the bodies and recording their trail points are two steps: a scene
+// moved day after day without recording (a rated one) keeps no trail, and a
+// recorded point is where the body stood when it was recorded.
+TEST(SkyScene, MovingTheBodiesRecordsNoTrail)
 {
-    CSkyScene a, b;
-    a.Populate();
-    b.Populate();
-    a.SetDate(1078);
-    b.SetDate(1078.0);
-    for (int i = 0; i < 6; ++i) {
-        for (int c = 0; c < 3; ++c)
-            EXPECT_EQ(a.GetBodies().GetAt(i)->GetAt(c), b.GetBodies().GetAt(i)->GetAt(c));
+    CSkyScene scene;
+    scene.Populate();
+    const CSkyBody& mars = *scene.GetBodies().GetAt(4);
+    for (int day = 1070; day <= 1078; ++day)
+        scene.MoveBodies(day);
+    EXPECT_EQ(mars.GetTrail().GetCount(), 0);
+    scene.RecordTrails();
+    const CVector3 recorded(mars.GetSkyPoint());
+    scene.MoveBodies(1200);
+    for (const CSkyBody* body : scene.GetBodies()) {
+        SCOPED_TRACE(body->GetName());
+        EXPECT_EQ(body->GetTrail().GetCount(), body->GetParent() ? 1 : 0);
+    }
+    ASSERT_EQ(mars.GetTrail().GetCount(), 1);
+    EXPECT_EQ(mars.GetTrail().GetAt(0)->DistanceTo(recorded), 0.0);
+    // Mars moves about half a degree a day across the sky: 122 days apart
+    // it stands well away from the recorded point (radius-5 sphere).
+    EXPECT_GT(mars.GetSkyPoint().DistanceTo(recorded), 0.5);
+}
+
+// The user's tilt and turn stay within the sliders' ranges, 0..90 and
+// -180..180 degrees, whatever is asked.
+TEST(SkyScene, TiltAndTurnStayInTheirRanges)
+{
+    const struct
+    {
+        const char* name;
+        int asked, tilt, turn;
+    } cases[] = {
+        {"within", 45, 45, 45},   {"lowest", 0, 0, 0},        {"below", -5, 0, -5},
+        {"tilt's top", 90, 90, 90}, {"above the tilt", 91, 90, 91}, {"turn's ends", 180, 90, 180},
+        {"beyond", 181, 90, 180}, {"far below", -1000, 0, -180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CSkyScene scene;
+        EXPECT_EQ(scene.GetTilt(), 30) << "the tilt a new scene starts with";
+        scene.SetTilt(c.asked);
+        scene.SetTurn(c.asked);
+        EXPECT_EQ(scene.GetTilt(), c.tilt);
+        EXPECT_EQ(scene.GetTurn(), c.turn);
     }
 }
 
@@ -105,7 +141,8 @@ TEST(SkyScene, AMillionStepWalk)
             date.NextDay();
         else
             date.Set(1, 1, 1900);
-        scene.SetDate(date.GetDayNumber());
+        scene.MoveBodies(date.GetDayNumber());
+        scene.RecordTrails();
     }
     for (const CSkyBody* body : scene.GetBodies())
         EXPECT_EQ(body->GetTrail().GetCount(), body->GetParent() ? CSkyBody::kMaxTrail : 0);
@@ -114,7 +151,7 @@ TEST(SkyScene, AMillionStepWalk)
     EXPECT_EQ(date.GetDayNumber(), CCalendarDate(d, m, y).GetDayNumber());
     CSkyScene fresh;
     fresh.Populate();
-    fresh.SetDate(date.GetDayNumber());
+    fresh.MoveBodies(date.GetDayNumber());
     for (int i = 0; i < 6; ++i) {
         for (int c = 0; c < 3; ++c)
             EXPECT_EQ(scene.GetBodies().GetAt(i)->GetAt(c), fresh.GetBodies().GetAt(i)->GetAt(c));

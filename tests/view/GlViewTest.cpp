@@ -2,6 +2,7 @@
 
 #include "BitmapTexture.h"
 #include "CalendarDate.h"
+#include "RatingTerms.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ bool ShowAt(CGlView& view, int width, int height)
     view.resize(width, height);
     view.show();
     const double aspect = static_cast<double>(width) / height;
-    return QTest::qWaitFor([&] { return !frames.isEmpty(); }) && view.m_scene.GetAspect() == aspect;
+    return QTest::qWaitFor([&] { return !frames.isEmpty(); }) && view.Scene().GetAspect() == aspect;
 }
 
 bool IsBlack(QRgb pixel)
@@ -96,8 +97,8 @@ TEST(GlView, ProjectionFollowsTheWindowShape)
         SCOPED_TRACE(c.name);
         CGlView view;
         ASSERT_TRUE(ShowAt(view, c.width, c.height));
-        EXPECT_DOUBLE_EQ(view.m_scene.GetAspect(), c.aspect);
-        EXPECT_NEAR(view.m_scene.GetCamera().GetAt(2), c.cameraZ, kCameraTolerance);
+        EXPECT_DOUBLE_EQ(view.Scene().GetAspect(), c.aspect);
+        EXPECT_NEAR(view.Scene().GetCamera().GetAt(2), c.cameraZ, kCameraTolerance);
     }
 }
 
@@ -107,7 +108,7 @@ TEST(GlView, GlowIsTextureOneAndTheSignPicturesTwoToThirteen)
 {
     CGlView view;
     ASSERT_TRUE(ShowAt(view, 400, 300));
-    const CLinkedList<CConstellation>& constellations = view.m_scene.GetConstellations();
+    const CLinkedList<CConstellation>& constellations = view.Scene().GetConstellations();
     ASSERT_EQ(constellations.GetCount(), 12);
     for (int i = 0; i < 12; ++i) {
         SCOPED_TRACE(constellations.GetAt(i)->GetName());
@@ -228,7 +229,7 @@ TEST(GlView, FrameShowsTheSunAtTheCentre)
 {
     CGlView view;
     ASSERT_TRUE(ShowAt(view, 800, 400));
-    view.m_scene.SetDate(CCalendarDate(14, 12, 2002).GetDayNumber());
+    view.MoveBodies(CCalendarDate(14, 12, 2002).GetDayNumber());
     view.SetTilt(30);
     view.SetTurn(101);
     const QImage frame = view.GrabFrame();
@@ -253,10 +254,10 @@ TEST(GlView, EmptySizesKeepTheLastProjection)
     auto* view = new CGlView(&parent);
     view->setGeometry(0, 0, 400, 200);
     parent.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return view->IsGlLive() && view->m_scene.GetAspect() == 2.0; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->IsGlLive() && view->Scene().GetAspect() == 2.0; }));
     view->setGeometry(0, 0, 10, 10);
     ASSERT_FALSE(view->GrabFrame().isNull());
-    ASSERT_EQ(view->m_scene.GetAspect(), 1.0);
+    ASSERT_EQ(view->Scene().GetAspect(), 1.0);
     const double squareCameraZ = -27.9903810567666; // -7.5 / tan 15 degrees
 
     struct SizeCase
@@ -270,8 +271,8 @@ TEST(GlView, EmptySizesKeepTheLastProjection)
         view->setGeometry(0, 0, c.width, c.height);
         EXPECT_TRUE(view->GrabFrame().isNull());
         QTest::qWait(50); // any paint the resize brings
-        EXPECT_EQ(view->m_scene.GetAspect(), 1.0);
-        EXPECT_NEAR(view->m_scene.GetCamera().GetAt(2), squareCameraZ, kCameraTolerance);
+        EXPECT_EQ(view->Scene().GetAspect(), 1.0);
+        EXPECT_NEAR(view->Scene().GetCamera().GetAt(2), squareCameraZ, kCameraTolerance);
         EXPECT_TRUE(view->IsGlLive());
     }
 }
@@ -297,8 +298,8 @@ TEST(GlView, TiltAndTurnStayInTheirRanges)
         SCOPED_TRACE(c.name);
         view.SetTilt(c.asked);
         view.SetTurn(c.asked);
-        EXPECT_EQ(view.m_scene.m_tilt, c.tilt);
-        EXPECT_EQ(view.m_scene.m_turn, c.turn);
+        EXPECT_EQ(view.Scene().GetTilt(), c.tilt);
+        EXPECT_EQ(view.Scene().GetTurn(), c.turn);
     }
 }
 
@@ -318,16 +319,15 @@ void ExpectMessageInsteadOfSky(CGlView& view)
     EXPECT_GT(CountNonBlack(view.grab().toImage()), 0) << "the message's letters are drawn";
     view.Invalidate();
 
-    EXPECT_EQ(view.m_scene.GetBodies().GetCount(), 6);
-    EXPECT_EQ(view.m_scene.GetConstellations().GetCount(), 12);
+    EXPECT_EQ(view.Scene().GetBodies().GetCount(), 6);
+    EXPECT_EQ(view.Scene().GetConstellations().GetCount(), 12);
     const CCalendarDate birth(3, 6, 1990);
     const CCalendarDate today(14, 12, 2002);
-    view.m_scene.SetDate(today.GetDayNumber());
-    int luck = -1, love = -1, money = -1;
-    view.m_scene.ComputeRatings(4, birth, today, luck, love, money);
-    for (int rating : {luck, love, money}) {
-        EXPECT_GE(rating, 0);
-        EXPECT_LE(rating, 100);
+    view.MoveBodies(today.GetDayNumber());
+    const SRatingTerms terms = ComputeRatingTerms(view.Scene(), 4, birth, today);
+    for (ERating rating : {ERating::Luck, ERating::Love, ERating::Money}) {
+        EXPECT_GE(terms.Rating(rating), 0);
+        EXPECT_LE(terms.Rating(rating), 100);
     }
 }
 

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "HoroscopeApp.h"
+#include "HoroscopeDlg.h"
+#include "MessageRecorder.h"
+#include "SkyScene.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A main window on a clock the test sets, with its messages recorded. Its
+// timers are the test's to drive: a test runs the turn's and the walk's
+// ticks itself (TurnStep, TraceStep) and never waits for real ones.
+class CMainWindowFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // No view angles from an earlier test: every window starts its turn at 0.
+        QSettings(QStringLiteral("Morvath"), QCoreApplication::applicationName()).remove(QStringLiteral("window"));
+    }
+    void TearDown() override { m_window.reset(); }
+
+    CHoroscopeDlg& Open(QDate today, int day = 1, int month = 1, int year = 2000)
+    {
+        m_today = today;
+        m_app.m_startDay = day;
+        m_app.m_startMonth = month;
+        m_app.m_startYear = year;
+        m_window = std::make_unique<CHoroscopeDlg>(m_app, [this] { return m_today; });
+        m_window->show();
+        return *m_window;
+    }
+
+    template <class T>
+    T* Item(int id) const
+    {
+        T* item = m_window->GetDlgItem<T>(id);
+        EXPECT_NE(item, nullptr) << id;
+        return item;
+    }
+
+    // Focus moves as on a desktop only in the active window.
+    void Activate()
+    {
+        m_window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+    }
+
+    // Ticks of the turn until it reaches the sign (at most half a circle in
+    // 2-degree steps, from anywhere in -180..360).
+    void FinishTurn()
+    {
+        for (int i = 0; i < 1000 && m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN); ++i)
+            m_window->TurnStep();
+        ASSERT_FALSE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN));
+    }
+
+    // Ticks of the walk until it stops by itself.
+    void FinishWalk()
+    {
+        for (int i = 0; i < 1000 && m_window->State() == CHoroscopeDlg::STATE_BUSY; ++i)
+            m_window->TraceStep();
+        ASSERT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
+    }
+
+    void Type(int id, const QString& text)
+    {
+        auto* edit = Item<QLineEdit>(id);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+
+    void EnterBirthDate(const QString& month, const QString& day, const QString& year)
+    {
+        Type(IDC_BIRTH_MONTH, month);
+        Type(IDC_BIRTH_DAY, day);
+        Type(IDC_BIRTH_YEAR, year);
+    }
+
+    void ClickSubmit() { QTest::mouseClick(Item<QPushButton>(IDC_SUBMIT), Qt::LeftButton); }
+
+    QString TraceLabels() const
+    {
+        return Item<QLabel>(IDC_DAY_LABEL)->text() + "." + Item<QLabel>(IDC_MONTH_LABEL)->text() + "."
+               + Item<QLabel>(IDC_YEAR_LABEL)->text();
+    }
+
+    const CSkyScene& Scene() const { return m_window->View()->Scene(); }
+
+    CMessageRecorder m_recorder;
+    QStringList& m_messages = m_recorder.messages;
+    CHoroscopeApp m_app;
+    QDate m_today;
+    std::unique_ptr<CHoroscopeDlg> m_window;
+};
+
+// QSlider's handle under the pointer, in the slider's pixels.
+inline QPoint SliderHandle(const QSlider& slider)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&slider);
+    option.orientation = slider.orientation();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = slider.sliderPosition();
+    option.sliderValue = slider.value();
+    option.singleStep = slider.singleStep();
+    option.pageStep = slider.pageStep();
+    option.upsideDown = slider.orientation() == Qt::Horizontal ? slider.invertedAppearance()
+                                                               : !slider.invertedAppearance();
+    option.subControls = QStyle::SC_All;
+    return slider.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider).center();
+}

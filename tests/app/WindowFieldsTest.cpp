@@ -1,0 +1,217 @@
+// The birth-date fields: what is refused and how, and what a turn or a
+// Submit writes back into them.
+
+#include "ControlIds.h"
+#include "DataExchange.h"
+#include "GlView.h"
+#include "MainWindowFixture.h"
+#include "RatingBar.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+namespace {
+
+using WindowFields = CMainWindowFixture;
+
+// Stored 0, 1, 2000: the range message names both bounds, the day field
+// takes the focus with its text selected, and nothing is rated or walked; the
+// sky still shows today. Unfixed, the stored date stays as it was.
+TEST_F(WindowFields, OutOfRangeStoredDayIsReportedAndNotRated)
+{
+    Open(QDate(2003, 6, 15), 0, 1, 2000);
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_EQ(m_messages[0], CDataExchange::RangeMessage(1, 31));
+    EXPECT_TRUE(m_messages[0].contains("1") && m_messages[0].contains("31"));
+    EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
+    EXPECT_FALSE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TRACE));
+    for (int id : {IDC_LUCK_BAR, IDC_LOVE_BAR, IDC_MONEY_BAR})
+        EXPECT_EQ(Item<CRatingBar>(id)->Target(), 200) << id; // rating 0, as built
+    EXPECT_EQ(TraceLabels(), "DD.MM.YY");
+    CSkyScene reference;
+    reference.Populate();
+    reference.MoveBodies(CCalendarDate(15, 6, 2003).GetDayNumber());
+    EXPECT_EQ(Scene().GetBodies().GetAt(4)->GetAt(0), reference.GetBodies().GetAt(4)->GetAt(0));
+    // The start turn toward Aquarius neither rewrites the field nor drops the selection.
+    FinishTurn();
+    auto* day = Item<QLineEdit>(IDC_BIRTH_DAY);
+    EXPECT_TRUE(Item<QPushButton>(IDC_SUBMIT)->isEnabled());
+    EXPECT_EQ(m_window->focusWidget(), day);
+    EXPECT_EQ(day->selectedText(), "0");
+    EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 0);
+    m_window->close();
+    EXPECT_EQ(m_app.m_startDay, 0);
+    EXPECT_EQ(m_app.m_startMonth, 1);
+    EXPECT_EQ(m_app.m_startYear, 2000);
+}
+
+// Letters in the month: the integer message, the focus on the month, the
+// day and the month in force kept, and the year not read at all; closing
+// validates once more and keeps the last date that passed.
+TEST_F(WindowFields, LettersInTheMonthKeepThePreviousDate)
+{
+    Open(QDate(2003, 6, 15), 5, 7, 1990);
+    FinishWalk();
+    EnterBirthDate("ab", "15", "1985");
+    ClickSubmit();
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_EQ(m_messages[0], CDataExchange::IntegerMessage());
+    EXPECT_EQ(m_window->focusWidget(), Item<QLineEdit>(IDC_BIRTH_MONTH));
+    EXPECT_FALSE(Item<QLineEdit>(IDC_BIRTH_MONTH)->hasSelectedText()); // only a range error selects
+    EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 5); // still 5 July's Cancer
+    m_messages.clear();
+    m_window->close();
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::IntegerMessage()});
+    EXPECT_EQ(m_app.m_startDay, 5);
+    EXPECT_EQ(m_app.m_startMonth, 7);
+    EXPECT_EQ(m_app.m_startYear, 1990);
+}
+
+// A refused field ends Submit before anything moves: its message in the order
+// day, month, year, no rating, no walk, the inputs on, the focus on it.
+TEST_F(WindowFields, RefusedDateIsNotRated)
+{
+    const struct
+    {
+        const char* name;
+        const char* month;
+        const char* day;
+        const char* year;
+        int field;
+        QString message;
+        const char* selected; // a range error selects the text
+    } cases[] = {
+        {"month 13", "13", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::RangeMessage(1, 12), "13"},
+        {"day 0", "12", "0", "1975", IDC_BIRTH_DAY, CDataExchange::RangeMessage(1, 31), "0"},
+        {"year 1900", "12", "24", "1900", IDC_BIRTH_YEAR, CDataExchange::RangeMessage(1901, 2099), "1900"},
+        {"letters in the month", "x1", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::IntegerMessage(), ""},
+        {"day before month", "13", "32", "1975", IDC_BIRTH_DAY, CDataExchange::RangeMessage(1, 31), "32"},
+        {"month before year", "0", "24", "abc", IDC_BIRTH_MONTH, CDataExchange::RangeMessage(1, 12), "0"},
+    };
+    Open(QDate(2003, 6, 15), 15, 6, 1980);
+    FinishWalk();
+    Activate();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_messages.clear();
+        const int bars[] = {IDC_LUCK_BAR, IDC_LOVE_BAR, IDC_MONEY_BAR};
+        int targets[3];
+        for (int i = 0; i < 3; ++i)
+            targets[i] = Item<CRatingBar>(bars[i])->Target();
+        EnterBirthDate(c.month, c.day, c.year);
+        ClickSubmit();
+        EXPECT_EQ(m_messages, QStringList{c.message});
+        EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
+        EXPECT_FALSE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TRACE));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(Item<CRatingBar>(bars[i])->Target(), targets[i]) << i;
+        EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 4); // still Gemini
+        EXPECT_EQ(TraceLabels(), "15.6.2003");
+        for (int id : {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE})
+            EXPECT_TRUE(Item<QWidget>(id)->isEnabled()) << id;
+        EXPECT_EQ(QApplication::focusWidget(), Item<QLineEdit>(c.field));
+        EXPECT_EQ(Item<QLineEdit>(c.field)->selectedText(), c.selected);
+    }
+}
+
+// During Trace a refused Submit leaves the walk going and the sky where the
+// walk has it.
+TEST_F(WindowFields, RefusedSubmitLeavesTraceWalking)
+{
+    Open(QDate(2003, 6, 15), 15, 6, 1980);
+    FinishWalk();
+    QTest::mouseClick(Item<QPushButton>(IDC_TRACE), Qt::LeftButton);
+    for (int i = 0; i < 5; ++i)
+        m_window->TraceStep();
+    EnterBirthDate("13", "24", "1975");
+    ClickSubmit();
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::RangeMessage(1, 12)});
+    EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
+    EXPECT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TRACE));
+    const CCalendarDate traced = m_window->TraceDate();
+    EXPECT_GT(traced.GetDayNumber(), CCalendarDate(15, 6, 2003).GetDayNumber());
+    CSkyScene reference;
+    reference.Populate();
+    reference.MoveBodies(traced.GetDayNumber());
+    EXPECT_EQ(Scene().GetBodies().GetAt(4)->GetAt(0), reference.GetBodies().GetAt(4)->GetAt(0));
+}
+
+// Whatever lands in a birth field gives the integer or the range message,
+// never a crash, and still a sign and ratings within their ranges.
+TEST_F(WindowFields, HostileBirthFieldText)
+{
+    const struct
+    {
+        const char* text;
+        int message; // 0 none, 1 integer, 2 range
+    } cases[] = {
+        {"99999999999999999999999", 1}, {"-5", 2}, {" 7 ", 0}, {"+7", 0}, {"2147483647", 2},
+        {"-2147483648", 2}, {"\xd9\xa1\xd9\xa2", 1}, {"12abc", 1}, {"15/06/1980", 1}, {"", 1},
+        {"\t", 1}, {"0x1F", 1},
+    };
+    Open(QDate(2003, 6, 15), 5, 7, 1990);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        FinishWalk();
+        m_messages.clear();
+        EnterBirthDate("7", "", "1990");
+        Item<QLineEdit>(IDC_BIRTH_DAY)->setText(QString::fromUtf8(c.text)); // as pasted
+        ClickSubmit();
+        const QStringList expected[] = {{}, {CDataExchange::IntegerMessage()}, {CDataExchange::RangeMessage(1, 31)}};
+        EXPECT_EQ(m_messages, expected[c.message]);
+        const int sign = Item<QComboBox>(IDC_SIGN)->currentIndex();
+        EXPECT_GE(sign, 0);
+        EXPECT_LE(sign, 11);
+        const int target = Item<CRatingBar>(IDC_LUCK_BAR)->Target();
+        EXPECT_GE(target, 200);
+        EXPECT_LE(target, 300);
+    }
+}
+
+// A turn tick shows the date in force in the fields, but never over a field
+// typed into since the fields were last read.
+TEST_F(WindowFields, TypingSurvivesATurn)
+{
+    const struct
+    {
+        const char* name;
+        bool chooseSign; // a sign chosen from the list after the start's turn
+    } cases[] = {{"the turn after Submit", false}, {"the turn after a sign choice", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(QDate(2003, 6, 15), 15, 6, 1980); // turning toward Gemini
+        FinishWalk();
+        if (c.chooseSign) {
+            FinishTurn();
+            Item<QComboBox>(IDC_SIGN)->setFocus();
+            QTest::keyClick(Item<QComboBox>(IDC_SIGN), Qt::Key_Up); // to Taurus
+            EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 3);
+        }
+        ASSERT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN));
+        const int turn = Scene().GetTurn();
+        Type(IDC_BIRTH_YEAR, "1975");
+        FinishTurn();
+        EXPECT_NE(Scene().GetTurn(), turn); // ticks came after the typing
+        EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_YEAR)->text(), "1975");
+        EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_MONTH)->text(), "6");
+        EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_DAY)->text(), "15");
+        EXPECT_TRUE(m_messages.isEmpty());
+    }
+}
+
+// Once Submit has read a field, the turn shows the date in force there again.
+TEST_F(WindowFields, ReadFieldsShowTheDateInForceAgain)
+{
+    Open(QDate(2003, 6, 15), 15, 6, 1980);
+    FinishWalk();
+    FinishTurn();
+    EnterBirthDate(" 01", "007", "1990"); // Capricorn: a turn follows
+    ClickSubmit();
+    ASSERT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN));
+    FinishTurn();
+    EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_MONTH)->text(), "1");
+    EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_DAY)->text(), "7");
+    EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 11);
+}
+
+} // namespace
