@@ -590,8 +590,6 @@ void CHoroscopeDlg::OnSize(int cx, int cy)
 {
     if (!m_view || !m_tiltSlider || !m_turnSlider)
         return;
-    // A form grown for longer words keeps the view beside it.
-    const int left = FormX(335);
     if (cx < kMinLayoutWidth || cy < kMinLayoutHeight)
         return;
     const int left = FormX(kViewLeft); // a form grown for longer words keeps the view beside it

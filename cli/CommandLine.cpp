@@ -22,35 +22,32 @@ namespace {
 
 std::string Overview()
 {
-    const auto range = [](int min, int max) { return std::to_string(min) + ".." + std::to_string(max); };
-    return std::string("Orvessa gives a personal horoscope beside an animated 3-D view of the sky.\n"
-                       "Run without arguments to open the window.\n\n"
-                       "Commands:\n  ")
-           + kHoroscopeSynopsis
-           + "\n"
-             "      The zodiac sign of each BIRTH and the Luck, Love and Money ratings\n"
-             "      (0-100) for the sky of DATE, as the window's Submit computes them;\n"
-             "      --period rates tomorrow, a week or the rest of the month, and\n"
-             "      --explain shows each rating term by term. BIRTH - reads birth\n"
-             "      dates from standard input, one per line.\n"
-             "  sky [--on DATE] [--json]\n"
-             "      The Earth, the Sun and four planets at DATE, and the twelve\n"
-             "      zodiac constellations.\n"
-             "  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt "
-           + range(CSkyScene::kMinTilt, CSkyScene::kMaxTilt) + "]\n         [--turn "
-           + range(CSkyScene::kMinTurn, CSkyScene::kMaxTurn)
-           + "] [--trail-days N]\n"
-             "      Draws the sky of DATE off-screen into a PNG picture.\n"
-             "  forecast BIRTH [--from DATE] [--days N] [--json | --csv]\n"
-             "           [--chart FILE.png [--size WxH]]\n"
-             "      Luck, Love and Money for each of N days (1-"
-           + std::to_string(kMaxForecastDays) + ", default " + std::to_string(kDefaultForecastDays)
-           + ") from\n"
-             "      DATE, best days marked; --chart draws them into a PNG picture.\n\n"
-             "BIRTH is YYYY-MM-DD with %2.\nDATE is YYYY-MM-DD from %3; the default is today.\n"
-             "Run 'orvessa COMMAND --help' for a command's options.\n")
+    const auto range = [](int min, int max) { return QStringLiteral("%1..%2").arg(min).arg(max); };
+    return QCoreApplication::translate("CommandLine",
+                                       "Orvessa gives a personal horoscope beside an animated 3-D view of the sky.\n"
+                                       "Run without arguments to open the window.\n\n"
+                                       "Commands:\n  %1\n"
+                                       "      The zodiac sign of each BIRTH and the Luck, Love and Money ratings\n"
+                                       "      (0-100) for the sky of DATE, as the window's Submit computes them;\n"
+                                       "      --period rates tomorrow, a week or the rest of the month, and\n"
+                                       "      --explain shows each rating term by term. BIRTH - reads birth\n"
+                                       "      dates from standard input, one per line.\n"
+                                       "  sky [--on DATE] [--json]\n"
+                                       "      The Earth, the Sun and four planets at DATE, and the twelve\n"
+                                       "      zodiac constellations.\n"
+                                       "  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]\n"
+                                       "         [--turn %5] [--trail-days N]\n"
+                                       "      Draws the sky of DATE off-screen into a PNG picture.\n"
+                                       "  forecast BIRTH [--from DATE] [--days N] [--json | --csv]\n"
+                                       "           [--chart FILE.png [--size WxH]]\n"
+                                       "      Luck, Love and Money for each of N days (1-%6, default %7) from\n"
+                                       "      DATE, best days marked; --chart draws them into a PNG picture.\n\n"
+                                       "BIRTH is YYYY-MM-DD with %2.\nDATE is YYYY-MM-DD from %3; the default is "
+                                       "today.\nRun 'orvessa COMMAND --help' for a command's options.\n")
         .arg(QString::fromLatin1(kHoroscopeSynopsis), QString::fromStdString(BirthRangeText()),
-             QString::fromStdString(SkyRangeText()))
+             QString::fromStdString(SkyRangeText()), range(CSkyScene::kMinTilt, CSkyScene::kMaxTilt),
+             range(CSkyScene::kMinTurn, CSkyScene::kMaxTurn), QString::number(kMaxForecastDays),
+             QString::number(kDefaultForecastDays))
         .toStdString();
 }
 

@@ -260,58 +260,6 @@ Am %1:
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
-Run without arguments to open the window.
-
-Commands:
-  %1
-      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
-      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
-      --period rates tomorrow, a week or the rest of the month, and
-      --explain shows each rating term by term. BIRTH - reads birth
-      dates from standard input, one per line.
-  sky [--on DATE] [--json]
-      The Earth, the Sun and four planets at DATE, and the twelve
-      zodiac constellations.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]
-         [--turn -180..180] [--trail-days N]
-      Draws the sky of DATE off-screen into a PNG picture.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
-      Luck, Love and Money for each of N days (1-366, default 30) from
-      DATE, best days marked; --chart draws them into a PNG picture.
-
-BIRTH is YYYY-MM-DD with %2.
-DATE is YYYY-MM-DD from %3; the default is today.
-Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
-</source>
-        <translation>Orvessa zeigt ein persönliches Horoskop neben einer animierten 3D-Ansicht des Himmels.
-Ohne Argumente öffnet sich das Fenster.
-
-Befehle:
-  %1
-      Das Tierkreiszeichen jeder GEBURT und die Bewertungen Glück, Liebe
-      und Geld (0-100) für den Himmel am DATUM, wie „Berechnen“ im Fenster;
-      --period bewertet morgen, eine Woche oder den Rest des Monats,
-      --explain zeigt jede Bewertung Glied für Glied. BIRTH - liest
-      Geburtsdaten von der Standardeingabe, eines pro Zeile.
-  sky [--on DATE] [--json]
-      Die Erde, die Sonne und vier Planeten am DATUM und die zwölf
-      Tierkreissternbilder.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]
-         [--turn -180..180] [--trail-days N]
-      Zeichnet den Himmel am DATUM ohne Bildschirm in ein PNG-Bild.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
-      Glück, Liebe und Geld für jeden von N Tagen (1-366, Vorgabe 30) ab
-      DATUM, beste Tage markiert; --chart zeichnet sie in ein PNG-Bild.
-
-BIRTH ist JJJJ-MM-TT mit %2.
-DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
-„orvessa BEFEHL --help“ zeigt die Optionen eines Befehls.
-</translation>
-    </message>
-    <message>
         <source>Print one JSON object.</source>
         <translation>Ein JSON-Objekt ausgeben.</translation>
     </message>
@@ -366,18 +314,6 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
 --on DATUM gilt als --from DATUM.</translation>
     </message>
     <message>
-        <source>Birth date, YYYY-MM-DD (day 1-31, month 1-12, year 1901-2099).</source>
-        <translation>Geburtsdatum, JJJJ-MM-TT (Tag 1-31, Monat 1-12, Jahr 1901-2099).</translation>
-    </message>
-    <message>
-        <source>The first day (YYYY-MM-DD, 1900-01-01 to 2099-12-31); default today.</source>
-        <translation>Der erste Tag (JJJJ-MM-TT, 1900-01-01 bis 2099-12-31); Vorgabe: heute.</translation>
-    </message>
-    <message>
-        <source>How many days, 1 to 366 (default 30); the last must not pass 2099-12-31.</source>
-        <translation>Wie viele Tage, 1 bis 366 (Vorgabe 30); der letzte darf nicht nach 2099-12-31 liegen.</translation>
-    </message>
-    <message>
         <source>Print CSV: date,luck,love,money.</source>
         <translation>CSV ausgeben: date,luck,love,money.</translation>
     </message>
@@ -386,20 +322,8 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <translation>Die Vorhersage zusätzlich als Diagramm in ein PNG-Bild zeichnen.</translation>
     </message>
     <message>
-        <source>The chart&apos;s size in pixels (default 800x400).</source>
-        <translation>Größe des Diagramms in Pixeln (Vorgabe 800x400).</translation>
-    </message>
-    <message>
         <source>--from and --on name the same day: give one</source>
         <translation>--from und --on nennen denselben Tag: nur eines angeben</translation>
-    </message>
-    <message>
-        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past 2099-12-31 (got %3)</source>
-        <translation>--days muss ab %2 eine ganze Zahl von 1 bis %1 sein, damit der letzte Tag nicht nach 2099-12-31 liegt (erhalten: %3)</translation>
-    </message>
-    <message>
-        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past 2099-12-31 (got %3, the default)</source>
-        <translation>--days muss ab %2 eine ganze Zahl von 1 bis %1 sein, damit der letzte Tag nicht nach 2099-12-31 liegt (erhalten: %3, die Vorgabe)</translation>
     </message>
     <message>
         <source>--size is the size of a chart: give --chart FILE.png too</source>
@@ -556,14 +480,6 @@ Warum, am %1:
         <translation>Das zu schreibende Bild.</translation>
     </message>
     <message>
-        <source>Ecliptic longitude facing the viewer, -180..180 degrees.</source>
-        <translation>Ekliptikale Länge zum Betrachter hin, -180..180 Grad.</translation>
-    </message>
-    <message>
-        <source>Days of planet trails before DATE, 0..200 (default 120).</source>
-        <translation>Tage der Planetenspuren vor DATUM, 0..200 (Vorgabe 120).</translation>
-    </message>
-    <message>
         <source>cannot draw off-screen: %1</source>
         <translation>Zeichnen ohne Bildschirm nicht möglich: %1</translation>
     </message>
@@ -652,6 +568,74 @@ Länge und Breite: Grad, von der Erde aus gesehen.
     <message>
         <source>no command given</source>
         <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
+Run without arguments to open the window.
+
+Commands:
+  %1
+      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
+      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
+      --period rates tomorrow, a week or the rest of the month, and
+      --explain shows each rating term by term. BIRTH - reads birth
+      dates from standard input, one per line.
+  sky [--on DATE] [--json]
+      The Earth, the Sun and four planets at DATE, and the twelve
+      zodiac constellations.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Draws the sky of DATE off-screen into a PNG picture.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Luck, Love and Money for each of N days (1-%6, default %7) from
+      DATE, best days marked; --chart draws them into a PNG picture.
+
+BIRTH is YYYY-MM-DD with %2.
+DATE is YYYY-MM-DD from %3; the default is today.
+Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
+</source>
+        <translation>Orvessa zeigt ein persönliches Horoskop neben einer animierten 3D-Ansicht des Himmels.
+Ohne Argumente öffnet sich das Fenster.
+
+Befehle:
+  %1
+      Das Tierkreiszeichen jeder GEBURT und die Bewertungen Glück, Liebe
+      und Geld (0-100) für den Himmel am DATUM, wie „Berechnen“ im Fenster;
+      --period bewertet morgen, eine Woche oder den Rest des Monats,
+      --explain zeigt jede Bewertung Glied für Glied. BIRTH - liest
+      Geburtsdaten von der Standardeingabe, eines pro Zeile.
+  sky [--on DATE] [--json]
+      Die Erde, die Sonne und vier Planeten am DATUM und die zwölf
+      Tierkreissternbilder.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Zeichnet den Himmel am DATUM ohne Bildschirm in ein PNG-Bild.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Glück, Liebe und Geld für jeden von N Tagen (1-%6, Vorgabe %7) ab
+      DATUM, beste Tage markiert; --chart zeichnet sie in ein PNG-Bild.
+
+BIRTH ist JJJJ-MM-TT mit %2.
+DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
+„orvessa BEFEHL --help“ zeigt die Optionen eines Befehls.
+</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1).</source>
+        <translation>Geburtsdatum, JJJJ-MM-TT (%1).</translation>
+    </message>
+    <message>
+        <source>The first day (YYYY-MM-DD, %1); default today.</source>
+        <translation>Der erste Tag (JJJJ-MM-TT, %1); Vorgabe: heute.</translation>
+    </message>
+    <message>
+        <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
+        <translation>Wie viele Tage, 1 bis %1 (Vorgabe %2); der letzte darf nicht nach %3 liegen.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (default %1x%2).</source>
+        <translation>Größe des Diagramms in Pixeln (Vorgabe %1x%2).</translation>
     </message>
 </context>
 <context>

@@ -260,59 +260,6 @@ El %1:
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
-Run without arguments to open the window.
-
-Commands:
-  %1
-      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
-      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
-      --period rates tomorrow, a week or the rest of the month, and
-      --explain shows each rating term by term. BIRTH - reads birth
-      dates from standard input, one per line.
-  sky [--on DATE] [--json]
-      The Earth, the Sun and four planets at DATE, and the twelve
-      zodiac constellations.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]
-         [--turn -180..180] [--trail-days N]
-      Draws the sky of DATE off-screen into a PNG picture.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
-      Luck, Love and Money for each of N days (1-366, default 30) from
-      DATE, best days marked; --chart draws them into a PNG picture.
-
-BIRTH is YYYY-MM-DD with %2.
-DATE is YYYY-MM-DD from %3; the default is today.
-Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
-</source>
-        <translation>Orvessa ofrece un horóscopo personal junto a una vista 3D animada del cielo.
-Sin argumentos, abre la ventana.
-
-Órdenes:
-  %1
-      El signo del zodiaco de cada NACIMIENTO (BIRTH) y las valoraciones de
-      suerte, amor y dinero (0-100) para el cielo en FECHA, como «Enviar»;
-      --period valora mañana, una semana o el resto del mes, y
-      --explain muestra cada valoración término a término. BIRTH - lee
-      fechas de nacimiento de la entrada estándar, una por línea.
-  sky [--on DATE] [--json]
-      La Tierra, el Sol y cuatro planetas en FECHA, y las doce
-      constelaciones del zodiaco.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]
-         [--turn -180..180] [--trail-days N]
-      Dibuja el cielo en FECHA fuera de pantalla en una imagen PNG.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
-      Suerte, amor y dinero para cada uno de N días (1-366, 30 por omisión)
-      desde FECHA, con los mejores días marcados; --chart los dibuja en
-      una imagen PNG.
-
-BIRTH es AAAA-MM-DD con %2.
-DATE es AAAA-MM-DD de %3; por omisión, hoy.
-«orvessa ORDEN --help» muestra las opciones de una orden.
-</translation>
-    </message>
-    <message>
         <source>Print one JSON object.</source>
         <translation>Imprime un objeto JSON.</translation>
     </message>
@@ -367,18 +314,6 @@ DATE es AAAA-MM-DD de %3; por omisión, hoy.
 --on FECHA equivale a --from FECHA.</translation>
     </message>
     <message>
-        <source>Birth date, YYYY-MM-DD (day 1-31, month 1-12, year 1901-2099).</source>
-        <translation>Fecha de nacimiento, AAAA-MM-DD (día 1-31, mes 1-12, año 1901-2099).</translation>
-    </message>
-    <message>
-        <source>The first day (YYYY-MM-DD, 1900-01-01 to 2099-12-31); default today.</source>
-        <translation>El primer día (AAAA-MM-DD, 1900-01-01 a 2099-12-31); por omisión, hoy.</translation>
-    </message>
-    <message>
-        <source>How many days, 1 to 366 (default 30); the last must not pass 2099-12-31.</source>
-        <translation>Cuántos días, de 1 a 366 (30 por omisión); el último no debe pasar de 2099-12-31.</translation>
-    </message>
-    <message>
         <source>Print CSV: date,luck,love,money.</source>
         <translation>Imprime CSV: date,luck,love,money.</translation>
     </message>
@@ -387,20 +322,8 @@ DATE es AAAA-MM-DD de %3; por omisión, hoy.
         <translation>Dibuja además el pronóstico como gráfico en una imagen PNG.</translation>
     </message>
     <message>
-        <source>The chart&apos;s size in pixels (default 800x400).</source>
-        <translation>Tamaño del gráfico en píxeles (800x400 por omisión).</translation>
-    </message>
-    <message>
         <source>--from and --on name the same day: give one</source>
         <translation>--from y --on indican el mismo día: indique solo uno</translation>
-    </message>
-    <message>
-        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past 2099-12-31 (got %3)</source>
-        <translation>--days debe ser un número entero de 1 a %1 desde %2, para que el último día no pase de 2099-12-31 (se recibió %3)</translation>
-    </message>
-    <message>
-        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past 2099-12-31 (got %3, the default)</source>
-        <translation>--days debe ser un número entero de 1 a %1 desde %2, para que el último día no pase de 2099-12-31 (se recibió %3, el valor por omisión)</translation>
     </message>
     <message>
         <source>--size is the size of a chart: give --chart FILE.png too</source>
@@ -557,14 +480,6 @@ Por qué, el %1:
         <translation>La imagen que se escribe.</translation>
     </message>
     <message>
-        <source>Ecliptic longitude facing the viewer, -180..180 degrees.</source>
-        <translation>Longitud eclíptica frente al observador, -180..180 grados.</translation>
-    </message>
-    <message>
-        <source>Days of planet trails before DATE, 0..200 (default 120).</source>
-        <translation>Días de estelas de los planetas antes de FECHA, 0..200 (120 por omisión).</translation>
-    </message>
-    <message>
         <source>cannot draw off-screen: %1</source>
         <translation>no se puede dibujar fuera de pantalla: %1</translation>
     </message>
@@ -653,6 +568,75 @@ Longitud y latitud: grados, vistas desde la Tierra.
     <message>
         <source>no command given</source>
         <translation>no se indicó ninguna orden</translation>
+    </message>
+    <message>
+        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
+Run without arguments to open the window.
+
+Commands:
+  %1
+      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
+      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
+      --period rates tomorrow, a week or the rest of the month, and
+      --explain shows each rating term by term. BIRTH - reads birth
+      dates from standard input, one per line.
+  sky [--on DATE] [--json]
+      The Earth, the Sun and four planets at DATE, and the twelve
+      zodiac constellations.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Draws the sky of DATE off-screen into a PNG picture.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Luck, Love and Money for each of N days (1-%6, default %7) from
+      DATE, best days marked; --chart draws them into a PNG picture.
+
+BIRTH is YYYY-MM-DD with %2.
+DATE is YYYY-MM-DD from %3; the default is today.
+Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
+</source>
+        <translation>Orvessa ofrece un horóscopo personal junto a una vista 3D animada del cielo.
+Sin argumentos, abre la ventana.
+
+Órdenes:
+  %1
+      El signo del zodiaco de cada NACIMIENTO (BIRTH) y las valoraciones de
+      suerte, amor y dinero (0-100) para el cielo en FECHA, como «Enviar»;
+      --period valora mañana, una semana o el resto del mes, y
+      --explain muestra cada valoración término a término. BIRTH - lee
+      fechas de nacimiento de la entrada estándar, una por línea.
+  sky [--on DATE] [--json]
+      La Tierra, el Sol y cuatro planetas en FECHA, y las doce
+      constelaciones del zodiaco.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Dibuja el cielo en FECHA fuera de pantalla en una imagen PNG.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Suerte, amor y dinero para cada uno de N días (1-%6, %7 por omisión)
+      desde FECHA, con los mejores días marcados; --chart los dibuja en
+      una imagen PNG.
+
+BIRTH es AAAA-MM-DD con %2.
+DATE es AAAA-MM-DD de %3; por omisión, hoy.
+«orvessa ORDEN --help» muestra las opciones de una orden.
+</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1).</source>
+        <translation>Fecha de nacimiento, AAAA-MM-DD (%1).</translation>
+    </message>
+    <message>
+        <source>The first day (YYYY-MM-DD, %1); default today.</source>
+        <translation>El primer día (AAAA-MM-DD, %1); por omisión, hoy.</translation>
+    </message>
+    <message>
+        <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
+        <translation>Cuántos días, de 1 a %1 (%2 por omisión); el último no debe pasar de %3.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (default %1x%2).</source>
+        <translation>Tamaño del gráfico en píxeles (%1x%2 por omisión).</translation>
     </message>
 </context>
 <context>

@@ -260,59 +260,6 @@ Le %1 :
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
-Run without arguments to open the window.
-
-Commands:
-  %1
-      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
-      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
-      --period rates tomorrow, a week or the rest of the month, and
-      --explain shows each rating term by term. BIRTH - reads birth
-      dates from standard input, one per line.
-  sky [--on DATE] [--json]
-      The Earth, the Sun and four planets at DATE, and the twelve
-      zodiac constellations.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]
-         [--turn -180..180] [--trail-days N]
-      Draws the sky of DATE off-screen into a PNG picture.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
-      Luck, Love and Money for each of N days (1-366, default 30) from
-      DATE, best days marked; --chart draws them into a PNG picture.
-
-BIRTH is YYYY-MM-DD with %2.
-DATE is YYYY-MM-DD from %3; the default is today.
-Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
-</source>
-        <translation>Orvessa donne un horoscope personnel à côté d’une vue 3D animée du ciel.
-Sans argument, la fenêtre s’ouvre.
-
-Commandes :
-  %1
-      Le signe du zodiaque de chaque NAISSANCE (BIRTH) et les notes chance,
-      amour et argent (0-100) pour le ciel à la DATE, comme « Valider » ;
-      --period note demain, une semaine ou le reste du mois, et
-      --explain détaille chaque note terme à terme. BIRTH - lit les
-      dates de naissance sur l’entrée standard, une par ligne.
-  sky [--on DATE] [--json]
-      La Terre, le Soleil et quatre planètes à la DATE, et les douze
-      constellations du zodiaque.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]
-         [--turn -180..180] [--trail-days N]
-      Dessine le ciel à la DATE hors écran dans une image PNG.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
-      Chance, amour et argent pour chacun des N jours (1-366, 30 par défaut)
-      à partir de la DATE, meilleurs jours marqués ; --chart les dessine
-      dans une image PNG.
-
-BIRTH s’écrit AAAA-MM-JJ avec %2.
-DATE s’écrit AAAA-MM-JJ du %3 ; par défaut aujourd’hui.
-« orvessa COMMANDE --help » affiche les options d’une commande.
-</translation>
-    </message>
-    <message>
         <source>Print one JSON object.</source>
         <translation>Affiche un objet JSON.</translation>
     </message>
@@ -367,18 +314,6 @@ DATE s’écrit AAAA-MM-JJ du %3 ; par défaut aujourd’hui.
 --on DATE vaut --from DATE.</translation>
     </message>
     <message>
-        <source>Birth date, YYYY-MM-DD (day 1-31, month 1-12, year 1901-2099).</source>
-        <translation>Date de naissance, AAAA-MM-JJ (jour 1-31, mois 1-12, année 1901-2099).</translation>
-    </message>
-    <message>
-        <source>The first day (YYYY-MM-DD, 1900-01-01 to 2099-12-31); default today.</source>
-        <translation>Le premier jour (AAAA-MM-JJ, 1900-01-01 au 2099-12-31) ; par défaut aujourd’hui.</translation>
-    </message>
-    <message>
-        <source>How many days, 1 to 366 (default 30); the last must not pass 2099-12-31.</source>
-        <translation>Nombre de jours, de 1 à 366 (30 par défaut) ; le dernier ne doit pas dépasser le 2099-12-31.</translation>
-    </message>
-    <message>
         <source>Print CSV: date,luck,love,money.</source>
         <translation>Affiche du CSV : date,luck,love,money.</translation>
     </message>
@@ -387,20 +322,8 @@ DATE s’écrit AAAA-MM-JJ du %3 ; par défaut aujourd’hui.
         <translation>Dessine aussi les prévisions en graphique dans une image PNG.</translation>
     </message>
     <message>
-        <source>The chart&apos;s size in pixels (default 800x400).</source>
-        <translation>Taille du graphique en pixels (800x400 par défaut).</translation>
-    </message>
-    <message>
         <source>--from and --on name the same day: give one</source>
         <translation>--from et --on désignent le même jour : n’en donnez qu’un</translation>
-    </message>
-    <message>
-        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past 2099-12-31 (got %3)</source>
-        <translation>--days doit être un nombre entier de 1 à %1 à partir du %2, pour que le dernier jour ne dépasse pas le 2099-12-31 (reçu : %3)</translation>
-    </message>
-    <message>
-        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past 2099-12-31 (got %3, the default)</source>
-        <translation>--days doit être un nombre entier de 1 à %1 à partir du %2, pour que le dernier jour ne dépasse pas le 2099-12-31 (reçu : %3, la valeur par défaut)</translation>
     </message>
     <message>
         <source>--size is the size of a chart: give --chart FILE.png too</source>
@@ -557,14 +480,6 @@ Pourquoi, le %1 :
         <translation>L’image à écrire.</translation>
     </message>
     <message>
-        <source>Ecliptic longitude facing the viewer, -180..180 degrees.</source>
-        <translation>Longitude écliptique face à l’observateur, -180..180 degrés.</translation>
-    </message>
-    <message>
-        <source>Days of planet trails before DATE, 0..200 (default 120).</source>
-        <translation>Jours de traînées des planètes avant la DATE, 0..200 (120 par défaut).</translation>
-    </message>
-    <message>
         <source>cannot draw off-screen: %1</source>
         <translation>impossible de dessiner hors écran : %1</translation>
     </message>
@@ -653,6 +568,75 @@ Longitude et latitude : degrés, vues depuis la Terre.
     <message>
         <source>no command given</source>
         <translation>aucune commande donnée</translation>
+    </message>
+    <message>
+        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
+Run without arguments to open the window.
+
+Commands:
+  %1
+      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
+      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
+      --period rates tomorrow, a week or the rest of the month, and
+      --explain shows each rating term by term. BIRTH - reads birth
+      dates from standard input, one per line.
+  sky [--on DATE] [--json]
+      The Earth, the Sun and four planets at DATE, and the twelve
+      zodiac constellations.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Draws the sky of DATE off-screen into a PNG picture.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Luck, Love and Money for each of N days (1-%6, default %7) from
+      DATE, best days marked; --chart draws them into a PNG picture.
+
+BIRTH is YYYY-MM-DD with %2.
+DATE is YYYY-MM-DD from %3; the default is today.
+Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
+</source>
+        <translation>Orvessa donne un horoscope personnel à côté d’une vue 3D animée du ciel.
+Sans argument, la fenêtre s’ouvre.
+
+Commandes :
+  %1
+      Le signe du zodiaque de chaque NAISSANCE (BIRTH) et les notes chance,
+      amour et argent (0-100) pour le ciel à la DATE, comme « Valider » ;
+      --period note demain, une semaine ou le reste du mois, et
+      --explain détaille chaque note terme à terme. BIRTH - lit les
+      dates de naissance sur l’entrée standard, une par ligne.
+  sky [--on DATE] [--json]
+      La Terre, le Soleil et quatre planètes à la DATE, et les douze
+      constellations du zodiaque.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Dessine le ciel à la DATE hors écran dans une image PNG.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Chance, amour et argent pour chacun des N jours (1-%6, %7 par défaut)
+      à partir de la DATE, meilleurs jours marqués ; --chart les dessine
+      dans une image PNG.
+
+BIRTH s’écrit AAAA-MM-JJ avec %2.
+DATE s’écrit AAAA-MM-JJ du %3 ; par défaut aujourd’hui.
+« orvessa COMMANDE --help » affiche les options d’une commande.
+</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1).</source>
+        <translation>Date de naissance, AAAA-MM-JJ (%1).</translation>
+    </message>
+    <message>
+        <source>The first day (YYYY-MM-DD, %1); default today.</source>
+        <translation>Le premier jour (AAAA-MM-JJ, %1) ; par défaut aujourd’hui.</translation>
+    </message>
+    <message>
+        <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
+        <translation>Nombre de jours, de 1 à %1 (%2 par défaut) ; le dernier ne doit pas dépasser le %3.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (default %1x%2).</source>
+        <translation>Taille du graphique en pixels (%1x%2 par défaut).</translation>
     </message>
 </context>
 <context>

@@ -260,59 +260,6 @@ Il %1:
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
-Run without arguments to open the window.
-
-Commands:
-  %1
-      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
-      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
-      --period rates tomorrow, a week or the rest of the month, and
-      --explain shows each rating term by term. BIRTH - reads birth
-      dates from standard input, one per line.
-  sky [--on DATE] [--json]
-      The Earth, the Sun and four planets at DATE, and the twelve
-      zodiac constellations.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]
-         [--turn -180..180] [--trail-days N]
-      Draws the sky of DATE off-screen into a PNG picture.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
-      Luck, Love and Money for each of N days (1-366, default 30) from
-      DATE, best days marked; --chart draws them into a PNG picture.
-
-BIRTH is YYYY-MM-DD with %2.
-DATE is YYYY-MM-DD from %3; the default is today.
-Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
-</source>
-        <translation>Orvessa offre un oroscopo personale accanto a una vista 3D animata del cielo.
-Senza argomenti apre la finestra.
-
-Comandi:
-  %1
-      Il segno zodiacale di ogni NASCITA (BIRTH) e i punteggi di fortuna,
-      amore e denaro (0-100) per il cielo alla DATA, come «Invia»;
-      --period valuta domani, una settimana o il resto del mese, e
-      --explain mostra ogni punteggio termine per termine. BIRTH - legge
-      le date di nascita dall’input standard, una per riga.
-  sky [--on DATE] [--json]
-      La Terra, il Sole e quattro pianeti alla DATA, e le dodici
-      costellazioni dello zodiaco.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]
-         [--turn -180..180] [--trail-days N]
-      Disegna il cielo alla DATA fuori schermo in un’immagine PNG.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
-      Fortuna, amore e denaro per ciascuno di N giorni (1-366, predefinito
-      30) dalla DATA, con i giorni migliori segnati; --chart li disegna in
-      un’immagine PNG.
-
-BIRTH è AAAA-MM-GG con %2.
-DATE è AAAA-MM-GG dal %3; predefinito oggi.
-«orvessa COMANDO --help» mostra le opzioni di un comando.
-</translation>
-    </message>
-    <message>
         <source>Print one JSON object.</source>
         <translation>Stampa un oggetto JSON.</translation>
     </message>
@@ -367,18 +314,6 @@ DATE è AAAA-MM-GG dal %3; predefinito oggi.
 --on DATA vale come --from DATA.</translation>
     </message>
     <message>
-        <source>Birth date, YYYY-MM-DD (day 1-31, month 1-12, year 1901-2099).</source>
-        <translation>Data di nascita, AAAA-MM-GG (giorno 1-31, mese 1-12, anno 1901-2099).</translation>
-    </message>
-    <message>
-        <source>The first day (YYYY-MM-DD, 1900-01-01 to 2099-12-31); default today.</source>
-        <translation>Il primo giorno (AAAA-MM-GG, dal 1900-01-01 al 2099-12-31); predefinito oggi.</translation>
-    </message>
-    <message>
-        <source>How many days, 1 to 366 (default 30); the last must not pass 2099-12-31.</source>
-        <translation>Quanti giorni, da 1 a 366 (predefinito 30); l’ultimo non deve superare il 2099-12-31.</translation>
-    </message>
-    <message>
         <source>Print CSV: date,luck,love,money.</source>
         <translation>Stampa CSV: date,luck,love,money.</translation>
     </message>
@@ -387,20 +322,8 @@ DATE è AAAA-MM-GG dal %3; predefinito oggi.
         <translation>Disegna anche la previsione come grafico in un’immagine PNG.</translation>
     </message>
     <message>
-        <source>The chart&apos;s size in pixels (default 800x400).</source>
-        <translation>Dimensioni del grafico in pixel (predefinite 800x400).</translation>
-    </message>
-    <message>
         <source>--from and --on name the same day: give one</source>
         <translation>--from e --on indicano lo stesso giorno: indicarne uno solo</translation>
-    </message>
-    <message>
-        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past 2099-12-31 (got %3)</source>
-        <translation>--days deve essere un numero intero da 1 a %1 dal %2, perché l’ultimo giorno non superi il 2099-12-31 (ricevuto %3)</translation>
-    </message>
-    <message>
-        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past 2099-12-31 (got %3, the default)</source>
-        <translation>--days deve essere un numero intero da 1 a %1 dal %2, perché l’ultimo giorno non superi il 2099-12-31 (ricevuto %3, il valore predefinito)</translation>
     </message>
     <message>
         <source>--size is the size of a chart: give --chart FILE.png too</source>
@@ -557,14 +480,6 @@ Perché, il %1:
         <translation>L’immagine da scrivere.</translation>
     </message>
     <message>
-        <source>Ecliptic longitude facing the viewer, -180..180 degrees.</source>
-        <translation>Longitudine eclittica rivolta all’osservatore, -180..180 gradi.</translation>
-    </message>
-    <message>
-        <source>Days of planet trails before DATE, 0..200 (default 120).</source>
-        <translation>Giorni di scie dei pianeti prima della DATA, 0..200 (predefinito 120).</translation>
-    </message>
-    <message>
         <source>cannot draw off-screen: %1</source>
         <translation>impossibile disegnare fuori schermo: %1</translation>
     </message>
@@ -653,6 +568,75 @@ Longitudine e latitudine: gradi, viste dalla Terra.
     <message>
         <source>no command given</source>
         <translation>nessun comando indicato</translation>
+    </message>
+    <message>
+        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
+Run without arguments to open the window.
+
+Commands:
+  %1
+      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
+      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
+      --period rates tomorrow, a week or the rest of the month, and
+      --explain shows each rating term by term. BIRTH - reads birth
+      dates from standard input, one per line.
+  sky [--on DATE] [--json]
+      The Earth, the Sun and four planets at DATE, and the twelve
+      zodiac constellations.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Draws the sky of DATE off-screen into a PNG picture.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Luck, Love and Money for each of N days (1-%6, default %7) from
+      DATE, best days marked; --chart draws them into a PNG picture.
+
+BIRTH is YYYY-MM-DD with %2.
+DATE is YYYY-MM-DD from %3; the default is today.
+Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
+</source>
+        <translation>Orvessa offre un oroscopo personale accanto a una vista 3D animata del cielo.
+Senza argomenti apre la finestra.
+
+Comandi:
+  %1
+      Il segno zodiacale di ogni NASCITA (BIRTH) e i punteggi di fortuna,
+      amore e denaro (0-100) per il cielo alla DATA, come «Invia»;
+      --period valuta domani, una settimana o il resto del mese, e
+      --explain mostra ogni punteggio termine per termine. BIRTH - legge
+      le date di nascita dall’input standard, una per riga.
+  sky [--on DATE] [--json]
+      La Terra, il Sole e quattro pianeti alla DATA, e le dodici
+      costellazioni dello zodiaco.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Disegna il cielo alla DATA fuori schermo in un’immagine PNG.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Fortuna, amore e denaro per ciascuno di N giorni (1-%6, predefinito
+      %7) dalla DATA, con i giorni migliori segnati; --chart li disegna in
+      un’immagine PNG.
+
+BIRTH è AAAA-MM-GG con %2.
+DATE è AAAA-MM-GG dal %3; predefinito oggi.
+«orvessa COMANDO --help» mostra le opzioni di un comando.
+</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1).</source>
+        <translation>Data di nascita, AAAA-MM-GG (%1).</translation>
+    </message>
+    <message>
+        <source>The first day (YYYY-MM-DD, %1); default today.</source>
+        <translation>Il primo giorno (AAAA-MM-GG, %1); predefinito oggi.</translation>
+    </message>
+    <message>
+        <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
+        <translation>Quanti giorni, da 1 a %1 (predefinito %2); l’ultimo non deve superare il %3.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (default %1x%2).</source>
+        <translation>Dimensioni del grafico in pixel (predefinite %1x%2).</translation>
     </message>
 </context>
 <context>

@@ -260,59 +260,6 @@ Em %1:
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
-Run without arguments to open the window.
-
-Commands:
-  %1
-      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
-      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
-      --period rates tomorrow, a week or the rest of the month, and
-      --explain shows each rating term by term. BIRTH - reads birth
-      dates from standard input, one per line.
-  sky [--on DATE] [--json]
-      The Earth, the Sun and four planets at DATE, and the twelve
-      zodiac constellations.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]
-         [--turn -180..180] [--trail-days N]
-      Draws the sky of DATE off-screen into a PNG picture.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
-      Luck, Love and Money for each of N days (1-366, default 30) from
-      DATE, best days marked; --chart draws them into a PNG picture.
-
-BIRTH is YYYY-MM-DD with %2.
-DATE is YYYY-MM-DD from %3; the default is today.
-Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
-</source>
-        <translation>O Orvessa dá um horóscopo pessoal ao lado de uma vista 3D animada do céu.
-Sem argumentos, abre a janela.
-
-Comandos:
-  %1
-      O signo de cada NASCIMENTO (BIRTH) e as notas de sorte, amor e
-      dinheiro (0-100) para o céu da DATA, como o “Enviar” da janela;
-      --period avalia amanhã, uma semana ou o resto do mês, e
-      --explain mostra cada nota termo a termo. BIRTH - lê datas de
-      nascimento da entrada padrão, uma por linha.
-  sky [--on DATE] [--json]
-      A Terra, o Sol e quatro planetas na DATA, e as doze
-      constelações do zodíaco.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]
-         [--turn -180..180] [--trail-days N]
-      Desenha o céu da DATA fora da tela numa imagem PNG.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
-      Sorte, amor e dinheiro para cada um de N dias (1-366, padrão 30) a
-      partir da DATA, com os melhores dias marcados; --chart os desenha
-      numa imagem PNG.
-
-BIRTH é AAAA-MM-DD com %2.
-DATE é AAAA-MM-DD de %3; o padrão é hoje.
-“orvessa COMANDO --help” mostra as opções de um comando.
-</translation>
-    </message>
-    <message>
         <source>Print one JSON object.</source>
         <translation>Imprime um objeto JSON.</translation>
     </message>
@@ -367,18 +314,6 @@ DATE é AAAA-MM-DD de %3; o padrão é hoje.
 --on DATA vale como --from DATA.</translation>
     </message>
     <message>
-        <source>Birth date, YYYY-MM-DD (day 1-31, month 1-12, year 1901-2099).</source>
-        <translation>Data de nascimento, AAAA-MM-DD (dia 1-31, mês 1-12, ano 1901-2099).</translation>
-    </message>
-    <message>
-        <source>The first day (YYYY-MM-DD, 1900-01-01 to 2099-12-31); default today.</source>
-        <translation>O primeiro dia (AAAA-MM-DD, 1900-01-01 a 2099-12-31); padrão: hoje.</translation>
-    </message>
-    <message>
-        <source>How many days, 1 to 366 (default 30); the last must not pass 2099-12-31.</source>
-        <translation>Quantos dias, de 1 a 366 (padrão 30); o último não pode passar de 2099-12-31.</translation>
-    </message>
-    <message>
         <source>Print CSV: date,luck,love,money.</source>
         <translation>Imprime CSV: date,luck,love,money.</translation>
     </message>
@@ -387,20 +322,8 @@ DATE é AAAA-MM-DD de %3; o padrão é hoje.
         <translation>Desenha também a previsão como gráfico numa imagem PNG.</translation>
     </message>
     <message>
-        <source>The chart&apos;s size in pixels (default 800x400).</source>
-        <translation>Tamanho do gráfico em pixels (padrão 800x400).</translation>
-    </message>
-    <message>
         <source>--from and --on name the same day: give one</source>
         <translation>--from e --on indicam o mesmo dia: informe só um</translation>
-    </message>
-    <message>
-        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past 2099-12-31 (got %3)</source>
-        <translation>--days deve ser um número inteiro de 1 a %1 a partir de %2, para que o último dia não passe de 2099-12-31 (recebido: %3)</translation>
-    </message>
-    <message>
-        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past 2099-12-31 (got %3, the default)</source>
-        <translation>--days deve ser um número inteiro de 1 a %1 a partir de %2, para que o último dia não passe de 2099-12-31 (recebido: %3, o padrão)</translation>
     </message>
     <message>
         <source>--size is the size of a chart: give --chart FILE.png too</source>
@@ -557,14 +480,6 @@ Por quê, em %1:
         <translation>A imagem a gravar.</translation>
     </message>
     <message>
-        <source>Ecliptic longitude facing the viewer, -180..180 degrees.</source>
-        <translation>Longitude eclíptica voltada para o observador, -180..180 graus.</translation>
-    </message>
-    <message>
-        <source>Days of planet trails before DATE, 0..200 (default 120).</source>
-        <translation>Dias de rastros dos planetas antes da DATA, 0..200 (padrão 120).</translation>
-    </message>
-    <message>
         <source>cannot draw off-screen: %1</source>
         <translation>não é possível desenhar fora da tela: %1</translation>
     </message>
@@ -653,6 +568,75 @@ Longitude e latitude: graus, vistas da Terra.
     <message>
         <source>no command given</source>
         <translation>nenhum comando informado</translation>
+    </message>
+    <message>
+        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
+Run without arguments to open the window.
+
+Commands:
+  %1
+      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
+      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
+      --period rates tomorrow, a week or the rest of the month, and
+      --explain shows each rating term by term. BIRTH - reads birth
+      dates from standard input, one per line.
+  sky [--on DATE] [--json]
+      The Earth, the Sun and four planets at DATE, and the twelve
+      zodiac constellations.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Draws the sky of DATE off-screen into a PNG picture.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Luck, Love and Money for each of N days (1-%6, default %7) from
+      DATE, best days marked; --chart draws them into a PNG picture.
+
+BIRTH is YYYY-MM-DD with %2.
+DATE is YYYY-MM-DD from %3; the default is today.
+Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
+</source>
+        <translation>O Orvessa dá um horóscopo pessoal ao lado de uma vista 3D animada do céu.
+Sem argumentos, abre a janela.
+
+Comandos:
+  %1
+      O signo de cada NASCIMENTO (BIRTH) e as notas de sorte, amor e
+      dinheiro (0-100) para o céu da DATA, como o “Enviar” da janela;
+      --period avalia amanhã, uma semana ou o resto do mês, e
+      --explain mostra cada nota termo a termo. BIRTH - lê datas de
+      nascimento da entrada padrão, uma por linha.
+  sky [--on DATE] [--json]
+      A Terra, o Sol e quatro planetas na DATA, e as doze
+      constelações do zodíaco.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Desenha o céu da DATA fora da tela numa imagem PNG.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Sorte, amor e dinheiro para cada um de N dias (1-%6, padrão %7) a
+      partir da DATA, com os melhores dias marcados; --chart os desenha
+      numa imagem PNG.
+
+BIRTH é AAAA-MM-DD com %2.
+DATE é AAAA-MM-DD de %3; o padrão é hoje.
+“orvessa COMANDO --help” mostra as opções de um comando.
+</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1).</source>
+        <translation>Data de nascimento, AAAA-MM-DD (%1).</translation>
+    </message>
+    <message>
+        <source>The first day (YYYY-MM-DD, %1); default today.</source>
+        <translation>O primeiro dia (AAAA-MM-DD, %1); padrão: hoje.</translation>
+    </message>
+    <message>
+        <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
+        <translation>Quantos dias, de 1 a %1 (padrão %2); o último não pode passar de %3.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (default %1x%2).</source>
+        <translation>Tamanho do gráfico em pixels (padrão %1x%2).</translation>
     </message>
 </context>
 <context>

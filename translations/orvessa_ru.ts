@@ -262,58 +262,6 @@ On %1:
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
-Run without arguments to open the window.
-
-Commands:
-  %1
-      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
-      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
-      --period rates tomorrow, a week or the rest of the month, and
-      --explain shows each rating term by term. BIRTH - reads birth
-      dates from standard input, one per line.
-  sky [--on DATE] [--json]
-      The Earth, the Sun and four planets at DATE, and the twelve
-      zodiac constellations.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]
-         [--turn -180..180] [--trail-days N]
-      Draws the sky of DATE off-screen into a PNG picture.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
-      Luck, Love and Money for each of N days (1-366, default 30) from
-      DATE, best days marked; --chart draws them into a PNG picture.
-
-BIRTH is YYYY-MM-DD with %2.
-DATE is YYYY-MM-DD from %3; the default is today.
-Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
-</source>
-        <translation>Orvessa показывает личный гороскоп рядом с анимированным трёхмерным небом.
-Без аргументов открывается окно.
-
-Команды:
-  %1
-      Знак зодиака каждого РОЖДЕНИЯ (BIRTH) и оценки удачи, любви и денег
-      (0-100) для неба на ДАТУ, как кнопка «Рассчитать» в окне;
-      --period оценивает завтра, неделю или остаток месяца, а
-      --explain показывает каждую оценку по слагаемым. BIRTH - читает
-      даты рождения со стандартного ввода, по одной в строке.
-  sky [--on DATE] [--json]
-      Земля, Солнце и четыре планеты на ДАТУ и двенадцать
-      зодиакальных созвездий.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt 0..90]
-         [--turn -180..180] [--trail-days N]
-      Рисует небо на ДАТУ вне экрана в PNG-изображение.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
-      Удача, любовь и деньги на каждый из N дней (1-366, по умолчанию 30)
-      с ДАТЫ, лучшие дни отмечены; --chart рисует их в PNG-изображение.
-
-BIRTH — это ГГГГ-ММ-ДД, где %2.
-DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодня.
-«orvessa КОМАНДА --help» покажет параметры команды.
-</translation>
-    </message>
-    <message>
         <source>Print one JSON object.</source>
         <translation>Вывести один объект JSON.</translation>
     </message>
@@ -368,18 +316,6 @@ DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодн
 --on ДАТА понимается как --from ДАТА.</translation>
     </message>
     <message>
-        <source>Birth date, YYYY-MM-DD (day 1-31, month 1-12, year 1901-2099).</source>
-        <translation>Дата рождения, ГГГГ-ММ-ДД (день 1-31, месяц 1-12, год 1901-2099).</translation>
-    </message>
-    <message>
-        <source>The first day (YYYY-MM-DD, 1900-01-01 to 2099-12-31); default today.</source>
-        <translation>Первый день (ГГГГ-ММ-ДД, от 1900-01-01 до 2099-12-31); по умолчанию сегодня.</translation>
-    </message>
-    <message>
-        <source>How many days, 1 to 366 (default 30); the last must not pass 2099-12-31.</source>
-        <translation>Сколько дней, от 1 до 366 (по умолчанию 30); последний не позже 2099-12-31.</translation>
-    </message>
-    <message>
         <source>Print CSV: date,luck,love,money.</source>
         <translation>Вывести CSV: date,luck,love,money.</translation>
     </message>
@@ -388,20 +324,8 @@ DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодн
         <translation>Также нарисовать прогноз графиком в PNG-изображение.</translation>
     </message>
     <message>
-        <source>The chart&apos;s size in pixels (default 800x400).</source>
-        <translation>Размер графика в пикселях (по умолчанию 800x400).</translation>
-    </message>
-    <message>
         <source>--from and --on name the same day: give one</source>
         <translation>--from и --on задают один и тот же день: укажите один</translation>
-    </message>
-    <message>
-        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past 2099-12-31 (got %3)</source>
-        <translation>--days должно быть целым числом от 1 до %1 начиная с %2, чтобы последний день был не позже 2099-12-31 (получено %3)</translation>
-    </message>
-    <message>
-        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past 2099-12-31 (got %3, the default)</source>
-        <translation>--days должно быть целым числом от 1 до %1 начиная с %2, чтобы последний день был не позже 2099-12-31 (получено %3 по умолчанию)</translation>
     </message>
     <message>
         <source>--size is the size of a chart: give --chart FILE.png too</source>
@@ -564,14 +488,6 @@ Why, on %1:
         <translation>Записываемое изображение.</translation>
     </message>
     <message>
-        <source>Ecliptic longitude facing the viewer, -180..180 degrees.</source>
-        <translation>Эклиптическая долгота напротив зрителя, -180..180 градусов.</translation>
-    </message>
-    <message>
-        <source>Days of planet trails before DATE, 0..200 (default 120).</source>
-        <translation>Дней следов планет до ДАТЫ, 0..200 (по умолчанию 120).</translation>
-    </message>
-    <message>
         <source>cannot draw off-screen: %1</source>
         <translation>невозможно рисовать вне экрана: %1</translation>
     </message>
@@ -660,6 +576,74 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>no command given</source>
         <translation>команда не указана</translation>
+    </message>
+    <message>
+        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
+Run without arguments to open the window.
+
+Commands:
+  %1
+      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
+      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
+      --period rates tomorrow, a week or the rest of the month, and
+      --explain shows each rating term by term. BIRTH - reads birth
+      dates from standard input, one per line.
+  sky [--on DATE] [--json]
+      The Earth, the Sun and four planets at DATE, and the twelve
+      zodiac constellations.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Draws the sky of DATE off-screen into a PNG picture.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Luck, Love and Money for each of N days (1-%6, default %7) from
+      DATE, best days marked; --chart draws them into a PNG picture.
+
+BIRTH is YYYY-MM-DD with %2.
+DATE is YYYY-MM-DD from %3; the default is today.
+Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
+</source>
+        <translation>Orvessa показывает личный гороскоп рядом с анимированным трёхмерным небом.
+Без аргументов открывается окно.
+
+Команды:
+  %1
+      Знак зодиака каждого РОЖДЕНИЯ (BIRTH) и оценки удачи, любви и денег
+      (0-100) для неба на ДАТУ, как кнопка «Рассчитать» в окне;
+      --period оценивает завтра, неделю или остаток месяца, а
+      --explain показывает каждую оценку по слагаемым. BIRTH - читает
+      даты рождения со стандартного ввода, по одной в строке.
+  sky [--on DATE] [--json]
+      Земля, Солнце и четыре планеты на ДАТУ и двенадцать
+      зодиакальных созвездий.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Рисует небо на ДАТУ вне экрана в PNG-изображение.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Удача, любовь и деньги на каждый из N дней (1-%6, по умолчанию %7)
+      с ДАТЫ, лучшие дни отмечены; --chart рисует их в PNG-изображение.
+
+BIRTH — это ГГГГ-ММ-ДД, где %2.
+DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодня.
+«orvessa КОМАНДА --help» покажет параметры команды.
+</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1).</source>
+        <translation>Дата рождения, ГГГГ-ММ-ДД (%1).</translation>
+    </message>
+    <message>
+        <source>The first day (YYYY-MM-DD, %1); default today.</source>
+        <translation>Первый день (ГГГГ-ММ-ДД, %1); по умолчанию сегодня.</translation>
+    </message>
+    <message>
+        <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
+        <translation>Сколько дней, от 1 до %1 (по умолчанию %2); последний не позже %3.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (default %1x%2).</source>
+        <translation>Размер графика в пикселях (по умолчанию %1x%2).</translation>
     </message>
 </context>
 <context>
