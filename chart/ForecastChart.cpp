@@ -371,8 +371,12 @@ void CForecastChart::DrawMonthNames(QPainter& painter, const SLayout& layout) co
         }
         const int next = std::min(DayCount(), i + date.daysInMonth() - date.day() + 1);
         const double room = (next - i) * layout.slot - 4 * s;
-        for (const char* format : {"MMMM yyyy", "MMM yyyy", "MMM"}) {
-            const QString name = ReadingLocale().toString(date, QString::fromLatin1(format));
+        // The month standing alone ("январь", not the "января" of a date).
+        const QLocale locale = ReadingLocale();
+        const QString year = QString::number(date.year());
+        const QString longName = locale.standaloneMonthName(date.month(), QLocale::LongFormat);
+        const QString shortName = locale.standaloneMonthName(date.month(), QLocale::ShortFormat);
+        for (const QString& name : {longName + QLatin1Char(' ') + year, shortName + QLatin1Char(' ') + year, shortName}) {
             if (metrics.horizontalAdvance(name) <= room) {
                 painter.setPen(kText);
                 painter.drawText(QRectF(left + 3 * s, top, room, kRowHeight * s), Qt::AlignLeft | Qt::AlignVCenter,

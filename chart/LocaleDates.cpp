@@ -27,7 +27,7 @@ bool ReadsEnglish()
 
 QLocale ReadingLocale()
 {
-    return ReadsEnglish() ? QLocale(QLocale::English, QLocale::UnitedKingdom) : QLocale();
+    return ReadsEnglish() ? QLocale::c() : QLocale();
 }
 
 QString LongDate(const QDate& date)

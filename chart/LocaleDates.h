@@ -9,8 +9,8 @@
 // Under C and English the forms stay the program's English ones
 // ("15 June 1980", "Sunday 15 June 1980").
 
-// The locale dates are written in: the desktop's, or British English under
-// C and English.
+// The locale dates are written in: the desktop's, or C's English names (and
+// Monday-first week, Saturday-Sunday weekend) under C and English.
 QLocale ReadingLocale();
 bool ReadsEnglish();
 
