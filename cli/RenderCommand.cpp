@@ -56,26 +56,26 @@ void AddRenderOptions(QCommandLineParser& parser)
     parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Draws the sky of DATE off-screen into a PNG picture."));
     parser.addPositionalArgument(QStringLiteral("FILE.png"), QCoreApplication::translate("CommandLine", "The picture to write."));
     parser.addOptions({
-        {QStringLiteral("birth"), QStringLiteral("Turn toward the sign of BIRTH (YYYY-MM-DD)."), QStringLiteral("BIRTH")},
+        {QStringLiteral("birth"), QCoreApplication::translate("CommandLine", "Turn toward the sign of BIRTH (YYYY-MM-DD)."), QStringLiteral("BIRTH")},
         {QStringLiteral("size"),
-         QStringLiteral("Picture size in pixels, each side 1 to %1 (default %2x%3).")
+         QCoreApplication::translate("CommandLine", "Picture size in pixels, each side 1 to %1 (default %2x%3).")
              .arg(kMaxSide)
              .arg(defaults.width)
              .arg(defaults.height),
          QStringLiteral("WxH")},
         {QStringLiteral("tilt"),
-         QStringLiteral("View from above the ecliptic, %1..%2 (default %3).")
+         QCoreApplication::translate("CommandLine", "View from above the ecliptic, %1..%2 (default %3).")
              .arg(CSkyScene::kMinTilt)
              .arg(CSkyScene::kMaxTilt)
              .arg(defaults.tilt),
          QStringLiteral("TILT")},
         {QStringLiteral("turn"),
-         QStringLiteral("Ecliptic longitude facing the viewer, %1..%2 degrees.")
+         QCoreApplication::translate("CommandLine", "Ecliptic longitude facing the viewer, %1..%2 degrees.")
              .arg(CSkyScene::kMinTurn)
              .arg(CSkyScene::kMaxTurn),
          QStringLiteral("TURN")},
         {QStringLiteral("trail-days"),
-         QStringLiteral("Days of planet trails before DATE, 0..%1 (default %2).")
+         QCoreApplication::translate("CommandLine", "Days of planet trails before DATE, 0..%1 (default %2).")
              .arg(CSkyBody::kMaxTrail)
              .arg(defaults.trailDays),
          QStringLiteral("N")},

@@ -637,6 +637,26 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <source>The chart&apos;s size in pixels (default %1x%2).</source>
         <translation>Größe des Diagramms in Pixeln (Vorgabe %1x%2).</translation>
     </message>
+    <message>
+        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
+        <translation>Zum Zeichen von GEBURT drehen (JJJJ-MM-TT).</translation>
+    </message>
+    <message>
+        <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
+        <translation>Bildgröße in Pixeln, jede Seite 1 bis %1 (Vorgabe %2x%3).</translation>
+    </message>
+    <message>
+        <source>View from above the ecliptic, %1..%2 (default %3).</source>
+        <translation>Blick von oberhalb der Ekliptik, %1..%2 (Vorgabe %3).</translation>
+    </message>
+    <message>
+        <source>Ecliptic longitude facing the viewer, %1..%2 degrees.</source>
+        <translation>Ekliptikale Länge zum Betrachter hin, %1..%2 Grad.</translation>
+    </message>
+    <message>
+        <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
+        <translation>Tage der Planetenspuren vor DATUM, 0..%1 (Vorgabe %2).</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

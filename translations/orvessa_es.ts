@@ -638,6 +638,26 @@ DATE es AAAA-MM-DD de %3; por omisión, hoy.
         <source>The chart&apos;s size in pixels (default %1x%2).</source>
         <translation>Tamaño del gráfico en píxeles (%1x%2 por omisión).</translation>
     </message>
+    <message>
+        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
+        <translation>Girar hacia el signo de NACIMIENTO (AAAA-MM-DD).</translation>
+    </message>
+    <message>
+        <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
+        <translation>Tamaño de la imagen en píxeles, cada lado de 1 a %1 (%2x%3 por omisión).</translation>
+    </message>
+    <message>
+        <source>View from above the ecliptic, %1..%2 (default %3).</source>
+        <translation>Vista desde encima de la eclíptica, %1..%2 (%3 por omisión).</translation>
+    </message>
+    <message>
+        <source>Ecliptic longitude facing the viewer, %1..%2 degrees.</source>
+        <translation>Longitud eclíptica frente al observador, %1..%2 grados.</translation>
+    </message>
+    <message>
+        <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
+        <translation>Días de estelas de los planetas antes de FECHA, 0..%1 (%2 por omisión).</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

@@ -638,6 +638,26 @@ DATE s’écrit AAAA-MM-JJ du %3 ; par défaut aujourd’hui.
         <source>The chart&apos;s size in pixels (default %1x%2).</source>
         <translation>Taille du graphique en pixels (%1x%2 par défaut).</translation>
     </message>
+    <message>
+        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
+        <translation>Tourner vers le signe de NAISSANCE (AAAA-MM-JJ).</translation>
+    </message>
+    <message>
+        <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
+        <translation>Taille de l’image en pixels, chaque côté de 1 à %1 (%2x%3 par défaut).</translation>
+    </message>
+    <message>
+        <source>View from above the ecliptic, %1..%2 (default %3).</source>
+        <translation>Vue au-dessus de l’écliptique, %1..%2 (%3 par défaut).</translation>
+    </message>
+    <message>
+        <source>Ecliptic longitude facing the viewer, %1..%2 degrees.</source>
+        <translation>Longitude écliptique face à l’observateur, %1..%2 degrés.</translation>
+    </message>
+    <message>
+        <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
+        <translation>Jours de traînées des planètes avant la DATE, 0..%1 (%2 par défaut).</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

@@ -638,6 +638,26 @@ DATE è AAAA-MM-GG dal %3; predefinito oggi.
         <source>The chart&apos;s size in pixels (default %1x%2).</source>
         <translation>Dimensioni del grafico in pixel (predefinite %1x%2).</translation>
     </message>
+    <message>
+        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
+        <translation>Ruotare verso il segno di NASCITA (AAAA-MM-GG).</translation>
+    </message>
+    <message>
+        <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
+        <translation>Dimensioni dell’immagine in pixel, ogni lato da 1 a %1 (predefinite %2x%3).</translation>
+    </message>
+    <message>
+        <source>View from above the ecliptic, %1..%2 (default %3).</source>
+        <translation>Vista da sopra l’eclittica, %1..%2 (predefinito %3).</translation>
+    </message>
+    <message>
+        <source>Ecliptic longitude facing the viewer, %1..%2 degrees.</source>
+        <translation>Longitudine eclittica rivolta all’osservatore, %1..%2 gradi.</translation>
+    </message>
+    <message>
+        <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
+        <translation>Giorni di scie dei pianeti prima della DATA, 0..%1 (predefinito %2).</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

@@ -638,6 +638,26 @@ DATE é AAAA-MM-DD de %3; o padrão é hoje.
         <source>The chart&apos;s size in pixels (default %1x%2).</source>
         <translation>Tamanho do gráfico em pixels (padrão %1x%2).</translation>
     </message>
+    <message>
+        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
+        <translation>Girar para o signo de NASCIMENTO (AAAA-MM-DD).</translation>
+    </message>
+    <message>
+        <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
+        <translation>Tamanho da imagem em pixels, cada lado de 1 a %1 (padrão %2x%3).</translation>
+    </message>
+    <message>
+        <source>View from above the ecliptic, %1..%2 (default %3).</source>
+        <translation>Vista de cima da eclíptica, %1..%2 (padrão %3).</translation>
+    </message>
+    <message>
+        <source>Ecliptic longitude facing the viewer, %1..%2 degrees.</source>
+        <translation>Longitude eclíptica voltada para o observador, %1..%2 graus.</translation>
+    </message>
+    <message>
+        <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
+        <translation>Dias de rastros dos planetas antes da DATA, 0..%1 (padrão %2).</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

@@ -645,6 +645,26 @@ DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодн
         <source>The chart&apos;s size in pixels (default %1x%2).</source>
         <translation>Размер графика в пикселях (по умолчанию %1x%2).</translation>
     </message>
+    <message>
+        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
+        <translation>Повернуть к знаку РОЖДЕНИЯ (ГГГГ-ММ-ДД).</translation>
+    </message>
+    <message>
+        <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
+        <translation>Размер изображения в пикселях, каждая сторона от 1 до %1 (по умолчанию %2x%3).</translation>
+    </message>
+    <message>
+        <source>View from above the ecliptic, %1..%2 (default %3).</source>
+        <translation>Взгляд сверху на эклиптику, %1..%2 (по умолчанию %3).</translation>
+    </message>
+    <message>
+        <source>Ecliptic longitude facing the viewer, %1..%2 degrees.</source>
+        <translation>Эклиптическая долгота напротив зрителя, %1..%2 градусов.</translation>
+    </message>
+    <message>
+        <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
+        <translation>Дней следов планет до ДАТЫ, 0..%1 (по умолчанию %2).</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
