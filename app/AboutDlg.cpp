@@ -1,12 +1,15 @@
 #include "AboutDlg.h"
 
 #include "ControlIds.h"
+#include "OrvessaVersion.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 CAboutDlg::CAboutDlg(QWidget* parent)
     : CDialogWindow(AboutDialogTemplate(), parent)
 {
+    GetDlgItem<QLabel>(IDC_ABOUT_VERSION)->setText(tr("Orvessa Version %1").arg(QStringLiteral(ORVESSA_VERSION)));
     setFixedSize(TemplateSize());
     connect(GetDlgItem<QPushButton>(IDOK), &QPushButton::clicked, this, &CAboutDlg::accept);
 }

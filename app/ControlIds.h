@@ -30,6 +30,7 @@ constexpr int IDC_BIRTH_YEAR = 1048;
 constexpr int IDC_SUBMIT = 1049;
 constexpr int IDC_FORECAST = 1050;
 constexpr int IDC_SKY_AT_BIRTH = 1051;
+constexpr int IDC_ABOUT_VERSION = 1052;
 // Captions and pictures that only a screen reader's words refer to.
 constexpr int IDC_TRACE_CAPTION = 1060;
 constexpr int IDC_MONTH_CAPTION = 1061;

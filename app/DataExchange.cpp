@@ -3,6 +3,7 @@
 #include "FieldInteger.h"
 #include "UserMessage.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 CDataExchange::CDataExchange(bool saveAndValidate)
@@ -62,10 +63,10 @@ void CDataExchange::Fail(const QString& message, bool selectText)
 
 QString CDataExchange::IntegerMessage()
 {
-    return QStringLiteral("Please enter an integer.");
+    return QCoreApplication::translate("CDataExchange", "Please enter an integer.");
 }
 
 QString CDataExchange::RangeMessage(int min, int max)
 {
-    return QStringLiteral("Please enter an integer between %1 and %2.").arg(min).arg(max);
+    return QCoreApplication::translate("CDataExchange", "Please enter an integer between %1 and %2.").arg(min).arg(max);
 }

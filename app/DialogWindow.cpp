@@ -2,8 +2,11 @@
 
 #include "DataExchange.h"
 #include "PictureResources.h"
+#include "TextFit.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,15 +16,23 @@
 #include <QSlider>
 #include <QTimerEvent>
 
+#include <algorithm>
+
 namespace {
 
 // A small sans face whose average character is about 6 pixels wide and whose
-// line is about 13 high: the base units the tables were laid out in.
+// line is about 13 high: the base units the tables were laid out in. A
+// desktop whose text is larger than Qt's 9-point default makes it larger in
+// proportion (the form then grows with it); a smaller one leaves it.
+constexpr double kDefaultDesktopPoints = 9.0;
+constexpr int kDialogFontPixels = 11;
+
 QFont DialogFont()
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    const double desktop = QApplication::font().pointSizeF();
+    font.setPixelSize(qRound(kDialogFontPixels * std::max(1.0, desktop / kDefaultDesktopPoints)));
     return font;
 }
 
@@ -78,7 +89,7 @@ QLabel* MakeFramedLabel(QWidget* parent, unsigned style)
 // closed box keeps the height of one line.
 QWidget* MakeControl(QWidget* parent, const CControlTemplate& c)
 {
-    const QString text = QString::fromUtf8(c.text);
+    const QString text = QCoreApplication::translate("Form", c.text);
     switch (c.kind) {
     case ControlKind::ComboBox:
         return new QComboBox(parent);
@@ -125,12 +136,13 @@ QWidget* MakeControl(QWidget* parent, const CControlTemplate& c)
 CDialogWindow::CDialogWindow(const CDialogTemplate& dialog, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QString::fromUtf8(dialog.caption));
+    setWindowTitle(QCoreApplication::translate("Form", dialog.caption));
     setFont(DialogFont());
     m_templateSize = QSize(DialogUnitsToPixelsX(dialog.w), DialogUnitsToPixelsY(dialog.h));
     resize(m_templateSize);
     CreateControls(dialog);
     m_controlTemplates = dialog.controls;
+    FitControlsToText();
     m_tabOrder = dialog.tabOrder;
     ApplyTabOrder();
 }
@@ -156,6 +168,43 @@ void CDialogWindow::CreateControls(const CDialogTemplate& dialog)
         if (c.id != kNoId)
             m_controls[c.id] = control;
     }
+}
+
+// The table was laid out for English words at the dialog font; a longer
+// language or a larger font widens (or heightens) the part of the form that
+// holds words, in proportion, so each control keeps its neighbours and its
+// words fit. What stands right of the last word (the 3-D view) keeps its
+// size and moves over.
+void CDialogWindow::FitControlsToText()
+{
+    const QList<QWidget*> controls = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    m_textScale = TextFitScale(controls);
+    if (m_textScale == QSizeF(1.0, 1.0))
+        return;
+    for (const QWidget* control : controls) {
+        if (NeededTextWidth(control) > 0)
+            m_wordsRight = std::max(m_wordsRight, control->geometry().left() + control->width());
+    }
+    const double sy = m_textScale.height();
+    const auto grown = [this, sy](const QRect& r) {
+        const int left = FormX(r.left()), top = qRound(r.top() * sy);
+        return QRect(left, top, FormX(r.left() + r.width()) - left, qRound((r.top() + r.height()) * sy) - top);
+    };
+    for (QWidget* control : controls)
+        control->setGeometry(grown(control->geometry()));
+    m_templateSize = grown(QRect(QPoint(), m_templateSize)).size();
+    resize(m_templateSize);
+}
+
+int CDialogWindow::FormX(int x) const
+{
+    const double sx = m_textScale.width();
+    return x <= m_wordsRight ? qRound(x * sx) : qRound(m_wordsRight * sx) + x - m_wordsRight;
+}
+
+QSizeF CDialogWindow::TextScale() const
+{
+    return m_textScale;
 }
 
 QWidget* CDialogWindow::FindControl(int id) const

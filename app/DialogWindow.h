@@ -43,6 +43,10 @@ public:
 
     // The window's own client size, in the dialog's pixels.
     QSize TemplateSize() const;
+    // How much the form grew for its words (1 x 1: as laid out), and where a
+    // pixel column of the table stands in the grown form.
+    QSizeF TextScale() const;
+    int FormX(int x) const;
 
 protected:
     virtual void DoDataExchange(CDataExchange& dx);
@@ -56,10 +60,13 @@ private:
     void CreateControls(const CDialogTemplate& dialog);
     QWidget* FindControl(int id) const;
     void ApplyTabOrder();
+    void FitControlsToText();
 
     std::map<int, QWidget*> m_controls;
     std::span<const CControlTemplate> m_controlTemplates;
     std::span<const int> m_tabOrder;
     std::map<int, QBasicTimer> m_timers;
     QSize m_templateSize;
+    QSizeF m_textScale{1.0, 1.0};
+    int m_wordsRight = 0; // right edge of the last control with words, table pixels
 };

@@ -155,7 +155,7 @@ CForecastChartWidget::CForecastChartWidget(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setMinimumSize(kPreferredSize / 2);
-    setAccessibleName(QStringLiteral("Forecast chart"));
+    setAccessibleName(tr("Forecast chart"));
 }
 
 QSize CForecastChartWidget::sizeHint() const
@@ -168,8 +168,8 @@ void CForecastChartWidget::SetChart(CForecastChart chart)
     m_chart = std::move(chart);
     m_picture = QImage();
     m_message.clear();
-    setAccessibleDescription(QStringLiteral("Luck, Love and Money for %1 days; the arrow keys move from day to day.")
-                                 .arg(m_chart.DayCount()));
+    setAccessibleDescription(
+        tr("Luck, Love and Money for %n days; the arrow keys move from day to day.", nullptr, m_chart.DayCount()));
     QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&reorder);
     m_current = -1;

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,7 +15,8 @@
 
 namespace {
 
-const QString kNoChartMessage = QStringLiteral("There is no chart to take: the birth date is not valid.");
+const char* const kNoChartMessage =
+    QT_TRANSLATE_NOOP("CForecastView", "There is no chart to take: the birth date is not valid.");
 
 } // namespace
 
@@ -23,11 +25,11 @@ CForecastView::CForecastView(QWidget* parent)
     , m_chart(new CForecastChartWidget(this))
     , m_dayLabel(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("Forecast"));
+    setWindowTitle(tr("Forecast"));
     m_dayLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* save = new QPushButton(QStringLiteral("&Save Picture..."), this);
-    auto* copy = new QPushButton(QStringLiteral("&Copy Picture"), this);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* save = new QPushButton(tr("&Save Picture..."), this);
+    auto* copy = new QPushButton(tr("&Copy Picture"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     for (QPushButton* button : {save, copy, close})
         button->setAutoDefault(false);
     connect(save, &QPushButton::clicked, this, &CForecastView::AskAndSavePicture);
@@ -52,10 +54,10 @@ CForecastView::CForecastView(QWidget* parent)
 // menu.
 void CForecastView::AddActions()
 {
-    auto* save = new QAction(QStringLiteral("&Save Chart Picture..."), this);
+    auto* save = new QAction(tr("&Save Chart Picture..."), this);
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &CForecastView::AskAndSavePicture);
-    auto* copy = new QAction(QStringLiteral("&Copy Chart Picture"), this);
+    auto* copy = new QAction(tr("&Copy Chart Picture"), this);
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, &CForecastView::CopyPicture);
     addActions({save, copy});
@@ -65,15 +67,16 @@ void CForecastView::AddActions()
 
 void CForecastView::SetForecast(SForecast forecast, const CCalendarDate& today)
 {
-    setWindowTitle(QStringLiteral("Forecast for %1").arg(QString::fromStdString(SignName(forecast.sign))));
+    setWindowTitle(
+        tr("Forecast for %1").arg(QCoreApplication::translate("ZodiacSigns", g_signLabels[forecast.sign]).trimmed()));
     m_chart->SetChart(CForecastChart(std::move(forecast), today));
 }
 
 void CForecastView::ShowNoForecast()
 {
-    setWindowTitle(QStringLiteral("Forecast"));
-    m_chart->Clear(QStringLiteral("No forecast: the birth date in the fields is not valid.\n"
-                                  "Correct it and press Submit."));
+    setWindowTitle(tr("Forecast"));
+    m_chart->Clear(tr("No forecast: the birth date in the fields is not valid.\n"
+                      "Correct it and press Submit."));
 }
 
 QString CForecastView::CurrentDayText() const
@@ -89,16 +92,16 @@ void CForecastView::OnCurrentDayChanged(int index)
 bool CForecastView::SavePicture(const QString& fileName)
 {
     if (!m_chart->HasChart()) {
-        ShowUserMessage(kNoChartMessage);
+        ShowUserMessage(tr(kNoChartMessage));
         return false;
     }
-    return ::SavePicture(m_chart->Picture(), fileName, QStringLiteral("forecast chart"));
+    return ::SavePicture(m_chart->Picture(), fileName, tr("forecast chart"));
 }
 
 bool CForecastView::CopyPicture()
 {
     if (!m_chart->HasChart()) {
-        ShowUserMessage(kNoChartMessage);
+        ShowUserMessage(tr(kNoChartMessage));
         return false;
     }
     ::CopyPicture(m_chart->Picture());
@@ -108,11 +111,11 @@ bool CForecastView::CopyPicture()
 void CForecastView::AskAndSavePicture()
 {
     if (!m_chart->HasChart()) {
-        ShowUserMessage(kNoChartMessage);
+        ShowUserMessage(tr(kNoChartMessage));
         return;
     }
     const QString fileName =
-        AskPictureFileName(this, QStringLiteral("Save Forecast Chart"), QStringLiteral("orvessa-forecast"));
+        AskPictureFileName(this, tr("Save Forecast Chart"), QStringLiteral("orvessa-forecast"));
     if (!fileName.isEmpty())
         SavePicture(fileName);
 }

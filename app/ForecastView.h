@@ -13,6 +13,8 @@ class QLabel;
 // the right-click menu).
 class CForecastView : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit CForecastView(QWidget* parent);
 

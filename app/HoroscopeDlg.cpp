@@ -10,6 +10,7 @@
 #include "GlView.h"
 #include "GoToDateDlg.h"
 #include "HoroscopeApp.h"
+#include "LocaleDates.h"
 #include "MainWindowReading.h"
 #include "PictureResources.h"
 #include "RatingBar.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,7 +89,7 @@ void CHoroscopeDlg::OnInitDialog()
     UpdateData(false);
     setWindowIcon(m_hIcon);
     for (const char* label : g_signLabels)
-        m_signCombo->addItem(QString::fromUtf8(label));
+        m_signCombo->addItem(QCoreApplication::translate("ZodiacSigns", label));
     m_signCombo->setCurrentIndex(0);
 
     m_datePanel = new CDatePanel;
@@ -102,7 +104,7 @@ void CHoroscopeDlg::OnInitDialog()
     const std::pair<CRatingBar*, const BarLook&> bars[] = {
         {m_luckBar, kLuckLook}, {m_loveBar, kLoveLook}, {m_moneyBar, kMoneyLook}};
     for (const auto& [bar, look] : bars) {
-        bar->setAccessibleName(QString::fromLatin1(RatingName(look.rating)));
+        bar->setAccessibleName(QCoreApplication::translate("Form", RatingName(look.rating)));
         bar->SetBaseColor(look.red, look.green, look.blue);
         bar->SetValue(0, look.phase);
     }
@@ -170,7 +172,7 @@ void CHoroscopeDlg::BindControls()
 // view has the keyboard). The menu shows each key.
 void CHoroscopeDlg::AddActions()
 {
-    auto* forecast = new QAction(QStringLiteral("&Forecast..."), this);
+    auto* forecast = new QAction(tr("&Forecast..."), this);
     forecast->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     connect(forecast, &QAction::triggered, this, &CHoroscopeDlg::OnForecast);
     auto* skyAtBirth = new QAction(tr("Sky at &Birth"), this);
@@ -181,19 +183,19 @@ void CHoroscopeDlg::AddActions()
     connect(goToDate, &QAction::triggered, this, &CHoroscopeDlg::OnGoToDate);
     auto* forecastSeparator = new QAction(this);
     forecastSeparator->setSeparator(true);
-    auto* save = new QAction(QStringLiteral("&Save Sky Picture..."), this);
+    auto* save = new QAction(tr("&Save Sky Picture..."), this);
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, [this] { AskAndSaveSkyPicture(*m_view, this); });
-    auto* copy = new QAction(QStringLiteral("&Copy Sky Picture"), this);
+    auto* copy = new QAction(tr("&Copy Sky Picture"), this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut); // the edits keep their own Ctrl+C
     connect(copy, &QAction::triggered, this, [this] { CopySkyPicture(*m_view); });
     auto* separator = new QAction(this);
     separator->setSeparator(true);
-    auto* about = new QAction(QStringLiteral("&About Orvessa..."), this);
+    auto* about = new QAction(tr("&About Orvessa..."), this);
     about->setShortcut(QKeySequence::HelpContents);
     connect(about, &QAction::triggered, this, [this] { OnSysCommand(IDM_ABOUT); });
-    auto* reading = new QAction(QStringLiteral("&Reading..."), this);
+    auto* reading = new QAction(tr("&Reading..."), this);
     reading->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(reading, &QAction::triggered, this, &CHoroscopeDlg::OnReading);
     addActions({forecast, reading, skyAtBirth, goToDate, forecastSeparator, save, copy, separator, about});
@@ -274,14 +276,12 @@ void CHoroscopeDlg::WarnIfClockOutsideSky()
     const QDate shown = DateOf(Today());
     if (today == shown)
         return;
-    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
-    ShowUserMessage(QStringLiteral("Today's date, %1, lies outside the years %2 to %3 that the sky of "
-                                   "Orvessa covers. The sky and the ratings are shown for %4.")
-                        .arg(today.isValid() ? english.toString(today, QStringLiteral("d MMMM yyyy"))
-                                             : QStringLiteral("unknown"))
+    ShowUserMessage(tr("Today's date, %1, lies outside the years %2 to %3 that the sky of "
+                       "Orvessa covers. The sky and the ratings are shown for %4.")
+                        .arg(today.isValid() ? LongDate(today) : tr("unknown"))
                         .arg(kFirstSkyYear)
                         .arg(kLastSkyYear)
-                        .arg(english.toString(shown, QStringLiteral("d MMMM yyyy"))));
+                        .arg(LongDate(shown)));
 }
 
 // Reads the birth date; a refused field ends the command there, with
@@ -648,11 +648,12 @@ void CHoroscopeDlg::OnSize(int cx, int cy)
         return;
     if (cx < kMinLayoutWidth || cy < kMinLayoutHeight)
         return;
-    const int viewWidth = cx - kViewLeft - kSliderThickness - kOuterMargin;
+    const int left = FormX(kViewLeft); // a form grown for longer words keeps the view beside it
+    const int viewWidth = cx - left - kSliderThickness - kOuterMargin;
     const int viewHeight = cy - kViewTop - kSliderThickness - kOuterMargin;
-    m_view->setGeometry(kViewLeft, kViewTop, viewWidth, viewHeight);
-    m_tiltSlider->setGeometry(kViewLeft + viewWidth, kViewTop, kSliderThickness, viewHeight);
-    m_turnSlider->setGeometry(kViewLeft, kViewTop + viewHeight, viewWidth, kSliderThickness);
+    m_view->setGeometry(left, kViewTop, viewWidth, viewHeight);
+    m_tiltSlider->setGeometry(left + viewWidth, kViewTop, kSliderThickness, viewHeight);
+    m_turnSlider->setGeometry(left, kViewTop + viewHeight, viewWidth, kSliderThickness);
 }
 
 void CHoroscopeDlg::done(int result)

@@ -32,7 +32,7 @@ class QSlider;
 // toward the chosen sign (every 25 ms) and the walk of the sky (every 50 ms).
 class CHoroscopeDlg : public CDialogWindow
 {
-    Q_DECLARE_TR_FUNCTIONS(CHoroscopeDlg)
+    Q_OBJECT
 
 public:
     static constexpr int STATE_IDLE = 1;

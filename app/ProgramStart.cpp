@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "GlView.h"
 #include "HoroscopeApp.h"
+#include "ProgramTranslations.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -84,6 +85,7 @@ int RunOrvessa(int argc, char** argv, const std::function<void(QApplication&)>& 
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
     ReplayHeldMessages(previous);
+    InstallProgramTranslations();
     if (beforeWindow)
         beforeWindow(app);
     theApp.InitInstance();

@@ -16,6 +16,8 @@ QString BarReading(const SReading& reading, ERating rating);
 // copied; Esc or Close hides it.
 class CReadingDlg : public QDialog
 {
+    Q_OBJECT
+
 public:
     explicit CReadingDlg(QWidget* parent);
 

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -17,7 +18,7 @@ QImage Frame(CGlView& view)
 {
     const QImage frame = view.GrabFrame();
     if (frame.isNull())
-        ShowUserMessage(QStringLiteral("There is no sky picture to take: the 3-D view is not shown."));
+        ShowUserMessage(QCoreApplication::translate("SkyPictureExport", "There is no sky picture to take: the 3-D view is not shown."));
     return frame;
 }
 
@@ -26,7 +27,7 @@ QImage Frame(CGlView& view)
 bool SaveSkyPicture(CGlView& view, const QString& fileName)
 {
     const QImage frame = Frame(view);
-    return !frame.isNull() && SavePicture(frame, fileName, QStringLiteral("sky picture"));
+    return !frame.isNull() && SavePicture(frame, fileName, QCoreApplication::translate("SkyPictureExport", "sky picture"));
 }
 
 bool CopySkyPicture(CGlView& view)
@@ -41,7 +42,7 @@ bool CopySkyPicture(CGlView& view)
 void AskAndSaveSkyPicture(CGlView& view, QWidget* parent)
 {
     const QString fileName =
-        AskPictureFileName(parent, QStringLiteral("Save Sky Picture"), QStringLiteral("orvessa-sky"));
+        AskPictureFileName(parent, QCoreApplication::translate("SkyPictureExport", "Save Sky Picture"), QStringLiteral("orvessa-sky"));
     if (!fileName.isEmpty())
         SaveSkyPicture(view, fileName);
 }
@@ -50,7 +51,7 @@ bool SavePicture(const QImage& picture, const QString& fileName, const QString& 
 {
     QImageWriter writer(fileName, "png");
     if (!writer.write(picture)) {
-        ShowUserMessage(QStringLiteral("The %1 could not be saved to \"%2\": %3.")
+        ShowUserMessage(QCoreApplication::translate("SkyPictureExport", "The %1 could not be saved to \"%2\": %3.")
                             .arg(what, QDir::toNativeSeparators(fileName), writer.errorString()));
         return false;
     }
@@ -67,7 +68,7 @@ QString AskPictureFileName(QWidget* parent, const QString& title, const QString&
     const QString suggested = QDir::home().filePath(
         QStringLiteral("%1-%2.png").arg(baseName, QDate::currentDate().toString(Qt::ISODate)));
     QString fileName =
-        QFileDialog::getSaveFileName(parent, title, suggested, QStringLiteral("PNG pictures (*.png)"));
+        QFileDialog::getSaveFileName(parent, title, suggested, QCoreApplication::translate("SkyPictureExport", "PNG pictures (*.png)"));
     if (!fileName.isEmpty() && !fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
         fileName += QStringLiteral(".png");
     return fileName;

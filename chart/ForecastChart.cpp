@@ -1,9 +1,12 @@
 #include "ForecastChart.h"
 
+#include "LocaleDates.h"
+
 #include "ZodiacSigns.h"
 
 #include <QDate>
 #include <QFontMetricsF>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 
@@ -68,14 +71,27 @@ QFont ChartFont(double pixels, bool bold = false)
     return font;
 }
 
+// "Mo", "Di", "пн": a weekday's first two letters in the locale.
+QString DayInitials(int dayOfWeek)
+{
+    QString name = ReadingLocale().dayName(dayOfWeek, QLocale::ShortFormat);
+    name.remove(QLatin1Char('.'));
+    return name.left(2);
+}
+
 QString Name(int sign)
 {
-    return QString::fromStdString(SignName(sign));
+    return QCoreApplication::translate("ZodiacSigns", g_signLabels[sign]).trimmed();
 }
+
+// The ratings' names for the translations; RatingName gives the key.
+[[maybe_unused]] const char* const kRatingWords[] = {QT_TRANSLATE_NOOP("CForecastChart", "Luck"),
+                                                     QT_TRANSLATE_NOOP("CForecastChart", "Love"),
+                                                     QT_TRANSLATE_NOOP("CForecastChart", "Money")};
 
 QString Name(ERating which)
 {
-    return QString::fromLatin1(RatingName(which));
+    return CForecastChart::tr(RatingName(which));
 }
 
 } // namespace
@@ -149,17 +165,17 @@ int CForecastChart::DayAt(const QRectF& bounds, double x) const
 QString CForecastChart::DayText(int index) const
 {
     const SForecastDay& day = m_forecast.days.at(index);
-    QString text = QLocale::c().toString(DateOf(day.day), QStringLiteral("dddd d MMMM yyyy"));
+    QString text = LongDateWithWeekday(DateOf(day.day));
     if (index == m_today)
-        text += QStringLiteral(" (today)");
+        text = tr("%1 (today)").arg(text);
     QStringList values;
     for (ERating which : kRatings) {
-        QString value = QStringLiteral("%1 %2").arg(Name(which)).arg(RatingOf(day.ratings, which));
+        QString value = tr("%1 %2").arg(Name(which)).arg(RatingOf(day.ratings, which));
         if (BestDay(m_forecast, which) == index)
-            value += QStringLiteral(" (best)");
+            value = tr("%1 (best)").arg(value);
         values << value;
     }
-    return text + QStringLiteral(": ") + values.join(QStringLiteral(", "));
+    return tr("%1: %2").arg(text, values.join(tr(", ")));
 }
 
 QImage CForecastChart::Render(const QSize& size, qreal pixelRatio) const
@@ -213,9 +229,7 @@ void CForecastChart::DrawTitle(QPainter& painter, const SLayout& layout, double 
     const double s = layout.scale;
     const QRectF row(layout.bounds.left() + kPad * s, layout.bounds.top() + kPad * s,
                      layout.bounds.width() - 2 * kPad * s - legendWidth - kPad * s, kTitleHeight * s);
-    const QString title = QStringLiteral("%1, born %2")
-                              .arg(Name(m_forecast.sign),
-                                   QLocale::c().toString(DateOf(m_forecast.birth), QStringLiteral("d MMMM yyyy")));
+    const QString title = tr("%1, born %2").arg(Name(m_forecast.sign), LongDate(DateOf(m_forecast.birth)));
     painter.setFont(layout.title);
     painter.setPen(kStrongText);
     painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter,
@@ -229,7 +243,7 @@ double CForecastChart::DrawLegend(QPainter& painter, const SLayout& layout) cons
     const double s = layout.scale;
     const QFontMetricsF metrics(layout.label);
     const double swatch = 16 * s, gap = 6 * s, spacing = 14 * s;
-    const QString best = QStringLiteral("best day");
+    const QString best = tr("best day");
     double width = 2 * kBestRadius * s + gap + metrics.horizontalAdvance(best);
     for (ERating which : kRatings)
         width += swatch + gap + metrics.horizontalAdvance(Name(which)) + spacing;
@@ -264,10 +278,12 @@ void CForecastChart::DrawColumns(QPainter& painter, const SLayout& layout) const
     const QRectF& plot = layout.plot;
     const double width = std::max(layout.slot, 2 * layout.scale);
     const auto column = [&](int i) { return QRectF(DayX(plot, i) - width / 2, plot.top(), width, plot.height()); };
-    // Blended edges would show a seam between Saturday and Sunday.
+    // Blended edges would show a seam between Saturday and Sunday. The
+    // weekend is the locale's: the days that are not its working days.
     painter.setRenderHint(QPainter::Antialiasing, false);
+    const QList<Qt::DayOfWeek> workdays = ReadingLocale().weekdays();
     for (int i = 0; i < DayCount() && layout.slot >= kWeekendsFrom * layout.scale; ++i) {
-        if (DateOf(m_forecast.days[i].day).dayOfWeek() >= Qt::Saturday)
+        if (!workdays.contains(Qt::DayOfWeek(DateOf(m_forecast.days[i].day).dayOfWeek())))
             painter.fillRect(column(i), kWeekend);
     }
     if (m_today >= 0)
@@ -276,7 +292,7 @@ void CForecastChart::DrawColumns(QPainter& painter, const SLayout& layout) const
     if (m_today < 0)
         return;
     const double s = layout.scale;
-    const QString today = QStringLiteral("Today");
+    const QString today = tr("Today");
     const double textWidth = QFontMetricsF(layout.label).horizontalAdvance(today) + 2;
     const double left = std::clamp(DayX(plot, m_today) - textWidth / 2, plot.left(), plot.right() - textWidth);
     painter.setFont(layout.label);
@@ -309,16 +325,17 @@ void CForecastChart::DrawDayAxis(QPainter& painter, const SLayout& layout) const
     const QRectF& plot = layout.plot;
     const QFontMetricsF metrics(layout.label);
     const double labelWidth =
-        std::max(metrics.horizontalAdvance(QStringLiteral("Mo")), metrics.horizontalAdvance(QStringLiteral("30")))
+        std::max(metrics.horizontalAdvance(DayInitials(Qt::Monday)), metrics.horizontalAdvance(QStringLiteral("30")))
         + 4 * s;
     const bool everyDay = layout.slot >= labelWidth;
+    const int firstDay = ReadingLocale().firstDayOfWeek(); // a week's label stands on its first day
     if (!everyDay && 7 * layout.slot < labelWidth)
         return;
     QFont bold = layout.label;
     bold.setBold(true);
     for (int i = 0; i < DayCount(); ++i) {
         const QDate date = DateOf(m_forecast.days[i].day);
-        if (!everyDay && date.dayOfWeek() != Qt::Monday)
+        if (!everyDay && date.dayOfWeek() != firstDay)
             continue;
         const double x = DayX(plot, i);
         painter.setPen(QPen(kMonthLine, 1));
@@ -328,7 +345,7 @@ void CForecastChart::DrawDayAxis(QPainter& painter, const SLayout& layout) const
         const double width = std::max(labelWidth, layout.slot);
         const double top = plot.bottom() + kTick * s;
         painter.drawText(QRectF(x - width / 2, top, width, kRowHeight * s), Qt::AlignCenter,
-                         QLocale::c().dayName(date.dayOfWeek(), QLocale::ShortFormat).left(2));
+                         DayInitials(date.dayOfWeek()));
         painter.drawText(QRectF(x - width / 2, top + kRowHeight * s, width, kRowHeight * s), Qt::AlignCenter,
                          QString::number(date.day()));
     }
@@ -354,8 +371,12 @@ void CForecastChart::DrawMonthNames(QPainter& painter, const SLayout& layout) co
         }
         const int next = std::min(DayCount(), i + date.daysInMonth() - date.day() + 1);
         const double room = (next - i) * layout.slot - 4 * s;
-        for (const char* format : {"MMMM yyyy", "MMM yyyy", "MMM"}) {
-            const QString name = QLocale::c().toString(date, QString::fromLatin1(format));
+        // The month standing alone ("январь", not the "января" of a date).
+        const QLocale locale = ReadingLocale();
+        const QString year = QString::number(date.year());
+        const QString longName = locale.standaloneMonthName(date.month(), QLocale::LongFormat);
+        const QString shortName = locale.standaloneMonthName(date.month(), QLocale::ShortFormat);
+        for (const QString& name : {longName + QLatin1Char(' ') + year, shortName + QLatin1Char(' ') + year, shortName}) {
             if (metrics.horizontalAdvance(name) <= room) {
                 painter.setPen(kText);
                 painter.drawText(QRectF(left + 3 * s, top, room, kRowHeight * s), Qt::AlignLeft | Qt::AlignVCenter,
@@ -428,10 +449,10 @@ void CForecastChart::DrawReadoutAt(QPainter& painter, const SLayout& layout, int
     QFont bold = layout.label;
     bold.setBold(true);
     const QFontMetricsF metrics(layout.label);
-    const QString date = QLocale::c().toString(DateOf(day.day), QStringLiteral("ddd d MMM yyyy"));
+    const QString date = ShortDateWithWeekday(DateOf(day.day));
     QStringList parts;
     for (ERating which : kRatings)
-        parts << QStringLiteral("%1 %2").arg(Name(which)).arg(RatingOf(day.ratings, which));
+        parts << tr("%1 %2").arg(Name(which)).arg(RatingOf(day.ratings, which));
     const double spacing = 10 * s;
     double valuesWidth = spacing * (parts.size() - 1);
     for (const QString& part : parts)

@@ -3,6 +3,7 @@
 #include "CalendarQDate.h"
 #include "Forecast.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QDate>
 #include <QFont>
@@ -21,6 +22,8 @@ class QPainter;
 // so that a large picture looks like a small one enlarged.
 class CForecastChart
 {
+    Q_DECLARE_TR_FUNCTIONS(CForecastChart)
+
 public:
     CForecastChart() = default;
     // today: the day marked "Today", when the forecast holds it.

@@ -4,6 +4,7 @@
 #include "Forecast.h"
 #include "HoroscopeCommand.h"
 #include "ForecastCommand.h"
+#include "ProgramTranslations.h"
 #include "OrvessaVersion.h"
 #include "SkyReport.h"
 #include "SkyScene.h"
@@ -21,40 +22,38 @@ namespace {
 
 std::string Overview()
 {
-    const auto range = [](int min, int max) { return std::to_string(min) + ".." + std::to_string(max); };
-    return std::string("Orvessa gives a personal horoscope beside an animated 3-D view of the sky.\n"
-                       "Run without arguments to open the window.\n\n"
-                       "Commands:\n  ")
-           + kHoroscopeSynopsis
-           + "\n"
-             "      The zodiac sign of each BIRTH and the Luck, Love and Money ratings\n"
-             "      (0-100) for the sky of DATE, as the window's Submit computes them;\n"
-             "      --period rates tomorrow, a week or the rest of the month, and\n"
-             "      --explain shows each rating term by term. BIRTH - reads birth\n"
-             "      dates from standard input, one per line.\n"
-             "  sky [--on DATE] [--json]\n"
-             "      The Earth, the Sun and four planets at DATE, and the twelve\n"
-             "      zodiac constellations.\n"
-             "  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt "
-           + range(CSkyScene::kMinTilt, CSkyScene::kMaxTilt) + "]\n         [--turn "
-           + range(CSkyScene::kMinTurn, CSkyScene::kMaxTurn)
-           + "] [--trail-days N]\n"
-             "      Draws the sky of DATE off-screen into a PNG picture.\n"
-             "  forecast BIRTH [--from DATE] [--days N] [--json | --csv]\n"
-             "           [--chart FILE.png [--size WxH]]\n"
-             "      Luck, Love and Money for each of N days (1-"
-           + std::to_string(kMaxForecastDays) + ", default " + std::to_string(kDefaultForecastDays)
-           + ") from\n"
-             "      DATE, best days marked; --chart draws them into a PNG picture.\n\n"
-             "BIRTH is YYYY-MM-DD with "
-           + BirthRangeText() + ".\nDATE is YYYY-MM-DD from " + SkyRangeText()
-           + "; the default is today.\n"
-             "Run 'orvessa COMMAND --help' for a command's options.\n";
+    const auto range = [](int min, int max) { return QStringLiteral("%1..%2").arg(min).arg(max); };
+    return QCoreApplication::translate("CommandLine",
+                                       "Orvessa gives a personal horoscope beside an animated 3-D view of the sky.\n"
+                                       "Run without arguments to open the window.\n\n"
+                                       "Commands:\n  %1\n"
+                                       "      The zodiac sign of each BIRTH and the Luck, Love and Money ratings\n"
+                                       "      (0-100) for the sky of DATE, as the window's Submit computes them;\n"
+                                       "      --period rates tomorrow, a week or the rest of the month, and\n"
+                                       "      --explain shows each rating term by term. BIRTH - reads birth\n"
+                                       "      dates from standard input, one per line.\n"
+                                       "  sky [--on DATE] [--json]\n"
+                                       "      The Earth, the Sun and four planets at DATE, and the twelve\n"
+                                       "      zodiac constellations.\n"
+                                       "  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]\n"
+                                       "         [--turn %5] [--trail-days N]\n"
+                                       "      Draws the sky of DATE off-screen into a PNG picture.\n"
+                                       "  forecast BIRTH [--from DATE] [--days N] [--json | --csv]\n"
+                                       "           [--chart FILE.png [--size WxH]]\n"
+                                       "      Luck, Love and Money for each of N days (1-%6, default %7) from\n"
+                                       "      DATE, best days marked; --chart draws them into a PNG picture.\n\n"
+                                       "BIRTH is YYYY-MM-DD with %2.\nDATE is YYYY-MM-DD from %3; the default is "
+                                       "today.\nRun 'orvessa COMMAND --help' for a command's options.\n")
+        .arg(QString::fromLatin1(kHoroscopeSynopsis), QString::fromStdString(BirthRangeText()),
+             QString::fromStdString(SkyRangeText()), range(CSkyScene::kMinTilt, CSkyScene::kMaxTilt),
+             range(CSkyScene::kMinTurn, CSkyScene::kMaxTurn), QString::number(kMaxForecastDays),
+             QString::number(kDefaultForecastDays))
+        .toStdString();
 }
 
 QCommandLineOption JsonOption()
 {
-    return QCommandLineOption(QStringLiteral("json"), QStringLiteral("Print one JSON object."));
+    return QCommandLineOption(QStringLiteral("json"), QCoreApplication::translate("CommandLine", "Print one JSON object."));
 }
 
 int Print(const std::string& text)
@@ -66,7 +65,7 @@ int Print(const std::string& text)
 int RunSky(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("The bodies and the zodiac constellations at DATE."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "The bodies and the zodiac constellations at DATE."));
     parser.addOption(JsonOption());
     int status = kExitOk;
     if (!ParseCommand(parser, "sky", arguments, status) || !CheckPositionals(parser, 0, "", status))
@@ -81,7 +80,9 @@ int RunSky(const QStringList& arguments)
 int RunRenderIfDrawn(const QStringList& arguments, const SPictureCommands& pictures)
 {
     if (!pictures.render) {
-        std::fputs("orvessa: cannot render: no picture drawing in this process\n", stderr);
+        std::fprintf(stderr, "orvessa: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine",
+                                                            "cannot render: no picture drawing in this process")));
         return kExitFailed;
     }
     return pictures.render(arguments);
@@ -187,7 +188,8 @@ int RefuseArguments(int argc, char** argv)
 {
     for (int i = 2; i < argc; ++i) {
         if (IsCommandName(argv[i])) {
-            return UsageError(QStringLiteral("%1 stands before the command %2, which must come first")
+            return UsageError(QCoreApplication::translate("CommandLine",
+                                                          "%1 stands before the command %2, which must come first")
                                   .arg(QString::fromStdString(QuotedArgument(argv[1])),
                                        QString::fromStdString(QuotedArgument(argv[i])))
                                   .toStdString());
@@ -196,10 +198,10 @@ int RefuseArguments(int argc, char** argv)
     const std::string_view argument = argv[FirstNonWindowArgument(argc, argv)];
     bool hasValue = false;
     if (IsQtValueArgument(OptionName(argument, hasValue)))
-        return UsageError("%1 needs a value", argument);
+        return UsageError(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), argument);
     if (argument.starts_with('-'))
-        return UsageError("unknown option %1", argument);
-    return UsageError("unknown command %1", argument);
+        return UsageError(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), argument);
+    return UsageError(QT_TRANSLATE_NOOP("CommandLine", "unknown command %1"), argument);
 }
 
 } // namespace
@@ -224,10 +226,11 @@ namespace {
 int RunRequest(int argc, char** argv, const SPictureCommands& pictures)
 {
     if (ChooseProgramPart(argc, argv) == EProgramPart::Window)
-        return UsageError("no command given");
+        return UsageError(QCoreApplication::translate("CommandLine", "no command given").toStdString());
     const char* first = argv[1];
     if (Is(first, "--help", "-h") || std::strcmp(first, "help") == 0) {
-        std::printf("Usage: orvessa [COMMAND [ARGS]]\n\n%s", Overview().c_str());
+        std::printf("%s\n\n%s", qPrintable(QCoreApplication::translate("CommandLine", "Usage: orvessa [COMMAND [ARGS]]")),
+                    Overview().c_str());
         return kExitOk;
     }
     if (Is(first, "--version", "-v")) {
@@ -249,5 +252,6 @@ int RunRequest(int argc, char** argv, const SPictureCommands& pictures)
 
 int RunCommandLine(int argc, char** argv, const SPictureCommands& pictures)
 {
+    InstallProgramTranslations();
     return FinishStandardOutput(RunRequest(argc, argv, pictures));
 }

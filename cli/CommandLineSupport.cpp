@@ -2,6 +2,7 @@
 
 #include "SkyYears.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <cerrno>
@@ -10,7 +11,9 @@
 
 int UsageError(const std::string& message)
 {
-    std::fprintf(stderr, "orvessa: %s (see 'orvessa --help')\n", message.c_str());
+    std::fprintf(stderr, "orvessa: %s\n",
+                 qPrintable(QCoreApplication::translate("CommandLine", "%1 (see 'orvessa --help')")
+                                .arg(QString::fromStdString(message))));
     return kExitUsage;
 }
 
@@ -30,7 +33,9 @@ int FinishStandardOutput(int status)
 int UsageError(const char* format, std::string_view argument)
 {
     return UsageError(
-        QString::fromUtf8(format).arg(QString::fromStdString(QuotedArgument(argument))).toStdString());
+        QCoreApplication::translate("CommandLine", format)
+            .arg(QString::fromStdString(QuotedArgument(argument)))
+            .toStdString());
 }
 
 namespace {
@@ -44,7 +49,7 @@ int ParserError(const QCommandLineParser& parser)
     if (unknown.isEmpty())
         return UsageError(parser.errorText().toStdString());
     const QString& name = unknown.front();
-    return UsageError("unknown option %1", ((name.size() == 1 ? "-" : "--") + name).toStdString());
+    return UsageError(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), ((name.size() == 1 ? "-" : "--") + name).toStdString());
 }
 
 } // namespace
@@ -52,7 +57,7 @@ int ParserError(const QCommandLineParser& parser)
 QCommandLineOption OnOption()
 {
     return QCommandLineOption(QStringLiteral("on"),
-                              QStringLiteral("The sky of DATE (YYYY-MM-DD, %1); default today.")
+                              QCoreApplication::translate("CommandLine", "The sky of DATE (YYYY-MM-DD, %1); default today.")
                                   .arg(QString::fromStdString(SkyRangeText())),
                               QStringLiteral("DATE"));
 }
@@ -72,14 +77,18 @@ bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QSt
         return false;
     }
     if (parser.isSet(help)) {
-        const QString usage = QStringLiteral("%1 [options]").arg(QString::fromUtf8(commandName));
-        std::fputs(parser.helpText().replace(QStringLiteral("[options]"), usage).toStdString().c_str(), stdout);
+        // Qt's catalogue translates "[options]" along with the rest of its help.
+        const QString options = QCoreApplication::translate("QCommandLineParser", "[options]");
+        const QString usage = QStringLiteral("%1 %2").arg(QString::fromUtf8(commandName), options);
+        std::fputs(parser.helpText().replace(options, usage).toStdString().c_str(), stdout);
         status = kExitOk;
         return false;
     }
     for (const QString& name : parser.optionNames()) {
         if (parser.values(name).size() > 1) {
-            status = UsageError("--" + name.toStdString() + " given more than once");
+            status = UsageError(QCoreApplication::translate("CommandLine", "--%1 given more than once")
+                                    .arg(name)
+                                    .toStdString());
             return false;
         }
     }
@@ -98,8 +107,11 @@ bool ResolveSkyDate(const QCommandLineParser& parser, CDateArgument& date, std::
     const CCalendarDate today = SkyDayOfClock(clock.isValid(), clock.day(), clock.month(), clock.year());
     today.GetDayMonthYear(date.day, date.month, date.year);
     if (!clock.isValid() || clock.day() != date.day || clock.month() != date.month || clock.year() != date.year) {
-        std::fprintf(stderr, "orvessa: today's date lies outside the sky's %s; the sky of %s is used\n",
-                     SkyRangeText().c_str(), IsoDate(today).c_str());
+        std::fprintf(stderr, "orvessa: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine",
+                                                            "today's date lies outside the sky's %1; the sky of %2 is used")
+                                    .arg(QString::fromStdString(SkyRangeText()),
+                                         QString::fromStdString(IsoDate(today)))));
     }
     return true;
 }
@@ -108,11 +120,12 @@ bool CheckPositionals(const QCommandLineParser& parser, qsizetype wanted, const 
 {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() < wanted) {
-        status = UsageError(std::string("missing ") + name);
+        status = UsageError(
+            QCoreApplication::translate("CommandLine", "missing %1").arg(QString::fromUtf8(name)).toStdString());
         return false;
     }
     if (positional.size() > wanted) {
-        status = UsageError("unexpected argument %1", positional.at(wanted).toStdString());
+        status = UsageError(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1"), positional.at(wanted).toStdString());
         return false;
     }
     return true;

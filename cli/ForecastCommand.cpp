@@ -5,6 +5,7 @@
 #include "Forecast.h"
 #include "ZodiacSigns.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,6 +18,17 @@ namespace {
 // pixels. The chart is one 4-byte QImage: 8192 x 8192 with 366 days peaks
 // near 280 MiB.
 constexpr int kMaxSide = 8192;
+
+// The ratings' names in the order of kRatings, for the table's heading.
+const char* const kRatingWords[] = {QT_TRANSLATE_NOOP("CommandLine", "Luck"), QT_TRANSLATE_NOOP("CommandLine", "Love"),
+                                    QT_TRANSLATE_NOOP("CommandLine", "Money")};
+
+// English names (as in C) under C and English, else the desktop's.
+QLocale ReadingLocale()
+{
+    const QLocale::Language language = QLocale().language();
+    return language == QLocale::C || language == QLocale::English ? QLocale::c() : QLocale();
+}
 
 struct SForecastRequest
 {
@@ -40,28 +52,28 @@ CCalendarDate ToCalendarDate(const CDateArgument& date)
 void AddForecastOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
-        QStringLiteral("Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.\n"
+        QCoreApplication::translate("CommandLine", "Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.\n"
                        "--on DATE is taken as --from DATE."));
     const QString lastDay = QString::fromStdString(IsoDate(LastSkyDay()));
     parser.addPositionalArgument(
         QStringLiteral("BIRTH"),
-        QStringLiteral("Birth date, YYYY-MM-DD (%1).").arg(QString::fromStdString(BirthRangeText())));
+        QCoreApplication::translate("CommandLine", "Birth date, YYYY-MM-DD (%1).").arg(QString::fromStdString(BirthRangeText())));
     parser.addOptions({
         {QStringLiteral("from"),
-         QStringLiteral("The first day (YYYY-MM-DD, %1); default today.").arg(QString::fromStdString(SkyRangeText())),
+         QCoreApplication::translate("CommandLine", "The first day (YYYY-MM-DD, %1); default today.").arg(QString::fromStdString(SkyRangeText())),
          QStringLiteral("DATE")},
         {QStringLiteral("days"),
-         QStringLiteral("How many days, 1 to %1 (default %2); the last must not pass %3.")
+         QCoreApplication::translate("CommandLine", "How many days, 1 to %1 (default %2); the last must not pass %3.")
              .arg(kMaxForecastDays)
              .arg(kDefaultForecastDays)
              .arg(lastDay),
          QStringLiteral("N")},
-        {QStringLiteral("json"), QStringLiteral("Print one JSON object.")},
-        {QStringLiteral("csv"), QStringLiteral("Print CSV: date,luck,love,money.")},
-        {QStringLiteral("chart"), QStringLiteral("Also draw the forecast as a chart into a PNG picture."),
+        {QStringLiteral("json"), QCoreApplication::translate("CommandLine", "Print one JSON object.")},
+        {QStringLiteral("csv"), QCoreApplication::translate("CommandLine", "Print CSV: date,luck,love,money.")},
+        {QStringLiteral("chart"), QCoreApplication::translate("CommandLine", "Also draw the forecast as a chart into a PNG picture."),
          QStringLiteral("FILE.png")},
         {QStringLiteral("size"),
-         QStringLiteral("The chart's size in pixels (default %1x%2).").arg(kDefaultChartWidth).arg(kDefaultChartHeight),
+         QCoreApplication::translate("CommandLine", "The chart's size in pixels (default %1x%2).").arg(kDefaultChartWidth).arg(kDefaultChartHeight),
          QStringLiteral("WxH")},
     });
 }
@@ -70,7 +82,7 @@ bool ReadFirstDay(const QCommandLineParser& parser, CDateArgument& from, std::st
 {
     const bool hasFrom = parser.isSet(QStringLiteral("from"));
     if (hasFrom && parser.isSet(QStringLiteral("on"))) {
-        error = "--from and --on name the same day: give one";
+        error = QCoreApplication::translate("CommandLine", "--from and --on name the same day: give one").toStdString();
         return false;
     }
     if (hasFrom)
@@ -101,7 +113,8 @@ bool ReadChart(const QCommandLineParser& parser, SForecastRequest& request, std:
     const bool hasSize = parser.isSet(QStringLiteral("size"));
     if (!parser.isSet(QStringLiteral("chart"))) {
         if (hasSize)
-            error = "--size is the size of a chart: give --chart FILE.png too";
+            error = QCoreApplication::translate("CommandLine", "--size is the size of a chart: give --chart FILE.png too")
+                        .toStdString();
         return !hasSize;
     }
     request.chartFile = parser.value(QStringLiteral("chart"));
@@ -121,7 +134,7 @@ bool ReadChart(const QCommandLineParser& parser, SForecastRequest& request, std:
 bool ReadRequest(const QCommandLineParser& parser, SForecastRequest& request, std::string& error)
 {
     if (parser.isSet(QStringLiteral("json")) && parser.isSet(QStringLiteral("csv"))) {
-        error = "--json and --csv cannot be given together";
+        error = QCoreApplication::translate("CommandLine", "--json and --csv cannot be given together").toStdString();
         return false;
     }
     return ParseDateArgument(parser.positionalArguments().at(0).toStdString(), DateKind::Birth, "BIRTH",
@@ -165,30 +178,38 @@ QString CsvReport(const SForecast& forecast)
 // One row a day; a star follows each rating's best day.
 QString TextReport(const SForecast& forecast)
 {
-    const QString sign = QString::fromStdString(SignName(forecast.sign));
+    const QString sign = QCoreApplication::translate("ZodiacSigns", g_signLabels[forecast.sign]).trimmed();
     const int count = static_cast<int>(forecast.days.size());
-    QString out = QStringLiteral("Forecast for %1, born %2: %3 day%4 from %5\n\n")
-                      .arg(sign, Iso(forecast.birth))
-                      .arg(count)
-                      .arg(count == 1 ? QString() : QStringLiteral("s"), Iso(forecast.days.front().day));
-    out += QStringLiteral("Date        Day");
-    for (ERating which : kRatings)
-        out += QStringLiteral("  %1 ").arg(QLatin1String(RatingName(which)), 5);
+    QString out = (count == 1 ? QCoreApplication::translate("CommandLine", "Forecast for %1, born %2: 1 day from %3\n\n")
+                              : QCoreApplication::translate("CommandLine", "Forecast for %1, born %2: %n days from %3\n\n",
+                                                            nullptr, count))
+                      .arg(sign, Iso(forecast.birth), Iso(forecast.days.front().day));
+    // The columns are as wide as their words in the desktop's language.
+    const QString dateWord = QCoreApplication::translate("CommandLine", "Date");
+    const QString dayWord = QCoreApplication::translate("CommandLine", "Day");
+    const int dayWidth = std::max<int>(QLocale().dayName(1, QLocale::ShortFormat).size(), dayWord.size());
+    out += QStringLiteral("%1  %2").arg(dateWord, -10).arg(dayWord, -dayWidth);
+    int widths[3] = {};
+    for (int r = 0; r < 3; ++r) {
+        const QString name = QCoreApplication::translate("CommandLine", kRatingWords[r]);
+        widths[r] = std::max<int>(5, name.size());
+        out += QStringLiteral("  %1 ").arg(name, widths[r]);
+    }
     out = out.trimmed() + QLatin1Char('\n');
     const int best[] = {BestDay(forecast, ERating::Luck), BestDay(forecast, ERating::Love),
                         BestDay(forecast, ERating::Money)};
     for (int i = 0; i < count; ++i) {
         const SForecastDay& day = forecast.days[i];
-        QString row = QStringLiteral("%1  %2").arg(
-            Iso(day.day), QLocale::c().dayName(DateOf(day.day).dayOfWeek(), QLocale::ShortFormat));
+        QString row = QStringLiteral("%1  %2").arg(Iso(day.day)).arg(
+            ReadingLocale().dayName(DateOf(day.day).dayOfWeek(), QLocale::ShortFormat), -dayWidth);
         for (int r = 0; r < 3; ++r) {
             row += QStringLiteral("  %1%2")
-                       .arg(RatingOf(day.ratings, kRatings[r]), 5)
+                       .arg(RatingOf(day.ratings, kRatings[r]), widths[r])
                        .arg(best[r] == i ? QLatin1Char('*') : QLatin1Char(' '));
         }
         out += row.trimmed() + QLatin1Char('\n');
     }
-    return out + QStringLiteral("\n* the best day for that rating (the first, when several share the top value)\n");
+    return out + QCoreApplication::translate("CommandLine", "\n* the best day for that rating (the first, when several share the top value)\n");
 }
 
 } // namespace
@@ -208,7 +229,9 @@ int RunForecast(const QStringList& arguments, ForecastChartWriter writeChart)
         MakeForecast(ToCalendarDate(request.birth), ToCalendarDate(request.from), request.days);
     if (parser.isSet(QStringLiteral("chart"))) {
         if (!writeChart) {
-            std::fprintf(stderr, "orvessa: cannot draw the chart: no picture drawing in this process\n");
+            std::fprintf(stderr, "orvessa: %s\n",
+                         qPrintable(QCoreApplication::translate("CommandLine",
+                                                                "cannot draw the chart: no picture drawing in this process")));
             return kExitFailed;
         }
         status = writeChart(forecast, request.chartFile, request.chartSize);

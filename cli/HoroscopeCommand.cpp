@@ -5,6 +5,7 @@
 #include "InputLines.h"
 #include "SkyYears.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -78,7 +79,9 @@ bool ReadPeriod(const QCommandLineParser& parser, SHoroscopeRequest& request, st
     const std::string name = parser.value(QStringLiteral("period")).toStdString();
     if (PeriodFromName(name, request.period))
         return true;
-    error = "--period must be today, tomorrow, week or month (got " + QuotedArgument(name) + ")";
+    error = QCoreApplication::translate("CommandLine", "--period must be today, tomorrow, week or month (got %1)")
+                .arg(QString::fromStdString(QuotedArgument(name)))
+                .toStdString();
     return false;
 }
 
@@ -87,13 +90,17 @@ bool CheckDays(const CHoroscopeReporter& reporter, const SHoroscopeRequest& requ
 {
     const SPeriodDays& days = reporter.Days();
     if (!IsWithinSky(days)) {
-        error = std::string("--period ") + PeriodName(request.period) + " from " + IsoDate(request.on)
-                + " reaches past " + IsoDate(LastSkyDay());
+        error = QCoreApplication::translate("CommandLine", "--period %1 from %2 reaches past %3")
+                    .arg(QString::fromLatin1(PeriodName(request.period)), QString::fromStdString(IsoDate(request.on)),
+                         QString::fromStdString(IsoDate(LastSkyDay())))
+                    .toStdString();
         return false;
     }
     if (request.explain && days.count > 1) {
-        error = std::string("--explain reads one day, but --period ") + PeriodName(request.period) + " has "
-                + std::to_string(days.count) + " days";
+        error = QCoreApplication::translate("CommandLine", "--explain reads one day, but --period %1 has %n days",
+                                            nullptr, days.count)
+                    .arg(QString::fromLatin1(PeriodName(request.period)))
+                    .toStdString();
         return false;
     }
     return true;
@@ -104,25 +111,24 @@ bool CheckDays(const CHoroscopeReporter& reporter, const SHoroscopeRequest& requ
 int RunHoroscope(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means "
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means "
         "over a period from DATE. Several birth dates give one line each, in their order."));
     parser.addOption(QCommandLineOption(QStringLiteral("json"),
-                                        QStringLiteral("One JSON object per birth date, one per line.")));
+                                        QCoreApplication::translate("CommandLine", "One JSON object per birth date, one per line.")));
     parser.addOption(QCommandLineOption(
         QStringLiteral("period"),
-        QStringLiteral("today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the "
+        QCoreApplication::translate("CommandLine", "today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the "
                        "end of its month); each rating is the mean of the days' ratings. A period that reaches "
                        "past %1 is refused.")
             .arg(QString::fromStdString(IsoDate(LastSkyDay()))),
         QStringLiteral("P")));
     parser.addOption(QCommandLineOption(
         QStringLiteral("explain"),
-        QStringLiteral("Each rating term by term, and how far each body stands from the sign's centre and which "
+        QCoreApplication::translate("CommandLine", "Each rating term by term, and how far each body stands from the sign's centre and which "
                        "aspect decided its term. One day only.")));
     parser.addPositionalArgument(
         QStringLiteral("BIRTH"),
-        QStringLiteral("Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard "
+        QCoreApplication::translate("CommandLine", "Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard "
                        "input, one per line.")
             .arg(QString::fromStdString(BirthRangeText())),
         QStringLiteral("BIRTH..."));
@@ -131,7 +137,7 @@ int RunHoroscope(const QStringList& arguments)
         return status;
     const QStringList births = parser.positionalArguments();
     if (births.isEmpty())
-        return UsageError("missing BIRTH");
+        return UsageError(QCoreApplication::translate("CommandLine", "missing %1").arg(QStringLiteral("BIRTH")).toStdString());
 
     SHoroscopeRequest request;
     request.json = parser.isSet(QStringLiteral("json"));
@@ -152,13 +158,16 @@ int RunHoroscope(const QStringList& arguments)
         return kExitOk;
     }
     if (request.explain && !request.json)
-        return UsageError("--explain with several birth dates needs --json (one object a line)");
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "--explain with several birth dates needs --json (one object a line)")
+                .toStdString());
     CBirthDates dates(reporter);
     for (qsizetype i = 0; i < births.size(); ++i) {
         if (births.at(i) == kStdin)
             dates.AnswerStandardInput();
         else
-            dates.Answer(births.at(i).toStdString(), "argument " + std::to_string(i + 1) + ": ");
+            dates.Answer(births.at(i).toStdString(),
+                         QCoreApplication::translate("CommandLine", "argument %1: ").arg(i + 1).toStdString());
     }
     return dates.AllGood() ? kExitOk : kExitUsage;
 }

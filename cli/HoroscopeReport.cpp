@@ -3,12 +3,24 @@
 #include "RatingExplanation.h"
 #include "ZodiacSigns.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <cstdio>
 
 namespace {
+
+// The sign as a person reads it: "GEMINI", "ZWILLINGE".
+QString TrimmedLabel(int sign)
+{
+    return QCoreApplication::translate("ZodiacSigns", g_signLabels[sign]).trimmed();
+}
+
+QString Iso(const CDateArgument& date)
+{
+    return QString::fromStdString(IsoDate(date));
+}
 
 // Keys in JSON: lower-case names.
 QString Key(const char* name)
@@ -60,30 +72,40 @@ std::string CHoroscopeReporter::Report(const CDateArgument& birth, bool oneLine)
     const SReading reading = ReadBirthDate(m_sky, CCalendarDate(birth.day, birth.month, birth.year), m_days);
     if (m_request.json)
         return Json(reading);
-    const std::string sign = SignName(reading.sign);
     const auto [luck, love, money] = reading.ratings;
 
-    char text[160];
     if (oneLine) {
-        std::snprintf(text, sizeof text, "%s %s Luck %d Love %d Money %d\n", IsoDate(birth).c_str(),
-                      sign.c_str(), luck, love, money);
-        return text;
+        return QCoreApplication::translate("CommandLine", "%1 %2 Luck %3 Love %4 Money %5\n")
+            .arg(Iso(birth), TrimmedLabel(reading.sign))
+            .arg(luck)
+            .arg(love)
+            .arg(money)
+            .toStdString();
     }
-    std::snprintf(text, sizeof text, "Birth date: %s\nSky of:     %s\n", IsoDate(birth).c_str(),
-                  IsoDate(m_request.on).c_str());
-    std::string out = text;
+    QString out = QCoreApplication::translate("CommandLine", "Birth date: %1\nSky of:     %2\n")
+                      .arg(Iso(birth), Iso(m_request.on));
     if (m_request.hasPeriod) {
-        std::snprintf(text, sizeof text, "Period:     %s, %d day%s from %s to %s (the mean of each rating)\n",
-                      PeriodName(m_request.period), m_days.count, m_days.count == 1 ? "" : "s",
-                      IsoDate(m_days.first).c_str(), IsoDate(LastDayOf(m_days)).c_str());
-        out += text;
+        const QString from = QString::fromStdString(IsoDate(m_days.first));
+        const QString to = QString::fromStdString(IsoDate(LastDayOf(m_days)));
+        const QString period = QString::fromLatin1(PeriodName(m_request.period));
+        out += m_days.count == 1
+                   ? QCoreApplication::translate("CommandLine",
+                                                 "Period:     %1, 1 day from %2 to %3 (the mean of each rating)\n")
+                         .arg(period, from, to)
+                   : QCoreApplication::translate("CommandLine",
+                                                 "Period:     %1, %n days from %2 to %3 (the mean of each rating)\n",
+                                                 nullptr, m_days.count)
+                         .arg(period, from, to);
     }
-    std::snprintf(text, sizeof text, "Sign:       %s\nLuck:       %d\nLove:       %d\nMoney:      %d\n",
-                  sign.c_str(), luck, love, money);
-    out += text;
+    out += QCoreApplication::translate("CommandLine", "Sign:       %1\nLuck:       %2\nLove:       %3\nMoney:      %4\n")
+               .arg(TrimmedLabel(reading.sign))
+               .arg(luck)
+               .arg(love)
+               .arg(money);
     if (m_request.explain)
-        out += "\nWhy, on " + IsoDate(m_days.first) + ":\n" + ExplanationText(reading.terms, reading.constellation);
-    return out;
+        out += QCoreApplication::translate("CommandLine", "\nWhy, on %1:\n").arg(QString::fromStdString(IsoDate(m_days.first)))
+               + QString::fromStdString(ExplanationText(reading.terms, reading.constellation));
+    return out.toStdString();
 }
 
 std::string CHoroscopeReporter::Json(const SReading& reading)

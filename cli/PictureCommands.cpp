@@ -15,7 +15,9 @@ namespace {
 int WriteForecastChart(const SForecast& forecast, const QString& file, const QSize& size)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        std::fprintf(stderr, "orvessa: cannot draw the chart: no fonts without a GUI application\n");
+        std::fprintf(stderr, "orvessa: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine",
+                                                            "cannot draw the chart: no fonts without a GUI application")));
         return kExitFailed;
     }
     const QDate now = QDate::currentDate();

@@ -7,6 +7,7 @@
 #include "SkyScene.h"
 #include "ZodiacSigns.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <cstdio>
@@ -52,29 +53,29 @@ bool ReadPicture(const QCommandLineParser& parser, CSkyScene& scene, CSkyPicture
 void AddRenderOptions(QCommandLineParser& parser)
 {
     const CSkyPicture defaults;
-    parser.setApplicationDescription(QStringLiteral("Draws the sky of DATE off-screen into a PNG picture."));
-    parser.addPositionalArgument(QStringLiteral("FILE.png"), QStringLiteral("The picture to write."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Draws the sky of DATE off-screen into a PNG picture."));
+    parser.addPositionalArgument(QStringLiteral("FILE.png"), QCoreApplication::translate("CommandLine", "The picture to write."));
     parser.addOptions({
-        {QStringLiteral("birth"), QStringLiteral("Turn toward the sign of BIRTH (YYYY-MM-DD)."), QStringLiteral("BIRTH")},
+        {QStringLiteral("birth"), QCoreApplication::translate("CommandLine", "Turn toward the sign of BIRTH (YYYY-MM-DD)."), QStringLiteral("BIRTH")},
         {QStringLiteral("size"),
-         QStringLiteral("Picture size in pixels, each side 1 to %1 (default %2x%3).")
+         QCoreApplication::translate("CommandLine", "Picture size in pixels, each side 1 to %1 (default %2x%3).")
              .arg(kMaxSide)
              .arg(defaults.width)
              .arg(defaults.height),
          QStringLiteral("WxH")},
         {QStringLiteral("tilt"),
-         QStringLiteral("View from above the ecliptic, %1..%2 (default %3).")
+         QCoreApplication::translate("CommandLine", "View from above the ecliptic, %1..%2 (default %3).")
              .arg(CSkyScene::kMinTilt)
              .arg(CSkyScene::kMaxTilt)
              .arg(defaults.tilt),
          QStringLiteral("TILT")},
         {QStringLiteral("turn"),
-         QStringLiteral("Ecliptic longitude facing the viewer, %1..%2 degrees.")
+         QCoreApplication::translate("CommandLine", "Ecliptic longitude facing the viewer, %1..%2 degrees.")
              .arg(CSkyScene::kMinTurn)
              .arg(CSkyScene::kMaxTurn),
          QStringLiteral("TURN")},
         {QStringLiteral("trail-days"),
-         QStringLiteral("Days of planet trails before DATE, 0..%1 (default %2).")
+         QCoreApplication::translate("CommandLine", "Days of planet trails before DATE, 0..%1 (default %2).")
              .arg(CSkyBody::kMaxTrail)
              .arg(defaults.trailDays),
          QStringLiteral("N")},
@@ -103,7 +104,9 @@ int RunRender(const QStringList& arguments)
 
     COffscreenContext context;
     if (!context.Create(picture.width, picture.height, error)) {
-        std::fprintf(stderr, "orvessa: cannot draw off-screen: %s\n", error.c_str());
+        std::fprintf(stderr, "orvessa: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine", "cannot draw off-screen: %1")
+                                    .arg(QString::fromStdString(error))));
         return kExitFailed;
     }
     InitSkyGlState();

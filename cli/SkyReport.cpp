@@ -3,6 +3,10 @@
 #include "CalendarDate.h"
 #include "SkyScene.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -24,14 +28,18 @@ std::string Format(const char* format, ...)
     return text;
 }
 
+// 17 significant digits with a decimal point whatever the locale: printf's
+// %g takes the desktop's decimal mark, which would split a JSON number.
 std::string Exact(double value)
 {
-    return Format("%.17g", value);
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17);
+    return std::string(text, result.ptr);
 }
 
 std::string JsonTriple(const CVector3& v)
 {
-    return Format("[%.17g,%.17g,%.17g]", v.GetAt(0), v.GetAt(1), v.GetAt(2));
+    return "[" + Exact(v.GetAt(0)) + "," + Exact(v.GetAt(1)) + "," + Exact(v.GetAt(2)) + "]";
 }
 
 // Labels and names are the program's own ASCII texts: nothing to escape.
@@ -39,6 +47,12 @@ std::string JsonString(const std::string& text)
 {
     return "\"" + text + "\"";
 }
+
+// The bodies' names as the table shows them, for the translations.
+[[maybe_unused]] const char* const kBodyWords[] = {
+    QT_TRANSLATE_NOOP("SkyBodies", "EARTH"), QT_TRANSLATE_NOOP("SkyBodies", "SUN"),
+    QT_TRANSLATE_NOOP("SkyBodies", "MERCURY"), QT_TRANSLATE_NOOP("SkyBodies", "VENUS"),
+    QT_TRANSLATE_NOOP("SkyBodies", "MARS"), QT_TRANSLATE_NOOP("SkyBodies", "JUPITER")};
 
 // The Sun has no name in the model.
 std::string BodyName(const CSkyBody& body)
@@ -80,14 +94,37 @@ std::string SkyJson(const CDateArgument& on, int dayNumber, const CSkyScene& sce
     return out + "]}\n";
 }
 
+// The words of the table in the desktop's language; its numbers take the
+// locale's decimal mark through printf.
+std::string Word(const char* text)
+{
+    return QCoreApplication::translate("CommandLine", text).toStdString();
+}
+
+// printf pads by bytes: a heading of UTF-8 letters is padded by letters here.
+std::string Padded(const std::string& text, int width, bool left = false)
+{
+    const int letters = static_cast<int>(QString::fromStdString(text).size());
+    const std::string pad(static_cast<std::size_t>(std::max(0, width - letters)), ' ');
+    return left ? text + pad : pad + text;
+}
+
 std::string SkyText(const CDateArgument& on, int dayNumber, const CSkyScene& scene)
 {
-    std::string out = Format("Sky of %s (day number %d)\n\n", IsoDate(on).c_str(), dayNumber);
-    out += Format("%-8s %12s %12s %12s %11s %11s\n", "Body", "x (AU)", "y (AU)", "z (AU)", "longitude",
-                  "latitude");
+    std::string out = QCoreApplication::translate("CommandLine", "Sky of %1 (day number %2)\n\n")
+                          .arg(QString::fromStdString(IsoDate(on)))
+                          .arg(dayNumber)
+                          .toStdString();
+    out += Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "Body")), 8, true) + " "
+           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "x (AU)")), 12) + " "
+           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "y (AU)")), 12) + " "
+           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "z (AU)")), 12) + " "
+           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "longitude")), 11) + " "
+           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "latitude")), 11) + "\n";
     for (const CSkyBody* body : scene.GetBodies()) {
-        out += Format("%-8s %12.6f %12.6f %12.6f", BodyName(*body).c_str(), body->GetAt(0), body->GetAt(1),
-                      body->GetAt(2));
+        const std::string name = QCoreApplication::translate("SkyBodies", BodyName(*body).c_str()).toStdString();
+        out += Padded(name, 8, true)
+               + Format(" %12.6f %12.6f %12.6f", body->GetAt(0), body->GetAt(1), body->GetAt(2));
         if (body->GetParent()) {
             double lon = 0.0, lat = 0.0;
             body->GetSkyPoint().GetLonLat(lon, lat);
@@ -95,9 +132,14 @@ std::string SkyText(const CDateArgument& on, int dayNumber, const CSkyScene& sce
         }
         out += "\n";
     }
-    out += "\nLongitude and latitude: degrees, as seen from the Earth.\n\n";
-    out += Format("%-4s %-12s %8s %11s %11s %8s %6s\n", "Sign", "Constellation", "radius", "longitude",
-                  "latitude", "ring", "stars");
+    out += Word(QT_TRANSLATE_NOOP("CommandLine", "\nLongitude and latitude: degrees, as seen from the Earth.\n\n"));
+    out += Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "Sign")), 4, true) + " "
+           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "Constellation")), 12, true) + " "
+           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "radius")), 8) + " "
+           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "longitude")), 11) + " "
+           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "latitude")), 11) + " "
+           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "ring")), 8) + " "
+           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "stars")), 6) + "\n";
     int sign = 0;
     for (const CConstellation* constellation : scene.GetConstellations()) {
         out += Format("%-4d %-12s %8.4f %11.4f %11.4f %8.4f %6d\n", sign++, constellation->GetName().c_str(),

@@ -38,7 +38,7 @@ CDatePanel::CDatePanel(QWidget* parent)
 {
     // Every paint covers the whole panel; Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Today's date"));
+    setAccessibleName(tr("Today's date"));
     InstallPanelAccessibility();
 }
 
@@ -46,6 +46,10 @@ CDatePanel::~CDatePanel() = default;
 
 QString CDatePanel::DateText(const QDate& date)
 {
+    // Other languages say it in their own words and the locale's long form.
+    const QString translated = tr("Todays date: %1");
+    if (translated != QLatin1String(kDatePrefix) + QLatin1String("%1"))
+        return translated.arg(QLocale().toString(date, QLocale::LongFormat));
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     return QLatin1String(kDatePrefix) + english.toString(date, QLatin1String(kDateFormat));
 }

@@ -25,7 +25,7 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return QStringLiteral("%1 of %2").arg(Bar()->Rating()).arg(CRatingBar::kFullCount);
+            return CRatingBar::tr("%1 of %2").arg(Bar()->Rating()).arg(CRatingBar::kFullCount);
         if (kind == QAccessible::Description)
             return Bar()->Description();
         return QAccessibleWidget::text(kind);

@@ -116,7 +116,7 @@ int CRatingBar::Rating() const
 
 QString CRatingBar::RatingText() const
 {
-    return QStringLiteral("%1: %2 of %3").arg(accessibleName()).arg(Rating()).arg(kFullCount);
+    return tr("%1: %2 of %3").arg(accessibleName()).arg(Rating()).arg(kFullCount);
 }
 
 void CRatingBar::SetReading(const QString& reading)

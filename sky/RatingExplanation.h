@@ -27,3 +27,10 @@ std::string BodyText(const SRatingTerms& terms, ERatedBody body, const std::stri
 
 // The whole reading: each rating's sum, then each body's sentence.
 std::string ExplanationText(const SRatingTerms& terms, const std::string& constellation);
+
+// The words of the texts above pass through `lookup` (the layers above give
+// it Qt's catalogue, context "RatingExplanation"); without one they are
+// English. The names above (AspectName, RatingName, BodyName) are keys of
+// the JSON and never pass through it.
+using ReadingTextLookup = std::string (*)(const char* text);
+void SetReadingTextLookup(ReadingTextLookup lookup);

@@ -1,0 +1,54 @@
+#include "LocaleDates.h"
+
+namespace {
+
+// The locale's long form with its weekday and the punctuation after it left
+// out: "dddd, d. MMMM yyyy" gives "d. MMMM yyyy".
+QString LongFormatWithoutWeekday(const QLocale& locale)
+{
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    const qsizetype at = format.indexOf(QLatin1String("dddd"));
+    if (at < 0)
+        return format;
+    qsizetype end = at + 4;
+    while (end < format.size() && (format.at(end) == QLatin1Char(',') || format.at(end) == QLatin1Char(' ')))
+        ++end;
+    format.remove(at, end - at);
+    return format.trimmed();
+}
+
+} // namespace
+
+bool ReadsEnglish()
+{
+    const QLocale::Language language = QLocale().language();
+    return language == QLocale::C || language == QLocale::English;
+}
+
+QLocale ReadingLocale()
+{
+    return ReadsEnglish() ? QLocale::c() : QLocale();
+}
+
+QString LongDate(const QDate& date)
+{
+    if (ReadsEnglish())
+        return ReadingLocale().toString(date, QStringLiteral("d MMMM yyyy"));
+    return QLocale().toString(date, LongFormatWithoutWeekday(QLocale()));
+}
+
+QString LongDateWithWeekday(const QDate& date)
+{
+    if (ReadsEnglish())
+        return ReadingLocale().toString(date, QStringLiteral("dddd d MMMM yyyy"));
+    return QLocale().toString(date, QLocale::LongFormat);
+}
+
+QString ShortDateWithWeekday(const QDate& date)
+{
+    if (ReadsEnglish())
+        return ReadingLocale().toString(date, QStringLiteral("ddd d MMM yyyy"));
+    QString format = QLocale().dateFormat(QLocale::LongFormat);
+    format.replace(QLatin1String("dddd"), QLatin1String("ddd")).replace(QLatin1String("MMMM"), QLatin1String("MMM"));
+    return QLocale().toString(date, format);
+}

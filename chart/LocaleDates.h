@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+// Dates as a person reads them, in the desktop's locale (LC_TIME, LC_ALL,
+// LANG): the locale's long form, its month and weekday names, its weekend.
+// Under C and English the forms stay the program's English ones
+// ("15 June 1980", "Sunday 15 June 1980").
+
+// The locale dates are written in: the desktop's, or C's English names (and
+// Monday-first week, Saturday-Sunday weekend) under C and English.
+QLocale ReadingLocale();
+bool ReadsEnglish();
+
+// "15 June 1980", "15. Juni 1980", "15 июня 1980 г.": the long form without
+// the weekday.
+QString LongDate(const QDate& date);
+
+// "Sunday 15 June 1980", "Sonntag, 15. Juni 1980".
+QString LongDateWithWeekday(const QDate& date);
+
+// "Sun 15 Jun 1980", "So., 15. Juni 1980": the long form with short names.
+QString ShortDateWithWeekday(const QDate& date);

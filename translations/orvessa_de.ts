@@ -1,0 +1,975 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Orvessa Version %1</source>
+        <translation>Orvessa Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte eine ganze Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>CDatePanel</name>
+    <message>
+        <source>Today&apos;s date</source>
+        <translation>Heutiges Datum</translation>
+    </message>
+    <message>
+        <source>Todays date: %1</source>
+        <translation>Heute: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CForecastChart</name>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Liebe</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>%1 (today)</source>
+        <translation>%1 (heute)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (best)</source>
+        <translation>%1 (bester)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <translation>%1, geboren am %2</translation>
+    </message>
+    <message>
+        <source>best day</source>
+        <translation>bester Tag</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+</context>
+<context>
+    <name>CForecastChartWidget</name>
+    <message>
+        <source>Forecast chart</source>
+        <translation>Vorhersagediagramm</translation>
+    </message>
+    <message numerus="yes">
+        <source>Luck, Love and Money for %n days; the arrow keys move from day to day.</source>
+        <translation>
+            <numerusform>Glück, Liebe und Geld für %n Tag; die Pfeiltasten wechseln von Tag zu Tag.</numerusform>
+            <numerusform>Glück, Liebe und Geld für %n Tage; die Pfeiltasten wechseln von Tag zu Tag.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CForecastView</name>
+    <message>
+        <source>There is no chart to take: the birth date is not valid.</source>
+        <translation>Es gibt kein Diagramm: Das Geburtsdatum ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Vorhersage</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>Bild &amp;speichern …</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart Picture...</source>
+        <translation>Diagramm als Bild &amp;speichern …</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Chart Picture</source>
+        <translation>Diagramm als Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Forecast for %1</source>
+        <translation>Vorhersage für %1</translation>
+    </message>
+    <message>
+        <source>No forecast: the birth date in the fields is not valid.
+Correct it and press Submit.</source>
+        <translation>Keine Vorhersage: Das Geburtsdatum in den Feldern ist ungültig.
+Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
+    </message>
+    <message>
+        <source>forecast chart</source>
+        <translation>Vorhersagediagramm</translation>
+    </message>
+    <message>
+        <source>Save Forecast Chart</source>
+        <translation>Vorhersagediagramm speichern</translation>
+    </message>
+</context>
+<context>
+    <name>CGoToDateDlg</name>
+    <message>
+        <source>Go to Date</source>
+        <translation>Gehe zu Datum</translation>
+    </message>
+    <message>
+        <source>Show the sky of &amp;day:</source>
+        <translation>Himmel zeigen vom &amp;Tag:</translation>
+    </message>
+</context>
+<context>
+    <name>CHoroscopeDlg</name>
+    <message>
+        <source>&amp;Forecast...</source>
+        <translation>&amp;Vorhersage …</translation>
+    </message>
+    <message>
+        <source>&amp;Save Sky Picture...</source>
+        <translation>Himmel als Bild &amp;speichern …</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Sky Picture</source>
+        <translation>Himmel als Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;About Orvessa...</source>
+        <translation>&amp;Über Orvessa …</translation>
+    </message>
+    <message>
+        <source>&amp;Reading...</source>
+        <translation>&amp;Deutung …</translation>
+    </message>
+    <message>
+        <source>Today&apos;s date, %1, lies outside the years %2 to %3 that the sky of Orvessa covers. The sky and the ratings are shown for %4.</source>
+        <translation>Das heutige Datum, %1, liegt außerhalb der Jahre %2 bis %3, die der Himmel von Orvessa abdeckt. Himmel und Bewertungen werden für den %4 gezeigt.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>Sky at &amp;Birth</source>
+        <translation>Himmel bei &amp;Geburt</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Date...</source>
+        <translation>&amp;Gehe zu Datum …</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Himmel bei Geburt</translation>
+    </message>
+    <message>
+        <source>The sky of %1</source>
+        <translation>Der Himmel vom %1</translation>
+    </message>
+</context>
+<context>
+    <name>CRatingBar</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 von %3</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingDlg</name>
+    <message>
+        <source>the sky of %1</source>
+        <translation>den Himmel vom %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n days from %1 to %2</source>
+        <translation>
+            <numerusform>den %n Tag vom %1 bis %2</numerusform>
+            <numerusform>die %n Tage vom %1 bis %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Geboren am %1 (%2), bewertet für %3: Glück %4, Liebe %5, Geld %6.
+</translation>
+    </message>
+    <message>
+        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
+</source>
+        <translation>Jeder Balken zeigt den Mittelwert der Tage; so kam der Wert des ersten Tages zustande.
+</translation>
+    </message>
+    <message>
+        <source>
+On %1:
+</source>
+        <translation>
+Am %1:
+</translation>
+    </message>
+    <message>
+        <source>The mean of %1.
+</source>
+        <translation>Der Mittelwert über %1.
+</translation>
+    </message>
+    <message>
+        <source>On %1: %2</source>
+        <translation>Am %1: %2</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Deutung</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Print one JSON object.</source>
+        <translation>Ein JSON-Objekt ausgeben.</translation>
+    </message>
+    <message>
+        <source>The bodies and the zodiac constellations at DATE.</source>
+        <translation>Die Himmelskörper und die Tierkreissternbilder am DATUM.</translation>
+    </message>
+    <message>
+        <source>cannot render: no picture drawing in this process</source>
+        <translation>Zeichnen nicht möglich: Dieser Prozess kann keine Bilder zeichnen</translation>
+    </message>
+    <message>
+        <source>Usage: orvessa [COMMAND [ARGS]]</source>
+        <translation>Aufruf: orvessa [BEFEHL [ARGUMENTE]]</translation>
+    </message>
+    <message>
+        <source>%1 (see &apos;orvessa --help&apos;)</source>
+        <translation>%1 (siehe „orvessa --help“)</translation>
+    </message>
+    <message>
+        <source>The sky of DATE (YYYY-MM-DD, %1); default today.</source>
+        <translation>Der Himmel am DATUM (JJJJ-MM-TT, %1); Vorgabe: heute.</translation>
+    </message>
+    <message>
+        <source>--%1 given more than once</source>
+        <translation>--%1 mehrfach angegeben</translation>
+    </message>
+    <message>
+        <source>today&apos;s date lies outside the sky&apos;s %1; the sky of %2 is used</source>
+        <translation>das heutige Datum liegt außerhalb des Himmels (%1); der Himmel vom %2 wird verwendet</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Liebe</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
+--on DATE is taken as --from DATE.</source>
+        <translation>Glück, Liebe und Geld für jeden von N Tagen ab DATUM, für das Zeichen von GEBURT.
+--on DATUM gilt als --from DATUM.</translation>
+    </message>
+    <message>
+        <source>Print CSV: date,luck,love,money.</source>
+        <translation>CSV ausgeben: date,luck,love,money.</translation>
+    </message>
+    <message>
+        <source>Also draw the forecast as a chart into a PNG picture.</source>
+        <translation>Die Vorhersage zusätzlich als Diagramm in ein PNG-Bild zeichnen.</translation>
+    </message>
+    <message>
+        <source>--from and --on name the same day: give one</source>
+        <translation>--from und --on nennen denselben Tag: nur eines angeben</translation>
+    </message>
+    <message>
+        <source>--size is the size of a chart: give --chart FILE.png too</source>
+        <translation>--size ist die Größe eines Diagramms: auch --chart DATEI.png angeben</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot be given together</source>
+        <translation>--json und --csv können nicht zusammen angegeben werden</translation>
+    </message>
+    <message>
+        <source>Forecast for %1, born %2: 1 day from %3
+
+</source>
+        <translation>Vorhersage für %1, geboren %2: 1 Tag ab %3
+
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forecast for %1, born %2: %n days from %3
+
+</source>
+        <translation>
+            <numerusform>Vorhersage für %1, geboren %2: %n Tag ab %3
+
+</numerusform>
+            <numerusform>Vorhersage für %1, geboren %2: %n Tage ab %3
+
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>
+* the best day for that rating (the first, when several share the top value)
+</source>
+        <translation>
+* der beste Tag dieser Bewertung (der erste, wenn mehrere den Höchstwert teilen)
+</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart: no picture drawing in this process</source>
+        <translation>Diagramm nicht zeichenbar: Dieser Prozess kann keine Bilder zeichnen</translation>
+    </message>
+    <message>
+        <source>--period must be today, tomorrow, week or month (got %1)</source>
+        <translation>--period muss today, tomorrow, week oder month sein (erhalten: %1)</translation>
+    </message>
+    <message>
+        <source>--period %1 from %2 reaches past %3</source>
+        <translation>--period %1 ab %2 reicht über %3 hinaus</translation>
+    </message>
+    <message numerus="yes">
+        <source>--explain reads one day, but --period %1 has %n days</source>
+        <translation>
+            <numerusform>--explain deutet einen Tag, aber --period %1 hat %n Tag</numerusform>
+            <numerusform>--explain deutet einen Tag, aber --period %1 hat %n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means over a period from DATE. Several birth dates give one line each, in their order.</source>
+        <translation>Das Zeichen jeder GEBURT und die Bewertungen Glück, Liebe und Geld für den Himmel am DATUM oder ihre Mittelwerte über einen Zeitraum ab DATUM. Mehrere Geburtsdaten ergeben je eine Zeile, in ihrer Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>One JSON object per birth date, one per line.</source>
+        <translation>Ein JSON-Objekt je Geburtsdatum, eines pro Zeile.</translation>
+    </message>
+    <message>
+        <source>today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the end of its month); each rating is the mean of the days&apos; ratings. A period that reaches past %1 is refused.</source>
+        <translation>today (Vorgabe), tomorrow, week (die sieben Tage ab DATUM) oder month (DATUM bis Monatsende); jede Bewertung ist der Mittelwert der Tage. Ein Zeitraum über %1 hinaus wird abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Each rating term by term, and how far each body stands from the sign&apos;s centre and which aspect decided its term. One day only.</source>
+        <translation>Jede Bewertung Glied für Glied, dazu der Abstand jedes Himmelskörpers von der Mitte des Zeichens und der Aspekt, der sein Glied bestimmt. Nur für einen Tag.</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard input, one per line.</source>
+        <translation>Geburtsdatum, JJJJ-MM-TT (%1); mehrere sind möglich, - liest sie von der Standardeingabe, eines pro Zeile.</translation>
+    </message>
+    <message>
+        <source>--explain with several birth dates needs --json (one object a line)</source>
+        <translation>--explain mit mehreren Geburtsdaten braucht --json (ein Objekt pro Zeile)</translation>
+    </message>
+    <message>
+        <source>argument %1: </source>
+        <translation>Argument %1: </translation>
+    </message>
+    <message>
+        <source>%1 %2 Luck %3 Love %4 Money %5
+</source>
+        <translation>%1 %2 Glück %3 Liebe %4 Geld %5
+</translation>
+    </message>
+    <message>
+        <source>Birth date: %1
+Sky of:     %2
+</source>
+        <translation>Geburtsdatum: %1
+Himmel vom:   %2
+</translation>
+    </message>
+    <message>
+        <source>Period:     %1, 1 day from %2 to %3 (the mean of each rating)
+</source>
+        <translation>Zeitraum:     %1, 1 Tag vom %2 bis %3 (Mittelwert jeder Bewertung)
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Period:     %1, %n days from %2 to %3 (the mean of each rating)
+</source>
+        <translation>
+            <numerusform>Zeitraum:     %1, %n Tag vom %2 bis %3 (Mittelwert jeder Bewertung)
+</numerusform>
+            <numerusform>Zeitraum:     %1, %n Tage vom %2 bis %3 (Mittelwert jeder Bewertung)
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign:       %1
+Luck:       %2
+Love:       %3
+Money:      %4
+</source>
+        <translation>Zeichen:      %1
+Glück:        %2
+Liebe:        %3
+Geld:         %4
+</translation>
+    </message>
+    <message>
+        <source>
+Why, on %1:
+</source>
+        <translation>
+Warum, am %1:
+</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart: no fonts without a GUI application</source>
+        <translation>Diagramm nicht zeichenbar: ohne GUI-Anwendung keine Schriften</translation>
+    </message>
+    <message>
+        <source>Draws the sky of DATE off-screen into a PNG picture.</source>
+        <translation>Zeichnet den Himmel am DATUM ohne Bildschirm in ein PNG-Bild.</translation>
+    </message>
+    <message>
+        <source>The picture to write.</source>
+        <translation>Das zu schreibende Bild.</translation>
+    </message>
+    <message>
+        <source>cannot draw off-screen: %1</source>
+        <translation>Zeichnen ohne Bildschirm nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Sky of %1 (day number %2)
+
+</source>
+        <translation>Himmel vom %1 (Tag Nummer %2)
+
+</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Körper</translation>
+    </message>
+    <message>
+        <source>x (AU)</source>
+        <translation>x (AE)</translation>
+    </message>
+    <message>
+        <source>y (AU)</source>
+        <translation>y (AE)</translation>
+    </message>
+    <message>
+        <source>z (AU)</source>
+        <translation>z (AE)</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>latitude</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>
+Longitude and latitude: degrees, as seen from the Earth.
+
+</source>
+        <translation>
+Länge und Breite: Grad, von der Erde aus gesehen.
+
+</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Zeichen</translation>
+    </message>
+    <message>
+        <source>Constellation</source>
+        <translation>Sternbild</translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>ring</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>stars</source>
+        <translation>Sterne</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>unbekannter Befehl %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <source>%1 stands before the command %2, which must come first</source>
+        <translation>%1 steht vor dem Befehl %2, der zuerst kommen muss</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>kein Befehl angegeben</translation>
+    </message>
+    <message>
+        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
+Run without arguments to open the window.
+
+Commands:
+  %1
+      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
+      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
+      --period rates tomorrow, a week or the rest of the month, and
+      --explain shows each rating term by term. BIRTH - reads birth
+      dates from standard input, one per line.
+  sky [--on DATE] [--json]
+      The Earth, the Sun and four planets at DATE, and the twelve
+      zodiac constellations.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Draws the sky of DATE off-screen into a PNG picture.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Luck, Love and Money for each of N days (1-%6, default %7) from
+      DATE, best days marked; --chart draws them into a PNG picture.
+
+BIRTH is YYYY-MM-DD with %2.
+DATE is YYYY-MM-DD from %3; the default is today.
+Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
+</source>
+        <translation>Orvessa zeigt ein persönliches Horoskop neben einer animierten 3D-Ansicht des Himmels.
+Ohne Argumente öffnet sich das Fenster.
+
+Befehle:
+  %1
+      Das Tierkreiszeichen jeder GEBURT und die Bewertungen Glück, Liebe
+      und Geld (0-100) für den Himmel am DATUM, wie „Berechnen“ im Fenster;
+      --period bewertet morgen, eine Woche oder den Rest des Monats,
+      --explain zeigt jede Bewertung Glied für Glied. BIRTH - liest
+      Geburtsdaten von der Standardeingabe, eines pro Zeile.
+  sky [--on DATE] [--json]
+      Die Erde, die Sonne und vier Planeten am DATUM und die zwölf
+      Tierkreissternbilder.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Zeichnet den Himmel am DATUM ohne Bildschirm in ein PNG-Bild.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Glück, Liebe und Geld für jeden von N Tagen (1-%6, Vorgabe %7) ab
+      DATUM, beste Tage markiert; --chart zeichnet sie in ein PNG-Bild.
+
+BIRTH ist JJJJ-MM-TT mit %2.
+DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
+„orvessa BEFEHL --help“ zeigt die Optionen eines Befehls.
+</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1).</source>
+        <translation>Geburtsdatum, JJJJ-MM-TT (%1).</translation>
+    </message>
+    <message>
+        <source>The first day (YYYY-MM-DD, %1); default today.</source>
+        <translation>Der erste Tag (JJJJ-MM-TT, %1); Vorgabe: heute.</translation>
+    </message>
+    <message>
+        <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
+        <translation>Wie viele Tage, 1 bis %1 (Vorgabe %2); der letzte darf nicht nach %3 liegen.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (default %1x%2).</source>
+        <translation>Größe des Diagramms in Pixeln (Vorgabe %1x%2).</translation>
+    </message>
+    <message>
+        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
+        <translation>Zum Zeichen von GEBURT drehen (JJJJ-MM-TT).</translation>
+    </message>
+    <message>
+        <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
+        <translation>Bildgröße in Pixeln, jede Seite 1 bis %1 (Vorgabe %2x%3).</translation>
+    </message>
+    <message>
+        <source>View from above the ecliptic, %1..%2 (default %3).</source>
+        <translation>Blick von oberhalb der Ekliptik, %1..%2 (Vorgabe %3).</translation>
+    </message>
+    <message>
+        <source>Ecliptic longitude facing the viewer, %1..%2 degrees.</source>
+        <translation>Ekliptikale Länge zum Betrachter hin, %1..%2 Grad.</translation>
+    </message>
+    <message>
+        <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
+        <translation>Tage der Planetenspuren vor DATUM, 0..%1 (Vorgabe %2).</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>Forecast</source>
+        <translation>Vorhersage</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Diesen Monat</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Morgen</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Liebe</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Verfolgen</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>TT</translation>
+    </message>
+    <message>
+        <source>YY</source>
+        <translation>JJ</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Berechnen</translation>
+    </message>
+    <message>
+        <source>Horoscope</source>
+        <translation>Horoskop</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Trace Date:</source>
+        <translation>Verfolgt:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Orvessa</source>
+        <translation>Über Orvessa</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Himmel bei Geburt</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+</context>
+<context>
+    <name>RatingExplanation</name>
+    <message>
+        <source>conjunction</source>
+        <translation>Konjunktion</translation>
+    </message>
+    <message>
+        <source>semi-sextile</source>
+        <translation>Halbsextil</translation>
+    </message>
+    <message>
+        <source>semi-square</source>
+        <translation>Halbquadrat</translation>
+    </message>
+    <message>
+        <source>sextile</source>
+        <translation>Sextil</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>trine</source>
+        <translation>Trigon</translation>
+    </message>
+    <message>
+        <source>sesquiquadrate</source>
+        <translation>Anderthalbquadrat</translation>
+    </message>
+    <message>
+        <source>quincunx</source>
+        <translation>Quincunx</translation>
+    </message>
+    <message>
+        <source>opposition</source>
+        <translation>Opposition</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Liebe</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Merkur</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>Basis</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>birth</source>
+        <translation>Geburt</translation>
+    </message>
+    <message>
+        <source>, shown as %d</source>
+        <translation>, angezeigt als %d</translation>
+    </message>
+    <message>
+        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
+        <translation>%s steht %.1f Grad von der Mitte von %s; der Aspekt %s (%d Grad) bestimmt seinen Faktor, %+.2f</translation>
+    </message>
+    <message>
+        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
+        <translation>; Breite %.1f Grad gegenüber %.1f der Mitte, Verhältnis %+.2f</translation>
+    </message>
+    <message>
+        <source>; term %s%d.</source>
+        <translation>; Glied %s%d.</translation>
+    </message>
+    <message>
+        <source>
+Seen from the Sun (the Sun itself counts as longitude 0):
+</source>
+        <translation>
+Von der Sonne aus gesehen (die Sonne selbst zählt als Länge 0):
+</translation>
+    </message>
+</context>
+<context>
+    <name>SkyBodies</name>
+    <message>
+        <source>EARTH</source>
+        <translation>ERDE</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>SONNE</translation>
+    </message>
+    <message>
+        <source>MERCURY</source>
+        <translation>MERKUR</translation>
+    </message>
+    <message>
+        <source>VENUS</source>
+        <translation>VENUS</translation>
+    </message>
+    <message>
+        <source>MARS</source>
+        <translation>MARS</translation>
+    </message>
+    <message>
+        <source>JUPITER</source>
+        <translation>JUPITER</translation>
+    </message>
+</context>
+<context>
+    <name>SkyPictureExport</name>
+    <message>
+        <source>There is no sky picture to take: the 3-D view is not shown.</source>
+        <translation>Es gibt kein Himmelsbild: Die 3D-Ansicht wird nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>sky picture</source>
+        <translation>Himmelsbild</translation>
+    </message>
+    <message>
+        <source>Save Sky Picture</source>
+        <translation>Himmelsbild speichern</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
+        <translation>%1 konnte nicht unter „%2“ gespeichert werden: %3.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ZodiacSigns</name>
+    <message>
+        <source>AQUARIUS </source>
+        <translation>WASSERMANN</translation>
+    </message>
+    <message>
+        <source>PISCES </source>
+        <translation>FISCHE</translation>
+    </message>
+    <message>
+        <source>ARIES </source>
+        <translation>WIDDER</translation>
+    </message>
+    <message>
+        <source>TAURUS </source>
+        <translation>STIER</translation>
+    </message>
+    <message>
+        <source>GEMINI </source>
+        <translation>ZWILLINGE</translation>
+    </message>
+    <message>
+        <source>CANCER </source>
+        <translation>KREBS</translation>
+    </message>
+    <message>
+        <source>LEO </source>
+        <translation>LÖWE</translation>
+    </message>
+    <message>
+        <source>VIRGO </source>
+        <translation>JUNGFRAU</translation>
+    </message>
+    <message>
+        <source>LIBRA </source>
+        <translation>WAAGE</translation>
+    </message>
+    <message>
+        <source>SCORPIO </source>
+        <translation>SKORPION</translation>
+    </message>
+    <message>
+        <source>SAGGITTARIUS </source>
+        <translation>SCHÜTZE</translation>
+    </message>
+    <message>
+        <source>CAPRICORN </source>
+        <translation>STEINBOCK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,976 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Orvessa Version %1</source>
+        <translation>Orvessa versión %1</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Introduzca un número entero.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Introduzca un número entero entre %1 y %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CDatePanel</name>
+    <message>
+        <source>Today&apos;s date</source>
+        <translation>Fecha de hoy</translation>
+    </message>
+    <message>
+        <source>Todays date: %1</source>
+        <translation>Hoy: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CForecastChart</name>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amor</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>%1 (today)</source>
+        <translation>%1 (hoy)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (best)</source>
+        <translation>%1 (mejor)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <translation>%1, nacido el %2</translation>
+    </message>
+    <message>
+        <source>best day</source>
+        <translation>mejor día</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+</context>
+<context>
+    <name>CForecastChartWidget</name>
+    <message>
+        <source>Forecast chart</source>
+        <translation>Gráfico del pronóstico</translation>
+    </message>
+    <message numerus="yes">
+        <source>Luck, Love and Money for %n days; the arrow keys move from day to day.</source>
+        <translation>
+            <numerusform>Suerte, amor y dinero para %n día; las flechas pasan de un día a otro.</numerusform>
+            <numerusform>Suerte, amor y dinero para %n días; las flechas pasan de un día a otro.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CForecastView</name>
+    <message>
+        <source>There is no chart to take: the birth date is not valid.</source>
+        <translation>No hay gráfico que tomar: la fecha de nacimiento no es válida.</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Pronóstico</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>&amp;Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart Picture...</source>
+        <translation>&amp;Guardar el gráfico como imagen…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Chart Picture</source>
+        <translation>&amp;Copiar el gráfico como imagen</translation>
+    </message>
+    <message>
+        <source>Forecast for %1</source>
+        <translation>Pronóstico para %1</translation>
+    </message>
+    <message>
+        <source>No forecast: the birth date in the fields is not valid.
+Correct it and press Submit.</source>
+        <translation>Sin pronóstico: la fecha de nacimiento de los campos no es válida.
+Corríjala y pulse «Enviar».</translation>
+    </message>
+    <message>
+        <source>forecast chart</source>
+        <translation>gráfico del pronóstico</translation>
+    </message>
+    <message>
+        <source>Save Forecast Chart</source>
+        <translation>Guardar el gráfico del pronóstico</translation>
+    </message>
+</context>
+<context>
+    <name>CGoToDateDlg</name>
+    <message>
+        <source>Go to Date</source>
+        <translation>Ir a la fecha</translation>
+    </message>
+    <message>
+        <source>Show the sky of &amp;day:</source>
+        <translation>Mostrar el cielo del &amp;día:</translation>
+    </message>
+</context>
+<context>
+    <name>CHoroscopeDlg</name>
+    <message>
+        <source>&amp;Forecast...</source>
+        <translation>&amp;Pronóstico…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Sky Picture...</source>
+        <translation>&amp;Guardar imagen del cielo…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Sky Picture</source>
+        <translation>&amp;Copiar imagen del cielo</translation>
+    </message>
+    <message>
+        <source>&amp;About Orvessa...</source>
+        <translation>&amp;Acerca de Orvessa…</translation>
+    </message>
+    <message>
+        <source>&amp;Reading...</source>
+        <translation>&amp;Lectura…</translation>
+    </message>
+    <message>
+        <source>Today&apos;s date, %1, lies outside the years %2 to %3 that the sky of Orvessa covers. The sky and the ratings are shown for %4.</source>
+        <translation>La fecha de hoy, %1, está fuera de los años %2 a %3 que abarca el cielo de Orvessa. El cielo y las valoraciones se muestran para el %4.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocida</translation>
+    </message>
+    <message>
+        <source>Sky at &amp;Birth</source>
+        <translation>Cielo al &amp;nacer</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Date...</source>
+        <translation>&amp;Ir a la fecha…</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Cielo al nacer</translation>
+    </message>
+    <message>
+        <source>The sky of %1</source>
+        <translation>El cielo del %1</translation>
+    </message>
+</context>
+<context>
+    <name>CRatingBar</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 de %3</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingDlg</name>
+    <message>
+        <source>the sky of %1</source>
+        <translation>el cielo del %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n days from %1 to %2</source>
+        <translation>
+            <numerusform>el %n día del %1 al %2</numerusform>
+            <numerusform>los %n días del %1 al %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Nacido el %1 (%2), valorado para %3: suerte %4, amor %5, dinero %6.
+</translation>
+    </message>
+    <message>
+        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
+</source>
+        <translation>Cada barra muestra la media de las valoraciones de los días; así se obtuvo la del primer día.
+</translation>
+    </message>
+    <message>
+        <source>
+On %1:
+</source>
+        <translation>
+El %1:
+</translation>
+    </message>
+    <message>
+        <source>The mean of %1.
+</source>
+        <translation>La media de %1.
+</translation>
+    </message>
+    <message>
+        <source>On %1: %2</source>
+        <translation>El %1: %2</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Print one JSON object.</source>
+        <translation>Imprime un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>The bodies and the zodiac constellations at DATE.</source>
+        <translation>Los astros y las constelaciones del zodiaco en FECHA.</translation>
+    </message>
+    <message>
+        <source>cannot render: no picture drawing in this process</source>
+        <translation>no se puede dibujar: este proceso no dibuja imágenes</translation>
+    </message>
+    <message>
+        <source>Usage: orvessa [COMMAND [ARGS]]</source>
+        <translation>Uso: orvessa [ORDEN [ARGUMENTOS]]</translation>
+    </message>
+    <message>
+        <source>%1 (see &apos;orvessa --help&apos;)</source>
+        <translation>%1 (véase «orvessa --help»)</translation>
+    </message>
+    <message>
+        <source>The sky of DATE (YYYY-MM-DD, %1); default today.</source>
+        <translation>El cielo en FECHA (AAAA-MM-DD, %1); por omisión, hoy.</translation>
+    </message>
+    <message>
+        <source>--%1 given more than once</source>
+        <translation>--%1 indicado más de una vez</translation>
+    </message>
+    <message>
+        <source>today&apos;s date lies outside the sky&apos;s %1; the sky of %2 is used</source>
+        <translation>la fecha de hoy está fuera del cielo (%1); se usa el cielo del %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amor</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
+--on DATE is taken as --from DATE.</source>
+        <translation>Suerte, amor y dinero para cada uno de N días desde FECHA, para el signo de NACIMIENTO.
+--on FECHA equivale a --from FECHA.</translation>
+    </message>
+    <message>
+        <source>Print CSV: date,luck,love,money.</source>
+        <translation>Imprime CSV: date,luck,love,money.</translation>
+    </message>
+    <message>
+        <source>Also draw the forecast as a chart into a PNG picture.</source>
+        <translation>Dibuja además el pronóstico como gráfico en una imagen PNG.</translation>
+    </message>
+    <message>
+        <source>--from and --on name the same day: give one</source>
+        <translation>--from y --on indican el mismo día: indique solo uno</translation>
+    </message>
+    <message>
+        <source>--size is the size of a chart: give --chart FILE.png too</source>
+        <translation>--size es el tamaño de un gráfico: indique también --chart ARCHIVO.png</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot be given together</source>
+        <translation>--json y --csv no pueden indicarse juntos</translation>
+    </message>
+    <message>
+        <source>Forecast for %1, born %2: 1 day from %3
+
+</source>
+        <translation>Pronóstico para %1, nacido el %2: 1 día desde %3
+
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forecast for %1, born %2: %n days from %3
+
+</source>
+        <translation>
+            <numerusform>Pronóstico para %1, nacido el %2: %n día desde %3
+
+</numerusform>
+            <numerusform>Pronóstico para %1, nacido el %2: %n días desde %3
+
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>
+* the best day for that rating (the first, when several share the top value)
+</source>
+        <translation>
+* el mejor día de esa valoración (el primero, si varios comparten el valor máximo)
+</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart: no picture drawing in this process</source>
+        <translation>no se puede dibujar el gráfico: este proceso no dibuja imágenes</translation>
+    </message>
+    <message>
+        <source>--period must be today, tomorrow, week or month (got %1)</source>
+        <translation>--period debe ser today, tomorrow, week o month (se recibió %1)</translation>
+    </message>
+    <message>
+        <source>--period %1 from %2 reaches past %3</source>
+        <translation>--period %1 desde %2 pasa de %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>--explain reads one day, but --period %1 has %n days</source>
+        <translation>
+            <numerusform>--explain lee un solo día, pero --period %1 tiene %n día</numerusform>
+            <numerusform>--explain lee un solo día, pero --period %1 tiene %n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means over a period from DATE. Several birth dates give one line each, in their order.</source>
+        <translation>El signo de cada NACIMIENTO y las valoraciones de suerte, amor y dinero para el cielo en FECHA, o sus medias en un periodo desde FECHA. Varias fechas de nacimiento dan una línea cada una, en su orden.</translation>
+    </message>
+    <message>
+        <source>One JSON object per birth date, one per line.</source>
+        <translation>Un objeto JSON por fecha de nacimiento, uno por línea.</translation>
+    </message>
+    <message>
+        <source>today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the end of its month); each rating is the mean of the days&apos; ratings. A period that reaches past %1 is refused.</source>
+        <translation>today (por omisión), tomorrow, week (los siete días desde FECHA) o month (de FECHA al final de su mes); cada valoración es la media de las de los días. Se rechaza un periodo que pase de %1.</translation>
+    </message>
+    <message>
+        <source>Each rating term by term, and how far each body stands from the sign&apos;s centre and which aspect decided its term. One day only.</source>
+        <translation>Cada valoración término a término, la distancia de cada astro al centro del signo y el aspecto que decidió su término. Solo un día.</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard input, one per line.</source>
+        <translation>Fecha de nacimiento, AAAA-MM-DD (%1); se pueden dar varias, y - las lee de la entrada estándar, una por línea.</translation>
+    </message>
+    <message>
+        <source>--explain with several birth dates needs --json (one object a line)</source>
+        <translation>--explain con varias fechas de nacimiento necesita --json (un objeto por línea)</translation>
+    </message>
+    <message>
+        <source>argument %1: </source>
+        <translation>argumento %1: </translation>
+    </message>
+    <message>
+        <source>%1 %2 Luck %3 Love %4 Money %5
+</source>
+        <translation>%1 %2 Suerte %3 Amor %4 Dinero %5
+</translation>
+    </message>
+    <message>
+        <source>Birth date: %1
+Sky of:     %2
+</source>
+        <translation>Nacimiento: %1
+Cielo del:  %2
+</translation>
+    </message>
+    <message>
+        <source>Period:     %1, 1 day from %2 to %3 (the mean of each rating)
+</source>
+        <translation>Periodo:    %1, 1 día del %2 al %3 (media de cada valoración)
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Period:     %1, %n days from %2 to %3 (the mean of each rating)
+</source>
+        <translation>
+            <numerusform>Periodo:    %1, %n día del %2 al %3 (media de cada valoración)
+</numerusform>
+            <numerusform>Periodo:    %1, %n días del %2 al %3 (media de cada valoración)
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign:       %1
+Luck:       %2
+Love:       %3
+Money:      %4
+</source>
+        <translation>Signo:      %1
+Suerte:     %2
+Amor:       %3
+Dinero:     %4
+</translation>
+    </message>
+    <message>
+        <source>
+Why, on %1:
+</source>
+        <translation>
+Por qué, el %1:
+</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart: no fonts without a GUI application</source>
+        <translation>no se puede dibujar el gráfico: no hay fuentes sin aplicación gráfica</translation>
+    </message>
+    <message>
+        <source>Draws the sky of DATE off-screen into a PNG picture.</source>
+        <translation>Dibuja el cielo en FECHA fuera de pantalla en una imagen PNG.</translation>
+    </message>
+    <message>
+        <source>The picture to write.</source>
+        <translation>La imagen que se escribe.</translation>
+    </message>
+    <message>
+        <source>cannot draw off-screen: %1</source>
+        <translation>no se puede dibujar fuera de pantalla: %1</translation>
+    </message>
+    <message>
+        <source>Sky of %1 (day number %2)
+
+</source>
+        <translation>Cielo del %1 (día número %2)
+
+</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Astro</translation>
+    </message>
+    <message>
+        <source>x (AU)</source>
+        <translation>x (ua)</translation>
+    </message>
+    <message>
+        <source>y (AU)</source>
+        <translation>y (ua)</translation>
+    </message>
+    <message>
+        <source>z (AU)</source>
+        <translation>z (ua)</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>longitud</translation>
+    </message>
+    <message>
+        <source>latitude</source>
+        <translation>latitud</translation>
+    </message>
+    <message>
+        <source>
+Longitude and latitude: degrees, as seen from the Earth.
+
+</source>
+        <translation>
+Longitud y latitud: grados, vistas desde la Tierra.
+
+</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signo</translation>
+    </message>
+    <message>
+        <source>Constellation</source>
+        <translation>Constelación</translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation>radio</translation>
+    </message>
+    <message>
+        <source>ring</source>
+        <translation>anillo</translation>
+    </message>
+    <message>
+        <source>stars</source>
+        <translation>estrellas</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>orden desconocida %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>%1 stands before the command %2, which must come first</source>
+        <translation>%1 va antes de la orden %2, que debe ir primero</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no se indicó ninguna orden</translation>
+    </message>
+    <message>
+        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
+Run without arguments to open the window.
+
+Commands:
+  %1
+      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
+      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
+      --period rates tomorrow, a week or the rest of the month, and
+      --explain shows each rating term by term. BIRTH - reads birth
+      dates from standard input, one per line.
+  sky [--on DATE] [--json]
+      The Earth, the Sun and four planets at DATE, and the twelve
+      zodiac constellations.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Draws the sky of DATE off-screen into a PNG picture.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Luck, Love and Money for each of N days (1-%6, default %7) from
+      DATE, best days marked; --chart draws them into a PNG picture.
+
+BIRTH is YYYY-MM-DD with %2.
+DATE is YYYY-MM-DD from %3; the default is today.
+Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
+</source>
+        <translation>Orvessa ofrece un horóscopo personal junto a una vista 3D animada del cielo.
+Sin argumentos, abre la ventana.
+
+Órdenes:
+  %1
+      El signo del zodiaco de cada NACIMIENTO (BIRTH) y las valoraciones de
+      suerte, amor y dinero (0-100) para el cielo en FECHA, como «Enviar»;
+      --period valora mañana, una semana o el resto del mes, y
+      --explain muestra cada valoración término a término. BIRTH - lee
+      fechas de nacimiento de la entrada estándar, una por línea.
+  sky [--on DATE] [--json]
+      La Tierra, el Sol y cuatro planetas en FECHA, y las doce
+      constelaciones del zodiaco.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Dibuja el cielo en FECHA fuera de pantalla en una imagen PNG.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Suerte, amor y dinero para cada uno de N días (1-%6, %7 por omisión)
+      desde FECHA, con los mejores días marcados; --chart los dibuja en
+      una imagen PNG.
+
+BIRTH es AAAA-MM-DD con %2.
+DATE es AAAA-MM-DD de %3; por omisión, hoy.
+«orvessa ORDEN --help» muestra las opciones de una orden.
+</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1).</source>
+        <translation>Fecha de nacimiento, AAAA-MM-DD (%1).</translation>
+    </message>
+    <message>
+        <source>The first day (YYYY-MM-DD, %1); default today.</source>
+        <translation>El primer día (AAAA-MM-DD, %1); por omisión, hoy.</translation>
+    </message>
+    <message>
+        <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
+        <translation>Cuántos días, de 1 a %1 (%2 por omisión); el último no debe pasar de %3.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (default %1x%2).</source>
+        <translation>Tamaño del gráfico en píxeles (%1x%2 por omisión).</translation>
+    </message>
+    <message>
+        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
+        <translation>Girar hacia el signo de NACIMIENTO (AAAA-MM-DD).</translation>
+    </message>
+    <message>
+        <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
+        <translation>Tamaño de la imagen en píxeles, cada lado de 1 a %1 (%2x%3 por omisión).</translation>
+    </message>
+    <message>
+        <source>View from above the ecliptic, %1..%2 (default %3).</source>
+        <translation>Vista desde encima de la eclíptica, %1..%2 (%3 por omisión).</translation>
+    </message>
+    <message>
+        <source>Ecliptic longitude facing the viewer, %1..%2 degrees.</source>
+        <translation>Longitud eclíptica frente al observador, %1..%2 grados.</translation>
+    </message>
+    <message>
+        <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
+        <translation>Días de estelas de los planetas antes de FECHA, 0..%1 (%2 por omisión).</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>Forecast</source>
+        <translation>Pronóstico</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Mañana</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amor</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>YY</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <translation>Nacimiento:</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Horoscope</source>
+        <translation>Horóscopo</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Trace Date:</source>
+        <translation>Seguido:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>About Orvessa</source>
+        <translation>Acerca de Orvessa</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Cielo al nacer</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+</context>
+<context>
+    <name>RatingExplanation</name>
+    <message>
+        <source>conjunction</source>
+        <translation>conjunción</translation>
+    </message>
+    <message>
+        <source>semi-sextile</source>
+        <translation>semisextil</translation>
+    </message>
+    <message>
+        <source>semi-square</source>
+        <translation>semicuadratura</translation>
+    </message>
+    <message>
+        <source>sextile</source>
+        <translation>sextil</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>cuadratura</translation>
+    </message>
+    <message>
+        <source>trine</source>
+        <translation>trígono</translation>
+    </message>
+    <message>
+        <source>sesquiquadrate</source>
+        <translation>sesquicuadratura</translation>
+    </message>
+    <message>
+        <source>quincunx</source>
+        <translation>quincuncio</translation>
+    </message>
+    <message>
+        <source>opposition</source>
+        <translation>oposición</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amor</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercurio</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Marte</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Júpiter</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>birth</source>
+        <translation>nacimiento</translation>
+    </message>
+    <message>
+        <source>, shown as %d</source>
+        <translation>, se muestra %d</translation>
+    </message>
+    <message>
+        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
+        <translation>%s está a %.1f grados del centro de %s; el aspecto %s (%d grados) decide su factor, %+.2f</translation>
+    </message>
+    <message>
+        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
+        <translation>; latitud %.1f grados frente a %.1f del centro, razón %+.2f</translation>
+    </message>
+    <message>
+        <source>; term %s%d.</source>
+        <translation>; término %s%d.</translation>
+    </message>
+    <message>
+        <source>
+Seen from the Sun (the Sun itself counts as longitude 0):
+</source>
+        <translation>
+Visto desde el Sol (el propio Sol cuenta como longitud 0):
+</translation>
+    </message>
+</context>
+<context>
+    <name>SkyBodies</name>
+    <message>
+        <source>EARTH</source>
+        <translation>TIERRA</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>SOL</translation>
+    </message>
+    <message>
+        <source>MERCURY</source>
+        <translation>MERCURIO</translation>
+    </message>
+    <message>
+        <source>VENUS</source>
+        <translation>VENUS</translation>
+    </message>
+    <message>
+        <source>MARS</source>
+        <translation>MARTE</translation>
+    </message>
+    <message>
+        <source>JUPITER</source>
+        <translation>JÚPITER</translation>
+    </message>
+</context>
+<context>
+    <name>SkyPictureExport</name>
+    <message>
+        <source>There is no sky picture to take: the 3-D view is not shown.</source>
+        <translation>No hay imagen del cielo que tomar: la vista 3D no se muestra.</translation>
+    </message>
+    <message>
+        <source>sky picture</source>
+        <translation>imagen del cielo</translation>
+    </message>
+    <message>
+        <source>Save Sky Picture</source>
+        <translation>Guardar imagen del cielo</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
+        <translation>No se pudo guardar «%1» en «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ZodiacSigns</name>
+    <message>
+        <source>AQUARIUS </source>
+        <translation>ACUARIO</translation>
+    </message>
+    <message>
+        <source>PISCES </source>
+        <translation>PISCIS</translation>
+    </message>
+    <message>
+        <source>ARIES </source>
+        <translation>ARIES</translation>
+    </message>
+    <message>
+        <source>TAURUS </source>
+        <translation>TAURO</translation>
+    </message>
+    <message>
+        <source>GEMINI </source>
+        <translation>GÉMINIS</translation>
+    </message>
+    <message>
+        <source>CANCER </source>
+        <translation>CÁNCER</translation>
+    </message>
+    <message>
+        <source>LEO </source>
+        <translation>LEO</translation>
+    </message>
+    <message>
+        <source>VIRGO </source>
+        <translation>VIRGO</translation>
+    </message>
+    <message>
+        <source>LIBRA </source>
+        <translation>LIBRA</translation>
+    </message>
+    <message>
+        <source>SCORPIO </source>
+        <translation>ESCORPIO</translation>
+    </message>
+    <message>
+        <source>SAGGITTARIUS </source>
+        <translation>SAGITARIO</translation>
+    </message>
+    <message>
+        <source>CAPRICORN </source>
+        <translation>CAPRICORNIO</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,976 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Orvessa Version %1</source>
+        <translation>Orvessa version %1</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Veuillez saisir un nombre entier.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Veuillez saisir un nombre entier entre %1 et %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CDatePanel</name>
+    <message>
+        <source>Today&apos;s date</source>
+        <translation>Date du jour</translation>
+    </message>
+    <message>
+        <source>Todays date: %1</source>
+        <translation>Aujourd&apos;hui : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CForecastChart</name>
+    <message>
+        <source>Luck</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amour</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>%1 (today)</source>
+        <translation>%1 (aujourd&apos;hui)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (best)</source>
+        <translation>%1 (meilleur)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <translation>%1, né(e) le %2</translation>
+    </message>
+    <message>
+        <source>best day</source>
+        <translation>meilleur jour</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+</context>
+<context>
+    <name>CForecastChartWidget</name>
+    <message>
+        <source>Forecast chart</source>
+        <translation>Graphique des prévisions</translation>
+    </message>
+    <message numerus="yes">
+        <source>Luck, Love and Money for %n days; the arrow keys move from day to day.</source>
+        <translation>
+            <numerusform>Chance, amour et argent sur %n jour ; les flèches passent d’un jour à l’autre.</numerusform>
+            <numerusform>Chance, amour et argent sur %n jours ; les flèches passent d’un jour à l’autre.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CForecastView</name>
+    <message>
+        <source>There is no chart to take: the birth date is not valid.</source>
+        <translation>Aucun graphique à prendre : la date de naissance n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Prévisions</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>&amp;Copier l’image</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart Picture...</source>
+        <translation>&amp;Enregistrer le graphique en image…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Chart Picture</source>
+        <translation>&amp;Copier le graphique en image</translation>
+    </message>
+    <message>
+        <source>Forecast for %1</source>
+        <translation>Prévisions pour %1</translation>
+    </message>
+    <message>
+        <source>No forecast: the birth date in the fields is not valid.
+Correct it and press Submit.</source>
+        <translation>Pas de prévisions : la date de naissance saisie n’est pas valide.
+Corrigez-la puis cliquez sur « Valider ».</translation>
+    </message>
+    <message>
+        <source>forecast chart</source>
+        <translation>graphique des prévisions</translation>
+    </message>
+    <message>
+        <source>Save Forecast Chart</source>
+        <translation>Enregistrer le graphique des prévisions</translation>
+    </message>
+</context>
+<context>
+    <name>CGoToDateDlg</name>
+    <message>
+        <source>Go to Date</source>
+        <translation>Aller à la date</translation>
+    </message>
+    <message>
+        <source>Show the sky of &amp;day:</source>
+        <translation>Afficher le ciel du &amp;jour :</translation>
+    </message>
+</context>
+<context>
+    <name>CHoroscopeDlg</name>
+    <message>
+        <source>&amp;Forecast...</source>
+        <translation>&amp;Prévisions…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Sky Picture...</source>
+        <translation>&amp;Enregistrer l’image du ciel…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Sky Picture</source>
+        <translation>&amp;Copier l’image du ciel</translation>
+    </message>
+    <message>
+        <source>&amp;About Orvessa...</source>
+        <translation>À &amp;propos d’Orvessa…</translation>
+    </message>
+    <message>
+        <source>&amp;Reading...</source>
+        <translation>&amp;Lecture…</translation>
+    </message>
+    <message>
+        <source>Today&apos;s date, %1, lies outside the years %2 to %3 that the sky of Orvessa covers. The sky and the ratings are shown for %4.</source>
+        <translation>La date du jour, %1, est en dehors des années %2 à %3 que couvre le ciel d’Orvessa. Le ciel et les notes sont affichés pour le %4.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnue</translation>
+    </message>
+    <message>
+        <source>Sky at &amp;Birth</source>
+        <translation>Ciel de &amp;naissance</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Date...</source>
+        <translation>&amp;Aller à la date…</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Ciel de naissance</translation>
+    </message>
+    <message>
+        <source>The sky of %1</source>
+        <translation>Le ciel du %1</translation>
+    </message>
+</context>
+<context>
+    <name>CRatingBar</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1 : %2 sur %3</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingDlg</name>
+    <message>
+        <source>the sky of %1</source>
+        <translation>le ciel du %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n days from %1 to %2</source>
+        <translation>
+            <numerusform>le %n jour du %1 au %2</numerusform>
+            <numerusform>les %n jours du %1 au %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Né(e) le %1 (%2), noté pour %3 : chance %4, amour %5, argent %6.
+</translation>
+    </message>
+    <message>
+        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
+</source>
+        <translation>Chaque barre montre la moyenne des notes des jours ; voici comment celle du premier jour a été obtenue.
+</translation>
+    </message>
+    <message>
+        <source>
+On %1:
+</source>
+        <translation>
+Le %1 :
+</translation>
+    </message>
+    <message>
+        <source>The mean of %1.
+</source>
+        <translation>La moyenne sur %1.
+</translation>
+    </message>
+    <message>
+        <source>On %1: %2</source>
+        <translation>Le %1 : %2</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lecture</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Print one JSON object.</source>
+        <translation>Affiche un objet JSON.</translation>
+    </message>
+    <message>
+        <source>The bodies and the zodiac constellations at DATE.</source>
+        <translation>Les astres et les constellations du zodiaque à la DATE.</translation>
+    </message>
+    <message>
+        <source>cannot render: no picture drawing in this process</source>
+        <translation>rendu impossible : ce processus ne dessine pas d’images</translation>
+    </message>
+    <message>
+        <source>Usage: orvessa [COMMAND [ARGS]]</source>
+        <translation>Utilisation : orvessa [COMMANDE [ARGUMENTS]]</translation>
+    </message>
+    <message>
+        <source>%1 (see &apos;orvessa --help&apos;)</source>
+        <translation>%1 (voir « orvessa --help »)</translation>
+    </message>
+    <message>
+        <source>The sky of DATE (YYYY-MM-DD, %1); default today.</source>
+        <translation>Le ciel à la DATE (AAAA-MM-JJ, %1) ; par défaut aujourd’hui.</translation>
+    </message>
+    <message>
+        <source>--%1 given more than once</source>
+        <translation>--%1 donné plusieurs fois</translation>
+    </message>
+    <message>
+        <source>today&apos;s date lies outside the sky&apos;s %1; the sky of %2 is used</source>
+        <translation>la date du jour est hors du ciel (%1) ; le ciel du %2 est utilisé</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>%1 manquant</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amour</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
+--on DATE is taken as --from DATE.</source>
+        <translation>Chance, amour et argent pour chacun des N jours à partir de la DATE, pour le signe de NAISSANCE.
+--on DATE vaut --from DATE.</translation>
+    </message>
+    <message>
+        <source>Print CSV: date,luck,love,money.</source>
+        <translation>Affiche du CSV : date,luck,love,money.</translation>
+    </message>
+    <message>
+        <source>Also draw the forecast as a chart into a PNG picture.</source>
+        <translation>Dessine aussi les prévisions en graphique dans une image PNG.</translation>
+    </message>
+    <message>
+        <source>--from and --on name the same day: give one</source>
+        <translation>--from et --on désignent le même jour : n’en donnez qu’un</translation>
+    </message>
+    <message>
+        <source>--size is the size of a chart: give --chart FILE.png too</source>
+        <translation>--size est la taille d’un graphique : donnez aussi --chart FICHIER.png</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot be given together</source>
+        <translation>--json et --csv ne peuvent pas être donnés ensemble</translation>
+    </message>
+    <message>
+        <source>Forecast for %1, born %2: 1 day from %3
+
+</source>
+        <translation>Prévisions pour %1, né(e) le %2 : 1 jour à partir du %3
+
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forecast for %1, born %2: %n days from %3
+
+</source>
+        <translation>
+            <numerusform>Prévisions pour %1, né(e) le %2 : %n jour à partir du %3
+
+</numerusform>
+            <numerusform>Prévisions pour %1, né(e) le %2 : %n jours à partir du %3
+
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>
+* the best day for that rating (the first, when several share the top value)
+</source>
+        <translation>
+* le meilleur jour pour cette note (le premier, si plusieurs partagent la valeur maximale)
+</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart: no picture drawing in this process</source>
+        <translation>impossible de dessiner le graphique : ce processus ne dessine pas d’images</translation>
+    </message>
+    <message>
+        <source>--period must be today, tomorrow, week or month (got %1)</source>
+        <translation>--period doit être today, tomorrow, week ou month (reçu : %1)</translation>
+    </message>
+    <message>
+        <source>--period %1 from %2 reaches past %3</source>
+        <translation>--period %1 à partir du %2 dépasse le %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>--explain reads one day, but --period %1 has %n days</source>
+        <translation>
+            <numerusform>--explain lit un seul jour, mais --period %1 en compte %n</numerusform>
+            <numerusform>--explain lit un seul jour, mais --period %1 en compte %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means over a period from DATE. Several birth dates give one line each, in their order.</source>
+        <translation>Le signe de chaque NAISSANCE et les notes chance, amour et argent pour le ciel à la DATE, ou leurs moyennes sur une période à partir de la DATE. Plusieurs dates de naissance donnent une ligne chacune, dans leur ordre.</translation>
+    </message>
+    <message>
+        <source>One JSON object per birth date, one per line.</source>
+        <translation>Un objet JSON par date de naissance, un par ligne.</translation>
+    </message>
+    <message>
+        <source>today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the end of its month); each rating is the mean of the days&apos; ratings. A period that reaches past %1 is refused.</source>
+        <translation>today (par défaut), tomorrow, week (les sept jours à partir de la DATE) ou month (de la DATE à la fin de son mois) ; chaque note est la moyenne des notes des jours. Une période qui dépasse le %1 est refusée.</translation>
+    </message>
+    <message>
+        <source>Each rating term by term, and how far each body stands from the sign&apos;s centre and which aspect decided its term. One day only.</source>
+        <translation>Chaque note terme à terme, la distance de chaque astre au centre du signe et l’aspect qui a décidé de son terme. Un seul jour.</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard input, one per line.</source>
+        <translation>Date de naissance, AAAA-MM-JJ (%1) ; on peut en donner plusieurs, et - les lit sur l’entrée standard, une par ligne.</translation>
+    </message>
+    <message>
+        <source>--explain with several birth dates needs --json (one object a line)</source>
+        <translation>--explain avec plusieurs dates de naissance exige --json (un objet par ligne)</translation>
+    </message>
+    <message>
+        <source>argument %1: </source>
+        <translation>argument %1 : </translation>
+    </message>
+    <message>
+        <source>%1 %2 Luck %3 Love %4 Money %5
+</source>
+        <translation>%1 %2 Chance %3 Amour %4 Argent %5
+</translation>
+    </message>
+    <message>
+        <source>Birth date: %1
+Sky of:     %2
+</source>
+        <translation>Naissance : %1
+Ciel du :   %2
+</translation>
+    </message>
+    <message>
+        <source>Period:     %1, 1 day from %2 to %3 (the mean of each rating)
+</source>
+        <translation>Période :  %1, 1 jour du %2 au %3 (moyenne de chaque note)
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Period:     %1, %n days from %2 to %3 (the mean of each rating)
+</source>
+        <translation>
+            <numerusform>Période :  %1, %n jour du %2 au %3 (moyenne de chaque note)
+</numerusform>
+            <numerusform>Période :  %1, %n jours du %2 au %3 (moyenne de chaque note)
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign:       %1
+Luck:       %2
+Love:       %3
+Money:      %4
+</source>
+        <translation>Signe :    %1
+Chance :   %2
+Amour :    %3
+Argent :   %4
+</translation>
+    </message>
+    <message>
+        <source>
+Why, on %1:
+</source>
+        <translation>
+Pourquoi, le %1 :
+</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart: no fonts without a GUI application</source>
+        <translation>impossible de dessiner le graphique : pas de polices sans application graphique</translation>
+    </message>
+    <message>
+        <source>Draws the sky of DATE off-screen into a PNG picture.</source>
+        <translation>Dessine le ciel à la DATE hors écran dans une image PNG.</translation>
+    </message>
+    <message>
+        <source>The picture to write.</source>
+        <translation>L’image à écrire.</translation>
+    </message>
+    <message>
+        <source>cannot draw off-screen: %1</source>
+        <translation>impossible de dessiner hors écran : %1</translation>
+    </message>
+    <message>
+        <source>Sky of %1 (day number %2)
+
+</source>
+        <translation>Ciel du %1 (jour numéro %2)
+
+</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Astre</translation>
+    </message>
+    <message>
+        <source>x (AU)</source>
+        <translation>x (ua)</translation>
+    </message>
+    <message>
+        <source>y (AU)</source>
+        <translation>y (ua)</translation>
+    </message>
+    <message>
+        <source>z (AU)</source>
+        <translation>z (ua)</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>longitude</translation>
+    </message>
+    <message>
+        <source>latitude</source>
+        <translation>latitude</translation>
+    </message>
+    <message>
+        <source>
+Longitude and latitude: degrees, as seen from the Earth.
+
+</source>
+        <translation>
+Longitude et latitude : degrés, vues depuis la Terre.
+
+</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signe</translation>
+    </message>
+    <message>
+        <source>Constellation</source>
+        <translation>Constellation</translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation>rayon</translation>
+    </message>
+    <message>
+        <source>ring</source>
+        <translation>anneau</translation>
+    </message>
+    <message>
+        <source>stars</source>
+        <translation>étoiles</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>commande inconnue %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argument inattendu %1</translation>
+    </message>
+    <message>
+        <source>%1 stands before the command %2, which must come first</source>
+        <translation>%1 précède la commande %2, qui doit venir en premier</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>aucune commande donnée</translation>
+    </message>
+    <message>
+        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
+Run without arguments to open the window.
+
+Commands:
+  %1
+      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
+      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
+      --period rates tomorrow, a week or the rest of the month, and
+      --explain shows each rating term by term. BIRTH - reads birth
+      dates from standard input, one per line.
+  sky [--on DATE] [--json]
+      The Earth, the Sun and four planets at DATE, and the twelve
+      zodiac constellations.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Draws the sky of DATE off-screen into a PNG picture.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Luck, Love and Money for each of N days (1-%6, default %7) from
+      DATE, best days marked; --chart draws them into a PNG picture.
+
+BIRTH is YYYY-MM-DD with %2.
+DATE is YYYY-MM-DD from %3; the default is today.
+Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
+</source>
+        <translation>Orvessa donne un horoscope personnel à côté d’une vue 3D animée du ciel.
+Sans argument, la fenêtre s’ouvre.
+
+Commandes :
+  %1
+      Le signe du zodiaque de chaque NAISSANCE (BIRTH) et les notes chance,
+      amour et argent (0-100) pour le ciel à la DATE, comme « Valider » ;
+      --period note demain, une semaine ou le reste du mois, et
+      --explain détaille chaque note terme à terme. BIRTH - lit les
+      dates de naissance sur l’entrée standard, une par ligne.
+  sky [--on DATE] [--json]
+      La Terre, le Soleil et quatre planètes à la DATE, et les douze
+      constellations du zodiaque.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Dessine le ciel à la DATE hors écran dans une image PNG.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Chance, amour et argent pour chacun des N jours (1-%6, %7 par défaut)
+      à partir de la DATE, meilleurs jours marqués ; --chart les dessine
+      dans une image PNG.
+
+BIRTH s’écrit AAAA-MM-JJ avec %2.
+DATE s’écrit AAAA-MM-JJ du %3 ; par défaut aujourd’hui.
+« orvessa COMMANDE --help » affiche les options d’une commande.
+</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1).</source>
+        <translation>Date de naissance, AAAA-MM-JJ (%1).</translation>
+    </message>
+    <message>
+        <source>The first day (YYYY-MM-DD, %1); default today.</source>
+        <translation>Le premier jour (AAAA-MM-JJ, %1) ; par défaut aujourd’hui.</translation>
+    </message>
+    <message>
+        <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
+        <translation>Nombre de jours, de 1 à %1 (%2 par défaut) ; le dernier ne doit pas dépasser le %3.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (default %1x%2).</source>
+        <translation>Taille du graphique en pixels (%1x%2 par défaut).</translation>
+    </message>
+    <message>
+        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
+        <translation>Tourner vers le signe de NAISSANCE (AAAA-MM-JJ).</translation>
+    </message>
+    <message>
+        <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
+        <translation>Taille de l’image en pixels, chaque côté de 1 à %1 (%2x%3 par défaut).</translation>
+    </message>
+    <message>
+        <source>View from above the ecliptic, %1..%2 (default %3).</source>
+        <translation>Vue au-dessus de l’écliptique, %1..%2 (%3 par défaut).</translation>
+    </message>
+    <message>
+        <source>Ecliptic longitude facing the viewer, %1..%2 degrees.</source>
+        <translation>Longitude écliptique face à l’observateur, %1..%2 degrés.</translation>
+    </message>
+    <message>
+        <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
+        <translation>Jours de traînées des planètes avant la DATE, 0..%1 (%2 par défaut).</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>Forecast</source>
+        <translation>Prévisions</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Demain</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amour</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Suivre</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>JJ</translation>
+    </message>
+    <message>
+        <source>YY</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <translation>Naissance :</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Valider</translation>
+    </message>
+    <message>
+        <source>Horoscope</source>
+        <translation>Horoscope</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Saisie</translation>
+    </message>
+    <message>
+        <source>Trace Date:</source>
+        <translation>Suivi :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Orvessa</source>
+        <translation>À propos d’Orvessa</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Ciel de naissance</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+</context>
+<context>
+    <name>RatingExplanation</name>
+    <message>
+        <source>conjunction</source>
+        <translation>conjonction</translation>
+    </message>
+    <message>
+        <source>semi-sextile</source>
+        <translation>semi-sextile</translation>
+    </message>
+    <message>
+        <source>semi-square</source>
+        <translation>semi-carré</translation>
+    </message>
+    <message>
+        <source>sextile</source>
+        <translation>sextile</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>carré</translation>
+    </message>
+    <message>
+        <source>trine</source>
+        <translation>trigone</translation>
+    </message>
+    <message>
+        <source>sesquiquadrate</source>
+        <translation>sesqui-carré</translation>
+    </message>
+    <message>
+        <source>quincunx</source>
+        <translation>quinconce</translation>
+    </message>
+    <message>
+        <source>opposition</source>
+        <translation>opposition</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amour</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercure</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Vénus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>birth</source>
+        <translation>naissance</translation>
+    </message>
+    <message>
+        <source>, shown as %d</source>
+        <translation>, affiché %d</translation>
+    </message>
+    <message>
+        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
+        <translation>%s est à %.1f degrés du centre de %s ; l’aspect %s (%d degrés) fixe son facteur, %+.2f</translation>
+    </message>
+    <message>
+        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
+        <translation> ; latitude %.1f degrés contre %.1f au centre, rapport %+.2f</translation>
+    </message>
+    <message>
+        <source>; term %s%d.</source>
+        <translation> ; terme %s%d.</translation>
+    </message>
+    <message>
+        <source>
+Seen from the Sun (the Sun itself counts as longitude 0):
+</source>
+        <translation>
+Vu depuis le Soleil (le Soleil lui-même compte comme longitude 0) :
+</translation>
+    </message>
+</context>
+<context>
+    <name>SkyBodies</name>
+    <message>
+        <source>EARTH</source>
+        <translation>TERRE</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>SOLEIL</translation>
+    </message>
+    <message>
+        <source>MERCURY</source>
+        <translation>MERCURE</translation>
+    </message>
+    <message>
+        <source>VENUS</source>
+        <translation>VÉNUS</translation>
+    </message>
+    <message>
+        <source>MARS</source>
+        <translation>MARS</translation>
+    </message>
+    <message>
+        <source>JUPITER</source>
+        <translation>JUPITER</translation>
+    </message>
+</context>
+<context>
+    <name>SkyPictureExport</name>
+    <message>
+        <source>There is no sky picture to take: the 3-D view is not shown.</source>
+        <translation>Aucune image du ciel à prendre : la vue 3D n’est pas affichée.</translation>
+    </message>
+    <message>
+        <source>sky picture</source>
+        <translation>image du ciel</translation>
+    </message>
+    <message>
+        <source>Save Sky Picture</source>
+        <translation>Enregistrer l’image du ciel</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
+        <translation>Impossible d’enregistrer « %1 » dans « %2 » : %3.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ZodiacSigns</name>
+    <message>
+        <source>AQUARIUS </source>
+        <translation>VERSEAU</translation>
+    </message>
+    <message>
+        <source>PISCES </source>
+        <translation>POISSONS</translation>
+    </message>
+    <message>
+        <source>ARIES </source>
+        <translation>BÉLIER</translation>
+    </message>
+    <message>
+        <source>TAURUS </source>
+        <translation>TAUREAU</translation>
+    </message>
+    <message>
+        <source>GEMINI </source>
+        <translation>GÉMEAUX</translation>
+    </message>
+    <message>
+        <source>CANCER </source>
+        <translation>CANCER</translation>
+    </message>
+    <message>
+        <source>LEO </source>
+        <translation>LION</translation>
+    </message>
+    <message>
+        <source>VIRGO </source>
+        <translation>VIERGE</translation>
+    </message>
+    <message>
+        <source>LIBRA </source>
+        <translation>BALANCE</translation>
+    </message>
+    <message>
+        <source>SCORPIO </source>
+        <translation>SCORPION</translation>
+    </message>
+    <message>
+        <source>SAGGITTARIUS </source>
+        <translation>SAGITTAIRE</translation>
+    </message>
+    <message>
+        <source>CAPRICORN </source>
+        <translation>CAPRICORNE</translation>
+    </message>
+</context>
+</TS>

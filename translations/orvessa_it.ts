@@ -1,0 +1,976 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Orvessa Version %1</source>
+        <translation>Orvessa versione %1</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Inserire un numero intero.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Inserire un numero intero tra %1 e %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CDatePanel</name>
+    <message>
+        <source>Today&apos;s date</source>
+        <translation>Data di oggi</translation>
+    </message>
+    <message>
+        <source>Todays date: %1</source>
+        <translation>Oggi: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CForecastChart</name>
+    <message>
+        <source>Luck</source>
+        <translation>Fortuna</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amore</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Denaro</translation>
+    </message>
+    <message>
+        <source>%1 (today)</source>
+        <translation>%1 (oggi)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (best)</source>
+        <translation>%1 (migliore)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <translation>%1, nato il %2</translation>
+    </message>
+    <message>
+        <source>best day</source>
+        <translation>giorno migliore</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+</context>
+<context>
+    <name>CForecastChartWidget</name>
+    <message>
+        <source>Forecast chart</source>
+        <translation>Grafico della previsione</translation>
+    </message>
+    <message numerus="yes">
+        <source>Luck, Love and Money for %n days; the arrow keys move from day to day.</source>
+        <translation>
+            <numerusform>Fortuna, amore e denaro per %n giorno; le frecce passano da un giorno all’altro.</numerusform>
+            <numerusform>Fortuna, amore e denaro per %n giorni; le frecce passano da un giorno all’altro.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CForecastView</name>
+    <message>
+        <source>There is no chart to take: the birth date is not valid.</source>
+        <translation>Nessun grafico da prendere: la data di nascita non è valida.</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Previsione</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Salva immagine…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>&amp;Copia immagine</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart Picture...</source>
+        <translation>&amp;Salva il grafico come immagine…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Chart Picture</source>
+        <translation>&amp;Copia il grafico come immagine</translation>
+    </message>
+    <message>
+        <source>Forecast for %1</source>
+        <translation>Previsione per %1</translation>
+    </message>
+    <message>
+        <source>No forecast: the birth date in the fields is not valid.
+Correct it and press Submit.</source>
+        <translation>Nessuna previsione: la data di nascita nei campi non è valida.
+Correggila e premi «Invia».</translation>
+    </message>
+    <message>
+        <source>forecast chart</source>
+        <translation>grafico della previsione</translation>
+    </message>
+    <message>
+        <source>Save Forecast Chart</source>
+        <translation>Salva il grafico della previsione</translation>
+    </message>
+</context>
+<context>
+    <name>CGoToDateDlg</name>
+    <message>
+        <source>Go to Date</source>
+        <translation>Vai alla data</translation>
+    </message>
+    <message>
+        <source>Show the sky of &amp;day:</source>
+        <translation>Mostra il cielo del &amp;giorno:</translation>
+    </message>
+</context>
+<context>
+    <name>CHoroscopeDlg</name>
+    <message>
+        <source>&amp;Forecast...</source>
+        <translation>&amp;Previsione…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Sky Picture...</source>
+        <translation>&amp;Salva immagine del cielo…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Sky Picture</source>
+        <translation>&amp;Copia immagine del cielo</translation>
+    </message>
+    <message>
+        <source>&amp;About Orvessa...</source>
+        <translation>&amp;Informazioni su Orvessa…</translation>
+    </message>
+    <message>
+        <source>&amp;Reading...</source>
+        <translation>&amp;Lettura…</translation>
+    </message>
+    <message>
+        <source>Today&apos;s date, %1, lies outside the years %2 to %3 that the sky of Orvessa covers. The sky and the ratings are shown for %4.</source>
+        <translation>La data di oggi, %1, è fuori dagli anni dal %2 al %3 coperti dal cielo di Orvessa. Il cielo e i punteggi sono mostrati per il %4.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuta</translation>
+    </message>
+    <message>
+        <source>Sky at &amp;Birth</source>
+        <translation>Cielo alla &amp;nascita</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Date...</source>
+        <translation>&amp;Vai alla data…</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Cielo alla nascita</translation>
+    </message>
+    <message>
+        <source>The sky of %1</source>
+        <translation>Il cielo del %1</translation>
+    </message>
+</context>
+<context>
+    <name>CRatingBar</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 su %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 su %3</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingDlg</name>
+    <message>
+        <source>the sky of %1</source>
+        <translation>il cielo del %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n days from %1 to %2</source>
+        <translation>
+            <numerusform>il %n giorno dal %1 al %2</numerusform>
+            <numerusform>i %n giorni dal %1 al %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Nato il %1 (%2), valutato per %3: fortuna %4, amore %5, denaro %6.
+</translation>
+    </message>
+    <message>
+        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
+</source>
+        <translation>Ogni barra mostra la media dei punteggi dei giorni; ecco come si è ottenuto quello del primo giorno.
+</translation>
+    </message>
+    <message>
+        <source>
+On %1:
+</source>
+        <translation>
+Il %1:
+</translation>
+    </message>
+    <message>
+        <source>The mean of %1.
+</source>
+        <translation>La media su %1.
+</translation>
+    </message>
+    <message>
+        <source>On %1: %2</source>
+        <translation>Il %1: %2</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lettura</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Print one JSON object.</source>
+        <translation>Stampa un oggetto JSON.</translation>
+    </message>
+    <message>
+        <source>The bodies and the zodiac constellations at DATE.</source>
+        <translation>I corpi celesti e le costellazioni dello zodiaco alla DATA.</translation>
+    </message>
+    <message>
+        <source>cannot render: no picture drawing in this process</source>
+        <translation>impossibile disegnare: questo processo non disegna immagini</translation>
+    </message>
+    <message>
+        <source>Usage: orvessa [COMMAND [ARGS]]</source>
+        <translation>Uso: orvessa [COMANDO [ARGOMENTI]]</translation>
+    </message>
+    <message>
+        <source>%1 (see &apos;orvessa --help&apos;)</source>
+        <translation>%1 (vedi «orvessa --help»)</translation>
+    </message>
+    <message>
+        <source>The sky of DATE (YYYY-MM-DD, %1); default today.</source>
+        <translation>Il cielo alla DATA (AAAA-MM-GG, %1); predefinito oggi.</translation>
+    </message>
+    <message>
+        <source>--%1 given more than once</source>
+        <translation>--%1 indicato più di una volta</translation>
+    </message>
+    <message>
+        <source>today&apos;s date lies outside the sky&apos;s %1; the sky of %2 is used</source>
+        <translation>la data di oggi è fuori dal cielo (%1); si usa il cielo del %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>manca %1</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Fortuna</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amore</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Denaro</translation>
+    </message>
+    <message>
+        <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
+--on DATE is taken as --from DATE.</source>
+        <translation>Fortuna, amore e denaro per ciascuno di N giorni dalla DATA, per il segno di NASCITA.
+--on DATA vale come --from DATA.</translation>
+    </message>
+    <message>
+        <source>Print CSV: date,luck,love,money.</source>
+        <translation>Stampa CSV: date,luck,love,money.</translation>
+    </message>
+    <message>
+        <source>Also draw the forecast as a chart into a PNG picture.</source>
+        <translation>Disegna anche la previsione come grafico in un’immagine PNG.</translation>
+    </message>
+    <message>
+        <source>--from and --on name the same day: give one</source>
+        <translation>--from e --on indicano lo stesso giorno: indicarne uno solo</translation>
+    </message>
+    <message>
+        <source>--size is the size of a chart: give --chart FILE.png too</source>
+        <translation>--size è la dimensione di un grafico: indicare anche --chart FILE.png</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot be given together</source>
+        <translation>--json e --csv non possono essere indicati insieme</translation>
+    </message>
+    <message>
+        <source>Forecast for %1, born %2: 1 day from %3
+
+</source>
+        <translation>Previsione per %1, nato il %2: 1 giorno dal %3
+
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forecast for %1, born %2: %n days from %3
+
+</source>
+        <translation>
+            <numerusform>Previsione per %1, nato il %2: %n giorno dal %3
+
+</numerusform>
+            <numerusform>Previsione per %1, nato il %2: %n giorni dal %3
+
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>
+* the best day for that rating (the first, when several share the top value)
+</source>
+        <translation>
+* il giorno migliore per quel punteggio (il primo, se più giorni condividono il massimo)
+</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart: no picture drawing in this process</source>
+        <translation>impossibile disegnare il grafico: questo processo non disegna immagini</translation>
+    </message>
+    <message>
+        <source>--period must be today, tomorrow, week or month (got %1)</source>
+        <translation>--period deve essere today, tomorrow, week o month (ricevuto %1)</translation>
+    </message>
+    <message>
+        <source>--period %1 from %2 reaches past %3</source>
+        <translation>--period %1 dal %2 va oltre il %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>--explain reads one day, but --period %1 has %n days</source>
+        <translation>
+            <numerusform>--explain legge un solo giorno, ma --period %1 ha %n giorno</numerusform>
+            <numerusform>--explain legge un solo giorno, ma --period %1 ha %n giorni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means over a period from DATE. Several birth dates give one line each, in their order.</source>
+        <translation>Il segno di ogni NASCITA e i punteggi di fortuna, amore e denaro per il cielo alla DATA, o le loro medie su un periodo dalla DATA. Più date di nascita danno una riga ciascuna, nel loro ordine.</translation>
+    </message>
+    <message>
+        <source>One JSON object per birth date, one per line.</source>
+        <translation>Un oggetto JSON per data di nascita, uno per riga.</translation>
+    </message>
+    <message>
+        <source>today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the end of its month); each rating is the mean of the days&apos; ratings. A period that reaches past %1 is refused.</source>
+        <translation>today (predefinito), tomorrow, week (i sette giorni dalla DATA) o month (dalla DATA alla fine del mese); ogni punteggio è la media di quelli dei giorni. Un periodo che va oltre il %1 è rifiutato.</translation>
+    </message>
+    <message>
+        <source>Each rating term by term, and how far each body stands from the sign&apos;s centre and which aspect decided its term. One day only.</source>
+        <translation>Ogni punteggio termine per termine, la distanza di ogni corpo dal centro del segno e l’aspetto che ne ha deciso il termine. Un solo giorno.</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard input, one per line.</source>
+        <translation>Data di nascita, AAAA-MM-GG (%1); se ne possono dare più di una, e - le legge dall’input standard, una per riga.</translation>
+    </message>
+    <message>
+        <source>--explain with several birth dates needs --json (one object a line)</source>
+        <translation>--explain con più date di nascita richiede --json (un oggetto per riga)</translation>
+    </message>
+    <message>
+        <source>argument %1: </source>
+        <translation>argomento %1: </translation>
+    </message>
+    <message>
+        <source>%1 %2 Luck %3 Love %4 Money %5
+</source>
+        <translation>%1 %2 Fortuna %3 Amore %4 Denaro %5
+</translation>
+    </message>
+    <message>
+        <source>Birth date: %1
+Sky of:     %2
+</source>
+        <translation>Nascita:      %1
+Cielo del:    %2
+</translation>
+    </message>
+    <message>
+        <source>Period:     %1, 1 day from %2 to %3 (the mean of each rating)
+</source>
+        <translation>Periodo:      %1, 1 giorno dal %2 al %3 (media di ogni punteggio)
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Period:     %1, %n days from %2 to %3 (the mean of each rating)
+</source>
+        <translation>
+            <numerusform>Periodo:      %1, %n giorno dal %2 al %3 (media di ogni punteggio)
+</numerusform>
+            <numerusform>Periodo:      %1, %n giorni dal %2 al %3 (media di ogni punteggio)
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign:       %1
+Luck:       %2
+Love:       %3
+Money:      %4
+</source>
+        <translation>Segno:        %1
+Fortuna:      %2
+Amore:        %3
+Denaro:       %4
+</translation>
+    </message>
+    <message>
+        <source>
+Why, on %1:
+</source>
+        <translation>
+Perché, il %1:
+</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart: no fonts without a GUI application</source>
+        <translation>impossibile disegnare il grafico: nessun carattere senza applicazione grafica</translation>
+    </message>
+    <message>
+        <source>Draws the sky of DATE off-screen into a PNG picture.</source>
+        <translation>Disegna il cielo alla DATA fuori schermo in un’immagine PNG.</translation>
+    </message>
+    <message>
+        <source>The picture to write.</source>
+        <translation>L’immagine da scrivere.</translation>
+    </message>
+    <message>
+        <source>cannot draw off-screen: %1</source>
+        <translation>impossibile disegnare fuori schermo: %1</translation>
+    </message>
+    <message>
+        <source>Sky of %1 (day number %2)
+
+</source>
+        <translation>Cielo del %1 (giorno numero %2)
+
+</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Corpo</translation>
+    </message>
+    <message>
+        <source>x (AU)</source>
+        <translation>x (UA)</translation>
+    </message>
+    <message>
+        <source>y (AU)</source>
+        <translation>y (UA)</translation>
+    </message>
+    <message>
+        <source>z (AU)</source>
+        <translation>z (UA)</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>longitudine</translation>
+    </message>
+    <message>
+        <source>latitude</source>
+        <translation>latitudine</translation>
+    </message>
+    <message>
+        <source>
+Longitude and latitude: degrees, as seen from the Earth.
+
+</source>
+        <translation>
+Longitudine e latitudine: gradi, viste dalla Terra.
+
+</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Segno</translation>
+    </message>
+    <message>
+        <source>Constellation</source>
+        <translation>Costellazione</translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation>raggio</translation>
+    </message>
+    <message>
+        <source>ring</source>
+        <translation>anello</translation>
+    </message>
+    <message>
+        <source>stars</source>
+        <translation>stelle</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>comando sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argomento inatteso %1</translation>
+    </message>
+    <message>
+        <source>%1 stands before the command %2, which must come first</source>
+        <translation>%1 precede il comando %2, che deve venire per primo</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nessun comando indicato</translation>
+    </message>
+    <message>
+        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
+Run without arguments to open the window.
+
+Commands:
+  %1
+      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
+      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
+      --period rates tomorrow, a week or the rest of the month, and
+      --explain shows each rating term by term. BIRTH - reads birth
+      dates from standard input, one per line.
+  sky [--on DATE] [--json]
+      The Earth, the Sun and four planets at DATE, and the twelve
+      zodiac constellations.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Draws the sky of DATE off-screen into a PNG picture.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Luck, Love and Money for each of N days (1-%6, default %7) from
+      DATE, best days marked; --chart draws them into a PNG picture.
+
+BIRTH is YYYY-MM-DD with %2.
+DATE is YYYY-MM-DD from %3; the default is today.
+Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
+</source>
+        <translation>Orvessa offre un oroscopo personale accanto a una vista 3D animata del cielo.
+Senza argomenti apre la finestra.
+
+Comandi:
+  %1
+      Il segno zodiacale di ogni NASCITA (BIRTH) e i punteggi di fortuna,
+      amore e denaro (0-100) per il cielo alla DATA, come «Invia»;
+      --period valuta domani, una settimana o il resto del mese, e
+      --explain mostra ogni punteggio termine per termine. BIRTH - legge
+      le date di nascita dall’input standard, una per riga.
+  sky [--on DATE] [--json]
+      La Terra, il Sole e quattro pianeti alla DATA, e le dodici
+      costellazioni dello zodiaco.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Disegna il cielo alla DATA fuori schermo in un’immagine PNG.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Fortuna, amore e denaro per ciascuno di N giorni (1-%6, predefinito
+      %7) dalla DATA, con i giorni migliori segnati; --chart li disegna in
+      un’immagine PNG.
+
+BIRTH è AAAA-MM-GG con %2.
+DATE è AAAA-MM-GG dal %3; predefinito oggi.
+«orvessa COMANDO --help» mostra le opzioni di un comando.
+</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1).</source>
+        <translation>Data di nascita, AAAA-MM-GG (%1).</translation>
+    </message>
+    <message>
+        <source>The first day (YYYY-MM-DD, %1); default today.</source>
+        <translation>Il primo giorno (AAAA-MM-GG, %1); predefinito oggi.</translation>
+    </message>
+    <message>
+        <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
+        <translation>Quanti giorni, da 1 a %1 (predefinito %2); l’ultimo non deve superare il %3.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (default %1x%2).</source>
+        <translation>Dimensioni del grafico in pixel (predefinite %1x%2).</translation>
+    </message>
+    <message>
+        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
+        <translation>Ruotare verso il segno di NASCITA (AAAA-MM-GG).</translation>
+    </message>
+    <message>
+        <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
+        <translation>Dimensioni dell’immagine in pixel, ogni lato da 1 a %1 (predefinite %2x%3).</translation>
+    </message>
+    <message>
+        <source>View from above the ecliptic, %1..%2 (default %3).</source>
+        <translation>Vista da sopra l’eclittica, %1..%2 (predefinito %3).</translation>
+    </message>
+    <message>
+        <source>Ecliptic longitude facing the viewer, %1..%2 degrees.</source>
+        <translation>Longitudine eclittica rivolta all’osservatore, %1..%2 gradi.</translation>
+    </message>
+    <message>
+        <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
+        <translation>Giorni di scie dei pianeti prima della DATA, 0..%1 (predefinito %2).</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>Forecast</source>
+        <translation>Previsione</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Questa settimana</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Questo mese</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Domani</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Fortuna</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amore</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Denaro</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Segui</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>GG</translation>
+    </message>
+    <message>
+        <source>YY</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <translation>Nascita:</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Horoscope</source>
+        <translation>Oroscopo</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Dati</translation>
+    </message>
+    <message>
+        <source>Trace Date:</source>
+        <translation>Seguito:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Orvessa</source>
+        <translation>Informazioni su Orvessa</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Cielo alla nascita</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>[options]</source>
+        <translation>[opzioni]</translation>
+    </message>
+</context>
+<context>
+    <name>RatingExplanation</name>
+    <message>
+        <source>conjunction</source>
+        <translation>congiunzione</translation>
+    </message>
+    <message>
+        <source>semi-sextile</source>
+        <translation>semisestile</translation>
+    </message>
+    <message>
+        <source>semi-square</source>
+        <translation>semiquadrato</translation>
+    </message>
+    <message>
+        <source>sextile</source>
+        <translation>sestile</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>quadrato</translation>
+    </message>
+    <message>
+        <source>trine</source>
+        <translation>trigono</translation>
+    </message>
+    <message>
+        <source>sesquiquadrate</source>
+        <translation>sesquiquadrato</translation>
+    </message>
+    <message>
+        <source>quincunx</source>
+        <translation>quinconce</translation>
+    </message>
+    <message>
+        <source>opposition</source>
+        <translation>opposizione</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Fortuna</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amore</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Denaro</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sole</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercurio</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venere</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Marte</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Giove</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>oggi</translation>
+    </message>
+    <message>
+        <source>birth</source>
+        <translation>nascita</translation>
+    </message>
+    <message>
+        <source>, shown as %d</source>
+        <translation>, mostrato come %d</translation>
+    </message>
+    <message>
+        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
+        <translation>%s dista %.1f gradi dal centro di %s; l’aspetto %s (%d gradi) ne decide il fattore, %+.2f</translation>
+    </message>
+    <message>
+        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
+        <translation>; latitudine %.1f gradi contro %.1f del centro, rapporto %+.2f</translation>
+    </message>
+    <message>
+        <source>; term %s%d.</source>
+        <translation>; termine %s%d.</translation>
+    </message>
+    <message>
+        <source>
+Seen from the Sun (the Sun itself counts as longitude 0):
+</source>
+        <translation>
+Visto dal Sole (il Sole stesso conta come longitudine 0):
+</translation>
+    </message>
+</context>
+<context>
+    <name>SkyBodies</name>
+    <message>
+        <source>EARTH</source>
+        <translation>TERRA</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>SOLE</translation>
+    </message>
+    <message>
+        <source>MERCURY</source>
+        <translation>MERCURIO</translation>
+    </message>
+    <message>
+        <source>VENUS</source>
+        <translation>VENERE</translation>
+    </message>
+    <message>
+        <source>MARS</source>
+        <translation>MARTE</translation>
+    </message>
+    <message>
+        <source>JUPITER</source>
+        <translation>GIOVE</translation>
+    </message>
+</context>
+<context>
+    <name>SkyPictureExport</name>
+    <message>
+        <source>There is no sky picture to take: the 3-D view is not shown.</source>
+        <translation>Nessuna immagine del cielo da prendere: la vista 3D non è mostrata.</translation>
+    </message>
+    <message>
+        <source>sky picture</source>
+        <translation>immagine del cielo</translation>
+    </message>
+    <message>
+        <source>Save Sky Picture</source>
+        <translation>Salva immagine del cielo</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
+        <translation>Impossibile salvare «%1» in «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Immagini PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ZodiacSigns</name>
+    <message>
+        <source>AQUARIUS </source>
+        <translation>ACQUARIO</translation>
+    </message>
+    <message>
+        <source>PISCES </source>
+        <translation>PESCI</translation>
+    </message>
+    <message>
+        <source>ARIES </source>
+        <translation>ARIETE</translation>
+    </message>
+    <message>
+        <source>TAURUS </source>
+        <translation>TORO</translation>
+    </message>
+    <message>
+        <source>GEMINI </source>
+        <translation>GEMELLI</translation>
+    </message>
+    <message>
+        <source>CANCER </source>
+        <translation>CANCRO</translation>
+    </message>
+    <message>
+        <source>LEO </source>
+        <translation>LEONE</translation>
+    </message>
+    <message>
+        <source>VIRGO </source>
+        <translation>VERGINE</translation>
+    </message>
+    <message>
+        <source>LIBRA </source>
+        <translation>BILANCIA</translation>
+    </message>
+    <message>
+        <source>SCORPIO </source>
+        <translation>SCORPIONE</translation>
+    </message>
+    <message>
+        <source>SAGGITTARIUS </source>
+        <translation>SAGITTARIO</translation>
+    </message>
+    <message>
+        <source>CAPRICORN </source>
+        <translation>CAPRICORNO</translation>
+    </message>
+</context>
+</TS>

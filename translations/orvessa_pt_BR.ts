@@ -1,0 +1,976 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Orvessa Version %1</source>
+        <translation>Orvessa versão %1</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Digite um número inteiro.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Digite um número inteiro entre %1 e %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CDatePanel</name>
+    <message>
+        <source>Today&apos;s date</source>
+        <translation>Data de hoje</translation>
+    </message>
+    <message>
+        <source>Todays date: %1</source>
+        <translation>Hoje: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CForecastChart</name>
+    <message>
+        <source>Luck</source>
+        <translation>Sorte</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amor</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinheiro</translation>
+    </message>
+    <message>
+        <source>%1 (today)</source>
+        <translation>%1 (hoje)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (best)</source>
+        <translation>%1 (melhor)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <translation>%1, nascido em %2</translation>
+    </message>
+    <message>
+        <source>best day</source>
+        <translation>melhor dia</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+</context>
+<context>
+    <name>CForecastChartWidget</name>
+    <message>
+        <source>Forecast chart</source>
+        <translation>Gráfico da previsão</translation>
+    </message>
+    <message numerus="yes">
+        <source>Luck, Love and Money for %n days; the arrow keys move from day to day.</source>
+        <translation>
+            <numerusform>Sorte, amor e dinheiro para %n dia; as setas passam de um dia para outro.</numerusform>
+            <numerusform>Sorte, amor e dinheiro para %n dias; as setas passam de um dia para outro.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CForecastView</name>
+    <message>
+        <source>There is no chart to take: the birth date is not valid.</source>
+        <translation>Não há gráfico para pegar: a data de nascimento não é válida.</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Previsão</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Salvar imagem…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>&amp;Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart Picture...</source>
+        <translation>&amp;Salvar o gráfico como imagem…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Chart Picture</source>
+        <translation>&amp;Copiar o gráfico como imagem</translation>
+    </message>
+    <message>
+        <source>Forecast for %1</source>
+        <translation>Previsão para %1</translation>
+    </message>
+    <message>
+        <source>No forecast: the birth date in the fields is not valid.
+Correct it and press Submit.</source>
+        <translation>Sem previsão: a data de nascimento nos campos não é válida.
+Corrija-a e clique em “Enviar”.</translation>
+    </message>
+    <message>
+        <source>forecast chart</source>
+        <translation>gráfico da previsão</translation>
+    </message>
+    <message>
+        <source>Save Forecast Chart</source>
+        <translation>Salvar o gráfico da previsão</translation>
+    </message>
+</context>
+<context>
+    <name>CGoToDateDlg</name>
+    <message>
+        <source>Go to Date</source>
+        <translation>Ir para a data</translation>
+    </message>
+    <message>
+        <source>Show the sky of &amp;day:</source>
+        <translation>Mostrar o céu do &amp;dia:</translation>
+    </message>
+</context>
+<context>
+    <name>CHoroscopeDlg</name>
+    <message>
+        <source>&amp;Forecast...</source>
+        <translation>&amp;Previsão…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Sky Picture...</source>
+        <translation>&amp;Salvar imagem do céu…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Sky Picture</source>
+        <translation>&amp;Copiar imagem do céu</translation>
+    </message>
+    <message>
+        <source>&amp;About Orvessa...</source>
+        <translation>&amp;Sobre o Orvessa…</translation>
+    </message>
+    <message>
+        <source>&amp;Reading...</source>
+        <translation>&amp;Leitura…</translation>
+    </message>
+    <message>
+        <source>Today&apos;s date, %1, lies outside the years %2 to %3 that the sky of Orvessa covers. The sky and the ratings are shown for %4.</source>
+        <translation>A data de hoje, %1, está fora dos anos %2 a %3 cobertos pelo céu do Orvessa. O céu e as notas são mostrados para %4.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecida</translation>
+    </message>
+    <message>
+        <source>Sky at &amp;Birth</source>
+        <translation>Céu do &amp;nascimento</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Date...</source>
+        <translation>&amp;Ir para a data…</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Céu do nascimento</translation>
+    </message>
+    <message>
+        <source>The sky of %1</source>
+        <translation>O céu de %1</translation>
+    </message>
+</context>
+<context>
+    <name>CRatingBar</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 de %3</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingDlg</name>
+    <message>
+        <source>the sky of %1</source>
+        <translation>o céu de %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n days from %1 to %2</source>
+        <translation>
+            <numerusform>o %n dia de %1 a %2</numerusform>
+            <numerusform>os %n dias de %1 a %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Nascido em %1 (%2), avaliado para %3: sorte %4, amor %5, dinheiro %6.
+</translation>
+    </message>
+    <message>
+        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
+</source>
+        <translation>Cada barra mostra a média das notas dos dias; veja como saiu a do primeiro dia.
+</translation>
+    </message>
+    <message>
+        <source>
+On %1:
+</source>
+        <translation>
+Em %1:
+</translation>
+    </message>
+    <message>
+        <source>The mean of %1.
+</source>
+        <translation>A média de %1.
+</translation>
+    </message>
+    <message>
+        <source>On %1: %2</source>
+        <translation>Em %1: %2</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Leitura</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Print one JSON object.</source>
+        <translation>Imprime um objeto JSON.</translation>
+    </message>
+    <message>
+        <source>The bodies and the zodiac constellations at DATE.</source>
+        <translation>Os astros e as constelações do zodíaco na DATA.</translation>
+    </message>
+    <message>
+        <source>cannot render: no picture drawing in this process</source>
+        <translation>não é possível desenhar: este processo não desenha imagens</translation>
+    </message>
+    <message>
+        <source>Usage: orvessa [COMMAND [ARGS]]</source>
+        <translation>Uso: orvessa [COMANDO [ARGUMENTOS]]</translation>
+    </message>
+    <message>
+        <source>%1 (see &apos;orvessa --help&apos;)</source>
+        <translation>%1 (veja “orvessa --help”)</translation>
+    </message>
+    <message>
+        <source>The sky of DATE (YYYY-MM-DD, %1); default today.</source>
+        <translation>O céu na DATA (AAAA-MM-DD, %1); padrão: hoje.</translation>
+    </message>
+    <message>
+        <source>--%1 given more than once</source>
+        <translation>--%1 informado mais de uma vez</translation>
+    </message>
+    <message>
+        <source>today&apos;s date lies outside the sky&apos;s %1; the sky of %2 is used</source>
+        <translation>a data de hoje está fora do céu (%1); é usado o céu de %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>falta %1</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Sorte</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amor</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinheiro</translation>
+    </message>
+    <message>
+        <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
+--on DATE is taken as --from DATE.</source>
+        <translation>Sorte, amor e dinheiro para cada um de N dias a partir da DATA, para o signo de NASCIMENTO.
+--on DATA vale como --from DATA.</translation>
+    </message>
+    <message>
+        <source>Print CSV: date,luck,love,money.</source>
+        <translation>Imprime CSV: date,luck,love,money.</translation>
+    </message>
+    <message>
+        <source>Also draw the forecast as a chart into a PNG picture.</source>
+        <translation>Desenha também a previsão como gráfico numa imagem PNG.</translation>
+    </message>
+    <message>
+        <source>--from and --on name the same day: give one</source>
+        <translation>--from e --on indicam o mesmo dia: informe só um</translation>
+    </message>
+    <message>
+        <source>--size is the size of a chart: give --chart FILE.png too</source>
+        <translation>--size é o tamanho de um gráfico: informe também --chart ARQUIVO.png</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot be given together</source>
+        <translation>--json e --csv não podem ser usados juntos</translation>
+    </message>
+    <message>
+        <source>Forecast for %1, born %2: 1 day from %3
+
+</source>
+        <translation>Previsão para %1, nascido em %2: 1 dia a partir de %3
+
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forecast for %1, born %2: %n days from %3
+
+</source>
+        <translation>
+            <numerusform>Previsão para %1, nascido em %2: %n dia a partir de %3
+
+</numerusform>
+            <numerusform>Previsão para %1, nascido em %2: %n dias a partir de %3
+
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>
+* the best day for that rating (the first, when several share the top value)
+</source>
+        <translation>
+* o melhor dia dessa nota (o primeiro, quando vários têm o valor máximo)
+</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart: no picture drawing in this process</source>
+        <translation>não é possível desenhar o gráfico: este processo não desenha imagens</translation>
+    </message>
+    <message>
+        <source>--period must be today, tomorrow, week or month (got %1)</source>
+        <translation>--period deve ser today, tomorrow, week ou month (recebido: %1)</translation>
+    </message>
+    <message>
+        <source>--period %1 from %2 reaches past %3</source>
+        <translation>--period %1 a partir de %2 passa de %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>--explain reads one day, but --period %1 has %n days</source>
+        <translation>
+            <numerusform>--explain lê um só dia, mas --period %1 tem %n dia</numerusform>
+            <numerusform>--explain lê um só dia, mas --period %1 tem %n dias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means over a period from DATE. Several birth dates give one line each, in their order.</source>
+        <translation>O signo de cada NASCIMENTO e as notas de sorte, amor e dinheiro para o céu da DATA, ou suas médias num período a partir da DATA. Várias datas de nascimento dão uma linha cada, na sua ordem.</translation>
+    </message>
+    <message>
+        <source>One JSON object per birth date, one per line.</source>
+        <translation>Um objeto JSON por data de nascimento, um por linha.</translation>
+    </message>
+    <message>
+        <source>today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the end of its month); each rating is the mean of the days&apos; ratings. A period that reaches past %1 is refused.</source>
+        <translation>today (padrão), tomorrow, week (os sete dias a partir da DATA) ou month (da DATA ao fim do mês); cada nota é a média das notas dos dias. Um período que passe de %1 é recusado.</translation>
+    </message>
+    <message>
+        <source>Each rating term by term, and how far each body stands from the sign&apos;s centre and which aspect decided its term. One day only.</source>
+        <translation>Cada nota termo a termo, a distância de cada astro ao centro do signo e o aspecto que decidiu seu termo. Só um dia.</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard input, one per line.</source>
+        <translation>Data de nascimento, AAAA-MM-DD (%1); pode-se informar várias, e - as lê da entrada padrão, uma por linha.</translation>
+    </message>
+    <message>
+        <source>--explain with several birth dates needs --json (one object a line)</source>
+        <translation>--explain com várias datas de nascimento exige --json (um objeto por linha)</translation>
+    </message>
+    <message>
+        <source>argument %1: </source>
+        <translation>argumento %1: </translation>
+    </message>
+    <message>
+        <source>%1 %2 Luck %3 Love %4 Money %5
+</source>
+        <translation>%1 %2 Sorte %3 Amor %4 Dinheiro %5
+</translation>
+    </message>
+    <message>
+        <source>Birth date: %1
+Sky of:     %2
+</source>
+        <translation>Nascimento: %1
+Céu de:     %2
+</translation>
+    </message>
+    <message>
+        <source>Period:     %1, 1 day from %2 to %3 (the mean of each rating)
+</source>
+        <translation>Período:    %1, 1 dia de %2 a %3 (média de cada nota)
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Period:     %1, %n days from %2 to %3 (the mean of each rating)
+</source>
+        <translation>
+            <numerusform>Período:    %1, %n dia de %2 a %3 (média de cada nota)
+</numerusform>
+            <numerusform>Período:    %1, %n dias de %2 a %3 (média de cada nota)
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign:       %1
+Luck:       %2
+Love:       %3
+Money:      %4
+</source>
+        <translation>Signo:      %1
+Sorte:      %2
+Amor:       %3
+Dinheiro:   %4
+</translation>
+    </message>
+    <message>
+        <source>
+Why, on %1:
+</source>
+        <translation>
+Por quê, em %1:
+</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart: no fonts without a GUI application</source>
+        <translation>não é possível desenhar o gráfico: sem fontes fora de um aplicativo gráfico</translation>
+    </message>
+    <message>
+        <source>Draws the sky of DATE off-screen into a PNG picture.</source>
+        <translation>Desenha o céu da DATA fora da tela numa imagem PNG.</translation>
+    </message>
+    <message>
+        <source>The picture to write.</source>
+        <translation>A imagem a gravar.</translation>
+    </message>
+    <message>
+        <source>cannot draw off-screen: %1</source>
+        <translation>não é possível desenhar fora da tela: %1</translation>
+    </message>
+    <message>
+        <source>Sky of %1 (day number %2)
+
+</source>
+        <translation>Céu de %1 (dia número %2)
+
+</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Astro</translation>
+    </message>
+    <message>
+        <source>x (AU)</source>
+        <translation>x (UA)</translation>
+    </message>
+    <message>
+        <source>y (AU)</source>
+        <translation>y (UA)</translation>
+    </message>
+    <message>
+        <source>z (AU)</source>
+        <translation>z (UA)</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>longitude</translation>
+    </message>
+    <message>
+        <source>latitude</source>
+        <translation>latitude</translation>
+    </message>
+    <message>
+        <source>
+Longitude and latitude: degrees, as seen from the Earth.
+
+</source>
+        <translation>
+Longitude e latitude: graus, vistas da Terra.
+
+</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Signo</translation>
+    </message>
+    <message>
+        <source>Constellation</source>
+        <translation>Constelação</translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation>raio</translation>
+    </message>
+    <message>
+        <source>ring</source>
+        <translation>anel</translation>
+    </message>
+    <message>
+        <source>stars</source>
+        <translation>estrelas</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>comando desconhecido %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argumento inesperado %1</translation>
+    </message>
+    <message>
+        <source>%1 stands before the command %2, which must come first</source>
+        <translation>%1 vem antes do comando %2, que deve vir primeiro</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nenhum comando informado</translation>
+    </message>
+    <message>
+        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
+Run without arguments to open the window.
+
+Commands:
+  %1
+      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
+      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
+      --period rates tomorrow, a week or the rest of the month, and
+      --explain shows each rating term by term. BIRTH - reads birth
+      dates from standard input, one per line.
+  sky [--on DATE] [--json]
+      The Earth, the Sun and four planets at DATE, and the twelve
+      zodiac constellations.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Draws the sky of DATE off-screen into a PNG picture.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Luck, Love and Money for each of N days (1-%6, default %7) from
+      DATE, best days marked; --chart draws them into a PNG picture.
+
+BIRTH is YYYY-MM-DD with %2.
+DATE is YYYY-MM-DD from %3; the default is today.
+Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
+</source>
+        <translation>O Orvessa dá um horóscopo pessoal ao lado de uma vista 3D animada do céu.
+Sem argumentos, abre a janela.
+
+Comandos:
+  %1
+      O signo de cada NASCIMENTO (BIRTH) e as notas de sorte, amor e
+      dinheiro (0-100) para o céu da DATA, como o “Enviar” da janela;
+      --period avalia amanhã, uma semana ou o resto do mês, e
+      --explain mostra cada nota termo a termo. BIRTH - lê datas de
+      nascimento da entrada padrão, uma por linha.
+  sky [--on DATE] [--json]
+      A Terra, o Sol e quatro planetas na DATA, e as doze
+      constelações do zodíaco.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Desenha o céu da DATA fora da tela numa imagem PNG.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Sorte, amor e dinheiro para cada um de N dias (1-%6, padrão %7) a
+      partir da DATA, com os melhores dias marcados; --chart os desenha
+      numa imagem PNG.
+
+BIRTH é AAAA-MM-DD com %2.
+DATE é AAAA-MM-DD de %3; o padrão é hoje.
+“orvessa COMANDO --help” mostra as opções de um comando.
+</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1).</source>
+        <translation>Data de nascimento, AAAA-MM-DD (%1).</translation>
+    </message>
+    <message>
+        <source>The first day (YYYY-MM-DD, %1); default today.</source>
+        <translation>O primeiro dia (AAAA-MM-DD, %1); padrão: hoje.</translation>
+    </message>
+    <message>
+        <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
+        <translation>Quantos dias, de 1 a %1 (padrão %2); o último não pode passar de %3.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (default %1x%2).</source>
+        <translation>Tamanho do gráfico em pixels (padrão %1x%2).</translation>
+    </message>
+    <message>
+        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
+        <translation>Girar para o signo de NASCIMENTO (AAAA-MM-DD).</translation>
+    </message>
+    <message>
+        <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
+        <translation>Tamanho da imagem em pixels, cada lado de 1 a %1 (padrão %2x%3).</translation>
+    </message>
+    <message>
+        <source>View from above the ecliptic, %1..%2 (default %3).</source>
+        <translation>Vista de cima da eclíptica, %1..%2 (padrão %3).</translation>
+    </message>
+    <message>
+        <source>Ecliptic longitude facing the viewer, %1..%2 degrees.</source>
+        <translation>Longitude eclíptica voltada para o observador, %1..%2 graus.</translation>
+    </message>
+    <message>
+        <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
+        <translation>Dias de rastros dos planetas antes da DATA, 0..%1 (padrão %2).</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>Forecast</source>
+        <translation>Previsão</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Este mês</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Amanhã</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Sorte</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amor</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinheiro</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Seguir</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>MM</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>DD</translation>
+    </message>
+    <message>
+        <source>YY</source>
+        <translation>AA</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <translation>Nascimento:</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Horoscope</source>
+        <translation>Horóscopo</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Trace Date:</source>
+        <translation>Seguido:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About Orvessa</source>
+        <translation>Sobre o Orvessa</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Céu do nascimento</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>[options]</source>
+        <translation>[opções]</translation>
+    </message>
+</context>
+<context>
+    <name>RatingExplanation</name>
+    <message>
+        <source>conjunction</source>
+        <translation>conjunção</translation>
+    </message>
+    <message>
+        <source>semi-sextile</source>
+        <translation>semissextil</translation>
+    </message>
+    <message>
+        <source>semi-square</source>
+        <translation>semiquadratura</translation>
+    </message>
+    <message>
+        <source>sextile</source>
+        <translation>sextil</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>quadratura</translation>
+    </message>
+    <message>
+        <source>trine</source>
+        <translation>trígono</translation>
+    </message>
+    <message>
+        <source>sesquiquadrate</source>
+        <translation>sesquiquadratura</translation>
+    </message>
+    <message>
+        <source>quincunx</source>
+        <translation>quincúncio</translation>
+    </message>
+    <message>
+        <source>opposition</source>
+        <translation>oposição</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Sorte</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amor</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinheiro</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercúrio</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Vênus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Marte</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Júpiter</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>base</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoje</translation>
+    </message>
+    <message>
+        <source>birth</source>
+        <translation>nascimento</translation>
+    </message>
+    <message>
+        <source>, shown as %d</source>
+        <translation>, mostrado como %d</translation>
+    </message>
+    <message>
+        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
+        <translation>%s está a %.1f graus do centro de %s; o aspecto %s (%d graus) decide seu fator, %+.2f</translation>
+    </message>
+    <message>
+        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
+        <translation>; latitude %.1f graus contra %.1f do centro, razão %+.2f</translation>
+    </message>
+    <message>
+        <source>; term %s%d.</source>
+        <translation>; termo %s%d.</translation>
+    </message>
+    <message>
+        <source>
+Seen from the Sun (the Sun itself counts as longitude 0):
+</source>
+        <translation>
+Visto do Sol (o próprio Sol conta como longitude 0):
+</translation>
+    </message>
+</context>
+<context>
+    <name>SkyBodies</name>
+    <message>
+        <source>EARTH</source>
+        <translation>TERRA</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>SOL</translation>
+    </message>
+    <message>
+        <source>MERCURY</source>
+        <translation>MERCÚRIO</translation>
+    </message>
+    <message>
+        <source>VENUS</source>
+        <translation>VÊNUS</translation>
+    </message>
+    <message>
+        <source>MARS</source>
+        <translation>MARTE</translation>
+    </message>
+    <message>
+        <source>JUPITER</source>
+        <translation>JÚPITER</translation>
+    </message>
+</context>
+<context>
+    <name>SkyPictureExport</name>
+    <message>
+        <source>There is no sky picture to take: the 3-D view is not shown.</source>
+        <translation>Não há imagem do céu para pegar: a vista 3D não está sendo mostrada.</translation>
+    </message>
+    <message>
+        <source>sky picture</source>
+        <translation>imagem do céu</translation>
+    </message>
+    <message>
+        <source>Save Sky Picture</source>
+        <translation>Salvar imagem do céu</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
+        <translation>Não foi possível salvar “%1” em “%2”: %3.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imagens PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ZodiacSigns</name>
+    <message>
+        <source>AQUARIUS </source>
+        <translation>AQUÁRIO</translation>
+    </message>
+    <message>
+        <source>PISCES </source>
+        <translation>PEIXES</translation>
+    </message>
+    <message>
+        <source>ARIES </source>
+        <translation>ÁRIES</translation>
+    </message>
+    <message>
+        <source>TAURUS </source>
+        <translation>TOURO</translation>
+    </message>
+    <message>
+        <source>GEMINI </source>
+        <translation>GÊMEOS</translation>
+    </message>
+    <message>
+        <source>CANCER </source>
+        <translation>CÂNCER</translation>
+    </message>
+    <message>
+        <source>LEO </source>
+        <translation>LEÃO</translation>
+    </message>
+    <message>
+        <source>VIRGO </source>
+        <translation>VIRGEM</translation>
+    </message>
+    <message>
+        <source>LIBRA </source>
+        <translation>LIBRA</translation>
+    </message>
+    <message>
+        <source>SCORPIO </source>
+        <translation>ESCORPIÃO</translation>
+    </message>
+    <message>
+        <source>SAGGITTARIUS </source>
+        <translation>SAGITÁRIO</translation>
+    </message>
+    <message>
+        <source>CAPRICORN </source>
+        <translation>CAPRICÓRNIO</translation>
+    </message>
+</context>
+</TS>

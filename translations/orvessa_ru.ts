@@ -1,0 +1,983 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>Orvessa Version %1</source>
+        <translation>Orvessa, версия %1</translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Введите целое число.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Введите целое число от %1 до %2.</translation>
+    </message>
+</context>
+<context>
+    <name>CDatePanel</name>
+    <message>
+        <source>Today&apos;s date</source>
+        <translation>Сегодняшняя дата</translation>
+    </message>
+    <message>
+        <source>Todays date: %1</source>
+        <translation>Сегодня: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CForecastChart</name>
+    <message>
+        <source>Luck</source>
+        <translation>Удача</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Любовь</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Деньги</translation>
+    </message>
+    <message>
+        <source>%1 (today)</source>
+        <translation>%1 (сегодня)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 (best)</source>
+        <translation>%1 (лучший)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1, born %2</source>
+        <translation>%1, дата рождения: %2</translation>
+    </message>
+    <message>
+        <source>best day</source>
+        <translation>лучший день</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+</context>
+<context>
+    <name>CForecastChartWidget</name>
+    <message>
+        <source>Forecast chart</source>
+        <translation>График прогноза</translation>
+    </message>
+    <message numerus="yes">
+        <source>Luck, Love and Money for %n days; the arrow keys move from day to day.</source>
+        <translation>
+            <numerusform>Удача, любовь и деньги на %n день; стрелки переходят от дня к дню.</numerusform>
+            <numerusform>Удача, любовь и деньги на %n дня; стрелки переходят от дня к дню.</numerusform>
+            <numerusform>Удача, любовь и деньги на %n дней; стрелки переходят от дня к дню.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CForecastView</name>
+    <message>
+        <source>There is no chart to take: the birth date is not valid.</source>
+        <translation>Графика нет: дата рождения неверна.</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Прогноз</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Сохранить изображение…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>&amp;Копировать изображение</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Save Chart Picture...</source>
+        <translation>&amp;Сохранить график как изображение…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Chart Picture</source>
+        <translation>&amp;Копировать график как изображение</translation>
+    </message>
+    <message>
+        <source>Forecast for %1</source>
+        <translation>Прогноз для знака %1</translation>
+    </message>
+    <message>
+        <source>No forecast: the birth date in the fields is not valid.
+Correct it and press Submit.</source>
+        <translation>Прогноза нет: дата рождения в полях неверна.
+Исправьте её и нажмите «Рассчитать».</translation>
+    </message>
+    <message>
+        <source>forecast chart</source>
+        <translation>график прогноза</translation>
+    </message>
+    <message>
+        <source>Save Forecast Chart</source>
+        <translation>Сохранить график прогноза</translation>
+    </message>
+</context>
+<context>
+    <name>CGoToDateDlg</name>
+    <message>
+        <source>Go to Date</source>
+        <translation>Перейти к дате</translation>
+    </message>
+    <message>
+        <source>Show the sky of &amp;day:</source>
+        <translation>Показать небо на &amp;день:</translation>
+    </message>
+</context>
+<context>
+    <name>CHoroscopeDlg</name>
+    <message>
+        <source>&amp;Forecast...</source>
+        <translation>&amp;Прогноз…</translation>
+    </message>
+    <message>
+        <source>&amp;Save Sky Picture...</source>
+        <translation>&amp;Сохранить изображение неба…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Sky Picture</source>
+        <translation>&amp;Копировать изображение неба</translation>
+    </message>
+    <message>
+        <source>&amp;About Orvessa...</source>
+        <translation>&amp;О программе Orvessa…</translation>
+    </message>
+    <message>
+        <source>&amp;Reading...</source>
+        <translation>&amp;Толкование…</translation>
+    </message>
+    <message>
+        <source>Today&apos;s date, %1, lies outside the years %2 to %3 that the sky of Orvessa covers. The sky and the ratings are shown for %4.</source>
+        <translation>Сегодняшняя дата, %1, лежит вне %2–%3 годов, которые охватывает небо Orvessa. Небо и оценки показаны на %4.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>неизвестна</translation>
+    </message>
+    <message>
+        <source>Sky at &amp;Birth</source>
+        <translation>Небо при &amp;рождении</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Date...</source>
+        <translation>&amp;Перейти к дате…</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Небо при рождении</translation>
+    </message>
+    <message>
+        <source>The sky of %1</source>
+        <translation>Небо на %1</translation>
+    </message>
+</context>
+<context>
+    <name>CRatingBar</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 из %3</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingDlg</name>
+    <message>
+        <source>the sky of %1</source>
+        <translation>небу на %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>the %n days from %1 to %2</source>
+        <translation>
+            <numerusform>%n дню с %1 по %2</numerusform>
+            <numerusform>%n дням с %1 по %2</numerusform>
+            <numerusform>%n дням с %1 по %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Дата рождения %1 (%2), оценка по %3: удача %4, любовь %5, деньги %6.
+</translation>
+    </message>
+    <message>
+        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
+</source>
+        <translation>Каждая полоса показывает среднее оценок за дни; вот как получилась оценка первого дня.
+</translation>
+    </message>
+    <message>
+        <source>
+On %1:
+</source>
+        <translation>
+На %1:
+</translation>
+    </message>
+    <message>
+        <source>The mean of %1.
+</source>
+        <translation>Среднее по %1.
+</translation>
+    </message>
+    <message>
+        <source>On %1: %2</source>
+        <translation>На %1: %2</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Толкование</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Print one JSON object.</source>
+        <translation>Вывести один объект JSON.</translation>
+    </message>
+    <message>
+        <source>The bodies and the zodiac constellations at DATE.</source>
+        <translation>Светила и зодиакальные созвездия на ДАТУ.</translation>
+    </message>
+    <message>
+        <source>cannot render: no picture drawing in this process</source>
+        <translation>рисование невозможно: этот процесс не рисует изображения</translation>
+    </message>
+    <message>
+        <source>Usage: orvessa [COMMAND [ARGS]]</source>
+        <translation>Использование: orvessa [КОМАНДА [АРГУМЕНТЫ]]</translation>
+    </message>
+    <message>
+        <source>%1 (see &apos;orvessa --help&apos;)</source>
+        <translation>%1 (см. «orvessa --help»)</translation>
+    </message>
+    <message>
+        <source>The sky of DATE (YYYY-MM-DD, %1); default today.</source>
+        <translation>Небо на ДАТУ (ГГГГ-ММ-ДД, %1); по умолчанию сегодня.</translation>
+    </message>
+    <message>
+        <source>--%1 given more than once</source>
+        <translation>--%1 указан больше одного раза</translation>
+    </message>
+    <message>
+        <source>today&apos;s date lies outside the sky&apos;s %1; the sky of %2 is used</source>
+        <translation>сегодняшняя дата вне неба (%1); используется небо на %2</translation>
+    </message>
+    <message>
+        <source>missing %1</source>
+        <translation>не указан %1</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Удача</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Любовь</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Деньги</translation>
+    </message>
+    <message>
+        <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
+--on DATE is taken as --from DATE.</source>
+        <translation>Удача, любовь и деньги на каждый из N дней с ДАТЫ для знака РОЖДЕНИЯ.
+--on ДАТА понимается как --from ДАТА.</translation>
+    </message>
+    <message>
+        <source>Print CSV: date,luck,love,money.</source>
+        <translation>Вывести CSV: date,luck,love,money.</translation>
+    </message>
+    <message>
+        <source>Also draw the forecast as a chart into a PNG picture.</source>
+        <translation>Также нарисовать прогноз графиком в PNG-изображение.</translation>
+    </message>
+    <message>
+        <source>--from and --on name the same day: give one</source>
+        <translation>--from и --on задают один и тот же день: укажите один</translation>
+    </message>
+    <message>
+        <source>--size is the size of a chart: give --chart FILE.png too</source>
+        <translation>--size — это размер графика: укажите и --chart ФАЙЛ.png</translation>
+    </message>
+    <message>
+        <source>--json and --csv cannot be given together</source>
+        <translation>--json и --csv нельзя указывать вместе</translation>
+    </message>
+    <message>
+        <source>Forecast for %1, born %2: 1 day from %3
+
+</source>
+        <translation>Прогноз для знака %1, дата рождения %2: 1 день с %3
+
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forecast for %1, born %2: %n days from %3
+
+</source>
+        <translation>
+            <numerusform>Прогноз для знака %1, дата рождения %2: %n день с %3
+
+</numerusform>
+            <numerusform>Прогноз для знака %1, дата рождения %2: %n дня с %3
+
+</numerusform>
+            <numerusform>Прогноз для знака %1, дата рождения %2: %n дней с %3
+
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>
+* the best day for that rating (the first, when several share the top value)
+</source>
+        <translation>
+* лучший день по этой оценке (первый, если максимум у нескольких)
+</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart: no picture drawing in this process</source>
+        <translation>невозможно нарисовать график: этот процесс не рисует изображения</translation>
+    </message>
+    <message>
+        <source>--period must be today, tomorrow, week or month (got %1)</source>
+        <translation>--period должен быть today, tomorrow, week или month (получено %1)</translation>
+    </message>
+    <message>
+        <source>--period %1 from %2 reaches past %3</source>
+        <translation>--period %1 с %2 выходит за %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>--explain reads one day, but --period %1 has %n days</source>
+        <translation>
+            <numerusform>--explain толкует один день, а в --period %1 %n день</numerusform>
+            <numerusform>--explain толкует один день, а в --period %1 %n дня</numerusform>
+            <numerusform>--explain толкует один день, а в --period %1 %n дней</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means over a period from DATE. Several birth dates give one line each, in their order.</source>
+        <translation>Знак каждого РОЖДЕНИЯ и оценки удачи, любви и денег для неба на ДАТУ или их средние за период с ДАТЫ. Несколько дат рождения дают по строке, в их порядке.</translation>
+    </message>
+    <message>
+        <source>One JSON object per birth date, one per line.</source>
+        <translation>По объекту JSON на дату рождения, по одному в строке.</translation>
+    </message>
+    <message>
+        <source>today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the end of its month); each rating is the mean of the days&apos; ratings. A period that reaches past %1 is refused.</source>
+        <translation>today (по умолчанию), tomorrow, week (семь дней с ДАТЫ) или month (с ДАТЫ до конца месяца); каждая оценка — среднее оценок за дни. Период, выходящий за %1, не принимается.</translation>
+    </message>
+    <message>
+        <source>Each rating term by term, and how far each body stands from the sign&apos;s centre and which aspect decided its term. One day only.</source>
+        <translation>Каждая оценка по слагаемым, расстояние каждого светила от центра знака и аспект, определивший его слагаемое. Только один день.</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard input, one per line.</source>
+        <translation>Дата рождения, ГГГГ-ММ-ДД (%1); можно указать несколько, а - читает их со стандартного ввода, по одной в строке.</translation>
+    </message>
+    <message>
+        <source>--explain with several birth dates needs --json (one object a line)</source>
+        <translation>--explain с несколькими датами рождения требует --json (по объекту в строке)</translation>
+    </message>
+    <message>
+        <source>argument %1: </source>
+        <translation>аргумент %1: </translation>
+    </message>
+    <message>
+        <source>%1 %2 Luck %3 Love %4 Money %5
+</source>
+        <translation>%1 %2 Удача %3 Любовь %4 Деньги %5
+</translation>
+    </message>
+    <message>
+        <source>Birth date: %1
+Sky of:     %2
+</source>
+        <translation>Дата рождения: %1
+Небо на:       %2
+</translation>
+    </message>
+    <message>
+        <source>Period:     %1, 1 day from %2 to %3 (the mean of each rating)
+</source>
+        <translation>Период:        %1, 1 день с %2 по %3 (среднее каждой оценки)
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Period:     %1, %n days from %2 to %3 (the mean of each rating)
+</source>
+        <translation>
+            <numerusform>Период:        %1, %n день с %2 по %3 (среднее каждой оценки)
+</numerusform>
+            <numerusform>Период:        %1, %n дня с %2 по %3 (среднее каждой оценки)
+</numerusform>
+            <numerusform>Период:        %1, %n дней с %2 по %3 (среднее каждой оценки)
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign:       %1
+Luck:       %2
+Love:       %3
+Money:      %4
+</source>
+        <translation>Знак:          %1
+Удача:         %2
+Любовь:        %3
+Деньги:        %4
+</translation>
+    </message>
+    <message>
+        <source>
+Why, on %1:
+</source>
+        <translation>
+Почему, на %1:
+</translation>
+    </message>
+    <message>
+        <source>cannot draw the chart: no fonts without a GUI application</source>
+        <translation>невозможно нарисовать график: без графического приложения нет шрифтов</translation>
+    </message>
+    <message>
+        <source>Draws the sky of DATE off-screen into a PNG picture.</source>
+        <translation>Рисует небо на ДАТУ вне экрана в PNG-изображение.</translation>
+    </message>
+    <message>
+        <source>The picture to write.</source>
+        <translation>Записываемое изображение.</translation>
+    </message>
+    <message>
+        <source>cannot draw off-screen: %1</source>
+        <translation>невозможно рисовать вне экрана: %1</translation>
+    </message>
+    <message>
+        <source>Sky of %1 (day number %2)
+
+</source>
+        <translation>Небо на %1 (день номер %2)
+
+</translation>
+    </message>
+    <message>
+        <source>Body</source>
+        <translation>Светило</translation>
+    </message>
+    <message>
+        <source>x (AU)</source>
+        <translation>x (а. е.)</translation>
+    </message>
+    <message>
+        <source>y (AU)</source>
+        <translation>y (а. е.)</translation>
+    </message>
+    <message>
+        <source>z (AU)</source>
+        <translation>z (а. е.)</translation>
+    </message>
+    <message>
+        <source>longitude</source>
+        <translation>долгота</translation>
+    </message>
+    <message>
+        <source>latitude</source>
+        <translation>широта</translation>
+    </message>
+    <message>
+        <source>
+Longitude and latitude: degrees, as seen from the Earth.
+
+</source>
+        <translation>
+Долгота и широта: градусы, как видно с Земли.
+
+</translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation>Знак</translation>
+    </message>
+    <message>
+        <source>Constellation</source>
+        <translation>Созвездие</translation>
+    </message>
+    <message>
+        <source>radius</source>
+        <translation>радиус</translation>
+    </message>
+    <message>
+        <source>ring</source>
+        <translation>кольцо</translation>
+    </message>
+    <message>
+        <source>stars</source>
+        <translation>звёзды</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1: нужно значение</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>unknown command %1</source>
+        <translation>неизвестная команда %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>лишний аргумент %1</translation>
+    </message>
+    <message>
+        <source>%1 stands before the command %2, which must come first</source>
+        <translation>%1 стоит перед командой %2, а она должна идти первой</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>команда не указана</translation>
+    </message>
+    <message>
+        <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
+Run without arguments to open the window.
+
+Commands:
+  %1
+      The zodiac sign of each BIRTH and the Luck, Love and Money ratings
+      (0-100) for the sky of DATE, as the window&apos;s Submit computes them;
+      --period rates tomorrow, a week or the rest of the month, and
+      --explain shows each rating term by term. BIRTH - reads birth
+      dates from standard input, one per line.
+  sky [--on DATE] [--json]
+      The Earth, the Sun and four planets at DATE, and the twelve
+      zodiac constellations.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Draws the sky of DATE off-screen into a PNG picture.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Luck, Love and Money for each of N days (1-%6, default %7) from
+      DATE, best days marked; --chart draws them into a PNG picture.
+
+BIRTH is YYYY-MM-DD with %2.
+DATE is YYYY-MM-DD from %3; the default is today.
+Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
+</source>
+        <translation>Orvessa показывает личный гороскоп рядом с анимированным трёхмерным небом.
+Без аргументов открывается окно.
+
+Команды:
+  %1
+      Знак зодиака каждого РОЖДЕНИЯ (BIRTH) и оценки удачи, любви и денег
+      (0-100) для неба на ДАТУ, как кнопка «Рассчитать» в окне;
+      --period оценивает завтра, неделю или остаток месяца, а
+      --explain показывает каждую оценку по слагаемым. BIRTH - читает
+      даты рождения со стандартного ввода, по одной в строке.
+  sky [--on DATE] [--json]
+      Земля, Солнце и четыре планеты на ДАТУ и двенадцать
+      зодиакальных созвездий.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      Рисует небо на ДАТУ вне экрана в PNG-изображение.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      Удача, любовь и деньги на каждый из N дней (1-%6, по умолчанию %7)
+      с ДАТЫ, лучшие дни отмечены; --chart рисует их в PNG-изображение.
+
+BIRTH — это ГГГГ-ММ-ДД, где %2.
+DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодня.
+«orvessa КОМАНДА --help» покажет параметры команды.
+</translation>
+    </message>
+    <message>
+        <source>Birth date, YYYY-MM-DD (%1).</source>
+        <translation>Дата рождения, ГГГГ-ММ-ДД (%1).</translation>
+    </message>
+    <message>
+        <source>The first day (YYYY-MM-DD, %1); default today.</source>
+        <translation>Первый день (ГГГГ-ММ-ДД, %1); по умолчанию сегодня.</translation>
+    </message>
+    <message>
+        <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
+        <translation>Сколько дней, от 1 до %1 (по умолчанию %2); последний не позже %3.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s size in pixels (default %1x%2).</source>
+        <translation>Размер графика в пикселях (по умолчанию %1x%2).</translation>
+    </message>
+    <message>
+        <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
+        <translation>Повернуть к знаку РОЖДЕНИЯ (ГГГГ-ММ-ДД).</translation>
+    </message>
+    <message>
+        <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
+        <translation>Размер изображения в пикселях, каждая сторона от 1 до %1 (по умолчанию %2x%3).</translation>
+    </message>
+    <message>
+        <source>View from above the ecliptic, %1..%2 (default %3).</source>
+        <translation>Взгляд сверху на эклиптику, %1..%2 (по умолчанию %3).</translation>
+    </message>
+    <message>
+        <source>Ecliptic longitude facing the viewer, %1..%2 degrees.</source>
+        <translation>Эклиптическая долгота напротив зрителя, %1..%2 градусов.</translation>
+    </message>
+    <message>
+        <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
+        <translation>Дней следов планет до ДАТЫ, 0..%1 (по умолчанию %2).</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>Forecast</source>
+        <translation>Прогноз</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Сегодня</translation>
+    </message>
+    <message>
+        <source>This Week</source>
+        <translation>Эта неделя</translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation>Этот месяц</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Завтра</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Удача</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Любовь</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Деньги</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Следить</translation>
+    </message>
+    <message>
+        <source>MM</source>
+        <translation>ММ</translation>
+    </message>
+    <message>
+        <source>DD</source>
+        <translation>ДД</translation>
+    </message>
+    <message>
+        <source>YY</source>
+        <translation>ГГ</translation>
+    </message>
+    <message>
+        <source>Birth Date:</source>
+        <translation>Рождение:</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Horoscope</source>
+        <translation>Гороскоп</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation>Ввод</translation>
+    </message>
+    <message>
+        <source>Trace Date:</source>
+        <translation>Слежение:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>About Orvessa</source>
+        <translation>О программе Orvessa</translation>
+    </message>
+    <message>
+        <source>Sky at Birth</source>
+        <translation>Небо при рождении</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>[options]</source>
+        <translation>[параметры]</translation>
+    </message>
+</context>
+<context>
+    <name>RatingExplanation</name>
+    <message>
+        <source>conjunction</source>
+        <translation>соединение</translation>
+    </message>
+    <message>
+        <source>semi-sextile</source>
+        <translation>полусекстиль</translation>
+    </message>
+    <message>
+        <source>semi-square</source>
+        <translation>полуквадрат</translation>
+    </message>
+    <message>
+        <source>sextile</source>
+        <translation>секстиль</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>квадрат</translation>
+    </message>
+    <message>
+        <source>trine</source>
+        <translation>трин</translation>
+    </message>
+    <message>
+        <source>sesquiquadrate</source>
+        <translation>полутораквадрат</translation>
+    </message>
+    <message>
+        <source>quincunx</source>
+        <translation>квинконс</translation>
+    </message>
+    <message>
+        <source>opposition</source>
+        <translation>оппозиция</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Удача</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Любовь</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Деньги</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Солнце</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Меркурий</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Венера</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Марс</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Юпитер</translation>
+    </message>
+    <message>
+        <source>base</source>
+        <translation>база</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>сегодня</translation>
+    </message>
+    <message>
+        <source>birth</source>
+        <translation>рождение</translation>
+    </message>
+    <message>
+        <source>, shown as %d</source>
+        <translation>, показано как %d</translation>
+    </message>
+    <message>
+        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
+        <translation>%s стоит в %.1f° от центра созвездия %s; аспект «%s» (%d°) задаёт множитель %+.2f</translation>
+    </message>
+    <message>
+        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
+        <translation>; широта %.1f° против %.1f° у центра, отношение %+.2f</translation>
+    </message>
+    <message>
+        <source>; term %s%d.</source>
+        <translation>; слагаемое %s%d.</translation>
+    </message>
+    <message>
+        <source>
+Seen from the Sun (the Sun itself counts as longitude 0):
+</source>
+        <translation>
+С точки зрения Солнца (само Солнце считается долготой 0):
+</translation>
+    </message>
+</context>
+<context>
+    <name>SkyBodies</name>
+    <message>
+        <source>EARTH</source>
+        <translation>ЗЕМЛЯ</translation>
+    </message>
+    <message>
+        <source>SUN</source>
+        <translation>СОЛНЦЕ</translation>
+    </message>
+    <message>
+        <source>MERCURY</source>
+        <translation>МЕРКУРИЙ</translation>
+    </message>
+    <message>
+        <source>VENUS</source>
+        <translation>ВЕНЕРА</translation>
+    </message>
+    <message>
+        <source>MARS</source>
+        <translation>МАРС</translation>
+    </message>
+    <message>
+        <source>JUPITER</source>
+        <translation>ЮПИТЕР</translation>
+    </message>
+</context>
+<context>
+    <name>SkyPictureExport</name>
+    <message>
+        <source>There is no sky picture to take: the 3-D view is not shown.</source>
+        <translation>Снимка неба нет: трёхмерный вид не показан.</translation>
+    </message>
+    <message>
+        <source>sky picture</source>
+        <translation>изображение неба</translation>
+    </message>
+    <message>
+        <source>Save Sky Picture</source>
+        <translation>Сохранить изображение неба</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
+        <translation>Не удалось сохранить «%1» в «%2»: %3.</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Изображения PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>ZodiacSigns</name>
+    <message>
+        <source>AQUARIUS </source>
+        <translation>ВОДОЛЕЙ</translation>
+    </message>
+    <message>
+        <source>PISCES </source>
+        <translation>РЫБЫ</translation>
+    </message>
+    <message>
+        <source>ARIES </source>
+        <translation>ОВЕН</translation>
+    </message>
+    <message>
+        <source>TAURUS </source>
+        <translation>ТЕЛЕЦ</translation>
+    </message>
+    <message>
+        <source>GEMINI </source>
+        <translation>БЛИЗНЕЦЫ</translation>
+    </message>
+    <message>
+        <source>CANCER </source>
+        <translation>РАК</translation>
+    </message>
+    <message>
+        <source>LEO </source>
+        <translation>ЛЕВ</translation>
+    </message>
+    <message>
+        <source>VIRGO </source>
+        <translation>ДЕВА</translation>
+    </message>
+    <message>
+        <source>LIBRA </source>
+        <translation>ВЕСЫ</translation>
+    </message>
+    <message>
+        <source>SCORPIO </source>
+        <translation>СКОРПИОН</translation>
+    </message>
+    <message>
+        <source>SAGGITTARIUS </source>
+        <translation>СТРЕЛЕЦ</translation>
+    </message>
+    <message>
+        <source>CAPRICORN </source>
+        <translation>КОЗЕРОГ</translation>
+    </message>
+</context>
+</TS>
