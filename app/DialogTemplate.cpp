@@ -70,7 +70,8 @@ constexpr CControlTemplate kAboutControls[] = {
 };
 
 constexpr CDialogTemplate kMain = {IDD_MAIN, "Orvessa", 641, 390, kMainControls, kMainTabOrder};
-constexpr CDialogTemplate kAbout = {IDD_ABOUT, QT_TRANSLATE_NOOP("Form", "About Orvessa"), 199, 231, kAboutControls, {}};
+constexpr CDialogTemplate kAbout = {IDD_ABOUT, QT_TRANSLATE_NOOP("Form", "About Orvessa"), 199, 231, kAboutControls,
+                                   {}};
 
 constexpr int kBaseUnitX = 6; // pixels per 4 dialog units across
 constexpr int kBaseUnitY = 13; // pixels per 8 dialog units down

@@ -13,13 +13,7 @@
 
 namespace {
 
-// The words belong with the window's own.
-constexpr const char* kContext = "CHoroscopeDlg";
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate(kContext, text);
-}
+// The words belong with the window's own: their context is CHoroscopeDlg.
 
 struct SField
 {
@@ -39,9 +33,10 @@ void NameFields(CDialogWindow& window)
 {
     for (const SField& field : kFields) {
         QWidget* edit = window.GetDlgItem(field.id);
-        edit->setAccessibleName(Tr(field.name));
-        edit->setAccessibleDescription(
-            Tr("A whole number from %1 to %2.").arg(field.range.min).arg(field.range.max));
+        edit->setAccessibleName(QCoreApplication::translate("CHoroscopeDlg", field.name));
+        edit->setAccessibleDescription(QCoreApplication::translate("CHoroscopeDlg", "A whole number from %1 to %2.")
+                                           .arg(field.range.min)
+                                           .arg(field.range.max));
         // The caption's access key reaches the field; the field's own name
         // says more than the caption, which a reader then passes over.
         auto* caption = window.GetDlgItem<QLabel>(field.caption);
@@ -53,14 +48,17 @@ void NameFields(CDialogWindow& window)
 void NameSliders(CDialogWindow& window)
 {
     QWidget* tilt = window.GetDlgItem(IDC_TILT_SLIDER);
-    tilt->setAccessibleName(Tr("Tilt"));
-    tilt->setAccessibleDescription(Tr("Degrees, from %1, looking along the ecliptic, to %2, looking down on it.")
-                                       .arg(CSkyScene::kMinTilt)
-                                       .arg(CSkyScene::kMaxTilt));
+    tilt->setAccessibleName(QCoreApplication::translate("CHoroscopeDlg", "Tilt"));
+    tilt->setAccessibleDescription(
+        QCoreApplication::translate("CHoroscopeDlg",
+                                    "Degrees, from %1, looking along the ecliptic, to %2, looking down on it.")
+            .arg(CSkyScene::kMinTilt)
+            .arg(CSkyScene::kMaxTilt));
     QWidget* turn = window.GetDlgItem(IDC_TURN_SLIDER);
-    turn->setAccessibleName(Tr("Turn"));
+    turn->setAccessibleName(QCoreApplication::translate("CHoroscopeDlg", "Turn"));
     turn->setAccessibleDescription(
-        Tr("Degrees, from %1 to %2, turning the sky about the ecliptic's pole.")
+        QCoreApplication::translate("CHoroscopeDlg",
+                                    "Degrees, from %1 to %2, turning the sky about the ecliptic's pole.")
             .arg(CSkyScene::kMinTurn)
             .arg(CSkyScene::kMaxTurn));
 }
@@ -71,8 +69,9 @@ QString TraceDateText(const QLabel& month, const QLabel& day, const QLabel& year
 {
     const QDate date(year.text().toInt(), month.text().toInt(), day.text().toInt());
     if (!date.isValid())
-        return Tr("Trace date: none yet");
-    return Tr("Trace date: %1").arg(QLocale().toString(date, QLocale::LongFormat));
+        return QCoreApplication::translate("CHoroscopeDlg", "Trace date: none yet");
+    return QCoreApplication::translate("CHoroscopeDlg", "Trace date: %1")
+        .arg(QLocale().toString(date, QLocale::LongFormat));
 }
 
 void NameTraceDate(CDialogWindow& window)
@@ -86,7 +85,7 @@ void NameTraceDate(CDialogWindow& window)
     // A label without a name of its own tells a reader of each new text:
     // twenty times a second during a walk.
     for (QLabel* label : {month, day, year})
-        label->setAccessibleName(Tr("Trace date"));
+        label->setAccessibleName(QCoreApplication::translate("CHoroscopeDlg", "Trace date"));
 }
 
 } // namespace
@@ -96,14 +95,14 @@ void MakeMainWindowReadable(CDialogWindow& window)
     NameFields(window);
     // A reader names a list box by its label, and the form shows none: this
     // one only a reader sees.
-    auto* signCaption = new QLabel(Tr("Sign"), &window);
+    auto* signCaption = new QLabel(QCoreApplication::translate("CHoroscopeDlg", "Sign"), &window);
     signCaption->setBuddy(window.GetDlgItem(IDC_SIGN));
     signCaption->hide();
     NameSliders(window);
     NameTraceDate(window);
     window.GetDlgItem(IDC_PLANET_LEGEND)
-        ->setAccessibleName(Tr("Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, "
-                               "Jupiter blue"));
+        ->setAccessibleName(QCoreApplication::translate(
+            "CHoroscopeDlg", "Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue"));
     for (int id : {IDC_LUCK_ICON, IDC_LOVE_ICON, IDC_MONEY_ICON})
         HideFromReaders(window.GetDlgItem(id));
 }

@@ -141,6 +141,29 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
     </message>
 </context>
 <context>
+    <name>CGlView</name>
+    <message>
+        <source>Sky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no day yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sky of %1, facing %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CGoToDateDlg</name>
     <message>
         <source>Go to Date</source>
@@ -190,12 +213,56 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
         <translation>&amp;Gehe zu Datum …</translation>
     </message>
     <message>
-        <source>Sky at Birth</source>
-        <translation>Himmel bei Geburt</translation>
+        <source>Birth month</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The sky of %1</source>
-        <translation>Der Himmel vom %1</translation>
+        <source>Birth day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degrees, from %1, looking along the ecliptic, to %2, looking down on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degrees, from %1 to %2, turning the sky about the ecliptic&apos;s pole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trace date: none yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trace date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trace date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation type="unfinished">Zeichen</translation>
+    </message>
+    <message>
+        <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -661,26 +728,6 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
 <context>
     <name>Form</name>
     <message>
-        <source>Forecast</source>
-        <translation>Vorhersage</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Heute</translation>
-    </message>
-    <message>
-        <source>This Week</source>
-        <translation>Diese Woche</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Diesen Monat</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>Morgen</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>Datum</translation>
     </message>
@@ -697,10 +744,6 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <translation>Geld</translation>
     </message>
     <message>
-        <source>Trace</source>
-        <translation>Verfolgen</translation>
-    </message>
-    <message>
         <source>MM</source>
         <translation>MM</translation>
     </message>
@@ -715,22 +758,6 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     <message>
         <source>Birth Date:</source>
         <translation>Geburtsdatum:</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Jahr</translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Horoscope</source>
@@ -753,8 +780,48 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <translation>Über Orvessa</translation>
     </message>
     <message>
-        <source>Sky at Birth</source>
-        <translation>Himmel bei Geburt</translation>
+        <source>&amp;Forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;oday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This &amp;Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Mo&amp;nth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomo&amp;rrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky at &amp;Birth</source>
+        <translation type="unfinished">Himmel bei &amp;Geburt</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Submit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,29 @@ Corríjala y pulse «Enviar».</translation>
     </message>
 </context>
 <context>
+    <name>CGlView</name>
+    <message>
+        <source>Sky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no day yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sky of %1, facing %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CGoToDateDlg</name>
     <message>
         <source>Go to Date</source>
@@ -190,12 +213,56 @@ Corríjala y pulse «Enviar».</translation>
         <translation>&amp;Ir a la fecha…</translation>
     </message>
     <message>
-        <source>Sky at Birth</source>
-        <translation>Cielo al nacer</translation>
+        <source>Birth month</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The sky of %1</source>
-        <translation>El cielo del %1</translation>
+        <source>Birth day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degrees, from %1, looking along the ecliptic, to %2, looking down on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degrees, from %1 to %2, turning the sky about the ecliptic&apos;s pole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trace date: none yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trace date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trace date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation type="unfinished">Signo</translation>
+    </message>
+    <message>
+        <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -662,26 +729,6 @@ DATE es AAAA-MM-DD de %3; por omisión, hoy.
 <context>
     <name>Form</name>
     <message>
-        <source>Forecast</source>
-        <translation>Pronóstico</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Hoy</translation>
-    </message>
-    <message>
-        <source>This Week</source>
-        <translation>Esta semana</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Este mes</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>Mañana</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
@@ -698,10 +745,6 @@ DATE es AAAA-MM-DD de %3; por omisión, hoy.
         <translation>Dinero</translation>
     </message>
     <message>
-        <source>Trace</source>
-        <translation>Seguir</translation>
-    </message>
-    <message>
         <source>MM</source>
         <translation>MM</translation>
     </message>
@@ -716,22 +759,6 @@ DATE es AAAA-MM-DD de %3; por omisión, hoy.
     <message>
         <source>Birth Date:</source>
         <translation>Nacimiento:</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mes</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>Día</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Año</translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <translation>Enviar</translation>
     </message>
     <message>
         <source>Horoscope</source>
@@ -754,8 +781,48 @@ DATE es AAAA-MM-DD de %3; por omisión, hoy.
         <translation>Acerca de Orvessa</translation>
     </message>
     <message>
-        <source>Sky at Birth</source>
-        <translation>Cielo al nacer</translation>
+        <source>&amp;Forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;oday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This &amp;Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Mo&amp;nth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomo&amp;rrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky at &amp;Birth</source>
+        <translation type="unfinished">Cielo al &amp;nacer</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Submit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

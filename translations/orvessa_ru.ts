@@ -142,6 +142,29 @@ Correct it and press Submit.</source>
     </message>
 </context>
 <context>
+    <name>CGlView</name>
+    <message>
+        <source>Sky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no day yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sky of %1, facing %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CGoToDateDlg</name>
     <message>
         <source>Go to Date</source>
@@ -191,12 +214,56 @@ Correct it and press Submit.</source>
         <translation>&amp;Перейти к дате…</translation>
     </message>
     <message>
-        <source>Sky at Birth</source>
-        <translation>Небо при рождении</translation>
+        <source>Birth month</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The sky of %1</source>
-        <translation>Небо на %1</translation>
+        <source>Birth day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Birth year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A whole number from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degrees, from %1, looking along the ecliptic, to %2, looking down on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Degrees, from %1 to %2, turning the sky about the ecliptic&apos;s pole.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trace date: none yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trace date: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trace date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign</source>
+        <translation type="unfinished">Знак</translation>
+    </message>
+    <message>
+        <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -669,26 +736,6 @@ DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодн
 <context>
     <name>Form</name>
     <message>
-        <source>Forecast</source>
-        <translation>Прогноз</translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation>Сегодня</translation>
-    </message>
-    <message>
-        <source>This Week</source>
-        <translation>Эта неделя</translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation>Этот месяц</translation>
-    </message>
-    <message>
-        <source>Tomorrow</source>
-        <translation>Завтра</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>Дата</translation>
     </message>
@@ -705,10 +752,6 @@ DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодн
         <translation>Деньги</translation>
     </message>
     <message>
-        <source>Trace</source>
-        <translation>Следить</translation>
-    </message>
-    <message>
         <source>MM</source>
         <translation>ММ</translation>
     </message>
@@ -723,22 +766,6 @@ DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодн
     <message>
         <source>Birth Date:</source>
         <translation>Рождение:</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Месяц</translation>
-    </message>
-    <message>
-        <source>Day</source>
-        <translation>День</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Год</translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <translation>Рассчитать</translation>
     </message>
     <message>
         <source>Horoscope</source>
@@ -761,8 +788,48 @@ DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодн
         <translation>О программе Orvessa</translation>
     </message>
     <message>
-        <source>Sky at Birth</source>
-        <translation>Небо при рождении</translation>
+        <source>&amp;Forecast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>T&amp;oday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This &amp;Week</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Mo&amp;nth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tomo&amp;rrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Trace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky at &amp;Birth</source>
+        <translation type="unfinished">Небо при &amp;рождении</translation>
+    </message>
+    <message>
+        <source>&amp;Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Submit</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -30,7 +30,8 @@ constexpr double kDegreesPerPixel = 0.5;
 constexpr int kDegreesPerStep = 2;
 constexpr int kWheelNotch = 120; // eighths of a degree
 
-const char* const kNoGlText = "The 3-D sky cannot be shown: OpenGL is not available on this display.";
+const char* const kNoGlText =
+    QT_TRANSLATE_NOOP("CGlView", "The 3-D sky cannot be shown: OpenGL is not available on this display.");
 
 // Light grey on the black of the sky frame.
 const QColor kMessageText(160, 160, 160);
@@ -337,7 +338,7 @@ void CGlView::ShowMessage()
 {
     if (m_message)
         return;
-    m_message = new QLabel(QString::fromLatin1(kNoGlText), this);
+    m_message = new QLabel(tr(kNoGlText), this);
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
     m_message->setAutoFillBackground(true);

@@ -43,6 +43,14 @@ private:
 
 const double kFontScales[] = {1.0, 1.5};
 
+// The text as a person sees it: a single '&' marks the access key and is not
+// drawn.
+QString Shown(QString text)
+{
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(
+        QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
 // What each kind of control needs to show its words whole, measured here
 // from the font, as a person would see the text cut.
 int NeededWidth(const QWidget* control, int& height)
@@ -50,17 +58,17 @@ int NeededWidth(const QWidget* control, int& height)
     height = control->fontMetrics().height();
     if (const auto* label = qobject_cast<const QLabel*>(control))
         return label->pixmap().isNull() && !label->text().isEmpty()
-                   ? control->fontMetrics().horizontalAdvance(label->text()) + 2 * label->frameWidth()
+                   ? control->fontMetrics().horizontalAdvance(Shown(label->text())) + 2 * label->frameWidth()
                    : (height = 0);
     if (const auto* radio = qobject_cast<const QRadioButton*>(control)) {
         // The text starts after the round indicator and its gap.
         QStyleOptionButton option;
         option.initFrom(radio);
         const QRect text = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
-        return text.left() + control->fontMetrics().horizontalAdvance(radio->text());
+        return text.left() + control->fontMetrics().horizontalAdvance(Shown(radio->text()));
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(control))
-        return control->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&'))) + 4;
+        return control->fontMetrics().horizontalAdvance(Shown(button->text())) + 4;
     height = 0;
     if (const auto* group = qobject_cast<const QGroupBox*>(control))
         return control->fontMetrics().horizontalAdvance(group->title()) + 4;
