@@ -144,23 +144,23 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
     <name>CGlView</name>
     <message>
         <source>Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmel</translation>
     </message>
     <message>
         <source>no day yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch kein Tag</translation>
     </message>
     <message>
         <source>The sky of %1, facing %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Himmel am %1, Blick auf %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Pfeiltasten links und rechts oder Ziehen zur Seite drehen ihn, die Pfeiltasten hoch und runter oder Ziehen nach oben und unten neigen ihn; ein Doppelklick dreht ihn zum gewählten Zeichen zurück; %1 kopiert das Bild.</translation>
     </message>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der 3D-Himmel kann nicht angezeigt werden: OpenGL ist auf diesem Bildschirm nicht verfügbar.</translation>
     </message>
 </context>
 <context>
@@ -214,55 +214,55 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
     </message>
     <message>
         <source>Birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsmonat</translation>
     </message>
     <message>
         <source>Birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtstag</translation>
     </message>
     <message>
         <source>Birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Geburtsjahr</translation>
     </message>
     <message>
         <source>A whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine ganze Zahl von %1 bis %2.</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigung</translation>
     </message>
     <message>
         <source>Degrees, from %1, looking along the ecliptic, to %2, looking down on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad, von %1 (Blick entlang der Ekliptik) bis %2 (Blick von oben auf sie).</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
     <message>
         <source>Degrees, from %1 to %2, turning the sky about the ecliptic&apos;s pole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad, von %1 bis %2; dreht den Himmel um den Pol der Ekliptik.</translation>
     </message>
     <message>
         <source>Trace date: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfolgt: noch kein Datum</translation>
     </message>
     <message>
         <source>Trace date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfolgt: %1</translation>
     </message>
     <message>
         <source>Trace date</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfolgt</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished">Zeichen</translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende: Sonne orange, Merkur lavendel, Venus grün, Erde cyan, Mars rot, Jupiter blau</translation>
     </message>
 </context>
 <context>
@@ -781,47 +781,47 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
     <message>
         <source>&amp;Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor&amp;hersage</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
-        <translation type="unfinished"></translation>
+        <translation>He&amp;ute</translation>
     </message>
     <message>
         <source>This &amp;Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese &amp;Woche</translation>
     </message>
     <message>
         <source>This Mo&amp;nth</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Mo&amp;nat</translation>
     </message>
     <message>
         <source>Tomo&amp;rrow</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;orgen</translation>
     </message>
     <message>
         <source>&amp;Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verfolgen</translation>
     </message>
     <message>
         <source>Sky at &amp;Birth</source>
-        <translation type="unfinished">Himmel bei &amp;Geburt</translation>
+        <translation>Himmel bei &amp;Geburt</translation>
     </message>
     <message>
         <source>&amp;Month</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monat</translation>
     </message>
     <message>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tag</translation>
     </message>
     <message>
         <source>&amp;Year</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jahr</translation>
     </message>
     <message>
         <source>&amp;Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Berechnen</translation>
     </message>
 </context>
 <context>

@@ -144,23 +144,23 @@ Corríjala y pulse «Enviar».</translation>
     <name>CGlView</name>
     <message>
         <source>Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Cielo</translation>
     </message>
     <message>
         <source>no day yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aún ningún día</translation>
     </message>
     <message>
         <source>The sky of %1, facing %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cielo del %1, orientado hacia %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las flechas izquierda y derecha o arrastrar de lado lo giran; las flechas arriba y abajo o arrastrar en vertical lo inclinan; un doble clic lo devuelve al signo elegido; %1 copia la imagen.</translation>
     </message>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede mostrar el cielo en 3D: OpenGL no está disponible en esta pantalla.</translation>
     </message>
 </context>
 <context>
@@ -214,55 +214,55 @@ Corríjala y pulse «Enviar».</translation>
     </message>
     <message>
         <source>Birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes de nacimiento</translation>
     </message>
     <message>
         <source>Birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día de nacimiento</translation>
     </message>
     <message>
         <source>Birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Año de nacimiento</translation>
     </message>
     <message>
         <source>A whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un número entero de %1 a %2.</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinación</translation>
     </message>
     <message>
         <source>Degrees, from %1, looking along the ecliptic, to %2, looking down on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados, de %1, mirando a lo largo de la eclíptica, a %2, mirándola desde arriba.</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Giro</translation>
     </message>
     <message>
         <source>Degrees, from %1 to %2, turning the sky about the ecliptic&apos;s pole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados, de %1 a %2; gira el cielo alrededor del polo de la eclíptica.</translation>
     </message>
     <message>
         <source>Trace date: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguido: aún sin fecha</translation>
     </message>
     <message>
         <source>Trace date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguido: %1</translation>
     </message>
     <message>
         <source>Trace date</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguido</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished">Signo</translation>
+        <translation>Signo</translation>
     </message>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyenda: Sol naranja, Mercurio lavanda, Venus verde, Tierra cian, Marte rojo, Júpiter azul</translation>
     </message>
 </context>
 <context>
@@ -782,47 +782,47 @@ DATE es AAAA-MM-DD de %3; por omisión, hoy.
     </message>
     <message>
         <source>&amp;Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pronóstico</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoy</translation>
     </message>
     <message>
         <source>This &amp;Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta &amp;semana</translation>
     </message>
     <message>
         <source>This Mo&amp;nth</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;te mes</translation>
     </message>
     <message>
         <source>Tomo&amp;rrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Mañan&amp;a</translation>
     </message>
     <message>
         <source>&amp;Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;guir</translation>
     </message>
     <message>
         <source>Sky at &amp;Birth</source>
-        <translation type="unfinished">Cielo al &amp;nacer</translation>
+        <translation>Cielo al &amp;nacer</translation>
     </message>
     <message>
         <source>&amp;Month</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mes</translation>
     </message>
     <message>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Día</translation>
     </message>
     <message>
         <source>&amp;Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Añ&amp;o</translation>
     </message>
     <message>
         <source>&amp;Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar</translation>
     </message>
 </context>
 <context>

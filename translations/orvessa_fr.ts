@@ -144,23 +144,23 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     <name>CGlView</name>
     <message>
         <source>Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciel</translation>
     </message>
     <message>
         <source>no day yet</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun jour pour l&apos;instant</translation>
     </message>
     <message>
         <source>The sky of %1, facing %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ciel du %1, tourné vers %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les flèches gauche et droite ou un glissement latéral le font tourner, les flèches haut et bas ou un glissement vertical l&apos;inclinent ; un double-clic le ramène au signe choisi ; %1 copie l&apos;image.</translation>
     </message>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;afficher le ciel en 3D : OpenGL n&apos;est pas disponible sur cet écran.</translation>
     </message>
 </context>
 <context>
@@ -214,55 +214,55 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>Birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois de naissance</translation>
     </message>
     <message>
         <source>Birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour de naissance</translation>
     </message>
     <message>
         <source>Birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année de naissance</translation>
     </message>
     <message>
         <source>A whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre entier de %1 à %2.</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison</translation>
     </message>
     <message>
         <source>Degrees, from %1, looking along the ecliptic, to %2, looking down on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés, de %1, vue dans le plan de l&apos;écliptique, à %2, vue d&apos;en haut.</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
     <message>
         <source>Degrees, from %1 to %2, turning the sky about the ecliptic&apos;s pole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés, de %1 à %2 ; fait tourner le ciel autour du pôle de l&apos;écliptique.</translation>
     </message>
     <message>
         <source>Trace date: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi : aucune date</translation>
     </message>
     <message>
         <source>Trace date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi : %1</translation>
     </message>
     <message>
         <source>Trace date</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished">Signe</translation>
+        <translation>Signe</translation>
     </message>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende : Soleil orange, Mercure lavande, Vénus vert, Terre cyan, Mars rouge, Jupiter bleu</translation>
     </message>
 </context>
 <context>
@@ -782,47 +782,47 @@ DATE s’écrit AAAA-MM-JJ du %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>&amp;Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prévisions</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>This &amp;Week</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cette semaine</translation>
     </message>
     <message>
         <source>This Mo&amp;nth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce m&amp;ois-ci</translation>
     </message>
     <message>
         <source>Tomo&amp;rrow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Demain</translation>
     </message>
     <message>
         <source>&amp;Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivre</translation>
     </message>
     <message>
         <source>Sky at &amp;Birth</source>
-        <translation type="unfinished">Ciel de &amp;naissance</translation>
+        <translation>Ciel de &amp;naissance</translation>
     </message>
     <message>
         <source>&amp;Month</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mois</translation>
     </message>
     <message>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jour</translation>
     </message>
     <message>
         <source>&amp;Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Anné&amp;e</translation>
     </message>
     <message>
         <source>&amp;Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valider</translation>
     </message>
 </context>
 <context>

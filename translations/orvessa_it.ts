@@ -144,23 +144,23 @@ Correggila e premi «Invia».</translation>
     <name>CGlView</name>
     <message>
         <source>Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Cielo</translation>
     </message>
     <message>
         <source>no day yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ancora nessun giorno</translation>
     </message>
     <message>
         <source>The sky of %1, facing %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cielo di %1, rivolto verso %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le frecce sinistra e destra o un trascinamento laterale lo ruotano, le frecce su e giù o un trascinamento verticale lo inclinano; un doppio clic lo riporta al segno scelto; %1 copia l&apos;immagine.</translation>
     </message>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mostrare il cielo in 3D: OpenGL non è disponibile su questo schermo.</translation>
     </message>
 </context>
 <context>
@@ -214,55 +214,55 @@ Correggila e premi «Invia».</translation>
     </message>
     <message>
         <source>Birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mese di nascita</translation>
     </message>
     <message>
         <source>Birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorno di nascita</translation>
     </message>
     <message>
         <source>Birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno di nascita</translation>
     </message>
     <message>
         <source>A whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un numero intero da %1 a %2.</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinazione</translation>
     </message>
     <message>
         <source>Degrees, from %1, looking along the ecliptic, to %2, looking down on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi, da %1, guardando lungo l&apos;eclittica, a %2, guardandola dall&apos;alto.</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione</translation>
     </message>
     <message>
         <source>Degrees, from %1 to %2, turning the sky about the ecliptic&apos;s pole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradi, da %1 a %2; ruota il cielo attorno al polo dell&apos;eclittica.</translation>
     </message>
     <message>
         <source>Trace date: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguito: ancora nessuna data</translation>
     </message>
     <message>
         <source>Trace date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguito: %1</translation>
     </message>
     <message>
         <source>Trace date</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguito</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished">Segno</translation>
+        <translation>Segno</translation>
     </message>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda: Sole arancione, Mercurio lavanda, Venere verde, Terra ciano, Marte rosso, Giove blu</translation>
     </message>
 </context>
 <context>
@@ -782,47 +782,47 @@ DATE è AAAA-MM-GG dal %3; predefinito oggi.
     </message>
     <message>
         <source>&amp;Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Previsione</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oggi</translation>
     </message>
     <message>
         <source>This &amp;Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa se&amp;ttimana</translation>
     </message>
     <message>
         <source>This Mo&amp;nth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Questo mese</translation>
     </message>
     <message>
         <source>Tomo&amp;rrow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Domani</translation>
     </message>
     <message>
         <source>&amp;Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Segui</translation>
     </message>
     <message>
         <source>Sky at &amp;Birth</source>
-        <translation type="unfinished">Cielo alla &amp;nascita</translation>
+        <translation>Cielo alla &amp;nascita</translation>
     </message>
     <message>
         <source>&amp;Month</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mese</translation>
     </message>
     <message>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Giorno</translation>
     </message>
     <message>
         <source>&amp;Year</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anno</translation>
     </message>
     <message>
         <source>&amp;Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Invia</translation>
     </message>
 </context>
 <context>

@@ -144,23 +144,23 @@ Corrija-a e clique em “Enviar”.</translation>
     <name>CGlView</name>
     <message>
         <source>Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>Céu</translation>
     </message>
     <message>
         <source>no day yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum dia ainda</translation>
     </message>
     <message>
         <source>The sky of %1, facing %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O céu de %1, voltado para %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>As setas para a esquerda e para a direita ou arrastar para os lados o giram; as setas para cima e para baixo ou arrastar na vertical o inclinam; um clique duplo o leva de volta ao signo escolhido; %1 copia a imagem.</translation>
     </message>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível mostrar o céu em 3D: o OpenGL não está disponível nesta tela.</translation>
     </message>
 </context>
 <context>
@@ -214,55 +214,55 @@ Corrija-a e clique em “Enviar”.</translation>
     </message>
     <message>
         <source>Birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mês de nascimento</translation>
     </message>
     <message>
         <source>Birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia de nascimento</translation>
     </message>
     <message>
         <source>Birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano de nascimento</translation>
     </message>
     <message>
         <source>A whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um número inteiro de %1 a %2.</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinação</translation>
     </message>
     <message>
         <source>Degrees, from %1, looking along the ecliptic, to %2, looking down on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Graus, de %1, olhando ao longo da eclíptica, a %2, olhando-a de cima.</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Giro</translation>
     </message>
     <message>
         <source>Degrees, from %1 to %2, turning the sky about the ecliptic&apos;s pole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Graus, de %1 a %2; gira o céu em torno do polo da eclíptica.</translation>
     </message>
     <message>
         <source>Trace date: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguido: nenhuma data ainda</translation>
     </message>
     <message>
         <source>Trace date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguido: %1</translation>
     </message>
     <message>
         <source>Trace date</source>
-        <translation type="unfinished"></translation>
+        <translation>Seguido</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished">Signo</translation>
+        <translation>Signo</translation>
     </message>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda: Sol laranja, Mercúrio lavanda, Vênus verde, Terra ciano, Marte vermelho, Júpiter azul</translation>
     </message>
 </context>
 <context>
@@ -782,47 +782,47 @@ DATE é AAAA-MM-DD de %3; o padrão é hoje.
     </message>
     <message>
         <source>&amp;Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Previsão</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoje</translation>
     </message>
     <message>
         <source>This &amp;Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Es&amp;ta semana</translation>
     </message>
     <message>
         <source>This Mo&amp;nth</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Este mês</translation>
     </message>
     <message>
         <source>Tomo&amp;rrow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Amanhã</translation>
     </message>
     <message>
         <source>&amp;Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seguir</translation>
     </message>
     <message>
         <source>Sky at &amp;Birth</source>
-        <translation type="unfinished">Céu do &amp;nascimento</translation>
+        <translation>Céu do &amp;nascimento</translation>
     </message>
     <message>
         <source>&amp;Month</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mês</translation>
     </message>
     <message>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dia</translation>
     </message>
     <message>
         <source>&amp;Year</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;o</translation>
     </message>
     <message>
         <source>&amp;Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>En&amp;viar</translation>
     </message>
 </context>
 <context>
