@@ -47,11 +47,10 @@ public:
         bool tooLong = false;
         while (lines.Next(line, tooLong)) {
             if (tooLong) {
-                std::fprintf(stderr, "orvessa: %s\n",
-                             qPrintable(QCoreApplication::translate(
-                                            "CommandLine", "line %1 is longer than %2 bytes, which no birth date is")
-                                            .arg(lines.Number())
-                                            .arg(CInputLines::kMaxLineBytes)));
+                const int most = static_cast<int>(CInputLines::kMaxLineBytes);
+                const QString message = QCoreApplication::translate(
+                    "CommandLine", "line %1 is longer than %n bytes, which no birth date is", nullptr, most);
+                std::fprintf(stderr, "orvessa: %s\n", qPrintable(message.arg(lines.Number())));
                 m_allGood = false;
                 continue;
             }
