@@ -4,6 +4,7 @@
 #include "UserMessage.h"
 #include "UserSettings.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdio>
@@ -73,7 +74,9 @@ bool CHoroscopeApp::SaveSettings()
         return true;
     if (settings->status() == QSettings::FormatError && settings->isWritable() && Stored())
         return true;
-    std::fprintf(stderr, "orvessa: could not save the birth date to %s\n", qPrintable(settings->fileName()));
+    std::fprintf(stderr, "orvessa: %s\n",
+                 qPrintable(QCoreApplication::translate("CHoroscopeApp", "could not save the birth date to %1")
+                                .arg(settings->fileName())));
     return false;
 }
 
@@ -95,8 +98,10 @@ bool CHoroscopeApp::InitInstance()
     if (!CanKeepSettings()) {
         // Once the window shows, over it.
         QTimer::singleShot(0, &dialog, [] {
-            ShowUserMessage(QStringLiteral("Orvessa cannot keep its settings in %1, which is not a regular file: "
-                                           "the window opens with the defaults, and nothing is saved there.")
+            ShowUserMessage(QCoreApplication::translate("CHoroscopeApp",
+                                                        "Orvessa cannot keep its settings in %1, which is not a "
+                                                        "regular file: the window opens with the defaults, and "
+                                                        "nothing is saved there.")
                                 .arg(SettingsFileName()));
         });
     }

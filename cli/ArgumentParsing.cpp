@@ -2,6 +2,9 @@
 
 #include "SkyYears.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <cstdio>
 
 #include <charconv>
@@ -110,15 +113,17 @@ std::string QuotedArgument(std::string_view text)
 
 namespace {
 
-std::string RangeOf(DateKind kind)
+// One whole sentence a line, with placeholders a translation may reorder;
+// the pieces are put in at one go, so a %1 in the user's text stays text.
+template <typename... Pieces>
+std::string Sentence(const char* text, const Pieces&... pieces)
 {
-    return kind == DateKind::Birth ? "a date YYYY-MM-DD with " + BirthRangeText()
-                                   : "a date YYYY-MM-DD from " + SkyRangeText();
+    return QCoreApplication::translate("CommandLine", text).arg(QString::fromStdString(pieces)...).toStdString();
 }
 
-std::string FromTo(SFieldRange range)
+std::string Number(int value)
 {
-    return std::to_string(range.min) + " to " + std::to_string(range.max);
+    return std::to_string(value);
 }
 
 bool Within(int value, SFieldRange range)
@@ -130,16 +135,14 @@ bool Within(int value, SFieldRange range)
 
 std::string BirthRangeText()
 {
-    const auto span = [](SFieldRange range) {
-        return std::to_string(range.min) + "-" + std::to_string(range.max);
-    };
-    return "day " + span(kBirthDayRange) + ", month " + span(kBirthMonthRange) + ", year "
-           + span(kBirthYearRange);
+    return Sentence(QT_TRANSLATE_NOOP("CommandLine", "day %1-%2, month %3-%4, year %5-%6"),
+                    Number(kBirthDayRange.min), Number(kBirthDayRange.max), Number(kBirthMonthRange.min),
+                    Number(kBirthMonthRange.max), Number(kBirthYearRange.min), Number(kBirthYearRange.max));
 }
 
 std::string SkyRangeText()
 {
-    return IsoDate(FirstSkyDay()) + " to " + IsoDate(LastSkyDay());
+    return Sentence(QT_TRANSLATE_NOOP("CommandLine", "%1 to %2"), IsoDate(FirstSkyDay()), IsoDate(LastSkyDay()));
 }
 
 std::string IsoDate(const CCalendarDate& date)
@@ -156,36 +159,62 @@ std::string IsoDate(const CDateArgument& date)
     return IsoDate(CCalendarDate(date.day, date.month, date.year));
 }
 
+namespace {
+
+// Why text is no date of its kind, with field and got put in.
+std::string DateError(std::string_view text, DateKind kind, std::string_view field)
+{
+    const std::string got = QuotedArgument(text);
+    if (kind == DateKind::Birth)
+        return Sentence(QT_TRANSLATE_NOOP("CommandLine", "%1 must be a date YYYY-MM-DD with %2 (got %3)"),
+                        std::string(field), BirthRangeText(), got);
+    return Sentence(QT_TRANSLATE_NOOP("CommandLine", "%1 must be a date YYYY-MM-DD from %2 to %3 (got %4)"),
+                    std::string(field), IsoDate(FirstSkyDay()), IsoDate(LastSkyDay()), got);
+}
+
+// Checked in the order of the window's fields: day, month, year.
+bool CheckBirthFields(std::string_view text, std::string_view field, const CDateArgument& date, std::string& error)
+{
+    const struct
+    {
+        int value;
+        SFieldRange range;
+        const char* message;
+    } fields[] = {
+        {date.day, kBirthDayRange, QT_TRANSLATE_NOOP("CommandLine", "%1 day must be %2 to %3 (got %4)")},
+        {date.month, kBirthMonthRange, QT_TRANSLATE_NOOP("CommandLine", "%1 month must be %2 to %3 (got %4)")},
+        {date.year, kBirthYearRange, QT_TRANSLATE_NOOP("CommandLine", "%1 year must be %2 to %3 (got %4)")},
+    };
+    for (const auto& f : fields) {
+        if (!Within(f.value, f.range)) {
+            error = Sentence(f.message, std::string(field), Number(f.range.min), Number(f.range.max),
+                             QuotedArgument(text));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view field, CDateArgument& date,
                        std::string& error)
 {
-    const std::string prefix = std::string(field) + " must be ";
     int year = 0, month = 0, day = 0;
     if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !ReadDigits(text, 0, 4, year)
         || !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, day)) {
-        error = prefix + RangeOf(kind) + " (got " + QuotedArgument(text) + ")";
+        error = DateError(text, kind, field);
         return false;
     }
-    const std::string got = " (got " + QuotedArgument(text) + ")";
+    const CDateArgument read{day, month, year};
     if (kind == DateKind::Birth) {
-        // Checked in the order of the window's fields: day, month, year.
-        if (!Within(day, kBirthDayRange)) {
-            error = std::string(field) + " day must be " + FromTo(kBirthDayRange) + got;
+        if (!CheckBirthFields(text, field, read, error))
             return false;
-        }
-        if (!Within(month, kBirthMonthRange)) {
-            error = std::string(field) + " month must be " + FromTo(kBirthMonthRange) + got;
-            return false;
-        }
-        if (!Within(year, kBirthYearRange)) {
-            error = std::string(field) + " year must be " + FromTo(kBirthYearRange) + got;
-            return false;
-        }
     } else if (!IsSkyDate(day, month, year)) {
-        error = prefix + RangeOf(kind) + got;
+        error = DateError(text, kind, field);
         return false;
     }
-    date = {day, month, year};
+    date = read;
     return true;
 }
 
@@ -213,8 +242,8 @@ bool ParseIntArgument(std::string_view text, int min, int max, std::string_view 
 {
     int parsed = 0;
     if (!ReadInt(text, parsed) || parsed < min || parsed > max) {
-        error = std::string(field) + " must be a whole number from " + std::to_string(min) + " to "
-                + std::to_string(max) + " (got " + QuotedArgument(text) + ")";
+        error = Sentence(QT_TRANSLATE_NOOP("CommandLine", "%1 must be a whole number from %2 to %3 (got %4)"),
+                         std::string(field), Number(min), Number(max), QuotedArgument(text));
         return false;
     }
     value = parsed;
@@ -228,8 +257,8 @@ bool ParseSizeArgument(std::string_view text, int maxSide, std::string_view fiel
     int w = 0, h = 0;
     if (x == std::string_view::npos || !ReadInt(text.substr(0, x), w) || !ReadInt(text.substr(x + 1), h)
         || w < 1 || h < 1 || w > maxSide || h > maxSide) {
-        error = std::string(field) + " must be WIDTHxHEIGHT, each 1 to " + std::to_string(maxSide)
-                + " pixels (got " + QuotedArgument(text) + ")";
+        error = Sentence(QT_TRANSLATE_NOOP("CommandLine", "%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)"),
+                         std::string(field), Number(maxSide), QuotedArgument(text));
         return false;
     }
     width = w;

@@ -23,10 +23,11 @@ int FinishStandardOutput(int status)
     const bool flushed = std::fflush(stdout) == 0;
     if (flushed && !std::ferror(stdout))
         return status;
-    if (!flushed && errno != 0)
-        std::fprintf(stderr, "orvessa: cannot write to standard output: %s\n", std::strerror(errno));
-    else
-        std::fputs("orvessa: cannot write to standard output\n", stderr);
+    const QString message = !flushed && errno != 0
+                                ? QCoreApplication::translate("CommandLine", "cannot write to standard output: %1")
+                                      .arg(QString::fromLocal8Bit(std::strerror(errno)))
+                                : QCoreApplication::translate("CommandLine", "cannot write to standard output");
+    std::fprintf(stderr, "orvessa: %s\n", qPrintable(message));
     return kExitFailed;
 }
 
@@ -69,7 +70,7 @@ bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QSt
     // Qt's own help option would also list --help-all, for Qt's options,
     // which no command takes.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on commandline options."));
+                                  QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
     parser.addOption(help);
     parser.addOption(OnOption());
     if (!parser.parse(arguments)) {

@@ -102,9 +102,15 @@ bool ReadDays(const QCommandLineParser& parser, SForecastRequest& request, std::
     const int left = DaysLeftInSky(from);
     if (request.days <= left)
         return true;
-    error = "--days must be a whole number from 1 to " + std::to_string(left) + " from "
-            + Iso(from).toStdString() + ", so that the last day is not past " + IsoDate(LastSkyDay()) + " (got "
-            + std::to_string(request.days) + (parser.isSet(QStringLiteral("days")) ? ")" : ", the default)");
+    const QString days = QString::number(request.days);
+    const QString last = QString::fromStdString(IsoDate(LastSkyDay()));
+    error = (parser.isSet(QStringLiteral("days"))
+                 ? QCoreApplication::translate("CommandLine", "--days must be a whole number from 1 to %1 from %2, so "
+                                                              "that the last day is not past %3 (got %4)")
+                 : QCoreApplication::translate("CommandLine", "--days must be a whole number from 1 to %1 from %2, so "
+                                                              "that the last day is not past %3 (got %4, the default)"))
+                .arg(QString::number(left), Iso(from), last, days)
+                .toStdString();
     return false;
 }
 
@@ -119,7 +125,8 @@ bool ReadChart(const QCommandLineParser& parser, SForecastRequest& request, std:
     }
     request.chartFile = parser.value(QStringLiteral("chart"));
     if (request.chartFile.isEmpty()) {
-        error = "--chart is empty: give the name of the picture to write";
+        error = QCoreApplication::translate("CommandLine", "--chart is empty: give the name of the picture to write")
+                    .toStdString();
         return false;
     }
     int width = kDefaultChartWidth, height = kDefaultChartHeight;

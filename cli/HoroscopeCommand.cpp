@@ -47,8 +47,10 @@ public:
         bool tooLong = false;
         while (lines.Next(line, tooLong)) {
             if (tooLong) {
-                std::fprintf(stderr, "orvessa: line %d is longer than %zu bytes, which no birth date is\n",
-                             lines.Number(), CInputLines::kMaxLineBytes);
+                const int most = static_cast<int>(CInputLines::kMaxLineBytes);
+                const QString message = QCoreApplication::translate(
+                    "CommandLine", "line %1 is longer than %n bytes, which no birth date is", nullptr, most);
+                std::fprintf(stderr, "orvessa: %s\n", qPrintable(message.arg(lines.Number())));
                 m_allGood = false;
                 continue;
             }
@@ -56,10 +58,13 @@ public:
             if (first == std::string::npos)
                 continue;
             const std::size_t last = line.find_last_not_of(" \t\r");
-            Answer(line.substr(first, last - first + 1), "line " + std::to_string(lines.Number()) + ": ");
+            Answer(line.substr(first, last - first + 1),
+                   QCoreApplication::translate("CommandLine", "line %1: ").arg(lines.Number()).toStdString());
         }
         if (lines.Failed()) {
-            std::fprintf(stderr, "orvessa: cannot read standard input: %s\n", std::strerror(lines.Error()));
+            std::fprintf(stderr, "orvessa: %s\n",
+                         qPrintable(QCoreApplication::translate("CommandLine", "cannot read standard input: %1")
+                                        .arg(QString::fromLocal8Bit(std::strerror(lines.Error())))));
             m_allGood = false;
         }
     }

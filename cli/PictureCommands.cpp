@@ -24,8 +24,10 @@ int WriteForecastChart(const SForecast& forecast, const QString& file, const QSi
     const CForecastChart chart(forecast, CCalendarDate(now.day(), now.month(), now.year()));
     QImageWriter writer(file, "png");
     if (!writer.write(chart.Render(size))) {
-        std::fprintf(stderr, "orvessa: cannot write the chart to %s: %s\n", QuotedArgument(file.toStdString()).c_str(),
-                     qPrintable(writer.errorString()));
+        std::fprintf(stderr, "orvessa: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine", "cannot write the chart to %1: %2")
+                                    .arg(QString::fromStdString(QuotedArgument(file.toStdString())),
+                                         writer.errorString())));
         return kExitFailed;
     }
     return kExitOk;

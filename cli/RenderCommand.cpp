@@ -99,7 +99,9 @@ int RunRender(const QStringList& arguments)
         return UsageError(error);
     const QString file = parser.positionalArguments().at(0);
     if (file.isEmpty())
-        return UsageError("FILE.png is empty: give the name of the picture to write");
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "FILE.png is empty: give the name of the picture to write")
+                .toStdString());
     PrepareSkyPicture(scene, picture);
 
     COffscreenContext context;
@@ -115,7 +117,9 @@ int RunRender(const QStringList& arguments)
     const std::vector<unsigned char> pixels = context.ReadPixels();
     const QImage image(pixels.data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBA8888);
     if (!image.convertToFormat(QImage::Format_RGB888).save(file, "PNG")) {
-        std::fprintf(stderr, "orvessa: cannot write the picture to %s\n", QuotedArgument(file.toStdString()).c_str());
+        std::fprintf(stderr, "orvessa: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine", "cannot write the picture to %1")
+                                    .arg(QString::fromStdString(QuotedArgument(file.toStdString())))));
         return kExitFailed;
     }
     return kExitOk;

@@ -101,52 +101,99 @@ std::string Word(const char* text)
     return QCoreApplication::translate("CommandLine", text).toStdString();
 }
 
+int Letters(const std::string& text)
+{
+    return static_cast<int>(QString::fromStdString(text).size());
+}
+
 // printf pads by bytes: a heading of UTF-8 letters is padded by letters here.
 std::string Padded(const std::string& text, int width, bool left = false)
 {
-    const int letters = static_cast<int>(QString::fromStdString(text).size());
-    const std::string pad(static_cast<std::size_t>(std::max(0, width - letters)), ' ');
+    const std::string pad(static_cast<std::size_t>(std::max(0, width - Letters(text))), ' ');
     return left ? text + pad : pad + text;
+}
+
+struct SColumn
+{
+    const char* heading;
+    int width; // of the cells, in letters
+    bool left;
+};
+
+// Each column keeps its English layout (where "Constellation" already runs
+// one letter past its cells) and grows by as much as a translated heading
+// needs more room than the English one had, so the cells stay under their
+// headings in every language. Returns the heading line; widths gets the
+// cells' widths.
+template <std::size_t N>
+std::string Headings(const SColumn (&columns)[N], int (&widths)[N])
+{
+    std::string line;
+    for (std::size_t i = 0; i < N; ++i) {
+        const SColumn& column = columns[i];
+        const std::string heading = Word(column.heading);
+        const int room = std::max(column.width, Letters(column.heading));
+        const int extra = std::max(0, Letters(heading) - room);
+        widths[i] = column.width + extra;
+        line += (i ? " " : "") + Padded(heading, room + extra, column.left);
+    }
+    return line + "\n";
+}
+
+std::string BodyTable(const CSkyScene& scene)
+{
+    static const SColumn columns[] = {{QT_TRANSLATE_NOOP("CommandLine", "Body"), 8, true},
+                                      {QT_TRANSLATE_NOOP("CommandLine", "x (AU)"), 12, false},
+                                      {QT_TRANSLATE_NOOP("CommandLine", "y (AU)"), 12, false},
+                                      {QT_TRANSLATE_NOOP("CommandLine", "z (AU)"), 12, false},
+                                      {QT_TRANSLATE_NOOP("CommandLine", "longitude"), 11, false},
+                                      {QT_TRANSLATE_NOOP("CommandLine", "latitude"), 11, false}};
+    int w[std::size(columns)] = {};
+    std::string out = Headings(columns, w);
+    for (const CSkyBody* body : scene.GetBodies()) {
+        const std::string name = QCoreApplication::translate("SkyBodies", BodyName(*body).c_str()).toStdString();
+        out += Padded(name, w[0], true)
+               + Format(" %*.6f %*.6f %*.6f", w[1], body->GetAt(0), w[2], body->GetAt(1), w[3], body->GetAt(2));
+        if (body->GetParent()) {
+            double lon = 0.0, lat = 0.0;
+            body->GetSkyPoint().GetLonLat(lon, lat);
+            out += Format(" %*.4f %*.4f", w[4], lon, w[5], lat);
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+std::string ConstellationTable(const CSkyScene& scene)
+{
+    static const SColumn columns[] = {{QT_TRANSLATE_NOOP("CommandLine", "Sign"), 4, true},
+                                      {QT_TRANSLATE_NOOP("CommandLine", "Constellation"), 12, true},
+                                      {QT_TRANSLATE_NOOP("CommandLine", "radius"), 8, false},
+                                      {QT_TRANSLATE_NOOP("CommandLine", "longitude"), 11, false},
+                                      {QT_TRANSLATE_NOOP("CommandLine", "latitude"), 11, false},
+                                      {QT_TRANSLATE_NOOP("CommandLine", "ring"), 8, false},
+                                      {QT_TRANSLATE_NOOP("CommandLine", "stars"), 6, false}};
+    int w[std::size(columns)] = {};
+    std::string out = Headings(columns, w);
+    int sign = 0;
+    for (const CConstellation* constellation : scene.GetConstellations()) {
+        // The names are Latin, one byte a letter.
+        out += Format("%-*d %-*s %*.4f %*.4f %*.4f %*.4f %*d\n", w[0], sign++, w[1], constellation->GetName().c_str(),
+                      w[2], constellation->GetAt(0), w[3], constellation->GetAt(1), w[4], constellation->GetAt(2),
+                      w[5], constellation->GetRingRadius(), w[6], constellation->GetStars().GetCount());
+    }
+    return out;
 }
 
 std::string SkyText(const CDateArgument& on, int dayNumber, const CSkyScene& scene)
 {
-    std::string out = QCoreApplication::translate("CommandLine", "Sky of %1 (day number %2)\n\n")
-                          .arg(QString::fromStdString(IsoDate(on)))
-                          .arg(dayNumber)
-                          .toStdString();
-    out += Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "Body")), 8, true) + " "
-           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "x (AU)")), 12) + " "
-           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "y (AU)")), 12) + " "
-           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "z (AU)")), 12) + " "
-           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "longitude")), 11) + " "
-           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "latitude")), 11) + "\n";
-    for (const CSkyBody* body : scene.GetBodies()) {
-        const std::string name = QCoreApplication::translate("SkyBodies", BodyName(*body).c_str()).toStdString();
-        out += Padded(name, 8, true)
-               + Format(" %12.6f %12.6f %12.6f", body->GetAt(0), body->GetAt(1), body->GetAt(2));
-        if (body->GetParent()) {
-            double lon = 0.0, lat = 0.0;
-            body->GetSkyPoint().GetLonLat(lon, lat);
-            out += Format(" %11.4f %11.4f", lon, lat);
-        }
-        out += "\n";
-    }
-    out += Word(QT_TRANSLATE_NOOP("CommandLine", "\nLongitude and latitude: degrees, as seen from the Earth.\n\n"));
-    out += Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "Sign")), 4, true) + " "
-           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "Constellation")), 12, true) + " "
-           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "radius")), 8) + " "
-           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "longitude")), 11) + " "
-           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "latitude")), 11) + " "
-           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "ring")), 8) + " "
-           + Padded(Word(QT_TRANSLATE_NOOP("CommandLine", "stars")), 6) + "\n";
-    int sign = 0;
-    for (const CConstellation* constellation : scene.GetConstellations()) {
-        out += Format("%-4d %-12s %8.4f %11.4f %11.4f %8.4f %6d\n", sign++, constellation->GetName().c_str(),
-                      constellation->GetAt(0), constellation->GetAt(1), constellation->GetAt(2),
-                      constellation->GetRingRadius(), constellation->GetStars().GetCount());
-    }
-    return out;
+    return QCoreApplication::translate("CommandLine", "Sky of %1 (day number %2)\n\n")
+               .arg(QString::fromStdString(IsoDate(on)))
+               .arg(dayNumber)
+               .toStdString()
+           + BodyTable(scene)
+           + Word(QT_TRANSLATE_NOOP("CommandLine", "\nLongitude and latitude: degrees, as seen from the Earth.\n\n"))
+           + ConstellationTable(scene);
 }
 
 } // namespace

@@ -175,6 +175,17 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
     </message>
 </context>
 <context>
+    <name>CHoroscopeApp</name>
+    <message>
+        <source>could not save the birth date to %1</source>
+        <translation>Geburtsdatum konnte nicht in %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa kann seine Einstellungen nicht in %1 speichern, denn das ist keine reguläre Datei: Das Fenster öffnet sich mit den Vorgaben, und dort wird nichts gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>CHoroscopeDlg</name>
     <message>
         <source>&amp;Forecast...</source>
@@ -724,6 +735,89 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
         <translation>Tage der Planetenspuren vor DATUM, 0..%1 (Vorgabe %2).</translation>
     </message>
+    <message>
+        <source>day %1-%2, month %3-%4, year %5-%6</source>
+        <translation>Tag %1-%2, Monat %3-%4, Jahr %5-%6</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a date YYYY-MM-DD with %2 (got %3)</source>
+        <translation>%1 muss ein Datum JJJJ-MM-TT mit %2 sein (erhalten: %3)</translation>
+    </message>
+    <message>
+        <source>%1 must be a date YYYY-MM-DD from %2 to %3 (got %4)</source>
+        <translation>%1 muss ein Datum JJJJ-MM-TT von %2 bis %3 sein (erhalten: %4)</translation>
+    </message>
+    <message>
+        <source>%1 day must be %2 to %3 (got %4)</source>
+        <translation>%1: der Tag muss zwischen %2 und %3 liegen (erhalten: %4)</translation>
+    </message>
+    <message>
+        <source>%1 month must be %2 to %3 (got %4)</source>
+        <translation>%1: der Monat muss zwischen %2 und %3 liegen (erhalten: %4)</translation>
+    </message>
+    <message>
+        <source>%1 year must be %2 to %3 (got %4)</source>
+        <translation>%1: das Jahr muss zwischen %2 und %3 liegen (erhalten: %4)</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3 (got %4)</source>
+        <translation>%1 muss eine ganze Zahl von %2 bis %3 sein (erhalten: %4)</translation>
+    </message>
+    <message>
+        <source>%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)</source>
+        <translation>%1 muss BREITExHÖHE sein, jede Seite 1 bis %2 Pixel (erhalten: %3)</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>Schreiben in die Standardausgabe nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>Schreiben in die Standardausgabe nicht möglich</translation>
+    </message>
+    <message>
+        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4)</source>
+        <translation>--days muss ab %2 eine ganze Zahl von 1 bis %1 sein, damit der letzte Tag nicht nach %3 liegt (erhalten: %4)</translation>
+    </message>
+    <message>
+        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4, the default)</source>
+        <translation>--days muss ab %2 eine ganze Zahl von 1 bis %1 sein, damit der letzte Tag nicht nach %3 liegt (erhalten: %4, die Vorgabe)</translation>
+    </message>
+    <message>
+        <source>--chart is empty: give the name of the picture to write</source>
+        <translation>--chart ist leer: den Namen des zu schreibenden Bildes angeben</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>Zeile %1: </translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>Lesen der Standardeingabe nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the chart to %1: %2</source>
+        <translation>Diagramm kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>FILE.png is empty: give the name of the picture to write</source>
+        <translation>FILE.png ist leer: den Namen des zu schreibenden Bildes angeben</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1</source>
+        <translation>Bild kann nicht nach %1 geschrieben werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes, which no birth date is</source>
+        <translation>
+            <numerusform>Zeile %1 ist länger als %n Byte; so lang ist kein Geburtsdatum</numerusform>
+            <numerusform>Zeile %1 ist länger als %n Byte; so lang ist kein Geburtsdatum</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -829,6 +923,10 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     <message>
         <source>[options]</source>
         <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
     </message>
 </context>
 <context>

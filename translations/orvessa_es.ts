@@ -175,6 +175,17 @@ Corríjala y pulse «Enviar».</translation>
     </message>
 </context>
 <context>
+    <name>CHoroscopeApp</name>
+    <message>
+        <source>could not save the birth date to %1</source>
+        <translation>no se pudo guardar la fecha de nacimiento en %1</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa no puede guardar su configuración en %1, que no es un archivo normal: la ventana se abre con los valores por omisión y no se guarda nada allí.</translation>
+    </message>
+</context>
+<context>
     <name>CHoroscopeDlg</name>
     <message>
         <source>&amp;Forecast...</source>
@@ -685,7 +696,7 @@ Sin argumentos, abre la ventana.
       una imagen PNG.
 
 BIRTH es AAAA-MM-DD con %2.
-DATE es AAAA-MM-DD de %3; por omisión, hoy.
+DATE es AAAA-MM-DD, %3; por omisión, hoy.
 «orvessa ORDEN --help» muestra las opciones de una orden.
 </translation>
     </message>
@@ -724,6 +735,89 @@ DATE es AAAA-MM-DD de %3; por omisión, hoy.
     <message>
         <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
         <translation>Días de estelas de los planetas antes de FECHA, 0..%1 (%2 por omisión).</translation>
+    </message>
+    <message>
+        <source>day %1-%2, month %3-%4, year %5-%6</source>
+        <translation>día %1-%2, mes %3-%4, año %5-%6</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>del %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a date YYYY-MM-DD with %2 (got %3)</source>
+        <translation>%1 debe ser una fecha AAAA-MM-DD con %2 (se recibió %3)</translation>
+    </message>
+    <message>
+        <source>%1 must be a date YYYY-MM-DD from %2 to %3 (got %4)</source>
+        <translation>%1 debe ser una fecha AAAA-MM-DD del %2 al %3 (se recibió %4)</translation>
+    </message>
+    <message>
+        <source>%1 day must be %2 to %3 (got %4)</source>
+        <translation>%1: el día debe estar entre %2 y %3 (se recibió %4)</translation>
+    </message>
+    <message>
+        <source>%1 month must be %2 to %3 (got %4)</source>
+        <translation>%1: el mes debe estar entre %2 y %3 (se recibió %4)</translation>
+    </message>
+    <message>
+        <source>%1 year must be %2 to %3 (got %4)</source>
+        <translation>%1: el año debe estar entre %2 y %3 (se recibió %4)</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3 (got %4)</source>
+        <translation>%1 debe ser un número entero de %2 a %3 (se recibió %4)</translation>
+    </message>
+    <message>
+        <source>%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)</source>
+        <translation>%1 debe ser ANCHOxALTO, cada lado de 1 a %2 píxeles (se recibió %3)</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>no se puede escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>no se puede escribir en la salida estándar</translation>
+    </message>
+    <message>
+        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4)</source>
+        <translation>--days debe ser un número entero de 1 a %1 desde %2, para que el último día no pase de %3 (se recibió %4)</translation>
+    </message>
+    <message>
+        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4, the default)</source>
+        <translation>--days debe ser un número entero de 1 a %1 desde %2, para que el último día no pase de %3 (se recibió %4, el valor por omisión)</translation>
+    </message>
+    <message>
+        <source>--chart is empty: give the name of the picture to write</source>
+        <translation>--chart está vacío: indique el nombre de la imagen que se escribirá</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>línea %1: </translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>no se puede leer la entrada estándar: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the chart to %1: %2</source>
+        <translation>no se puede escribir el gráfico en %1: %2</translation>
+    </message>
+    <message>
+        <source>FILE.png is empty: give the name of the picture to write</source>
+        <translation>FILE.png está vacío: indique el nombre de la imagen que se escribirá</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1</source>
+        <translation>no se puede escribir la imagen en %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes, which no birth date is</source>
+        <translation>
+            <numerusform>la línea %1 supera %n byte; ninguna fecha de nacimiento es tan larga</numerusform>
+            <numerusform>la línea %1 supera %n bytes; ninguna fecha de nacimiento es tan larga</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -830,6 +924,10 @@ DATE es AAAA-MM-DD de %3; por omisión, hoy.
     <message>
         <source>[options]</source>
         <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,17 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
 </context>
 <context>
+    <name>CHoroscopeApp</name>
+    <message>
+        <source>could not save the birth date to %1</source>
+        <translation>impossible d’enregistrer la date de naissance dans %1</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa ne peut pas conserver ses réglages dans %1, qui n’est pas un fichier ordinaire : la fenêtre s’ouvre avec les valeurs par défaut et rien n’y est enregistré.</translation>
+    </message>
+</context>
+<context>
     <name>CHoroscopeDlg</name>
     <message>
         <source>&amp;Forecast...</source>
@@ -685,7 +696,7 @@ Commandes :
       dans une image PNG.
 
 BIRTH s’écrit AAAA-MM-JJ avec %2.
-DATE s’écrit AAAA-MM-JJ du %3 ; par défaut aujourd’hui.
+DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
 « orvessa COMMANDE --help » affiche les options d’une commande.
 </translation>
     </message>
@@ -724,6 +735,89 @@ DATE s’écrit AAAA-MM-JJ du %3 ; par défaut aujourd’hui.
     <message>
         <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
         <translation>Jours de traînées des planètes avant la DATE, 0..%1 (%2 par défaut).</translation>
+    </message>
+    <message>
+        <source>day %1-%2, month %3-%4, year %5-%6</source>
+        <translation>jour %1-%2, mois %3-%4, année %5-%6</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a date YYYY-MM-DD with %2 (got %3)</source>
+        <translation>%1 doit être une date AAAA-MM-JJ avec %2 (reçu : %3)</translation>
+    </message>
+    <message>
+        <source>%1 must be a date YYYY-MM-DD from %2 to %3 (got %4)</source>
+        <translation>%1 doit être une date AAAA-MM-JJ du %2 au %3 (reçu : %4)</translation>
+    </message>
+    <message>
+        <source>%1 day must be %2 to %3 (got %4)</source>
+        <translation>%1 : le jour doit être compris entre %2 et %3 (reçu : %4)</translation>
+    </message>
+    <message>
+        <source>%1 month must be %2 to %3 (got %4)</source>
+        <translation>%1 : le mois doit être compris entre %2 et %3 (reçu : %4)</translation>
+    </message>
+    <message>
+        <source>%1 year must be %2 to %3 (got %4)</source>
+        <translation>%1 : l’année doit être comprise entre %2 et %3 (reçu : %4)</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3 (got %4)</source>
+        <translation>%1 doit être un nombre entier de %2 à %3 (reçu : %4)</translation>
+    </message>
+    <message>
+        <source>%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)</source>
+        <translation>%1 doit être LARGEURxHAUTEUR, chacune de 1 à %2 pixels (reçu : %3)</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossible d’écrire sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>impossible d’écrire sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4)</source>
+        <translation>--days doit être un nombre entier de 1 à %1 à partir du %2, pour que le dernier jour ne dépasse pas le %3 (reçu : %4)</translation>
+    </message>
+    <message>
+        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4, the default)</source>
+        <translation>--days doit être un nombre entier de 1 à %1 à partir du %2, pour que le dernier jour ne dépasse pas le %3 (reçu : %4, la valeur par défaut)</translation>
+    </message>
+    <message>
+        <source>--chart is empty: give the name of the picture to write</source>
+        <translation>--chart est vide : donnez le nom de l’image à écrire</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>ligne %1 : </translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>impossible de lire l’entrée standard : %1</translation>
+    </message>
+    <message>
+        <source>cannot write the chart to %1: %2</source>
+        <translation>impossible d’écrire le graphique dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>FILE.png is empty: give the name of the picture to write</source>
+        <translation>FILE.png est vide : donnez le nom de l’image à écrire</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1</source>
+        <translation>impossible d’écrire l’image dans %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes, which no birth date is</source>
+        <translation>
+            <numerusform>la ligne %1 dépasse %n octet : ce n’est pas une date de naissance</numerusform>
+            <numerusform>la ligne %1 dépasse %n octets : ce n’est pas une date de naissance</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -830,6 +924,10 @@ DATE s’écrit AAAA-MM-JJ du %3 ; par défaut aujourd’hui.
     <message>
         <source>[options]</source>
         <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,17 @@ Correggila e premi «Invia».</translation>
     </message>
 </context>
 <context>
+    <name>CHoroscopeApp</name>
+    <message>
+        <source>could not save the birth date to %1</source>
+        <translation>impossibile salvare la data di nascita in %1</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa non può conservare le impostazioni in %1, che non è un file regolare: la finestra si apre con i valori predefiniti e lì non viene salvato nulla.</translation>
+    </message>
+</context>
+<context>
     <name>CHoroscopeDlg</name>
     <message>
         <source>&amp;Forecast...</source>
@@ -685,7 +696,7 @@ Comandi:
       un’immagine PNG.
 
 BIRTH è AAAA-MM-GG con %2.
-DATE è AAAA-MM-GG dal %3; predefinito oggi.
+DATE è AAAA-MM-GG, %3; predefinito oggi.
 «orvessa COMANDO --help» mostra le opzioni di un comando.
 </translation>
     </message>
@@ -724,6 +735,89 @@ DATE è AAAA-MM-GG dal %3; predefinito oggi.
     <message>
         <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
         <translation>Giorni di scie dei pianeti prima della DATA, 0..%1 (predefinito %2).</translation>
+    </message>
+    <message>
+        <source>day %1-%2, month %3-%4, year %5-%6</source>
+        <translation>giorno %1-%2, mese %3-%4, anno %5-%6</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>dal %1 al %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a date YYYY-MM-DD with %2 (got %3)</source>
+        <translation>%1 deve essere una data AAAA-MM-GG con %2 (ricevuto %3)</translation>
+    </message>
+    <message>
+        <source>%1 must be a date YYYY-MM-DD from %2 to %3 (got %4)</source>
+        <translation>%1 deve essere una data AAAA-MM-GG dal %2 al %3 (ricevuto %4)</translation>
+    </message>
+    <message>
+        <source>%1 day must be %2 to %3 (got %4)</source>
+        <translation>%1: il giorno deve essere tra %2 e %3 (ricevuto %4)</translation>
+    </message>
+    <message>
+        <source>%1 month must be %2 to %3 (got %4)</source>
+        <translation>%1: il mese deve essere tra %2 e %3 (ricevuto %4)</translation>
+    </message>
+    <message>
+        <source>%1 year must be %2 to %3 (got %4)</source>
+        <translation>%1: l’anno deve essere tra %2 e %3 (ricevuto %4)</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3 (got %4)</source>
+        <translation>%1 deve essere un numero intero da %2 a %3 (ricevuto %4)</translation>
+    </message>
+    <message>
+        <source>%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)</source>
+        <translation>%1 deve essere LARGHEZZAxALTEZZA, ciascun lato da 1 a %2 pixel (ricevuto %3)</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>impossibile scrivere sull’output standard: %1</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>impossibile scrivere sull’output standard</translation>
+    </message>
+    <message>
+        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4)</source>
+        <translation>--days deve essere un numero intero da 1 a %1 dal %2, perché l’ultimo giorno non superi il %3 (ricevuto %4)</translation>
+    </message>
+    <message>
+        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4, the default)</source>
+        <translation>--days deve essere un numero intero da 1 a %1 dal %2, perché l’ultimo giorno non superi il %3 (ricevuto %4, il valore predefinito)</translation>
+    </message>
+    <message>
+        <source>--chart is empty: give the name of the picture to write</source>
+        <translation>--chart è vuoto: indicare il nome dell’immagine da scrivere</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>riga %1: </translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>impossibile leggere l’input standard: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the chart to %1: %2</source>
+        <translation>impossibile scrivere il grafico in %1: %2</translation>
+    </message>
+    <message>
+        <source>FILE.png is empty: give the name of the picture to write</source>
+        <translation>FILE.png è vuoto: indicare il nome dell’immagine da scrivere</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1</source>
+        <translation>impossibile scrivere l’immagine in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes, which no birth date is</source>
+        <translation>
+            <numerusform>la riga %1 supera %n byte; nessuna data di nascita è così lunga</numerusform>
+            <numerusform>la riga %1 supera %n byte; nessuna data di nascita è così lunga</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -830,6 +924,10 @@ DATE è AAAA-MM-GG dal %3; predefinito oggi.
     <message>
         <source>[options]</source>
         <translation>[opzioni]</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra l’aiuto sulle opzioni della riga di comando.</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,17 @@ Corrija-a e clique em “Enviar”.</translation>
     </message>
 </context>
 <context>
+    <name>CHoroscopeApp</name>
+    <message>
+        <source>could not save the birth date to %1</source>
+        <translation>não foi possível salvar a data de nascimento em %1</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
+        <translation>O Orvessa não pode guardar suas configurações em %1, que não é um arquivo comum: a janela abre com os valores padrão e nada é salvo lá.</translation>
+    </message>
+</context>
+<context>
     <name>CHoroscopeDlg</name>
     <message>
         <source>&amp;Forecast...</source>
@@ -685,7 +696,7 @@ Comandos:
       numa imagem PNG.
 
 BIRTH é AAAA-MM-DD com %2.
-DATE é AAAA-MM-DD de %3; o padrão é hoje.
+DATE é AAAA-MM-DD, %3; o padrão é hoje.
 “orvessa COMANDO --help” mostra as opções de um comando.
 </translation>
     </message>
@@ -724,6 +735,89 @@ DATE é AAAA-MM-DD de %3; o padrão é hoje.
     <message>
         <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
         <translation>Dias de rastros dos planetas antes da DATA, 0..%1 (padrão %2).</translation>
+    </message>
+    <message>
+        <source>day %1-%2, month %3-%4, year %5-%6</source>
+        <translation>dia %1-%2, mês %3-%4, ano %5-%6</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a date YYYY-MM-DD with %2 (got %3)</source>
+        <translation>%1 deve ser uma data AAAA-MM-DD com %2 (recebido: %3)</translation>
+    </message>
+    <message>
+        <source>%1 must be a date YYYY-MM-DD from %2 to %3 (got %4)</source>
+        <translation>%1 deve ser uma data AAAA-MM-DD de %2 a %3 (recebido: %4)</translation>
+    </message>
+    <message>
+        <source>%1 day must be %2 to %3 (got %4)</source>
+        <translation>%1: o dia deve estar entre %2 e %3 (recebido: %4)</translation>
+    </message>
+    <message>
+        <source>%1 month must be %2 to %3 (got %4)</source>
+        <translation>%1: o mês deve estar entre %2 e %3 (recebido: %4)</translation>
+    </message>
+    <message>
+        <source>%1 year must be %2 to %3 (got %4)</source>
+        <translation>%1: o ano deve estar entre %2 e %3 (recebido: %4)</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3 (got %4)</source>
+        <translation>%1 deve ser um número inteiro de %2 a %3 (recebido: %4)</translation>
+    </message>
+    <message>
+        <source>%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)</source>
+        <translation>%1 deve ser LARGURAxALTURA, cada lado de 1 a %2 pixels (recebido: %3)</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>não é possível gravar na saída padrão: %1</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>não é possível gravar na saída padrão</translation>
+    </message>
+    <message>
+        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4)</source>
+        <translation>--days deve ser um número inteiro de 1 a %1 a partir de %2, para que o último dia não passe de %3 (recebido: %4)</translation>
+    </message>
+    <message>
+        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4, the default)</source>
+        <translation>--days deve ser um número inteiro de 1 a %1 a partir de %2, para que o último dia não passe de %3 (recebido: %4, o padrão)</translation>
+    </message>
+    <message>
+        <source>--chart is empty: give the name of the picture to write</source>
+        <translation>--chart está vazio: informe o nome da imagem a gravar</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>linha %1: </translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>não é possível ler a entrada padrão: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the chart to %1: %2</source>
+        <translation>não é possível gravar o gráfico em %1: %2</translation>
+    </message>
+    <message>
+        <source>FILE.png is empty: give the name of the picture to write</source>
+        <translation>FILE.png está vazio: informe o nome da imagem a gravar</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1</source>
+        <translation>não é possível gravar a imagem em %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes, which no birth date is</source>
+        <translation>
+            <numerusform>a linha %1 tem mais de %n byte; nenhuma data de nascimento é tão longa</numerusform>
+            <numerusform>a linha %1 tem mais de %n bytes; nenhuma data de nascimento é tão longa</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -830,6 +924,10 @@ DATE é AAAA-MM-DD de %3; o padrão é hoje.
     <message>
         <source>[options]</source>
         <translation>[opções]</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,17 @@ Correct it and press Submit.</source>
     </message>
 </context>
 <context>
+    <name>CHoroscopeApp</name>
+    <message>
+        <source>could not save the birth date to %1</source>
+        <translation>не удалось сохранить дату рождения в %1</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa не может хранить настройки в %1: это не обычный файл. Окно откроется с настройками по умолчанию, и туда ничего не сохранится.</translation>
+    </message>
+</context>
+<context>
     <name>CHoroscopeDlg</name>
     <message>
         <source>&amp;Forecast...</source>
@@ -692,7 +703,7 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
       с ДАТЫ, лучшие дни отмечены; --chart рисует их в PNG-изображение.
 
 BIRTH — это ГГГГ-ММ-ДД, где %2.
-DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодня.
+DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
 «orvessa КОМАНДА --help» покажет параметры команды.
 </translation>
     </message>
@@ -731,6 +742,90 @@ DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодн
     <message>
         <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
         <translation>Дней следов планет до ДАТЫ, 0..%1 (по умолчанию %2).</translation>
+    </message>
+    <message>
+        <source>day %1-%2, month %3-%4, year %5-%6</source>
+        <translation>день %1-%2, месяц %3-%4, год %5-%6</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>с %1 по %2</translation>
+    </message>
+    <message>
+        <source>%1 must be a date YYYY-MM-DD with %2 (got %3)</source>
+        <translation>%1: нужна дата ГГГГ-ММ-ДД, где %2 (получено %3)</translation>
+    </message>
+    <message>
+        <source>%1 must be a date YYYY-MM-DD from %2 to %3 (got %4)</source>
+        <translation>%1: нужна дата ГГГГ-ММ-ДД с %2 по %3 (получено %4)</translation>
+    </message>
+    <message>
+        <source>%1 day must be %2 to %3 (got %4)</source>
+        <translation>%1: день должен быть от %2 до %3 (получено %4)</translation>
+    </message>
+    <message>
+        <source>%1 month must be %2 to %3 (got %4)</source>
+        <translation>%1: месяц должен быть от %2 до %3 (получено %4)</translation>
+    </message>
+    <message>
+        <source>%1 year must be %2 to %3 (got %4)</source>
+        <translation>%1: год должен быть от %2 до %3 (получено %4)</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from %2 to %3 (got %4)</source>
+        <translation>%1: нужно целое число от %2 до %3 (получено %4)</translation>
+    </message>
+    <message>
+        <source>%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)</source>
+        <translation>%1: нужно ШИРИНАxВЫСОТА, каждая сторона в пикселях от 1 до %2 (получено %3)</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>невозможно писать в стандартный вывод: %1</translation>
+    </message>
+    <message>
+        <source>cannot write to standard output</source>
+        <translation>невозможно писать в стандартный вывод</translation>
+    </message>
+    <message>
+        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4)</source>
+        <translation>--days: нужно целое число от 1 до %1 с %2, чтобы последний день был не позже %3 (получено %4)</translation>
+    </message>
+    <message>
+        <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4, the default)</source>
+        <translation>--days: нужно целое число от 1 до %1 с %2, чтобы последний день был не позже %3 (получено %4 — значение по умолчанию)</translation>
+    </message>
+    <message>
+        <source>--chart is empty: give the name of the picture to write</source>
+        <translation>--chart пуст: укажите имя файла изображения</translation>
+    </message>
+    <message>
+        <source>line %1: </source>
+        <translation>строка %1: </translation>
+    </message>
+    <message>
+        <source>cannot read standard input: %1</source>
+        <translation>невозможно прочитать стандартный ввод: %1</translation>
+    </message>
+    <message>
+        <source>cannot write the chart to %1: %2</source>
+        <translation>невозможно записать график в %1: %2</translation>
+    </message>
+    <message>
+        <source>FILE.png is empty: give the name of the picture to write</source>
+        <translation>FILE.png пуст: укажите имя файла изображения</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1</source>
+        <translation>невозможно записать изображение в %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>line %1 is longer than %n bytes, which no birth date is</source>
+        <translation>
+            <numerusform>строка %1 длиннее, чем %n байт; такой даты рождения не бывает</numerusform>
+            <numerusform>строка %1 длиннее, чем %n байта; такой даты рождения не бывает</numerusform>
+            <numerusform>строка %1 длиннее, чем %n байт; такой даты рождения не бывает</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -837,6 +932,10 @@ DATE — это ГГГГ-ММ-ДД от %3; по умолчанию сегодн
     <message>
         <source>[options]</source>
         <translation>[параметры]</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Показать справку по параметрам командной строки.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
-// What a script reads is the same under every locale: the six comma-decimal
-// locales are compiled into a folder of the test's own (a bare system has
-// only C), so this never skips.
+// What a script reads is the same under every locale, and what a person
+// reads is laid out and worded in the locale's language: the six
+// comma-decimal locales are compiled into a folder of the test's own (a bare
+// system has only C), so this never skips.
 
 #include "OrvessaProcess.h"
 
@@ -10,6 +11,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -113,6 +116,73 @@ TEST_F(LocaleOutput, MachineOutputIsTheSameAsUnderC)
     for (const SLocale& locale : kLocales) {
         const SOrvessaRun text = RunIn(Environment(locale.name, locale.language), sky);
         EXPECT_TRUE(text.out.contains(" 0,140105 ")) << locale.name << "\n" << text.out.toStdString();
+    }
+}
+
+// Where the second column of a table line starts, in letters: after the
+// first cell and the blanks that follow it.
+qsizetype SecondColumn(const QString& line)
+{
+    qsizetype i = line.indexOf(QLatin1Char(' '));
+    while (i >= 0 && i < line.size() && line.at(i) == QLatin1Char(' '))
+        ++i;
+    return i;
+}
+
+// The human sky report in every language: translated headings wider than
+// the English ones ("Zeichen" over the sign numbers) move the cells with
+// them, so every number stays under its heading.
+TEST_F(LocaleOutput, SkyTableCellsStayUnderTheirHeadings)
+{
+    std::vector<SLocale> locales(std::begin(kLocales), std::end(kLocales));
+    locales.insert(locales.begin(), {"C", ""});
+    for (const SLocale& locale : locales) {
+        SCOPED_TRACE(locale.name);
+        const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), {"sky", "--on", "2002-12-14"});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const QStringList lines = QString::fromUtf8(r.out).split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 23) << r.out.toStdString();
+        // Bodies: a heading line, then Earth, Sun and the four planets; a
+        // planet's row fills every column, so it ends where the headings end.
+        const QString bodyHeadings = lines.at(2);
+        for (int row = 5; row <= 8; ++row)
+            EXPECT_EQ(lines.at(row).size(), bodyHeadings.size()) << r.out.toStdString();
+        // Constellations: the last twelve rows under their heading line; the
+        // Latin names start where the constellation heading starts.
+        const QString signHeadings = lines.at(lines.size() - 14);
+        for (qsizetype row = lines.size() - 13; row < lines.size() - 1; ++row)
+            EXPECT_EQ(SecondColumn(lines.at(row)), SecondColumn(signHeadings)) << r.out.toStdString();
+    }
+}
+
+// Each message is one sentence of the language with the argument put in as
+// typed: a %2 in the argument is the user's text, not a place for the range.
+TEST_F(LocaleOutput, ArgumentErrorsAreWholeSentencesOfTheLanguage)
+{
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        const char* quoted; // the argument as the message shows it
+        const char* range; // what the message must still name
+    } cases[] = {
+        {"month", {"horoscope", "1980-13-01"}, "\"1980-13-01\"", "12"},
+        {"not a date", {"horoscope", "a%2b%1"}, "\"a%2b%1\"", "1901-2099"},
+        {"sky date", {"sky", "--on", "2100-01-01"}, "\"2100-01-01\"", "2099-12-31"},
+        {"number", {"render", "x.png", "--tilt", "%1"}, "\"%1\"", "90"},
+    };
+    for (const SLocale& locale : kLocales) {
+        SCOPED_TRACE(locale.name);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), c.arguments);
+            EXPECT_EQ(r.status, 2);
+            const QString err = QString::fromUtf8(r.err);
+            EXPECT_EQ(err.count(QString::fromUtf8(c.quoted)), 1) << r.err.toStdString();
+            EXPECT_TRUE(err.contains(QLatin1String(c.range))) << r.err.toStdString();
+            EXPECT_FALSE(err.contains(QLatin1String(" must be "))) << r.err.toStdString();
+            EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+        }
     }
 }
 
