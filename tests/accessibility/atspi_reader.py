@@ -92,6 +92,8 @@ class Session:
         env.update({"LC_ALL": "C", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                     "XDG_CONFIG_HOME": self.settings_dir, "XDG_RUNTIME_DIR": self.runtime_dir})
         env.update(self.extra_env)
+        self.env = env
+        self.restarted = False
         self.process = subprocess.Popen([self.program] + self.args, env=env)
 
     def stop(self):
@@ -109,6 +111,15 @@ class Session:
         """The program's application object, once it is on the bus."""
         def found():
             if self.process.poll() is not None:
+                # Seen a few times in whole-suite runs on two busy cores: the
+                # first connection to a fresh private X server refused, the
+                # program saying "cannot open the display". A second start
+                # has always reached it; a second failure is a failure.
+                if self.process.returncode == 1 and not self.restarted:
+                    self.restarted = True
+                    print("atspi_reader: the program could not start; starting it once more", file=sys.stderr)
+                    self.process = subprocess.Popen([self.program] + self.args, env=self.env)
+                    return None
                 raise ProgramEnded("the program ended with status %d" % self.process.returncode)
             desktop = self.pyatspi.Registry.getDesktop(0)
             for app in desktop:
