@@ -2,31 +2,15 @@
 
 #include "CalendarDate.h"
 #include "SkyScene.h"
+#include "TextFormat.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <charconv>
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 
 namespace {
-
-// printf into a std::string.
-std::string Format(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int size = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-    std::vsnprintf(text.data(), text.size() + 1, format, args);
-    va_end(args);
-    return text;
-}
 
 // 17 significant digits with a decimal point whatever the locale: printf's
 // %g takes the desktop's decimal mark, which would split a JSON number.
@@ -66,7 +50,7 @@ namespace {
 
 std::string SkyJson(const CDateArgument& on, int dayNumber, const CSkyScene& scene)
 {
-    std::string out = Format("{\"on\":\"%s\",\"day_number\":%d,\"bodies\":[", IsoDate(on).c_str(), dayNumber);
+    std::string out = FormatText("{\"on\":\"%s\",\"day_number\":%d,\"bodies\":[", IsoDate(on).c_str(), dayNumber);
     const char* separator = "";
     for (const CSkyBody* body : scene.GetBodies()) {
         out += separator;
@@ -86,10 +70,10 @@ std::string SkyJson(const CDateArgument& on, int dayNumber, const CSkyScene& sce
     for (const CConstellation* constellation : scene.GetConstellations()) {
         out += separator;
         separator = ",";
-        out += Format("{\"sign\":%d,\"name\":", sign++) + JsonString(constellation->GetName())
+        out += FormatText("{\"sign\":%d,\"name\":", sign++) + JsonString(constellation->GetName())
                + ",\"centre\":" + JsonTriple(*constellation) + ",\"ring_radius\":"
                + Exact(constellation->GetRingRadius())
-               + Format(",\"stars\":%d}", constellation->GetStars().GetCount());
+               + FormatText(",\"stars\":%d}", constellation->GetStars().GetCount());
     }
     return out + "]}\n";
 }
@@ -153,11 +137,11 @@ std::string BodyTable(const CSkyScene& scene)
     for (const CSkyBody* body : scene.GetBodies()) {
         const std::string name = QCoreApplication::translate("SkyBodies", BodyName(*body).c_str()).toStdString();
         out += Padded(name, w[0], true)
-               + Format(" %*.6f %*.6f %*.6f", w[1], body->GetAt(0), w[2], body->GetAt(1), w[3], body->GetAt(2));
+               + FormatText(" %*.6f %*.6f %*.6f", w[1], body->GetAt(0), w[2], body->GetAt(1), w[3], body->GetAt(2));
         if (body->GetParent()) {
             double lon = 0.0, lat = 0.0;
             body->GetSkyPoint().GetLonLat(lon, lat);
-            out += Format(" %*.4f %*.4f", w[4], lon, w[5], lat);
+            out += FormatText(" %*.4f %*.4f", w[4], lon, w[5], lat);
         }
         out += "\n";
     }
@@ -178,7 +162,7 @@ std::string ConstellationTable(const CSkyScene& scene)
     int sign = 0;
     for (const CConstellation* constellation : scene.GetConstellations()) {
         // The names are Latin, one byte a letter.
-        out += Format("%-*d %-*s %*.4f %*.4f %*.4f %*.4f %*d\n", w[0], sign++, w[1], constellation->GetName().c_str(),
+        out += FormatText("%-*d %-*s %*.4f %*.4f %*.4f %*.4f %*d\n", w[0], sign++, w[1], constellation->GetName().c_str(),
                       w[2], constellation->GetAt(0), w[3], constellation->GetAt(1), w[4], constellation->GetAt(2),
                       w[5], constellation->GetRingRadius(), w[6], constellation->GetStars().GetCount());
     }

@@ -1,25 +1,10 @@
 #include "RatingExplanation.h"
 
+#include "TextFormat.h"
+
 #include <cmath>
-#include <cstdarg>
-#include <cstdio>
 
 namespace {
-
-// printf into a std::string of the length the text needs.
-std::string Format(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int size = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::string text(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-    std::vsnprintf(text.data(), text.size() + 1, format, args);
-    va_end(args);
-    return text;
-}
 
 struct SAspect
 {
@@ -60,8 +45,8 @@ std::string Term(int value, const char* what, bool first)
 {
     const std::string word = L(what);
     if (first)
-        return Format("%d %s", value, word.c_str());
-    return Format(" %c %d %s", value < 0 ? '-' : '+', std::abs(value), word.c_str());
+        return FormatText("%d %s", value, word.c_str());
+    return FormatText(" %c %d %s", value < 0 ? '-' : '+', std::abs(value), word.c_str());
 }
 
 } // namespace
@@ -100,7 +85,7 @@ std::string SumText(const SRatingTerms& terms, ERating rating)
     const int sum = terms.Sum(rating);
     text += " = " + std::to_string(sum);
     if (sum != terms.Rating(rating))
-        text += Format(L(QT_TRANSLATE_NOOP("RatingExplanation", ", shown as %d")).c_str(), terms.Rating(rating));
+        text += FormatText(L(QT_TRANSLATE_NOOP("RatingExplanation", ", shown as %d")).c_str(), terms.Rating(rating));
     return text;
 }
 
@@ -109,16 +94,16 @@ std::string BodyText(const SRatingTerms& terms, ERatedBody body, const std::stri
     const SBodyTerm& b = terms.Body(body);
     const int aspect = DecidingAspect(b);
     // The translations keep the order of the printf arguments.
-    std::string sentence = Format(L(QT_TRANSLATE_NOOP("RatingExplanation", "%s stands %.1f degrees from the centre of %s; the %s (%d degrees) "
+    std::string sentence = FormatText(L(QT_TRANSLATE_NOOP("RatingExplanation", "%s stands %.1f degrees from the centre of %s; the %s (%d degrees) "
                                          "decides its factor, %+.2f"))
                                       .c_str(),
                                   L(BodyName(body)).c_str(), b.separation, constellation.c_str(),
                                   L(AspectName(aspect)).c_str(), aspect, b.factor);
     if (body != ERatedBody::Sun) {
-        sentence += Format(L(QT_TRANSLATE_NOOP("RatingExplanation", "; latitude %.1f degrees against the centre's %.1f, ratio %+.2f")).c_str(),
+        sentence += FormatText(L(QT_TRANSLATE_NOOP("RatingExplanation", "; latitude %.1f degrees against the centre's %.1f, ratio %+.2f")).c_str(),
                            b.latitude, terms.centreLatitude, b.latitudeRatio);
     }
-    return sentence + Format(L(QT_TRANSLATE_NOOP("RatingExplanation", "; term %s%d.")).c_str(), b.term > 0 ? "+" : "", b.term);
+    return sentence + FormatText(L(QT_TRANSLATE_NOOP("RatingExplanation", "; term %s%d.")).c_str(), b.term > 0 ? "+" : "", b.term);
 }
 
 std::string ExplanationText(const SRatingTerms& terms, const std::string& constellation)
