@@ -157,12 +157,15 @@ void CHoroscopeDlg::BindControls()
     // Qt leaves only the checked or focused button of a group in the Tab
     // chain; the form keeps all four there, as the form reads. The arrow
     // keys also move within the group.
-    const auto keepInTabChain = [this] {
-        for (QAbstractButton* button : m_periodGroup->buttons())
+    // The group, not the window, receives: the focus moves while the window
+    // is being destroyed, when it is no longer a CHoroscopeDlg.
+    QButtonGroup* group = m_periodGroup;
+    const auto keepInTabChain = [group] {
+        for (QAbstractButton* button : group->buttons())
             button->setFocusPolicy(Qt::StrongFocus);
     };
-    connect(m_periodGroup, &QButtonGroup::buttonToggled, this, keepInTabChain);
-    connect(qApp, &QApplication::focusChanged, this, keepInTabChain);
+    connect(group, &QButtonGroup::buttonToggled, group, keepInTabChain);
+    connect(qApp, &QApplication::focusChanged, group, keepInTabChain);
 }
 
 // The window's menu, on the right button anywhere in the form, or the Menu
