@@ -133,7 +133,11 @@ class MainWindowThroughAtSpi(unittest.TestCase):
                                                 what="the menu's items")
                     finally:
                         reader.press_key("Escape")
-                    reader.wait_for(lambda: "focused" in reader.states(trace), what="the menu to close")
+                    # Trace keeps its focused state while the menu is open, so
+                    # wait for the menu itself: a key pressed before it has gone
+                    # reaches the open menu, not the window.
+                    reader.wait_for(lambda: not reader.is_showing(menu) and "focused" in reader.states(trace),
+                                    what="the menu to close")
                     for name, key_text in MENU_KEYS.items():
                         self.assertIn(name, items)
                         self.assertIn(key_text, items[name])
