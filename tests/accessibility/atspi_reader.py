@@ -8,12 +8,12 @@ switched on and its settings in a temporary folder, and gives the tree back
 as plain Python values, so that a test can check what a listener would hear.
 
 Run the tests that use it on a private X server in a D-Bus session
-(`with-xvfb.sh dbus-run-session -- ...`); the module starts the accessibility bus itself. It needs python3-pyatspi and
+(`tests/with-xvfb.sh dbus-run-session -- ...`); the module starts the accessibility bus itself. It needs python3-pyatspi and
 at-spi2-core (Debian), and must run under the system's python3, where
 pyatspi is installed.
 
 As a script it prints the tree of a program:
-    with-xvfb.sh dbus-run-session -- /usr/bin/python3 atspi_reader.py PROGRAM [ARGS...]
+    tests/with-xvfb.sh dbus-run-session -- /usr/bin/python3 atspi_reader.py PROGRAM [ARGS...]
 """
 
 import os

@@ -1,6 +1,6 @@
 """The main window as a screen reader reads it, through AT-SPI.
 
-    with-xvfb.sh dbus-run-session -- /usr/bin/python3 main_window_test.py ORVESSA
+    tests/with-xvfb.sh dbus-run-session -- /usr/bin/python3 main_window_test.py ORVESSA
 
 Every focusable control has a name a listener understands; the period
 buttons are radio buttons of one group; Tab walks the form as it reads; the

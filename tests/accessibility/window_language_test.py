@@ -1,7 +1,7 @@
 """The window and `orvessa --help` in one language, as a screen reader reads
 the window through AT-SPI.
 
-    with-xvfb.sh dbus-run-session -- /usr/bin/python3 window_language_test.py ORVESSA LANGUAGE
+    tests/with-xvfb.sh dbus-run-session -- /usr/bin/python3 window_language_test.py ORVESSA LANGUAGE
 
 LANGUAGE is one of the shipped languages (de, fr, es, it, pt_BR, ru) or C.
 The program runs with LC_ALL and LANGUAGE set to match, its locale compiled

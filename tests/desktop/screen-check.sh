@@ -13,7 +13,7 @@ platform=$1 orvessa=$2 check=$3
 here=$(dirname "$0")
 case $platform in
 wayland) exec "$here/with-weston.sh" "$0" on-display "$orvessa" "$check" ;;
-x11) exec xvfb-run -a -s "-screen 0 1280x900x24 -wr" env QT_QPA_PLATFORM=xcb "$0" on-display "$orvessa" "$check" ;;
+x11) exec "$here/../with-xvfb.sh" -s "-screen 0 1280x900x24 -wr" env QT_QPA_PLATFORM=xcb "$0" on-display "$orvessa" "$check" ;;
 on-display) ;;
 *)
   echo "screen-check: wayland or x11, not '$platform'" >&2
