@@ -1017,7 +1017,7 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
     <message>
         <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
-        <translation>%s steht %.1f Grad von der Mitte von %s; der Aspekt %s (%d Grad) bestimmt seinen Faktor, %+.2f</translation>
+        <translation>%s: %.1f Grad von der Mitte des Sternbilds %s; der Aspekt %s (%d Grad) bestimmt den Faktor, %+.2f</translation>
     </message>
     <message>
         <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>

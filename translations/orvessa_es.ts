@@ -1018,7 +1018,7 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
     <message>
         <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
-        <translation>%s está a %.1f grados del centro de %s; el aspecto %s (%d grados) decide su factor, %+.2f</translation>
+        <translation>%s: a %.1f grados del centro de la constelación %s; el aspecto %s (%d grados) decide el factor, %+.2f</translation>
     </message>
     <message>
         <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>

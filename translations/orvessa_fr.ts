@@ -1018,7 +1018,7 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
-        <translation>%s est à %.1f degrés du centre de %s ; l’aspect %s (%d degrés) fixe son facteur, %+.2f</translation>
+        <translation>%s : à %.1f degrés du centre de la constellation %s ; l’aspect %s (%d degrés) fixe le facteur, %+.2f</translation>
     </message>
     <message>
         <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>

@@ -1018,7 +1018,7 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
     </message>
     <message>
         <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
-        <translation>%s dista %.1f gradi dal centro di %s; l’aspetto %s (%d gradi) ne decide il fattore, %+.2f</translation>
+        <translation>%s: a %.1f gradi dal centro della costellazione %s; l’aspetto %s (%d gradi) ne decide il fattore, %+.2f</translation>
     </message>
     <message>
         <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>

@@ -1018,7 +1018,7 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     </message>
     <message>
         <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
-        <translation>%s está a %.1f graus do centro de %s; o aspecto %s (%d graus) decide seu fator, %+.2f</translation>
+        <translation>%s: a %.1f graus do centro da constelação %s; o aspecto %s (%d graus) decide o fator, %+.2f</translation>
     </message>
     <message>
         <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
