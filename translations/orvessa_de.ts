@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>%1 (best)</source>
-        <translation>%1 (bester)</translation>
+        <translation>%1 (bester Tag)</translation>
     </message>
     <message>
         <source>%1: %2</source>

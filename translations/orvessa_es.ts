@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>%1 (best)</source>
-        <translation>%1 (mejor)</translation>
+        <translation>%1 (mejor día)</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -463,8 +463,8 @@ El %1:
     <message numerus="yes">
         <source>--explain reads one day, but --period %1 has %n days</source>
         <translation>
-            <numerusform>--explain lee un solo día, pero --period %1 tiene %n día</numerusform>
-            <numerusform>--explain lee un solo día, pero --period %1 tiene %n días</numerusform>
+            <numerusform>--explain interpreta un solo día, pero --period %1 tiene %n día</numerusform>
+            <numerusform>--explain interpreta un solo día, pero --period %1 tiene %n días</numerusform>
         </translation>
     </message>
     <message>

@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>%1 (best)</source>
-        <translation>%1 (meilleur)</translation>
+        <translation>%1 (meilleur jour)</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -463,8 +463,8 @@ Le %1 :
     <message numerus="yes">
         <source>--explain reads one day, but --period %1 has %n days</source>
         <translation>
-            <numerusform>--explain lit un seul jour, mais --period %1 en compte %n</numerusform>
-            <numerusform>--explain lit un seul jour, mais --period %1 en compte %n</numerusform>
+            <numerusform>--explain n’interprète qu’un seul jour, mais --period %1 en compte %n</numerusform>
+            <numerusform>--explain n’interprète qu’un seul jour, mais --period %1 en compte %n</numerusform>
         </translation>
     </message>
     <message>

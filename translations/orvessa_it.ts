@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>%1 (best)</source>
-        <translation>%1 (migliore)</translation>
+        <translation>%1 (giorno migliore)</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -463,8 +463,8 @@ Il %1:
     <message numerus="yes">
         <source>--explain reads one day, but --period %1 has %n days</source>
         <translation>
-            <numerusform>--explain legge un solo giorno, ma --period %1 ha %n giorno</numerusform>
-            <numerusform>--explain legge un solo giorno, ma --period %1 ha %n giorni</numerusform>
+            <numerusform>--explain interpreta un solo giorno, ma --period %1 ha %n giorno</numerusform>
+            <numerusform>--explain interpreta un solo giorno, ma --period %1 ha %n giorni</numerusform>
         </translation>
     </message>
     <message>

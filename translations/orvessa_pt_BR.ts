@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>%1 (best)</source>
-        <translation>%1 (melhor)</translation>
+        <translation>%1 (melhor dia)</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -463,8 +463,8 @@ Em %1:
     <message numerus="yes">
         <source>--explain reads one day, but --period %1 has %n days</source>
         <translation>
-            <numerusform>--explain lê um só dia, mas --period %1 tem %n dia</numerusform>
-            <numerusform>--explain lê um só dia, mas --period %1 tem %n dias</numerusform>
+            <numerusform>--explain interpreta um só dia, mas --period %1 tem %n dia</numerusform>
+            <numerusform>--explain interpreta um só dia, mas --period %1 tem %n dias</numerusform>
         </translation>
     </message>
     <message>

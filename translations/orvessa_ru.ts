@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>%1 (best)</source>
-        <translation>%1 (лучший)</translation>
+        <translation>%1 (лучший день)</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -86,9 +86,9 @@
     <message numerus="yes">
         <source>Luck, Love and Money for %n days; the arrow keys move from day to day.</source>
         <translation>
-            <numerusform>Удача, любовь и деньги на %n день; стрелки переходят от дня к дню.</numerusform>
-            <numerusform>Удача, любовь и деньги на %n дня; стрелки переходят от дня к дню.</numerusform>
-            <numerusform>Удача, любовь и деньги на %n дней; стрелки переходят от дня к дню.</numerusform>
+            <numerusform>Удача, любовь и деньги на %n день; стрелки переходят с одного дня на другой.</numerusform>
+            <numerusform>Удача, любовь и деньги на %n дня; стрелки переходят с одного дня на другой.</numerusform>
+            <numerusform>Удача, любовь и деньги на %n дней; стрелки переходят с одного дня на другой.</numerusform>
         </translation>
     </message>
 </context>
@@ -157,7 +157,7 @@ Correct it and press Submit.</source>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
-        <translation>Стрелки влево и вправо или перетаскивание в сторону поворачивают его, стрелки вверх и вниз или перетаскивание вверх и вниз наклоняют; двойной щелчок возвращает к выбранному знаку; %1 копирует изображение.</translation>
+        <translation>Стрелки влево и вправо или перетаскивание в сторону поворачивают его, стрелки вверх и вниз или перетаскивание вверх и вниз наклоняют его; двойной щелчок возвращает его к выбранному знаку; %1 копирует изображение.</translation>
     </message>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
