@@ -130,7 +130,7 @@ qsizetype SecondColumn(const QString& line)
 }
 
 // The human sky report in every language: translated headings wider than
-// the English ones ("Zeichen" over the sign numbers) move the cells with
+// the English ones ("Sternzeichen" over the sign numbers) move the cells with
 // them, so every number stays under its heading.
 TEST_F(LocaleOutput, SkyTableCellsStayUnderTheirHeadings)
 {
