@@ -481,7 +481,7 @@ Il %1:
     </message>
     <message>
         <source>Each rating term by term, and how far each body stands from the sign&apos;s centre and which aspect decided its term. One day only.</source>
-        <translation>Ogni punteggio termine per termine, la distanza di ogni corpo dal centro del segno e l’aspetto che ne ha deciso il termine. Un solo giorno.</translation>
+        <translation>Ogni punteggio termine per termine, la distanza di ogni corpo celeste dal centro del segno e l’aspetto che ne ha deciso il termine. Un solo giorno.</translation>
     </message>
     <message>
         <source>Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard input, one per line.</source>
