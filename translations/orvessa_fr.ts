@@ -359,7 +359,7 @@ Le %1 :
     </message>
     <message>
         <source>The sky of DATE (YYYY-MM-DD, %1); default today.</source>
-        <translation>Le ciel à la DATE (AAAA-MM-JJ, %1) ; par défaut aujourd’hui.</translation>
+        <translation>Le ciel à la DATE (AAAA-MM-JJ, %1), par défaut aujourd’hui.</translation>
     </message>
     <message>
         <source>--%1 given more than once</source>
@@ -706,7 +706,7 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>The first day (YYYY-MM-DD, %1); default today.</source>
-        <translation>Le premier jour (AAAA-MM-JJ, %1) ; par défaut aujourd’hui.</translation>
+        <translation>Le premier jour (AAAA-MM-JJ, %1), par défaut aujourd’hui.</translation>
     </message>
     <message>
         <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
