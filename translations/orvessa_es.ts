@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>%1, born %2</source>
-        <translation>%1, nacido el %2</translation>
+        <translation>%1, fecha de nacimiento: %2</translation>
     </message>
     <message>
         <source>best day</source>
@@ -303,7 +303,7 @@ Corríjala y pulse «Calcular».</translation>
     <message>
         <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
 </source>
-        <translation>Nacido el %1 (%2), valorado para %3: suerte %4, amor %5, dinero %6.
+        <translation>Nacimiento: %1 (%2); valoración para %3: suerte %4, amor %5, dinero %6.
 </translation>
     </message>
     <message>
@@ -415,7 +415,7 @@ El %1:
         <source>Forecast for %1, born %2: 1 day from %3
 
 </source>
-        <translation>Pronóstico para %1, nacido el %2: 1 día a partir del %3
+        <translation>Pronóstico para %1 (nacimiento: %2): 1 día a partir del %3
 
 </translation>
     </message>
@@ -424,10 +424,10 @@ El %1:
 
 </source>
         <translation>
-            <numerusform>Pronóstico para %1, nacido el %2: %n día a partir del %3
+            <numerusform>Pronóstico para %1 (nacimiento: %2): %n día a partir del %3
 
 </numerusform>
-            <numerusform>Pronóstico para %1, nacido el %2: %n días a partir del %3
+            <numerusform>Pronóstico para %1 (nacimiento: %2): %n días a partir del %3
 
 </numerusform>
         </translation>

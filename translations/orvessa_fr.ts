@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>%1, born %2</source>
-        <translation>%1, né(e) le %2</translation>
+        <translation>%1, naissance le %2</translation>
     </message>
     <message>
         <source>best day</source>
@@ -303,7 +303,7 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     <message>
         <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
 </source>
-        <translation>Né(e) le %1 (%2), notes pour %3 : chance %4, amour %5, argent %6.
+        <translation>Naissance : %1 (%2) ; notes pour %3 : chance %4, amour %5, argent %6.
 </translation>
     </message>
     <message>
@@ -415,7 +415,7 @@ Le %1 :
         <source>Forecast for %1, born %2: 1 day from %3
 
 </source>
-        <translation>Prévisions pour %1, né(e) le %2 : 1 jour à partir du %3
+        <translation>Prévisions pour %1 (naissance le %2) : 1 jour à partir du %3
 
 </translation>
     </message>
@@ -424,10 +424,10 @@ Le %1 :
 
 </source>
         <translation>
-            <numerusform>Prévisions pour %1, né(e) le %2 : %n jour à partir du %3
+            <numerusform>Prévisions pour %1 (naissance le %2) : %n jour à partir du %3
 
 </numerusform>
-            <numerusform>Prévisions pour %1, né(e) le %2 : %n jours à partir du %3
+            <numerusform>Prévisions pour %1 (naissance le %2) : %n jours à partir du %3
 
 </numerusform>
         </translation>

@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>%1, born %2</source>
-        <translation>%1, nato il %2</translation>
+        <translation>%1, data di nascita: %2</translation>
     </message>
     <message>
         <source>best day</source>
@@ -303,7 +303,7 @@ Correggila e premi «Calcola».</translation>
     <message>
         <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
 </source>
-        <translation>Nato il %1 (%2), valutato per %3: fortuna %4, amore %5, denaro %6.
+        <translation>Nascita: %1 (%2); punteggi per %3: fortuna %4, amore %5, denaro %6.
 </translation>
     </message>
     <message>
@@ -415,7 +415,7 @@ Il %1:
         <source>Forecast for %1, born %2: 1 day from %3
 
 </source>
-        <translation>Previsione per %1, nato il %2: 1 giorno dal %3
+        <translation>Previsione per %1 (nascita: %2): 1 giorno dal %3
 
 </translation>
     </message>
@@ -424,10 +424,10 @@ Il %1:
 
 </source>
         <translation>
-            <numerusform>Previsione per %1, nato il %2: %n giorno dal %3
+            <numerusform>Previsione per %1 (nascita: %2): %n giorno dal %3
 
 </numerusform>
-            <numerusform>Previsione per %1, nato il %2: %n giorni dal %3
+            <numerusform>Previsione per %1 (nascita: %2): %n giorni dal %3
 
 </numerusform>
         </translation>

@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>%1, born %2</source>
-        <translation>%1, nascido em %2</translation>
+        <translation>%1, nascimento: %2</translation>
     </message>
     <message>
         <source>best day</source>
@@ -303,7 +303,7 @@ Corrija-a e clique em “Calcular”.</translation>
     <message>
         <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
 </source>
-        <translation>Nascido em %1 (%2), avaliado para %3: sorte %4, amor %5, dinheiro %6.
+        <translation>Nascimento: %1 (%2); notas para %3: sorte %4, amor %5, dinheiro %6.
 </translation>
     </message>
     <message>
@@ -415,7 +415,7 @@ Em %1:
         <source>Forecast for %1, born %2: 1 day from %3
 
 </source>
-        <translation>Previsão para %1, nascido em %2: 1 dia a partir de %3
+        <translation>Previsão para %1 (nascimento: %2): 1 dia a partir de %3
 
 </translation>
     </message>
@@ -424,10 +424,10 @@ Em %1:
 
 </source>
         <translation>
-            <numerusform>Previsão para %1, nascido em %2: %n dia a partir de %3
+            <numerusform>Previsão para %1 (nascimento: %2): %n dia a partir de %3
 
 </numerusform>
-            <numerusform>Previsão para %1, nascido em %2: %n dias a partir de %3
+            <numerusform>Previsão para %1 (nascimento: %2): %n dias a partir de %3
 
 </numerusform>
         </translation>
