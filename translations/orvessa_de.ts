@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>%1 (best)</source>
-        <translation>%1 (bester)</translation>
+        <translation>%1 (bester Tag)</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -95,7 +95,7 @@
     <name>CForecastView</name>
     <message>
         <source>There is no chart to take: the birth date is not valid.</source>
-        <translation>Es gibt kein Diagramm: Das Geburtsdatum ist ungültig.</translation>
+        <translation>Kein Diagramm zum Speichern oder Kopieren: Das Geburtsdatum ist ungültig.</translation>
     </message>
     <message>
         <source>Forecast</source>
@@ -133,7 +133,7 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
     </message>
     <message>
         <source>forecast chart</source>
-        <translation>Vorhersagediagramm</translation>
+        <translation>Das Vorhersagediagramm</translation>
     </message>
     <message>
         <source>Save Forecast Chart</source>
@@ -152,11 +152,11 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
     </message>
     <message>
         <source>The sky of %1, facing %2.</source>
-        <translation>Der Himmel am %1, Blick auf %2.</translation>
+        <translation>Himmel: %1, Blick auf %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
-        <translation>Die Pfeiltasten links und rechts oder Ziehen zur Seite drehen ihn, die Pfeiltasten hoch und runter oder Ziehen nach oben und unten neigen ihn; ein Doppelklick dreht ihn zum gewählten Zeichen zurück; %1 kopiert das Bild.</translation>
+        <translation>Die Pfeiltasten links und rechts oder Ziehen zur Seite drehen ihn, die Pfeiltasten hoch und runter oder Ziehen nach oben und unten neigen ihn; ein Doppelklick dreht ihn zum gewählten Sternzeichen zurück; %1 kopiert das Bild.</translation>
     </message>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
@@ -171,7 +171,7 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
     </message>
     <message>
         <source>Show the sky of &amp;day:</source>
-        <translation>Himmel zeigen vom &amp;Tag:</translation>
+        <translation>Himmel zeigen am &amp;Tag:</translation>
     </message>
 </context>
 <context>
@@ -221,7 +221,7 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
     </message>
     <message>
         <source>&amp;Go to Date...</source>
-        <translation>&amp;Gehe zu Datum …</translation>
+        <translation>Gehe &amp;zu Datum …</translation>
     </message>
     <message>
         <source>Birth month</source>
@@ -257,19 +257,19 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
     </message>
     <message>
         <source>Trace date: none yet</source>
-        <translation>Verfolgt: noch kein Datum</translation>
+        <translation>Himmelsdatum: noch keines</translation>
     </message>
     <message>
         <source>Trace date: %1</source>
-        <translation>Verfolgt: %1</translation>
+        <translation>Himmelsdatum: %1</translation>
     </message>
     <message>
         <source>Trace date</source>
-        <translation>Verfolgt</translation>
+        <translation>Himmelsdatum</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation>Zeichen</translation>
+        <translation>Sternzeichen</translation>
     </message>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
@@ -388,7 +388,7 @@ Am %1:
     <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
 --on DATE is taken as --from DATE.</source>
-        <translation>Glück, Liebe und Geld für jeden von N Tagen ab DATUM, für das Zeichen von GEBURT.
+        <translation>Glück, Liebe und Geld für jeden von N Tagen ab DATUM, für das Sternzeichen von GEBURT.
 --on DATUM gilt als --from DATUM.</translation>
     </message>
     <message>
@@ -415,7 +415,7 @@ Am %1:
         <source>Forecast for %1, born %2: 1 day from %3
 
 </source>
-        <translation>Vorhersage für %1, geboren %2: 1 Tag ab %3
+        <translation>Vorhersage für %1, geboren am %2: 1 Tag ab %3
 
 </translation>
     </message>
@@ -424,10 +424,10 @@ Am %1:
 
 </source>
         <translation>
-            <numerusform>Vorhersage für %1, geboren %2: %n Tag ab %3
+            <numerusform>Vorhersage für %1, geboren am %2: %n Tag ab %3
 
 </numerusform>
-            <numerusform>Vorhersage für %1, geboren %2: %n Tage ab %3
+            <numerusform>Vorhersage für %1, geboren am %2: %n Tage ab %3
 
 </numerusform>
         </translation>
@@ -469,7 +469,7 @@ Am %1:
     </message>
     <message>
         <source>The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means over a period from DATE. Several birth dates give one line each, in their order.</source>
-        <translation>Das Zeichen jeder GEBURT und die Bewertungen Glück, Liebe und Geld für den Himmel am DATUM oder ihre Mittelwerte über einen Zeitraum ab DATUM. Mehrere Geburtsdaten ergeben je eine Zeile, in ihrer Reihenfolge.</translation>
+        <translation>Das Sternzeichen jeder GEBURT und die Bewertungen Glück, Liebe und Geld für den Himmel am DATUM oder ihre Mittelwerte über einen Zeitraum ab DATUM. Mehrere Geburtsdaten ergeben je eine Zeile, in ihrer Reihenfolge.</translation>
     </message>
     <message>
         <source>One JSON object per birth date, one per line.</source>
@@ -481,7 +481,7 @@ Am %1:
     </message>
     <message>
         <source>Each rating term by term, and how far each body stands from the sign&apos;s centre and which aspect decided its term. One day only.</source>
-        <translation>Jede Bewertung Glied für Glied, dazu der Abstand jedes Himmelskörpers von der Mitte des Zeichens und der Aspekt, der sein Glied bestimmt. Nur für einen Tag.</translation>
+        <translation>Jede Bewertung Glied für Glied, dazu der Abstand jedes Himmelskörpers von der Mitte des Sternzeichens und der Aspekt, der sein Glied bestimmt. Nur für einen Tag.</translation>
     </message>
     <message>
         <source>Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard input, one per line.</source>
@@ -531,7 +531,7 @@ Luck:       %2
 Love:       %3
 Money:      %4
 </source>
-        <translation>Zeichen:      %1
+        <translation>Sternzeichen: %1
 Glück:        %2
 Liebe:        %3
 Geld:         %4
@@ -571,7 +571,7 @@ Warum, am %1:
     </message>
     <message>
         <source>Body</source>
-        <translation>Körper</translation>
+        <translation>Himmelskörper</translation>
     </message>
     <message>
         <source>x (AU)</source>
@@ -605,7 +605,7 @@ Länge und Breite: Grad, von der Erde aus gesehen.
     </message>
     <message>
         <source>Sign</source>
-        <translation>Zeichen</translation>
+        <translation>Sternzeichen</translation>
     </message>
     <message>
         <source>Constellation</source>
@@ -678,7 +678,7 @@ Ohne Argumente öffnet sich das Fenster.
 
 Befehle:
   %1
-      Das Tierkreiszeichen jeder GEBURT und die Bewertungen Glück, Liebe
+      Das Sternzeichen jeder GEBURT und die Bewertungen Glück, Liebe
       und Geld (0-100) für den Himmel am DATUM, wie „Berechnen“ im Fenster;
       --period bewertet morgen, eine Woche oder den Rest des Monats,
       --explain zeigt jede Bewertung Glied für Glied. BIRTH - liest
@@ -717,7 +717,7 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
     <message>
         <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
-        <translation>Zum Zeichen von GEBURT drehen (JJJJ-MM-TT).</translation>
+        <translation>Zum Sternzeichen von GEBURT drehen (JJJJ-MM-TT).</translation>
     </message>
     <message>
         <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
@@ -863,7 +863,7 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
     <message>
         <source>Trace Date:</source>
-        <translation>Verfolgt:</translation>
+        <translation>Himmelsdatum:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -887,7 +887,7 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
     <message>
         <source>This Mo&amp;nth</source>
-        <translation>Diesen Mo&amp;nat</translation>
+        <translation>Dieser Mo&amp;nat</translation>
     </message>
     <message>
         <source>Tomo&amp;rrow</source>
@@ -895,7 +895,7 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
     <message>
         <source>&amp;Trace</source>
-        <translation>&amp;Verfolgen</translation>
+        <translation>&amp;Abspielen</translation>
     </message>
     <message>
         <source>Sky at &amp;Birth</source>
@@ -1067,11 +1067,11 @@ Von der Sonne aus gesehen (die Sonne selbst zählt als Länge 0):
     <name>SkyPictureExport</name>
     <message>
         <source>There is no sky picture to take: the 3-D view is not shown.</source>
-        <translation>Es gibt kein Himmelsbild: Die 3D-Ansicht wird nicht angezeigt.</translation>
+        <translation>Kein Himmelsbild zum Speichern oder Kopieren: Die 3D-Ansicht wird nicht angezeigt.</translation>
     </message>
     <message>
         <source>sky picture</source>
-        <translation>Himmelsbild</translation>
+        <translation>Das Himmelsbild</translation>
     </message>
     <message>
         <source>Save Sky Picture</source>

@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>%1 (best)</source>
-        <translation>%1 (mejor)</translation>
+        <translation>%1 (mejor día)</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>%1, born %2</source>
-        <translation>%1, nacido el %2</translation>
+        <translation>%1, fecha de nacimiento: %2</translation>
     </message>
     <message>
         <source>best day</source>
@@ -95,7 +95,7 @@
     <name>CForecastView</name>
     <message>
         <source>There is no chart to take: the birth date is not valid.</source>
-        <translation>No hay gráfico que tomar: la fecha de nacimiento no es válida.</translation>
+        <translation>No hay gráfico que guardar ni copiar: la fecha de nacimiento no es válida.</translation>
     </message>
     <message>
         <source>Forecast</source>
@@ -129,11 +129,11 @@
         <source>No forecast: the birth date in the fields is not valid.
 Correct it and press Submit.</source>
         <translation>Sin pronóstico: la fecha de nacimiento de los campos no es válida.
-Corríjala y pulse «Enviar».</translation>
+Corríjala y pulse «Calcular».</translation>
     </message>
     <message>
         <source>forecast chart</source>
-        <translation>gráfico del pronóstico</translation>
+        <translation>el gráfico del pronóstico</translation>
     </message>
     <message>
         <source>Save Forecast Chart</source>
@@ -152,7 +152,7 @@ Corríjala y pulse «Enviar».</translation>
     </message>
     <message>
         <source>The sky of %1, facing %2.</source>
-        <translation>El cielo del %1, orientado hacia %2.</translation>
+        <translation>Cielo: %1, orientado hacia %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
@@ -205,7 +205,7 @@ Corríjala y pulse «Enviar».</translation>
     </message>
     <message>
         <source>&amp;Reading...</source>
-        <translation>&amp;Lectura…</translation>
+        <translation>In&amp;terpretación…</translation>
     </message>
     <message>
         <source>Today&apos;s date, %1, lies outside the years %2 to %3 that the sky of Orvessa covers. The sky and the ratings are shown for %4.</source>
@@ -257,15 +257,15 @@ Corríjala y pulse «Enviar».</translation>
     </message>
     <message>
         <source>Trace date: none yet</source>
-        <translation>Seguido: aún sin fecha</translation>
+        <translation>Fecha del cielo: aún ninguna</translation>
     </message>
     <message>
         <source>Trace date: %1</source>
-        <translation>Seguido: %1</translation>
+        <translation>Fecha del cielo: %1</translation>
     </message>
     <message>
         <source>Trace date</source>
-        <translation>Seguido</translation>
+        <translation>Fecha del cielo</translation>
     </message>
     <message>
         <source>Sign</source>
@@ -303,7 +303,7 @@ Corríjala y pulse «Enviar».</translation>
     <message>
         <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
 </source>
-        <translation>Nacido el %1 (%2), valorado para %3: suerte %4, amor %5, dinero %6.
+        <translation>Nacimiento: %1 (%2); valoración para %3: suerte %4, amor %5, dinero %6.
 </translation>
     </message>
     <message>
@@ -332,7 +332,7 @@ El %1:
     </message>
     <message>
         <source>Reading</source>
-        <translation>Lectura</translation>
+        <translation>Interpretación</translation>
     </message>
 </context>
 <context>
@@ -415,7 +415,7 @@ El %1:
         <source>Forecast for %1, born %2: 1 day from %3
 
 </source>
-        <translation>Pronóstico para %1, nacido el %2: 1 día desde %3
+        <translation>Pronóstico para %1 (nacimiento: %2): 1 día a partir del %3
 
 </translation>
     </message>
@@ -424,10 +424,10 @@ El %1:
 
 </source>
         <translation>
-            <numerusform>Pronóstico para %1, nacido el %2: %n día desde %3
+            <numerusform>Pronóstico para %1 (nacimiento: %2): %n día a partir del %3
 
 </numerusform>
-            <numerusform>Pronóstico para %1, nacido el %2: %n días desde %3
+            <numerusform>Pronóstico para %1 (nacimiento: %2): %n días a partir del %3
 
 </numerusform>
         </translation>
@@ -458,13 +458,13 @@ El %1:
     </message>
     <message>
         <source>--period %1 from %2 reaches past %3</source>
-        <translation>--period %1 desde %2 pasa de %3</translation>
+        <translation>--period %1 desde el %2 pasa del %3</translation>
     </message>
     <message numerus="yes">
         <source>--explain reads one day, but --period %1 has %n days</source>
         <translation>
-            <numerusform>--explain lee un solo día, pero --period %1 tiene %n día</numerusform>
-            <numerusform>--explain lee un solo día, pero --period %1 tiene %n días</numerusform>
+            <numerusform>--explain interpreta un solo día, pero --period %1 tiene %n día</numerusform>
+            <numerusform>--explain interpreta un solo día, pero --period %1 tiene %n días</numerusform>
         </translation>
     </message>
     <message>
@@ -679,7 +679,7 @@ Sin argumentos, abre la ventana.
 Órdenes:
   %1
       El signo del zodiaco de cada NACIMIENTO (BIRTH) y las valoraciones de
-      suerte, amor y dinero (0-100) para el cielo en FECHA, como «Enviar»;
+      suerte, amor y dinero (0-100) para el cielo en FECHA, como «Calcular»;
       --period valora mañana, una semana o el resto del mes, y
       --explain muestra cada valoración término a término. BIRTH - lee
       fechas de nacimiento de la entrada estándar, una por línea.
@@ -864,7 +864,7 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
     <message>
         <source>Trace Date:</source>
-        <translation>Seguido:</translation>
+        <translation>Fecha del cielo:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -896,7 +896,7 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
     <message>
         <source>&amp;Trace</source>
-        <translation>Se&amp;guir</translation>
+        <translation>A&amp;vanzar</translation>
     </message>
     <message>
         <source>Sky at &amp;Birth</source>
@@ -916,7 +916,7 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
     <message>
         <source>&amp;Submit</source>
-        <translation>&amp;Enviar</translation>
+        <translation>&amp;Calcular</translation>
     </message>
 </context>
 <context>
@@ -1068,11 +1068,11 @@ Visto desde el Sol (el propio Sol cuenta como longitud 0):
     <name>SkyPictureExport</name>
     <message>
         <source>There is no sky picture to take: the 3-D view is not shown.</source>
-        <translation>No hay imagen del cielo que tomar: la vista 3D no se muestra.</translation>
+        <translation>No hay imagen del cielo que guardar ni copiar: la vista 3D no se muestra.</translation>
     </message>
     <message>
         <source>sky picture</source>
-        <translation>imagen del cielo</translation>
+        <translation>la imagen del cielo</translation>
     </message>
     <message>
         <source>Save Sky Picture</source>
@@ -1080,7 +1080,7 @@ Visto desde el Sol (el propio Sol cuenta como longitud 0):
     </message>
     <message>
         <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>No se pudo guardar «%1» en «%2»: %3.</translation>
+        <translation>No se pudo guardar %1 en «%2»: %3.</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>

@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Todays date: %1</source>
-        <translation>Aujourd&apos;hui : %1</translation>
+        <translation>Aujourd’hui : %1</translation>
     </message>
 </context>
 <context>
@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>%1 (today)</source>
-        <translation>%1 (aujourd&apos;hui)</translation>
+        <translation>%1 (aujourd’hui)</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -54,11 +54,11 @@
     </message>
     <message>
         <source>%1 (best)</source>
-        <translation>%1 (meilleur)</translation>
+        <translation>%1 (meilleur jour)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>, </source>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>%1, born %2</source>
-        <translation>%1, né(e) le %2</translation>
+        <translation>%1, naissance le %2</translation>
     </message>
     <message>
         <source>best day</source>
@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd&apos;hui</translation>
+        <translation>Aujourd’hui</translation>
     </message>
 </context>
 <context>
@@ -86,8 +86,8 @@
     <message numerus="yes">
         <source>Luck, Love and Money for %n days; the arrow keys move from day to day.</source>
         <translation>
-            <numerusform>Chance, amour et argent sur %n jour ; les flèches passent d’un jour à l’autre.</numerusform>
-            <numerusform>Chance, amour et argent sur %n jours ; les flèches passent d’un jour à l’autre.</numerusform>
+            <numerusform>Chance, amour et argent sur %n jour ; les flèches passent d’un jour à l’autre.</numerusform>
+            <numerusform>Chance, amour et argent sur %n jours ; les flèches passent d’un jour à l’autre.</numerusform>
         </translation>
     </message>
 </context>
@@ -95,7 +95,7 @@
     <name>CForecastView</name>
     <message>
         <source>There is no chart to take: the birth date is not valid.</source>
-        <translation>Aucun graphique à prendre : la date de naissance n’est pas valide.</translation>
+        <translation>Aucun graphique à enregistrer ni à copier : la date de naissance n’est pas valide.</translation>
     </message>
     <message>
         <source>Forecast</source>
@@ -128,12 +128,12 @@
     <message>
         <source>No forecast: the birth date in the fields is not valid.
 Correct it and press Submit.</source>
-        <translation>Pas de prévisions : la date de naissance saisie n’est pas valide.
-Corrigez-la puis cliquez sur « Valider ».</translation>
+        <translation>Pas de prévisions : la date de naissance saisie n’est pas valide.
+Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>forecast chart</source>
-        <translation>graphique des prévisions</translation>
+        <translation>le graphique des prévisions</translation>
     </message>
     <message>
         <source>Save Forecast Chart</source>
@@ -148,19 +148,19 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>no day yet</source>
-        <translation>aucun jour pour l&apos;instant</translation>
+        <translation>aucun jour pour l’instant</translation>
     </message>
     <message>
         <source>The sky of %1, facing %2.</source>
-        <translation>Le ciel du %1, tourné vers %2.</translation>
+        <translation>Ciel : %1, tourné vers %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
-        <translation>Les flèches gauche et droite ou un glissement latéral le font tourner, les flèches haut et bas ou un glissement vertical l&apos;inclinent ; un double-clic le ramène au signe choisi ; %1 copie l&apos;image.</translation>
+        <translation>Les flèches gauche et droite ou un glissement latéral le font tourner, les flèches haut et bas ou un glissement vertical l’inclinent ; un double-clic le ramène au signe choisi ; %1 copie l’image.</translation>
     </message>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
-        <translation>Impossible d&apos;afficher le ciel en 3D : OpenGL n&apos;est pas disponible sur cet écran.</translation>
+        <translation>Impossible d’afficher le ciel en 3D : OpenGL n’est pas disponible sur cet écran.</translation>
     </message>
 </context>
 <context>
@@ -171,7 +171,7 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>Show the sky of &amp;day:</source>
-        <translation>Afficher le ciel du &amp;jour :</translation>
+        <translation>Afficher le ciel du &amp;jour :</translation>
     </message>
 </context>
 <context>
@@ -182,7 +182,7 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>Orvessa ne peut pas conserver ses réglages dans %1, qui n’est pas un fichier ordinaire : la fenêtre s’ouvre avec les valeurs par défaut et rien n’y est enregistré.</translation>
+        <translation>Orvessa ne peut pas conserver ses réglages dans %1, qui n’est pas un fichier ordinaire : la fenêtre s’ouvre avec les valeurs par défaut et rien n’y est enregistré.</translation>
     </message>
 </context>
 <context>
@@ -201,11 +201,11 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>&amp;About Orvessa...</source>
-        <translation>À &amp;propos d’Orvessa…</translation>
+        <translation>À propos d’&amp;Orvessa…</translation>
     </message>
     <message>
         <source>&amp;Reading...</source>
-        <translation>&amp;Lecture…</translation>
+        <translation>&amp;Interprétation…</translation>
     </message>
     <message>
         <source>Today&apos;s date, %1, lies outside the years %2 to %3 that the sky of Orvessa covers. The sky and the ratings are shown for %4.</source>
@@ -245,7 +245,7 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>Degrees, from %1, looking along the ecliptic, to %2, looking down on it.</source>
-        <translation>Degrés, de %1, vue dans le plan de l&apos;écliptique, à %2, vue d&apos;en haut.</translation>
+        <translation>Degrés, de %1, vue dans le plan de l’écliptique, à %2, vue d’en haut.</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -253,19 +253,19 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>Degrees, from %1 to %2, turning the sky about the ecliptic&apos;s pole.</source>
-        <translation>Degrés, de %1 à %2 ; fait tourner le ciel autour du pôle de l&apos;écliptique.</translation>
+        <translation>Degrés, de %1 à %2 ; fait tourner le ciel autour du pôle de l’écliptique.</translation>
     </message>
     <message>
         <source>Trace date: none yet</source>
-        <translation>Suivi : aucune date</translation>
+        <translation>Date du ciel : aucune pour l’instant</translation>
     </message>
     <message>
         <source>Trace date: %1</source>
-        <translation>Suivi : %1</translation>
+        <translation>Date du ciel : %1</translation>
     </message>
     <message>
         <source>Trace date</source>
-        <translation>Suivi</translation>
+        <translation>Date du ciel</translation>
     </message>
     <message>
         <source>Sign</source>
@@ -273,7 +273,7 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
-        <translation>Légende : Soleil orange, Mercure lavande, Vénus vert, Terre cyan, Mars rouge, Jupiter bleu</translation>
+        <translation>Légende : Soleil orange, Mercure lavande, Vénus vert, Terre cyan, Mars rouge, Jupiter bleu</translation>
     </message>
 </context>
 <context>
@@ -284,7 +284,7 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>%1: %2 of %3</source>
-        <translation>%1 : %2 sur %3</translation>
+        <translation>%1 : %2 sur %3</translation>
     </message>
 </context>
 <context>
@@ -303,13 +303,13 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     <message>
         <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
 </source>
-        <translation>Né(e) le %1 (%2), noté pour %3 : chance %4, amour %5, argent %6.
+        <translation>Naissance : %1 (%2) ; notes pour %3 : chance %4, amour %5, argent %6.
 </translation>
     </message>
     <message>
         <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
 </source>
-        <translation>Chaque barre montre la moyenne des notes des jours ; voici comment celle du premier jour a été obtenue.
+        <translation>Chaque barre montre la moyenne des notes des jours ; voici comment celle du premier jour a été obtenue.
 </translation>
     </message>
     <message>
@@ -317,7 +317,7 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
 On %1:
 </source>
         <translation>
-Le %1 :
+Le %1 :
 </translation>
     </message>
     <message>
@@ -328,11 +328,11 @@ Le %1 :
     </message>
     <message>
         <source>On %1: %2</source>
-        <translation>Le %1 : %2</translation>
+        <translation>Le %1 : %2</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation>Lecture</translation>
+        <translation>Interprétation</translation>
     </message>
 </context>
 <context>
@@ -347,19 +347,19 @@ Le %1 :
     </message>
     <message>
         <source>cannot render: no picture drawing in this process</source>
-        <translation>rendu impossible : ce processus ne dessine pas d’images</translation>
+        <translation>rendu impossible : ce processus ne dessine pas d’images</translation>
     </message>
     <message>
         <source>Usage: orvessa [COMMAND [ARGS]]</source>
-        <translation>Utilisation : orvessa [COMMANDE [ARGUMENTS]]</translation>
+        <translation>Utilisation : orvessa [COMMANDE [ARGUMENTS]]</translation>
     </message>
     <message>
         <source>%1 (see &apos;orvessa --help&apos;)</source>
-        <translation>%1 (voir « orvessa --help »)</translation>
+        <translation>%1 (voir « orvessa --help »)</translation>
     </message>
     <message>
         <source>The sky of DATE (YYYY-MM-DD, %1); default today.</source>
-        <translation>Le ciel à la DATE (AAAA-MM-JJ, %1) ; par défaut aujourd’hui.</translation>
+        <translation>Le ciel à la DATE (AAAA-MM-JJ, %1), par défaut aujourd’hui.</translation>
     </message>
     <message>
         <source>--%1 given more than once</source>
@@ -367,7 +367,7 @@ Le %1 :
     </message>
     <message>
         <source>today&apos;s date lies outside the sky&apos;s %1; the sky of %2 is used</source>
-        <translation>la date du jour est hors du ciel (%1) ; le ciel du %2 est utilisé</translation>
+        <translation>la date du jour est hors du ciel (%1) ; le ciel du %2 est utilisé</translation>
     </message>
     <message>
         <source>missing %1</source>
@@ -393,7 +393,7 @@ Le %1 :
     </message>
     <message>
         <source>Print CSV: date,luck,love,money.</source>
-        <translation>Affiche du CSV : date,luck,love,money.</translation>
+        <translation>Affiche du CSV : date,luck,love,money.</translation>
     </message>
     <message>
         <source>Also draw the forecast as a chart into a PNG picture.</source>
@@ -401,11 +401,11 @@ Le %1 :
     </message>
     <message>
         <source>--from and --on name the same day: give one</source>
-        <translation>--from et --on désignent le même jour : n’en donnez qu’un</translation>
+        <translation>--from et --on désignent le même jour : n’en donnez qu’un</translation>
     </message>
     <message>
         <source>--size is the size of a chart: give --chart FILE.png too</source>
-        <translation>--size est la taille d’un graphique : donnez aussi --chart FICHIER.png</translation>
+        <translation>--size est la taille d’un graphique : donnez aussi --chart FICHIER.png</translation>
     </message>
     <message>
         <source>--json and --csv cannot be given together</source>
@@ -415,7 +415,7 @@ Le %1 :
         <source>Forecast for %1, born %2: 1 day from %3
 
 </source>
-        <translation>Prévisions pour %1, né(e) le %2 : 1 jour à partir du %3
+        <translation>Prévisions pour %1 (naissance le %2) : 1 jour à partir du %3
 
 </translation>
     </message>
@@ -424,10 +424,10 @@ Le %1 :
 
 </source>
         <translation>
-            <numerusform>Prévisions pour %1, né(e) le %2 : %n jour à partir du %3
+            <numerusform>Prévisions pour %1 (naissance le %2) : %n jour à partir du %3
 
 </numerusform>
-            <numerusform>Prévisions pour %1, né(e) le %2 : %n jours à partir du %3
+            <numerusform>Prévisions pour %1 (naissance le %2) : %n jours à partir du %3
 
 </numerusform>
         </translation>
@@ -450,11 +450,11 @@ Le %1 :
     </message>
     <message>
         <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation>impossible de dessiner le graphique : ce processus ne dessine pas d’images</translation>
+        <translation>impossible de dessiner le graphique : ce processus ne dessine pas d’images</translation>
     </message>
     <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
-        <translation>--period doit être today, tomorrow, week ou month (reçu : %1)</translation>
+        <translation>--period doit être today, tomorrow, week ou month (reçu : %1)</translation>
     </message>
     <message>
         <source>--period %1 from %2 reaches past %3</source>
@@ -463,8 +463,8 @@ Le %1 :
     <message numerus="yes">
         <source>--explain reads one day, but --period %1 has %n days</source>
         <translation>
-            <numerusform>--explain lit un seul jour, mais --period %1 en compte %n</numerusform>
-            <numerusform>--explain lit un seul jour, mais --period %1 en compte %n</numerusform>
+            <numerusform>--explain n’interprète qu’un seul jour, mais --period %1 en compte %n</numerusform>
+            <numerusform>--explain n’interprète qu’un seul jour, mais --period %1 en compte %n</numerusform>
         </translation>
     </message>
     <message>
@@ -477,7 +477,7 @@ Le %1 :
     </message>
     <message>
         <source>today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the end of its month); each rating is the mean of the days&apos; ratings. A period that reaches past %1 is refused.</source>
-        <translation>today (par défaut), tomorrow, week (les sept jours à partir de la DATE) ou month (de la DATE à la fin de son mois) ; chaque note est la moyenne des notes des jours. Une période qui dépasse le %1 est refusée.</translation>
+        <translation>today (par défaut), tomorrow, week (les sept jours à partir de la DATE) ou month (de la DATE à la fin de son mois) ; chaque note est la moyenne des notes des jours. Une période qui dépasse le %1 est refusée.</translation>
     </message>
     <message>
         <source>Each rating term by term, and how far each body stands from the sign&apos;s centre and which aspect decided its term. One day only.</source>
@@ -485,7 +485,7 @@ Le %1 :
     </message>
     <message>
         <source>Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard input, one per line.</source>
-        <translation>Date de naissance, AAAA-MM-JJ (%1) ; on peut en donner plusieurs, et - les lit sur l’entrée standard, une par ligne.</translation>
+        <translation>Date de naissance, AAAA-MM-JJ (%1) ; on peut en donner plusieurs, et - les lit sur l’entrée standard, une par ligne.</translation>
     </message>
     <message>
         <source>--explain with several birth dates needs --json (one object a line)</source>
@@ -493,7 +493,7 @@ Le %1 :
     </message>
     <message>
         <source>argument %1: </source>
-        <translation>argument %1 : </translation>
+        <translation>argument %1 : </translation>
     </message>
     <message>
         <source>%1 %2 Luck %3 Love %4 Money %5
@@ -505,23 +505,23 @@ Le %1 :
         <source>Birth date: %1
 Sky of:     %2
 </source>
-        <translation>Naissance : %1
-Ciel du :   %2
+        <translation>Naissance : %1
+Ciel du :   %2
 </translation>
     </message>
     <message>
         <source>Period:     %1, 1 day from %2 to %3 (the mean of each rating)
 </source>
-        <translation>Période :  %1, 1 jour du %2 au %3 (moyenne de chaque note)
+        <translation>Période :   %1, 1 jour du %2 au %3 (moyenne de chaque note)
 </translation>
     </message>
     <message numerus="yes">
         <source>Period:     %1, %n days from %2 to %3 (the mean of each rating)
 </source>
         <translation>
-            <numerusform>Période :  %1, %n jour du %2 au %3 (moyenne de chaque note)
+            <numerusform>Période :   %1, %n jour du %2 au %3 (moyenne de chaque note)
 </numerusform>
-            <numerusform>Période :  %1, %n jours du %2 au %3 (moyenne de chaque note)
+            <numerusform>Période :   %1, %n jours du %2 au %3 (moyenne de chaque note)
 </numerusform>
         </translation>
     </message>
@@ -531,10 +531,10 @@ Luck:       %2
 Love:       %3
 Money:      %4
 </source>
-        <translation>Signe :    %1
-Chance :   %2
-Amour :    %3
-Argent :   %4
+        <translation>Signe :     %1
+Chance :    %2
+Amour :     %3
+Argent :    %4
 </translation>
     </message>
     <message>
@@ -542,12 +542,12 @@ Argent :   %4
 Why, on %1:
 </source>
         <translation>
-Pourquoi, le %1 :
+Pourquoi, le %1 :
 </translation>
     </message>
     <message>
         <source>cannot draw the chart: no fonts without a GUI application</source>
-        <translation>impossible de dessiner le graphique : pas de polices sans application graphique</translation>
+        <translation>impossible de dessiner le graphique : pas de polices sans application graphique</translation>
     </message>
     <message>
         <source>Draws the sky of DATE off-screen into a PNG picture.</source>
@@ -559,7 +559,7 @@ Pourquoi, le %1 :
     </message>
     <message>
         <source>cannot draw off-screen: %1</source>
-        <translation>impossible de dessiner hors écran : %1</translation>
+        <translation>impossible de dessiner hors écran : %1</translation>
     </message>
     <message>
         <source>Sky of %1 (day number %2)
@@ -599,7 +599,7 @@ Longitude and latitude: degrees, as seen from the Earth.
 
 </source>
         <translation>
-Longitude et latitude : degrés, vues depuis la Terre.
+Longitude et latitude : degrés, vues depuis la Terre.
 
 </translation>
     </message>
@@ -676,10 +676,10 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
         <translation>Orvessa donne un horoscope personnel à côté d’une vue 3D animée du ciel.
 Sans argument, la fenêtre s’ouvre.
 
-Commandes :
+Commandes :
   %1
       Le signe du zodiaque de chaque NAISSANCE (BIRTH) et les notes chance,
-      amour et argent (0-100) pour le ciel à la DATE, comme « Valider » ;
+      amour et argent (0-100) pour le ciel à la DATE, comme « Valider » ;
       --period note demain, une semaine ou le reste du mois, et
       --explain détaille chaque note terme à terme. BIRTH - lit les
       dates de naissance sur l’entrée standard, une par ligne.
@@ -692,12 +692,12 @@ Commandes :
   forecast BIRTH [--from DATE] [--days N] [--json | --csv]
            [--chart FILE.png [--size WxH]]
       Chance, amour et argent pour chacun des N jours (1-%6, %7 par défaut)
-      à partir de la DATE, meilleurs jours marqués ; --chart les dessine
+      à partir de la DATE, meilleurs jours marqués ; --chart les dessine
       dans une image PNG.
 
 BIRTH s’écrit AAAA-MM-JJ avec %2.
-DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
-« orvessa COMMANDE --help » affiche les options d’une commande.
+DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
+« orvessa COMMANDE --help » affiche les options d’une commande.
 </translation>
     </message>
     <message>
@@ -706,11 +706,11 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>The first day (YYYY-MM-DD, %1); default today.</source>
-        <translation>Le premier jour (AAAA-MM-JJ, %1) ; par défaut aujourd’hui.</translation>
+        <translation>Le premier jour (AAAA-MM-JJ, %1), par défaut aujourd’hui.</translation>
     </message>
     <message>
         <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
-        <translation>Nombre de jours, de 1 à %1 (%2 par défaut) ; le dernier ne doit pas dépasser le %3.</translation>
+        <translation>Nombre de jours, de 1 à %1 (%2 par défaut) ; le dernier ne doit pas dépasser le %3.</translation>
     </message>
     <message>
         <source>The chart&apos;s size in pixels (default %1x%2).</source>
@@ -746,35 +746,35 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>%1 must be a date YYYY-MM-DD with %2 (got %3)</source>
-        <translation>%1 doit être une date AAAA-MM-JJ avec %2 (reçu : %3)</translation>
+        <translation>%1 doit être une date AAAA-MM-JJ avec %2 (reçu : %3)</translation>
     </message>
     <message>
         <source>%1 must be a date YYYY-MM-DD from %2 to %3 (got %4)</source>
-        <translation>%1 doit être une date AAAA-MM-JJ du %2 au %3 (reçu : %4)</translation>
+        <translation>%1 doit être une date AAAA-MM-JJ du %2 au %3 (reçu : %4)</translation>
     </message>
     <message>
         <source>%1 day must be %2 to %3 (got %4)</source>
-        <translation>%1 : le jour doit être compris entre %2 et %3 (reçu : %4)</translation>
+        <translation>%1 : le jour doit être compris entre %2 et %3 (reçu : %4)</translation>
     </message>
     <message>
         <source>%1 month must be %2 to %3 (got %4)</source>
-        <translation>%1 : le mois doit être compris entre %2 et %3 (reçu : %4)</translation>
+        <translation>%1 : le mois doit être compris entre %2 et %3 (reçu : %4)</translation>
     </message>
     <message>
         <source>%1 year must be %2 to %3 (got %4)</source>
-        <translation>%1 : l’année doit être comprise entre %2 et %3 (reçu : %4)</translation>
+        <translation>%1 : l’année doit être comprise entre %2 et %3 (reçu : %4)</translation>
     </message>
     <message>
         <source>%1 must be a whole number from %2 to %3 (got %4)</source>
-        <translation>%1 doit être un nombre entier de %2 à %3 (reçu : %4)</translation>
+        <translation>%1 doit être un nombre entier de %2 à %3 (reçu : %4)</translation>
     </message>
     <message>
         <source>%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)</source>
-        <translation>%1 doit être LARGEURxHAUTEUR, chacune de 1 à %2 pixels (reçu : %3)</translation>
+        <translation>%1 doit être LARGEURxHAUTEUR, chacune de 1 à %2 pixels (reçu : %3)</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation>impossible d’écrire sur la sortie standard : %1</translation>
+        <translation>impossible d’écrire sur la sortie standard : %1</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
@@ -782,31 +782,31 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4)</source>
-        <translation>--days doit être un nombre entier de 1 à %1 à partir du %2, pour que le dernier jour ne dépasse pas le %3 (reçu : %4)</translation>
+        <translation>--days doit être un nombre entier de 1 à %1 à partir du %2, pour que le dernier jour ne dépasse pas le %3 (reçu : %4)</translation>
     </message>
     <message>
         <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4, the default)</source>
-        <translation>--days doit être un nombre entier de 1 à %1 à partir du %2, pour que le dernier jour ne dépasse pas le %3 (reçu : %4, la valeur par défaut)</translation>
+        <translation>--days doit être un nombre entier de 1 à %1 à partir du %2, pour que le dernier jour ne dépasse pas le %3 (reçu : %4, la valeur par défaut)</translation>
     </message>
     <message>
         <source>--chart is empty: give the name of the picture to write</source>
-        <translation>--chart est vide : donnez le nom de l’image à écrire</translation>
+        <translation>--chart est vide : donnez le nom de l’image à écrire</translation>
     </message>
     <message>
         <source>line %1: </source>
-        <translation>ligne %1 : </translation>
+        <translation>ligne %1 : </translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>
-        <translation>impossible de lire l’entrée standard : %1</translation>
+        <translation>impossible de lire l’entrée standard : %1</translation>
     </message>
     <message>
         <source>cannot write the chart to %1: %2</source>
-        <translation>impossible d’écrire le graphique dans %1 : %2</translation>
+        <translation>impossible d’écrire le graphique dans %1 : %2</translation>
     </message>
     <message>
         <source>FILE.png is empty: give the name of the picture to write</source>
-        <translation>FILE.png est vide : donnez le nom de l’image à écrire</translation>
+        <translation>FILE.png est vide : donnez le nom de l’image à écrire</translation>
     </message>
     <message>
         <source>cannot write the picture to %1</source>
@@ -815,8 +815,8 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
         <translation>
-            <numerusform>la ligne %1 dépasse %n octet : ce n’est pas une date de naissance</numerusform>
-            <numerusform>la ligne %1 dépasse %n octets : ce n’est pas une date de naissance</numerusform>
+            <numerusform>la ligne %1 dépasse %n octet : ce n’est pas une date de naissance</numerusform>
+            <numerusform>la ligne %1 dépasse %n octets : ce n’est pas une date de naissance</numerusform>
         </translation>
     </message>
 </context>
@@ -852,7 +852,7 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>Birth Date:</source>
-        <translation>Naissance :</translation>
+        <translation>Naissance :</translation>
     </message>
     <message>
         <source>Horoscope</source>
@@ -864,7 +864,7 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>Trace Date:</source>
-        <translation>Suivi :</translation>
+        <translation>Date du ciel :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -880,7 +880,7 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>T&amp;oday</source>
-        <translation>&amp;Aujourd&apos;hui</translation>
+        <translation>&amp;Aujourd’hui</translation>
     </message>
     <message>
         <source>This &amp;Week</source>
@@ -896,7 +896,7 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>&amp;Trace</source>
-        <translation>&amp;Suivre</translation>
+        <translation>Dé&amp;filer</translation>
     </message>
     <message>
         <source>Sky at &amp;Birth</source>
@@ -1006,7 +1006,7 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>today</source>
-        <translation>aujourd&apos;hui</translation>
+        <translation>aujourd’hui</translation>
     </message>
     <message>
         <source>birth</source>
@@ -1018,22 +1018,22 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
-        <translation>%s : à %.1f degrés du centre de la constellation %s ; l’aspect %s (%d degrés) fixe le facteur, %+.2f</translation>
+        <translation>%s : à %.1f degrés du centre de la constellation %s ; l’aspect %s (%d degrés) fixe le facteur, %+.2f</translation>
     </message>
     <message>
         <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
-        <translation> ; latitude %.1f degrés contre %.1f au centre, rapport %+.2f</translation>
+        <translation> ; latitude %.1f degrés contre %.1f au centre, rapport %+.2f</translation>
     </message>
     <message>
         <source>; term %s%d.</source>
-        <translation> ; terme %s%d.</translation>
+        <translation> ; terme %s%d.</translation>
     </message>
     <message>
         <source>
 Seen from the Sun (the Sun itself counts as longitude 0):
 </source>
         <translation>
-Vu depuis le Soleil (le Soleil lui-même compte comme longitude 0) :
+Vu depuis le Soleil (le Soleil lui-même compte comme longitude 0) :
 </translation>
     </message>
 </context>
@@ -1068,11 +1068,11 @@ Vu depuis le Soleil (le Soleil lui-même compte comme longitude 0) :
     <name>SkyPictureExport</name>
     <message>
         <source>There is no sky picture to take: the 3-D view is not shown.</source>
-        <translation>Aucune image du ciel à prendre : la vue 3D n’est pas affichée.</translation>
+        <translation>Aucune image du ciel à enregistrer ni à copier : la vue 3D n’est pas affichée.</translation>
     </message>
     <message>
         <source>sky picture</source>
-        <translation>image du ciel</translation>
+        <translation>l’image du ciel</translation>
     </message>
     <message>
         <source>Save Sky Picture</source>
@@ -1080,7 +1080,7 @@ Vu depuis le Soleil (le Soleil lui-même compte comme longitude 0) :
     </message>
     <message>
         <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>Impossible d’enregistrer « %1 » dans « %2 » : %3.</translation>
+        <translation>Impossible d’enregistrer %1 dans « %2 » : %3.</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>

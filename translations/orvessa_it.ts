@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>%1 (best)</source>
-        <translation>%1 (migliore)</translation>
+        <translation>%1 (giorno migliore)</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>%1, born %2</source>
-        <translation>%1, nato il %2</translation>
+        <translation>%1, data di nascita: %2</translation>
     </message>
     <message>
         <source>best day</source>
@@ -95,7 +95,7 @@
     <name>CForecastView</name>
     <message>
         <source>There is no chart to take: the birth date is not valid.</source>
-        <translation>Nessun grafico da prendere: la data di nascita non è valida.</translation>
+        <translation>Nessun grafico da salvare o copiare: la data di nascita non è valida.</translation>
     </message>
     <message>
         <source>Forecast</source>
@@ -129,11 +129,11 @@
         <source>No forecast: the birth date in the fields is not valid.
 Correct it and press Submit.</source>
         <translation>Nessuna previsione: la data di nascita nei campi non è valida.
-Correggila e premi «Invia».</translation>
+Correggila e premi «Calcola».</translation>
     </message>
     <message>
         <source>forecast chart</source>
-        <translation>grafico della previsione</translation>
+        <translation>il grafico della previsione</translation>
     </message>
     <message>
         <source>Save Forecast Chart</source>
@@ -152,11 +152,11 @@ Correggila e premi «Invia».</translation>
     </message>
     <message>
         <source>The sky of %1, facing %2.</source>
-        <translation>Il cielo di %1, rivolto verso %2.</translation>
+        <translation>Cielo: %1, rivolto verso %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
-        <translation>Le frecce sinistra e destra o un trascinamento laterale lo ruotano, le frecce su e giù o un trascinamento verticale lo inclinano; un doppio clic lo riporta al segno scelto; %1 copia l&apos;immagine.</translation>
+        <translation>Le frecce sinistra e destra o un trascinamento laterale lo ruotano, le frecce su e giù o un trascinamento verticale lo inclinano; un doppio clic lo riporta al segno scelto; %1 copia l’immagine.</translation>
     </message>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
@@ -205,7 +205,7 @@ Correggila e premi «Invia».</translation>
     </message>
     <message>
         <source>&amp;Reading...</source>
-        <translation>&amp;Lettura…</translation>
+        <translation>In&amp;terpretazione…</translation>
     </message>
     <message>
         <source>Today&apos;s date, %1, lies outside the years %2 to %3 that the sky of Orvessa covers. The sky and the ratings are shown for %4.</source>
@@ -245,7 +245,7 @@ Correggila e premi «Invia».</translation>
     </message>
     <message>
         <source>Degrees, from %1, looking along the ecliptic, to %2, looking down on it.</source>
-        <translation>Gradi, da %1, guardando lungo l&apos;eclittica, a %2, guardandola dall&apos;alto.</translation>
+        <translation>Gradi, da %1, guardando lungo l’eclittica, a %2, guardandola dall’alto.</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -253,19 +253,19 @@ Correggila e premi «Invia».</translation>
     </message>
     <message>
         <source>Degrees, from %1 to %2, turning the sky about the ecliptic&apos;s pole.</source>
-        <translation>Gradi, da %1 a %2; ruota il cielo attorno al polo dell&apos;eclittica.</translation>
+        <translation>Gradi, da %1 a %2; ruota il cielo attorno al polo dell’eclittica.</translation>
     </message>
     <message>
         <source>Trace date: none yet</source>
-        <translation>Seguito: ancora nessuna data</translation>
+        <translation>Data del cielo: ancora nessuna</translation>
     </message>
     <message>
         <source>Trace date: %1</source>
-        <translation>Seguito: %1</translation>
+        <translation>Data del cielo: %1</translation>
     </message>
     <message>
         <source>Trace date</source>
-        <translation>Seguito</translation>
+        <translation>Data del cielo</translation>
     </message>
     <message>
         <source>Sign</source>
@@ -296,14 +296,14 @@ Correggila e premi «Invia».</translation>
     <message numerus="yes">
         <source>the %n days from %1 to %2</source>
         <translation>
-            <numerusform>il %n giorno dal %1 al %2</numerusform>
-            <numerusform>i %n giorni dal %1 al %2</numerusform>
+            <numerusform>%n giorno, dal %1 al %2</numerusform>
+            <numerusform>%n giorni, dal %1 al %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
 </source>
-        <translation>Nato il %1 (%2), valutato per %3: fortuna %4, amore %5, denaro %6.
+        <translation>Nascita: %1 (%2); punteggi per %3: fortuna %4, amore %5, denaro %6.
 </translation>
     </message>
     <message>
@@ -332,7 +332,7 @@ Il %1:
     </message>
     <message>
         <source>Reading</source>
-        <translation>Lettura</translation>
+        <translation>Interpretazione</translation>
     </message>
 </context>
 <context>
@@ -415,7 +415,7 @@ Il %1:
         <source>Forecast for %1, born %2: 1 day from %3
 
 </source>
-        <translation>Previsione per %1, nato il %2: 1 giorno dal %3
+        <translation>Previsione per %1 (nascita: %2): 1 giorno dal %3
 
 </translation>
     </message>
@@ -424,10 +424,10 @@ Il %1:
 
 </source>
         <translation>
-            <numerusform>Previsione per %1, nato il %2: %n giorno dal %3
+            <numerusform>Previsione per %1 (nascita: %2): %n giorno dal %3
 
 </numerusform>
-            <numerusform>Previsione per %1, nato il %2: %n giorni dal %3
+            <numerusform>Previsione per %1 (nascita: %2): %n giorni dal %3
 
 </numerusform>
         </translation>
@@ -463,8 +463,8 @@ Il %1:
     <message numerus="yes">
         <source>--explain reads one day, but --period %1 has %n days</source>
         <translation>
-            <numerusform>--explain legge un solo giorno, ma --period %1 ha %n giorno</numerusform>
-            <numerusform>--explain legge un solo giorno, ma --period %1 ha %n giorni</numerusform>
+            <numerusform>--explain interpreta un solo giorno, ma --period %1 ha %n giorno</numerusform>
+            <numerusform>--explain interpreta un solo giorno, ma --period %1 ha %n giorni</numerusform>
         </translation>
     </message>
     <message>
@@ -481,7 +481,7 @@ Il %1:
     </message>
     <message>
         <source>Each rating term by term, and how far each body stands from the sign&apos;s centre and which aspect decided its term. One day only.</source>
-        <translation>Ogni punteggio termine per termine, la distanza di ogni corpo dal centro del segno e l’aspetto che ne ha deciso il termine. Un solo giorno.</translation>
+        <translation>Ogni punteggio termine per termine, la distanza di ogni corpo celeste dal centro del segno e l’aspetto che ne ha deciso il termine. Un solo giorno.</translation>
     </message>
     <message>
         <source>Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard input, one per line.</source>
@@ -571,7 +571,7 @@ Perché, il %1:
     </message>
     <message>
         <source>Body</source>
-        <translation>Corpo</translation>
+        <translation>Corpo celeste</translation>
     </message>
     <message>
         <source>x (AU)</source>
@@ -679,7 +679,7 @@ Senza argomenti apre la finestra.
 Comandi:
   %1
       Il segno zodiacale di ogni NASCITA (BIRTH) e i punteggi di fortuna,
-      amore e denaro (0-100) per il cielo alla DATA, come «Invia»;
+      amore e denaro (0-100) per il cielo alla DATA, come «Calcola»;
       --period valuta domani, una settimana o il resto del mese, e
       --explain mostra ogni punteggio termine per termine. BIRTH - legge
       le date di nascita dall’input standard, una per riga.
@@ -864,7 +864,7 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
     </message>
     <message>
         <source>Trace Date:</source>
-        <translation>Seguito:</translation>
+        <translation>Data del cielo:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -896,7 +896,7 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
     </message>
     <message>
         <source>&amp;Trace</source>
-        <translation>&amp;Segui</translation>
+        <translation>A&amp;vanza</translation>
     </message>
     <message>
         <source>Sky at &amp;Birth</source>
@@ -916,7 +916,7 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
     </message>
     <message>
         <source>&amp;Submit</source>
-        <translation>&amp;Invia</translation>
+        <translation>&amp;Calcola</translation>
     </message>
 </context>
 <context>
@@ -1068,11 +1068,11 @@ Visto dal Sole (il Sole stesso conta come longitudine 0):
     <name>SkyPictureExport</name>
     <message>
         <source>There is no sky picture to take: the 3-D view is not shown.</source>
-        <translation>Nessuna immagine del cielo da prendere: la vista 3D non è mostrata.</translation>
+        <translation>Nessuna immagine del cielo da salvare o copiare: la vista 3D non è mostrata.</translation>
     </message>
     <message>
         <source>sky picture</source>
-        <translation>immagine del cielo</translation>
+        <translation>l’immagine del cielo</translation>
     </message>
     <message>
         <source>Save Sky Picture</source>
@@ -1080,7 +1080,7 @@ Visto dal Sole (il Sole stesso conta come longitudine 0):
     </message>
     <message>
         <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>Impossibile salvare «%1» in «%2»: %3.</translation>
+        <translation>Impossibile salvare %1 in «%2»: %3.</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>

@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>%1 (best)</source>
-        <translation>%1 (melhor)</translation>
+        <translation>%1 (melhor dia)</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -66,7 +66,7 @@
     </message>
     <message>
         <source>%1, born %2</source>
-        <translation>%1, nascido em %2</translation>
+        <translation>%1, nascimento: %2</translation>
     </message>
     <message>
         <source>best day</source>
@@ -95,7 +95,7 @@
     <name>CForecastView</name>
     <message>
         <source>There is no chart to take: the birth date is not valid.</source>
-        <translation>Não há gráfico para pegar: a data de nascimento não é válida.</translation>
+        <translation>Não há gráfico para salvar ou copiar: a data de nascimento não é válida.</translation>
     </message>
     <message>
         <source>Forecast</source>
@@ -129,11 +129,11 @@
         <source>No forecast: the birth date in the fields is not valid.
 Correct it and press Submit.</source>
         <translation>Sem previsão: a data de nascimento nos campos não é válida.
-Corrija-a e clique em “Enviar”.</translation>
+Corrija-a e clique em “Calcular”.</translation>
     </message>
     <message>
         <source>forecast chart</source>
-        <translation>gráfico da previsão</translation>
+        <translation>o gráfico da previsão</translation>
     </message>
     <message>
         <source>Save Forecast Chart</source>
@@ -152,7 +152,7 @@ Corrija-a e clique em “Enviar”.</translation>
     </message>
     <message>
         <source>The sky of %1, facing %2.</source>
-        <translation>O céu de %1, voltado para %2.</translation>
+        <translation>Céu: %1, voltado para %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
@@ -201,11 +201,11 @@ Corrija-a e clique em “Enviar”.</translation>
     </message>
     <message>
         <source>&amp;About Orvessa...</source>
-        <translation>&amp;Sobre o Orvessa…</translation>
+        <translation>S&amp;obre o Orvessa…</translation>
     </message>
     <message>
         <source>&amp;Reading...</source>
-        <translation>&amp;Leitura…</translation>
+        <translation>In&amp;terpretação…</translation>
     </message>
     <message>
         <source>Today&apos;s date, %1, lies outside the years %2 to %3 that the sky of Orvessa covers. The sky and the ratings are shown for %4.</source>
@@ -257,15 +257,15 @@ Corrija-a e clique em “Enviar”.</translation>
     </message>
     <message>
         <source>Trace date: none yet</source>
-        <translation>Seguido: nenhuma data ainda</translation>
+        <translation>Data do céu: nenhuma ainda</translation>
     </message>
     <message>
         <source>Trace date: %1</source>
-        <translation>Seguido: %1</translation>
+        <translation>Data do céu: %1</translation>
     </message>
     <message>
         <source>Trace date</source>
-        <translation>Seguido</translation>
+        <translation>Data do céu</translation>
     </message>
     <message>
         <source>Sign</source>
@@ -296,14 +296,14 @@ Corrija-a e clique em “Enviar”.</translation>
     <message numerus="yes">
         <source>the %n days from %1 to %2</source>
         <translation>
-            <numerusform>o %n dia de %1 a %2</numerusform>
-            <numerusform>os %n dias de %1 a %2</numerusform>
+            <numerusform>%n dia, de %1 a %2</numerusform>
+            <numerusform>%n dias, de %1 a %2</numerusform>
         </translation>
     </message>
     <message>
         <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
 </source>
-        <translation>Nascido em %1 (%2), avaliado para %3: sorte %4, amor %5, dinheiro %6.
+        <translation>Nascimento: %1 (%2); notas para %3: sorte %4, amor %5, dinheiro %6.
 </translation>
     </message>
     <message>
@@ -332,7 +332,7 @@ Em %1:
     </message>
     <message>
         <source>Reading</source>
-        <translation>Leitura</translation>
+        <translation>Interpretação</translation>
     </message>
 </context>
 <context>
@@ -415,7 +415,7 @@ Em %1:
         <source>Forecast for %1, born %2: 1 day from %3
 
 </source>
-        <translation>Previsão para %1, nascido em %2: 1 dia a partir de %3
+        <translation>Previsão para %1 (nascimento: %2): 1 dia a partir de %3
 
 </translation>
     </message>
@@ -424,10 +424,10 @@ Em %1:
 
 </source>
         <translation>
-            <numerusform>Previsão para %1, nascido em %2: %n dia a partir de %3
+            <numerusform>Previsão para %1 (nascimento: %2): %n dia a partir de %3
 
 </numerusform>
-            <numerusform>Previsão para %1, nascido em %2: %n dias a partir de %3
+            <numerusform>Previsão para %1 (nascimento: %2): %n dias a partir de %3
 
 </numerusform>
         </translation>
@@ -463,8 +463,8 @@ Em %1:
     <message numerus="yes">
         <source>--explain reads one day, but --period %1 has %n days</source>
         <translation>
-            <numerusform>--explain lê um só dia, mas --period %1 tem %n dia</numerusform>
-            <numerusform>--explain lê um só dia, mas --period %1 tem %n dias</numerusform>
+            <numerusform>--explain interpreta um só dia, mas --period %1 tem %n dia</numerusform>
+            <numerusform>--explain interpreta um só dia, mas --period %1 tem %n dias</numerusform>
         </translation>
     </message>
     <message>
@@ -679,7 +679,7 @@ Sem argumentos, abre a janela.
 Comandos:
   %1
       O signo de cada NASCIMENTO (BIRTH) e as notas de sorte, amor e
-      dinheiro (0-100) para o céu da DATA, como o “Enviar” da janela;
+      dinheiro (0-100) para o céu da DATA, como o “Calcular” da janela;
       --period avalia amanhã, uma semana ou o resto do mês, e
       --explain mostra cada nota termo a termo. BIRTH - lê datas de
       nascimento da entrada padrão, uma por linha.
@@ -864,7 +864,7 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     </message>
     <message>
         <source>Trace Date:</source>
-        <translation>Seguido:</translation>
+        <translation>Data do céu:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -896,7 +896,7 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     </message>
     <message>
         <source>&amp;Trace</source>
-        <translation>&amp;Seguir</translation>
+        <translation>A&amp;vançar</translation>
     </message>
     <message>
         <source>Sky at &amp;Birth</source>
@@ -916,7 +916,7 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     </message>
     <message>
         <source>&amp;Submit</source>
-        <translation>En&amp;viar</translation>
+        <translation>&amp;Calcular</translation>
     </message>
 </context>
 <context>
@@ -1068,11 +1068,11 @@ Visto do Sol (o próprio Sol conta como longitude 0):
     <name>SkyPictureExport</name>
     <message>
         <source>There is no sky picture to take: the 3-D view is not shown.</source>
-        <translation>Não há imagem do céu para pegar: a vista 3D não está sendo mostrada.</translation>
+        <translation>Não há imagem do céu para salvar ou copiar: a vista 3D não está sendo mostrada.</translation>
     </message>
     <message>
         <source>sky picture</source>
-        <translation>imagem do céu</translation>
+        <translation>a imagem do céu</translation>
     </message>
     <message>
         <source>Save Sky Picture</source>
@@ -1080,7 +1080,7 @@ Visto do Sol (o próprio Sol conta como longitude 0):
     </message>
     <message>
         <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>Não foi possível salvar “%1” em “%2”: %3.</translation>
+        <translation>Não foi possível salvar %1 em “%2”: %3.</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>

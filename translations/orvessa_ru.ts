@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>%1 (best)</source>
-        <translation>%1 (лучший)</translation>
+        <translation>%1 (лучший день)</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -86,9 +86,9 @@
     <message numerus="yes">
         <source>Luck, Love and Money for %n days; the arrow keys move from day to day.</source>
         <translation>
-            <numerusform>Удача, любовь и деньги на %n день; стрелки переходят от дня к дню.</numerusform>
-            <numerusform>Удача, любовь и деньги на %n дня; стрелки переходят от дня к дню.</numerusform>
-            <numerusform>Удача, любовь и деньги на %n дней; стрелки переходят от дня к дню.</numerusform>
+            <numerusform>Удача, любовь и деньги на %n день; стрелки переходят с одного дня на другой.</numerusform>
+            <numerusform>Удача, любовь и деньги на %n дня; стрелки переходят с одного дня на другой.</numerusform>
+            <numerusform>Удача, любовь и деньги на %n дней; стрелки переходят с одного дня на другой.</numerusform>
         </translation>
     </message>
 </context>
@@ -96,7 +96,7 @@
     <name>CForecastView</name>
     <message>
         <source>There is no chart to take: the birth date is not valid.</source>
-        <translation>Графика нет: дата рождения неверна.</translation>
+        <translation>Нет графика для сохранения или копирования: дата рождения неверна.</translation>
     </message>
     <message>
         <source>Forecast</source>
@@ -153,11 +153,11 @@ Correct it and press Submit.</source>
     </message>
     <message>
         <source>The sky of %1, facing %2.</source>
-        <translation>Небо на %1, в сторону созвездия %2.</translation>
+        <translation>Небо: %1, вид в сторону созвездия %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
-        <translation>Стрелки влево и вправо или перетаскивание в сторону поворачивают его, стрелки вверх и вниз или перетаскивание вверх и вниз наклоняют; двойной щелчок возвращает к выбранному знаку; %1 копирует изображение.</translation>
+        <translation>Стрелки влево и вправо или перетаскивание в сторону поворачивают его, стрелки вверх и вниз или перетаскивание вверх и вниз наклоняют его; двойной щелчок возвращает его к выбранному знаку; %1 копирует изображение.</translation>
     </message>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
@@ -210,7 +210,7 @@ Correct it and press Submit.</source>
     </message>
     <message>
         <source>Today&apos;s date, %1, lies outside the years %2 to %3 that the sky of Orvessa covers. The sky and the ratings are shown for %4.</source>
-        <translation>Сегодняшняя дата, %1, лежит вне %2–%3 годов, которые охватывает небо Orvessa. Небо и оценки показаны на %4.</translation>
+        <translation>Сегодняшняя дата, %1, лежит вне %2–%3 годов, которые охватывает небо Orvessa. На %4 показаны небо и оценки.</translation>
     </message>
     <message>
         <source>unknown</source>
@@ -222,7 +222,7 @@ Correct it and press Submit.</source>
     </message>
     <message>
         <source>&amp;Go to Date...</source>
-        <translation>&amp;Перейти к дате…</translation>
+        <translation>Перейти к &amp;дате…</translation>
     </message>
     <message>
         <source>Birth month</source>
@@ -258,15 +258,15 @@ Correct it and press Submit.</source>
     </message>
     <message>
         <source>Trace date: none yet</source>
-        <translation>Слежение: даты ещё нет</translation>
+        <translation>Дата неба: пока нет</translation>
     </message>
     <message>
         <source>Trace date: %1</source>
-        <translation>Слежение: %1</translation>
+        <translation>Дата неба: %1</translation>
     </message>
     <message>
         <source>Trace date</source>
-        <translation>Слежение</translation>
+        <translation>Дата неба</translation>
     </message>
     <message>
         <source>Sign</source>
@@ -297,9 +297,9 @@ Correct it and press Submit.</source>
     <message numerus="yes">
         <source>the %n days from %1 to %2</source>
         <translation>
-            <numerusform>%n дню с %1 по %2</numerusform>
-            <numerusform>%n дням с %1 по %2</numerusform>
-            <numerusform>%n дням с %1 по %2</numerusform>
+            <numerusform>%n дню (с %1 по %2)</numerusform>
+            <numerusform>%n дням (с %1 по %2)</numerusform>
+            <numerusform>%n дням (с %1 по %2)</numerusform>
         </translation>
     </message>
     <message>
@@ -872,7 +872,7 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     </message>
     <message>
         <source>Trace Date:</source>
-        <translation>Слежение:</translation>
+        <translation>Дата неба:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -904,7 +904,7 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     </message>
     <message>
         <source>&amp;Trace</source>
-        <translation>&amp;Следить</translation>
+        <translation>&amp;Вперёд</translation>
     </message>
     <message>
         <source>Sky at &amp;Birth</source>
@@ -1076,7 +1076,7 @@ Seen from the Sun (the Sun itself counts as longitude 0):
     <name>SkyPictureExport</name>
     <message>
         <source>There is no sky picture to take: the 3-D view is not shown.</source>
-        <translation>Снимка неба нет: трёхмерный вид не показан.</translation>
+        <translation>Нет изображения неба для сохранения или копирования: трёхмерный вид не показан.</translation>
     </message>
     <message>
         <source>sky picture</source>
@@ -1088,7 +1088,7 @@ Seen from the Sun (the Sun itself counts as longitude 0):
     </message>
     <message>
         <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>Не удалось сохранить «%1» в «%2»: %3.</translation>
+        <translation>Не удалось сохранить %1 в «%2»: %3.</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>

@@ -25,12 +25,12 @@ LANGUAGE = None
 # word of --help.
 WORDS = {
     "C": ["Submit", "Trace", "Forecast", "Today", "Tomorrow", "This Week", "This Month"],
-    "de": ["Berechnen", "Verfolgen", "Vorhersage", "Heute", "Morgen", "Diese Woche", "Diesen Monat"],
-    "fr": ["Valider", "Suivre", "Prévisions", "Aujourd'hui", "Demain", "Cette semaine", "Ce mois-ci"],
-    "es": ["Enviar", "Seguir", "Pronóstico", "Hoy", "Mañana", "Esta semana", "Este mes"],
-    "it": ["Invia", "Segui", "Previsione", "Oggi", "Domani", "Questa settimana", "Questo mese"],
-    "pt_BR": ["Enviar", "Seguir", "Previsão", "Hoje", "Amanhã", "Esta semana", "Este mês"],
-    "ru": ["Рассчитать", "Следить", "Прогноз", "Сегодня", "Завтра", "Эта неделя", "Этот месяц"],
+    "de": ["Berechnen", "Abspielen", "Vorhersage", "Heute", "Morgen", "Diese Woche", "Dieser Monat"],
+    "fr": ["Valider", "Défiler", "Prévisions", "Aujourd’hui", "Demain", "Cette semaine", "Ce mois-ci"],
+    "es": ["Calcular", "Avanzar", "Pronóstico", "Hoy", "Mañana", "Esta semana", "Este mes"],
+    "it": ["Calcola", "Avanza", "Previsione", "Oggi", "Domani", "Questa settimana", "Questo mese"],
+    "pt_BR": ["Calcular", "Avançar", "Previsão", "Hoje", "Amanhã", "Esta semana", "Este mês"],
+    "ru": ["Рассчитать", "Вперёд", "Прогноз", "Сегодня", "Завтра", "Эта неделя", "Этот месяц"],
 }
 USAGE = {"C": "Usage", "de": "Aufruf", "fr": "Utilisation", "es": "Uso", "it": "Uso", "pt_BR": "Uso",
          "ru": "Использование"}

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -130,7 +131,7 @@ qsizetype SecondColumn(const QString& line)
 }
 
 // The human sky report in every language: translated headings wider than
-// the English ones ("Zeichen" over the sign numbers) move the cells with
+// the English ones ("Sternzeichen" over the sign numbers) move the cells with
 // them, so every number stays under its heading.
 TEST_F(LocaleOutput, SkyTableCellsStayUnderTheirHeadings)
 {
@@ -152,6 +153,26 @@ TEST_F(LocaleOutput, SkyTableCellsStayUnderTheirHeadings)
         const QString signHeadings = lines.at(lines.size() - 14);
         for (qsizetype row = lines.size() - 13; row < lines.size() - 1; ++row)
             EXPECT_EQ(SecondColumn(lines.at(row)), SecondColumn(signHeadings)) << r.out.toStdString();
+    }
+}
+
+// Help as a terminal shows it, wrapped by the option parser: no line starts
+// with a mark that belongs to the word before it (French : ; ? ! »), as when
+// a wrap falls on the space before it.
+TEST_F(LocaleOutput, WrappedHelpNeverStartsALineWithAMark)
+{
+    static const QRegularExpression markFirst(QStringLiteral("^[ \t]*[;:?!»]"),
+                                              QRegularExpression::MultilineOption);
+    for (const SLocale& locale : kLocales) {
+        for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"horoscope", "--help"},
+                                             QStringList{"sky", "--help"}, QStringList{"render", "--help"},
+                                             QStringList{"forecast", "--help"}}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(locale.name), arguments.join(u' ')).toStdString());
+            const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), arguments);
+            EXPECT_EQ(r.status, 0) << r.err.toStdString();
+            const QRegularExpressionMatch match = markFirst.match(QString::fromUtf8(r.out));
+            EXPECT_FALSE(match.hasMatch()) << r.out.toStdString();
+        }
     }
 }
 

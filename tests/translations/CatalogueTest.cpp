@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,6 +109,68 @@ TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
             for (const QString& translation : message.translations) {
                 EXPECT_FALSE(translation.trimmed().isEmpty());
                 EXPECT_EQ(Placeholders(translation), Placeholders(message.source)) << translation.toStdString();
+            }
+        }
+    }
+}
+
+
+// Each language's typography, as its glossary (translations/glossary_*.md)
+// sets it: its own quotation marks, balanced; the typographic apostrophe
+// where the language has one; "…" for an ellipsis; and French spacing, a
+// no-break space before : ; ? ! » and after «, so that a wrapped line never
+// starts with the mark. Machine syntax (--options, YYYY-MM-DD) has none of
+// these marks.
+struct STypography
+{
+    const char* language;
+    QString marks;  // the quotation marks and apostrophe it uses
+    QString pairs;  // opening and closing marks, two by two
+    bool french;    // a no-break space before : ; ? ! » and after «
+};
+
+const STypography kTypography[] = {
+    {"de", QStringLiteral("„“"), QStringLiteral("„“"), false},
+    {"fr", QStringLiteral("«»’"), QStringLiteral("«»"), true},
+    {"es", QStringLiteral("«»"), QStringLiteral("«»"), false},
+    {"it", QStringLiteral("«»’"), QStringLiteral("«»"), false},
+    {"pt_BR", QStringLiteral("“”"), QStringLiteral("“”"), false},
+    {"ru", QStringLiteral("«»„“"), QStringLiteral("«»„“"), false},
+};
+
+void ExpectTypography(const STypography& rules, const QString& text)
+{
+    static const QString kAllMarks = QStringLiteral("\"'„“”‘’‚«»‹›");
+    static const QRegularExpression frenchMark(QStringLiteral("(?<!\u00a0)[:;?!»]|«(?!\u00a0)"));
+    static const QRegularExpression spacedMark(QStringLiteral("[ \u00a0\u202f][:;?!]"));
+    for (const QChar mark : kAllMarks)
+        EXPECT_TRUE(!text.contains(mark) || rules.marks.contains(mark)) << "mark " << QString(mark).toStdString();
+    for (qsizetype i = 0; i + 1 < rules.pairs.size(); i += 2)
+        EXPECT_EQ(text.count(rules.pairs[i]), text.count(rules.pairs[i + 1]))
+            << "unbalanced " << QString(rules.pairs[i]).toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("..."))) << "three full stops for an ellipsis";
+    EXPECT_FALSE(text.contains(QChar(0x202f))) << "narrow no-break space: the catalogues use U+00A0";
+    if (rules.french)
+        EXPECT_FALSE(frenchMark.match(text).hasMatch())
+            << "no no-break space at " << frenchMark.match(text).capturedStart();
+    else
+        EXPECT_FALSE(spacedMark.match(text).hasMatch()) << "a space before a mark";
+}
+
+TEST(Translations, EachLanguageKeepsItsTypography)
+{
+    const QStringList catalogues = QStringLiteral(ORVESSA_TS_FILES).split(QLatin1Char(','));
+    ASSERT_EQ(catalogues.size(), std::size(kTypography));
+    for (const STypography& rules : kTypography) {
+        SCOPED_TRACE(rules.language);
+        const QString name = QStringLiteral("orvessa_%1.ts").arg(QLatin1String(rules.language));
+        const auto catalogue = std::find_if(catalogues.begin(), catalogues.end(),
+                                            [&](const QString& path) { return path.endsWith(name); });
+        ASSERT_NE(catalogue, catalogues.end());
+        for (const SMessage& message : ReadCatalogue(*catalogue)) {
+            for (const QString& translation : message.translations) {
+                SCOPED_TRACE(translation.toStdString());
+                ExpectTypography(rules, translation);
             }
         }
     }
