@@ -19,7 +19,6 @@ class CDataExchange
 public:
     explicit CDataExchange(bool saveAndValidate);
 
-    bool IsSaving() const { return m_saveAndValidate; }
     bool Failed() const { return m_failed; }
 
     // The edit's text into value (saving) or value's decimal text into the

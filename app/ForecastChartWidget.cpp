@@ -1,5 +1,7 @@
 #include "ForecastChartWidget.h"
 
+#include "ChartSize.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>

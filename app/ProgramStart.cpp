@@ -1,7 +1,7 @@
 #include "ProgramStart.h"
 
 #include "CommandLine.h"
-#include "GlView.h"
+#include "FrameHeap.h"
 #include "HoroscopeApp.h"
 #include "ProgramTranslations.h"
 
@@ -80,7 +80,7 @@ int RunOrvessa(int argc, char** argv, const std::function<void(QApplication&)>& 
     // Wayland compositors match the window to the installed desktop entry by
     // this name, for its icon and title.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVESSA_APP_ID));
-    CGlView::KeepHeapForFrames(); // frames reuse their heap: 30 % cheaper (README, Performance)
+    KeepHeapForFrames(); // frames reuse their heap: 30 % cheaper (README, Performance)
     const QtMessageHandler previous = qInstallMessageHandler(HoldPlatformMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);

@@ -6,7 +6,7 @@
 //   ./build-release/bench/orvessa_trace_frame_cost [FRAMES]
 // Run by bench/measure.
 
-#include "GlView.h"
+#include "FrameHeap.h"
 #include "OffscreenContext.h"
 #include "SkyGlState.h"
 #include "SkyPicture.h"
@@ -33,7 +33,7 @@ double Percentile(const std::vector<double>& sorted, double fraction)
 
 int main(int argc, char** argv)
 {
-    CGlView::KeepHeapForFrames(); // as the program does at its start
+    KeepHeapForFrames(); // as the program does at its start
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 1000;
     constexpr int kWarmUp = 50; // the renderer compiles its shaders on first use
     CSkyPicture picture;

@@ -12,6 +12,7 @@
 //   tests/desktop/with-weston.sh build-release/bench/orvessa_view_frame_cost [FRAMES]
 // Run by bench/measure.
 
+#include "FrameHeap.h"
 #include "GlView.h"
 #include "SkyPicture.h"
 
@@ -59,7 +60,7 @@ double Milliseconds(Clock::duration duration)
 
 int main(int argc, char** argv)
 {
-    CGlView::KeepHeapForFrames(); // as the program does at its start
+    KeepHeapForFrames(); // as the program does at its start
     QApplication app(argc, argv);
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 1000;
     constexpr int kWarmUp = 50; // the renderer compiles its shaders on first use

@@ -1,5 +1,6 @@
 #include "ForecastChart.h"
 
+#include "ChartSize.h"
 #include "LocaleDates.h"
 
 #include "ZodiacSigns.h"

@@ -1,6 +1,7 @@
 #include "ForecastCommand.h"
 
 #include "CalendarQDate.h"
+#include "ChartSize.h"
 #include "CommandLineSupport.h"
 #include "Forecast.h"
 #include "ZodiacSigns.h"

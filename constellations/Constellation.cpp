@@ -72,11 +72,11 @@ void CConstellation::ComputeCentre()
     SetXYZ(mean.GetAt(0), mean.GetAt(1), mean.GetAt(2));
 }
 
-void CConstellation::Draw(const CVector3& earth, int tilt) const
+void CConstellation::Draw(const CVector3& earth, double tiltDegrees) const
 {
     DrawStars(earth);
     DrawRing(earth);
-    DrawLabel(earth, tilt);
+    DrawLabel(earth, tiltDegrees);
 }
 
 // A glow is hidden by nearer things already drawn but hides nothing itself.
@@ -114,9 +114,9 @@ void CConstellation::DrawRing(const CVector3& earth) const
 // cos theta while its lower edge moves out and its upper edge in, so it keeps
 // facing the camera. The corners run counter-clockwise seen from outside the
 // sky sphere, so labels on the far side are culled.
-void CConstellation::DrawLabel(const CVector3& earth, int tilt) const
+void CConstellation::DrawLabel(const CVector3& earth, double tiltDegrees) const
 {
-    const double theta = tilt * kTiltDegrees * kDegToRad;
+    const double theta = tiltDegrees * kDegToRad;
     const double h = kLabelHalfHeight * std::cos(theta);
     const double f = kLabelTip * std::sin(theta);
     const double w = m_dPictureWidth * kDegreesPerPixel;

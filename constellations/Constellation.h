@@ -6,10 +6,6 @@
 
 #include <string>
 
-// The view looks down on the ecliptic from this many degrees per unit of the
-// scene's tilt (0..90), so that a tilt of 90 is not yet straight down.
-constexpr double kTiltDegrees = 0.9;
-
 // One zodiac constellation: its stars, their centre and an enclosing ring,
 // and a label showing the sign's name that tips with the view. The inherited
 // vector is the centre as a polar triple (radius a little under 5, ecliptic
@@ -29,11 +25,12 @@ public:
     // Needs the view's GL context current.
     void MakeTexture();
 
-    // earth: the Earth's Cartesian position; tilt: the scene's tilt value.
-    void Draw(const CVector3& earth, int tilt) const;
+    // earth: the Earth's Cartesian position; tiltDegrees: how far the view
+    // looks down on the ecliptic, degrees (0 edge-on).
+    void Draw(const CVector3& earth, double tiltDegrees) const;
     void DrawStars(const CVector3& earth) const;
     void DrawRing(const CVector3& earth) const;
-    void DrawLabel(const CVector3& earth, int tilt) const;
+    void DrawLabel(const CVector3& earth, double tiltDegrees) const;
 
     const std::string& GetName() const { return m_strName; }
     double GetRingRadius() const { return m_dRingRadius; }

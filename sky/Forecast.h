@@ -8,11 +8,6 @@
 
 constexpr int kDefaultForecastDays = 30;
 constexpr int kMaxForecastDays = 366;
-// A forecast chart's size when none is asked for, logical pixels: the
-// window's chart as it opens and the command line's picture. The chart's
-// lettering and margins are sized for it and scale with any other size.
-constexpr int kDefaultChartWidth = 800;
-constexpr int kDefaultChartHeight = 400;
 
 struct SForecastDay
 {

@@ -67,9 +67,6 @@ public:
     const COrbitalElements& GetElements() const { return m_elements; }
     unsigned int GetTexture() const { return m_texture; }
 
-protected:
-    const float* Color() const { return m_color; }
-
 private:
     unsigned int m_texture = 0;
     CVector3 m_skyPoint;

@@ -168,7 +168,7 @@ void CSkyScene::Render()
     glDisable(GL_LIGHTING);
     const CSkyBody* earth = m_bodies.GetAt(0);
     for (const CConstellation* constellation : m_constellations)
-        constellation->Draw(*earth, m_tilt);
+        constellation->Draw(*earth, m_tilt * kTiltDegrees);
 }
 
 void CSkyScene::ApplyCamera()

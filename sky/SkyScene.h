@@ -16,9 +16,13 @@
 class CSkyScene
 {
 public:
-    // The ranges of the user's tilt and turn, in degrees: tilt as the tilt
-    // slider (the eye stands kTiltDegrees per unit above the ecliptic), turn
-    // the ecliptic longitude facing the viewer.
+    // The eye looks down on the ecliptic from this many degrees per unit of
+    // tilt, so that a tilt of 90 is not yet straight down; the constellations'
+    // labels tip by as much.
+    static constexpr double kTiltDegrees = 0.9;
+    // The ranges of the user's tilt and turn: tilt in the tilt slider's units
+    // (kTiltDegrees each), turn the ecliptic longitude facing the viewer, in
+    // degrees.
     static constexpr int kMinTilt = 0;
     static constexpr int kMaxTilt = 90;
     static constexpr int kDefaultTilt = 30;
@@ -32,8 +36,9 @@ public:
 
     // Builds the bodies and the constellations; needs no GL context.
     void Populate();
-    // The constellations' sign pictures, in list order; MakeSkyTextures
-    // calls it, with a context current.
+    // Each body's surface picture (none of the six has one, so no body takes
+    // a texture name) and the constellations' sign pictures, in list order;
+    // MakeSkyTextures calls it, with a context current.
     void MakeTextures();
 
     // One whole frame into the current draw buffer, which the context's

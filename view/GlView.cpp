@@ -20,7 +20,6 @@
 #include <cmath>
 #include <utility>
 
-#include <malloc.h>
 
 namespace {
 
@@ -50,18 +49,6 @@ QSurfaceFormat ViewFormat()
 }
 
 } // namespace
-
-// Mesa's software renderer frees and takes again several MiB at the top of
-// the heap for every frame; glibc would give them back to the kernel each
-// time and the next frame pay again for every page. Free heap up to this
-// much is kept, and blocks below it come from the heap. What it costs and
-// saves is measured in the README (Performance).
-void CGlView::KeepHeapForFrames()
-{
-    constexpr int kKeptBytes = 32 << 20;
-    mallopt(M_TRIM_THRESHOLD, kKeptBytes);
-    mallopt(M_MMAP_THRESHOLD, kKeptBytes);
-}
 
 CGlView::CGlView(QWidget* parent)
     : QFrame(parent)

@@ -40,11 +40,6 @@ public:
     explicit CGlView(QWidget* parent = nullptr);
     ~CGlView() override;
 
-    // Sets the process's allocator to keep the heap the frames reuse. It
-    // changes the whole process, so the program calls it once at its start,
-    // before the first frame.
-    static void KeepHeapForFrames();
-
     // The scene drawn, populated from construction, with or without GL. It
     // changes only through the calls below.
     const CSkyScene& Scene() const { return m_scene; }

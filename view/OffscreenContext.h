@@ -18,9 +18,6 @@ public:
     // Creates the context and makes it current; on failure says why.
     bool Create(int width, int height, std::string& error);
 
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-
     // The drawn frame as RGBA rows, top row first.
     std::vector<unsigned char> ReadPixels() const;
 

@@ -13,6 +13,13 @@ struct StarCase
     double longitude, latitude;
 };
 
+// Source: the worked examples given with the star catalogue (longitude and
+// latitude to 2 decimals), checked by hand with the rotations the catalogue
+// prescribes. Hamal: RA 1 h 7 min 10.4 s = 16.793333 deg, Dec +23 deg 27' 45"
+// = 23.4625 deg. Its longitude turned by +0.42121 deg is 17.214543; tipping
+// the (y, z) pair by -23.5 deg takes its angle from 55.7115 to 32.2115 deg;
+// turned back by 0.42121 deg the point lies at (x, y, z) = (0.87920, 0.40127,
+// 0.25688): longitude atan2(y, x) = 24.532, latitude asin(z) = 14.885.
 TEST(CatalogueStar, EclipticPlaces)
 {
     const StarCase cases[] = {

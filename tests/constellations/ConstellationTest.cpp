@@ -13,7 +13,13 @@ struct CentreCase
     double radius, longitude, latitude, ring;
 };
 
-// radius to 4 decimals, angles to 2.
+// Source: the centres and ring radii published with the star catalogue
+// (radius to 4 decimals, angles and rings in degrees to 2). Aries, checked by
+// hand from the ecliptic places of its three stars (CatalogueStarTest shows
+// Hamal's): Hamal (4.3960, 2.0064, 1.2844), Mesarthim (4.1049, 2.7616,
+// 0.7235), Sharatan (4.1554, 2.7134, 0.6084); their mean (4.2188, 2.4938,
+// 0.8721) has length 4.9777, longitude 30.59 and latitude 10.09; Hamal lies
+// farthest from it, 0.6626, and atan2(0.6626 / 5, 1) = 7.55 degrees.
 const CentreCase kCatalogue[] = {
     {"Aquarius", 7, 4.8945, -28.40, 6.45, 18.81},
     {"Pisces", 3, 4.7190, 13.90, -0.12, 24.41},
@@ -55,6 +61,8 @@ TEST(ConstellationCatalogue, LabelOffsetsAndDuplicateStars)
 {
     CLinkedList<CConstellation> list;
     BuildConstellationCatalogue(list);
+    // Scene units, as the catalogue lists them: Aries 0.5, Sagittarius 0.5,
+    // Capricorn 1.0, the rest 0.
     const double offsets[] = {0, 0, 0.5, 0, 0, 0, 0, 0, 0, 0, 0.5, 1.0};
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(list.GetAt(i)->GetLabelOffset(), offsets[i]) << i;
@@ -93,6 +101,8 @@ TEST(ConstellationCatalogue, PictureWidthsSetTheLabels)
 {
     CLinkedList<CConstellation> list;
     BuildConstellationCatalogue(list);
+    // Pixels: the sign pictures' own widths, as `file res/150.bmp` and the
+    // others report them.
     const double widths[] = {476, 360, 313, 362, 360, 365, 193, 311, 314, 422, 653, 539};
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(list.GetAt(i)->GetPictureWidth(), widths[i]) << list.GetAt(i)->GetName();

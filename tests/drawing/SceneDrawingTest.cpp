@@ -118,7 +118,7 @@ TEST_F(SceneDrawingTest, FarSideLabelsAreCulled)
         m_scene.ApplyCamera();
         m_scene.ApplyTiltAndTurn();
         glDisable(GL_LIGHTING); // as the scene draws its constellations
-        gemini->DrawLabel(earth, m_scene.GetTilt());
+        gemini->DrawLabel(earth, m_scene.GetTilt() * CSkyScene::kTiltDegrees);
         Grab();
     };
     drawLabel(101);

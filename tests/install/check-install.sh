@@ -1,20 +1,22 @@
 #!/bin/sh
-# Usage: check-install.sh CMAKE BUILD_DIR PREFIX APP_ID VERSION
+# Usage: check-install.sh CMAKE CPACK BUILD_DIR PREFIX APP_ID VERSION
 # Installs BUILD_DIR into a fresh PREFIX and checks what a desktop and a
 # software centre will read there: the desktop entry and the metainfo pass
 # their validators and point at files that exist, the icons are where the
-# hicolor theme looks, and the manual page describes the commands.
+# hicolor theme looks, and the manual page describes the commands. Then
+# makes the .deb and has lintian, Debian's own checker, pass it.
 # Exits 77 (skipped) when a validator is not installed.
 set -eu
 cmake=$1
-build=$2
-prefix=$3
-id=$4
-version=$5
+cpack=$2
+build=$3
+prefix=$4
+id=$5
+version=$6
 
-for tool in desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli lintian; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed (desktop-file-utils, appstream)"
+    echo "SKIP: $tool is not installed (desktop-file-utils, appstream, lintian)"
     exit 77
   fi
 done
@@ -33,9 +35,10 @@ desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
 png=$prefix/share/icons/hicolor/32x32/apps/$id.png
-man=$prefix/share/man/man1/orvessa.1
+man=$prefix/share/man/man1/orvessa.1.gz
+doc=$prefix/share/doc/orvessa
 
-for file in "$desktop" "$metainfo" "$svg" "$png" "$man"; do
+for file in "$desktop" "$metainfo" "$svg" "$png" "$man" "$doc/copyright" "$doc/changelog.gz"; do
   [ -f "$file" ] || fail "not installed: $file"
 done
 [ -x "$program" ] || fail "not installed as a program: $program"
@@ -77,10 +80,26 @@ elif ldd "$window" | grep -q "not found"; then
 fi
 
 # The manual page is made from --help: it has the commands and their options.
-head -n 5 "$man" | grep -q '^\.TH ORVESSA "1"' || fail "$man has no .TH ORVESSA 1 header"
+page=$(gzip -dc "$man") || fail "$man is not gzip-compressed"
+printf '%s\n' "$page" | head -n 5 | grep -q '^\.TH ORVESSA "1"' || fail "$man has no .TH ORVESSA 1 header"
 for text in horoscope 'orvessa render' 'trail\\-days' 'Orvessa.conf'; do
-  grep -q "$text" "$man" || fail "$man does not mention $text"
+  printf '%s\n' "$page" | grep -q "$text" || fail "$man does not mention $text"
 done
 
 [ "$failures" -eq 0 ] || exit 1
 echo "install into $prefix checked"
+
+# The .deb, made as a packager makes it, passes lintian with no error and no
+# warning (informational tags are not shown). The package is made beside the
+# install check's prefix, not in the build folder.
+packages=$prefix-deb
+rm -rf "$packages"
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$packages" >"$packages.log" 2>&1 ||
+  { cat "$packages.log"; echo "FAIL: cpack -G DEB failed"; exit 1; }
+deb=$packages/orvessa_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { echo "FAIL: cpack made no $deb"; exit 1; }
+echo "--- lintian $deb"
+lintian --no-cfg --fail-on error,warning "$deb" || fail "lintian rejects $deb"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "the package $deb checked"

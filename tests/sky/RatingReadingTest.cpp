@@ -11,7 +11,7 @@ namespace {
 
 // Means over days worked out by tests/sky/worked_ratings.py, each day's
 // ratings limited to 0..100 before the mean, rounded half away from zero.
-TEST(Reading, MeanOfTheDaysWorkedOutByHand)
+TEST(Reading, MeanOfTheDaysMatchesTheIndependentScript)
 {
     const struct
     {

@@ -40,7 +40,7 @@ protected:
     CSkyScene m_scene;
 };
 
-TEST_F(RatingTable, CompleteRatingsWorkedOutByHand)
+TEST_F(RatingTable, CompleteRatingsMatchTheIndependentScript)
 {
     for (const SWorkedRating& w : kWorked) {
         SCOPED_TRACE(testing::Message() << "born " << w.birth[2] << "-" << w.birth[1] << "-" << w.birth[0]
@@ -56,7 +56,7 @@ TEST_F(RatingTable, CompleteRatingsWorkedOutByHand)
 }
 
 // The same rows term by term: a wrong term cannot hide behind another.
-TEST_F(RatingTable, EachTermWorkedOutByHand)
+TEST_F(RatingTable, EachTermMatchesTheIndependentScript)
 {
     for (const SWorkedRating& w : kWorked) {
         SCOPED_TRACE(testing::Message() << "born " << w.birth[2] << "-" << w.birth[1] << "-" << w.birth[0]

@@ -32,7 +32,8 @@ const SignName kSignNames[] = {
     {153, "SCORPIO", 422, 73},     {164, "SAGITTARIUS", 653, 79}, {161, "CAPRICORN", 539, 77},
 };
 
-// The legend lists the planets in the order the sky view draws their orbits.
+// The legend lists the Sun and then the planets outward from it, in the colours
+// the sky view draws them in.
 struct LegendEntry {
     const char *name;
     QColor colour;

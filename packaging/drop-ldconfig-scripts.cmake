@@ -1,0 +1,27 @@
+# Run by cpack once the packages are made (CPACK_POST_BUILD_SCRIPTS): takes
+# the postinst and postrm that only call ldconfig out of each .deb, and stops
+# if such a script does anything more, so no real script is lost unseen.
+find_program(DPKG_DEB dpkg-deb REQUIRED)
+foreach(deb IN LISTS CPACK_PACKAGE_FILES)
+  if(NOT deb MATCHES "\\.deb$")
+    continue()
+  endif()
+  set(tree ${deb}.tree)
+  file(REMOVE_RECURSE ${tree})
+  execute_process(COMMAND ${DPKG_DEB} --raw-extract ${deb} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+  foreach(script postinst postrm)
+    set(file ${tree}/DEBIAN/${script})
+    if(NOT EXISTS ${file})
+      continue()
+    endif()
+    file(READ ${file} text)
+    string(REGEX REPLACE "#!/bin/sh|set -e|if \\[ \"\\$1\" = \"[a-z]+\" \\]; then|ldconfig|fi|[ \t\n]" "" rest "${text}")
+    if(NOT rest STREQUAL "")
+      message(FATAL_ERROR "${script} of ${deb} does more than run ldconfig:\n${text}")
+    endif()
+    file(REMOVE ${file})
+  endforeach()
+  execute_process(COMMAND ${DPKG_DEB} --root-owner-group --build ${tree} ${deb}
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE_RECURSE ${tree})
+endforeach()
