@@ -1,5 +1,7 @@
 #include "ArgumentParsing.h"
 
+#include "CalendarQDate.h"
+#include "HumanText.h"
 #include "SkyYears.h"
 
 #include <QCoreApplication>
@@ -93,7 +95,7 @@ std::string ShownCharacter(std::string_view text, std::size_t pos, std::size_t& 
 std::string QuotedArgument(std::string_view text)
 {
     constexpr std::size_t kShownWidth = 40; // characters, each escape counted by its length
-    std::string shown = "\"";
+    std::string shown;
     std::size_t width = 0;
     for (std::size_t pos = 0; pos < text.size();) {
         std::size_t taken = 0;
@@ -108,7 +110,7 @@ std::string QuotedArgument(std::string_view text)
         width += pieceWidth;
         pos += taken;
     }
-    return shown + "\"";
+    return Quoted(QString::fromStdString(shown)).toStdString();
 }
 
 namespace {
@@ -147,11 +149,7 @@ std::string SkyRangeText()
 
 std::string IsoDate(const CCalendarDate& date)
 {
-    int day = 0, month = 0, year = 0;
-    date.GetDayMonthYear(day, month, year);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-    return text;
+    return IsoDateText(date).toStdString();
 }
 
 std::string IsoDate(const CDateArgument& date)

@@ -1,6 +1,7 @@
 #include "SkyReport.h"
 
 #include "CalendarDate.h"
+#include "HumanText.h"
 #include "SkyScene.h"
 #include "TextFormat.h"
 
@@ -85,22 +86,23 @@ std::string Word(const char* text)
     return QCoreApplication::translate("CommandLine", text).toStdString();
 }
 
+// Columns on a terminal, not bytes or UTF-16 units.
 int Letters(const std::string& text)
 {
-    return static_cast<int>(QString::fromStdString(text).size());
+    return DisplayWidth(QString::fromStdString(text));
 }
 
-// printf pads by bytes: a heading of UTF-8 letters is padded by letters here.
+// printf pads by bytes: a heading of UTF-8 letters is padded by the columns
+// it takes here.
 std::string Padded(const std::string& text, int width, bool left = false)
 {
-    const std::string pad(static_cast<std::size_t>(std::max(0, width - Letters(text))), ' ');
-    return left ? text + pad : pad + text;
+    return PaddedToWidth(QString::fromStdString(text), width, left).toStdString();
 }
 
 struct SColumn
 {
     const char* heading;
-    int width; // of the cells, in letters
+    int width; // of the cells, in a terminal's columns
     bool left;
 };
 

@@ -33,18 +33,6 @@
 <context>
     <name>CForecastChart</name>
     <message>
-        <source>Luck</source>
-        <translation>Chance</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amour</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Argent</translation>
-    </message>
-    <message>
         <source>%1 (today)</source>
         <translation>%1 (aujourd&apos;hui)</translation>
     </message>
@@ -290,23 +278,6 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
 <context>
     <name>CReadingDlg</name>
     <message>
-        <source>the sky of %1</source>
-        <translation>le ciel du %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>the %n days from %1 to %2</source>
-        <translation>
-            <numerusform>le %n jour du %1 au %2</numerusform>
-            <numerusform>les %n jours du %1 au %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>Né(e) le %1 (%2), noté pour %3 : chance %4, amour %5, argent %6.
-</translation>
-    </message>
-    <message>
         <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
 </source>
         <translation>Chaque barre montre la moyenne des notes des jours ; voici comment celle du premier jour a été obtenue.
@@ -321,18 +292,38 @@ Le %1 :
 </translation>
     </message>
     <message>
-        <source>The mean of %1.
-</source>
-        <translation>La moyenne sur %1.
-</translation>
-    </message>
-    <message>
         <source>On %1: %2</source>
         <translation>Le %1 : %2</translation>
     </message>
     <message>
         <source>Reading</source>
         <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Date de naissance&#xa0;: %1 (%2), notée pour le ciel du %3&#xa0;: chance %4, amour %5, argent %6.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>Date de naissance&#xa0;: %1 (%2), notée sur %n jour, du %3 au %4&#xa0;: chance %5, amour %6, argent %7.
+</numerusform>
+            <numerusform>Date de naissance&#xa0;: %1 (%2), notée sur les %n jours du %3 au %4&#xa0;: chance %5, amour %6, argent %7.
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The mean of the %n days from %1 to %2.
+</source>
+        <translation>
+            <numerusform>La moyenne sur %n jour, du %1 au %2.
+</numerusform>
+            <numerusform>La moyenne sur les %n jours du %1 au %2.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -502,42 +493,6 @@ Le %1 :
 </translation>
     </message>
     <message>
-        <source>Birth date: %1
-Sky of:     %2
-</source>
-        <translation>Naissance : %1
-Ciel du :   %2
-</translation>
-    </message>
-    <message>
-        <source>Period:     %1, 1 day from %2 to %3 (the mean of each rating)
-</source>
-        <translation>Période :  %1, 1 jour du %2 au %3 (moyenne de chaque note)
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Period:     %1, %n days from %2 to %3 (the mean of each rating)
-</source>
-        <translation>
-            <numerusform>Période :  %1, %n jour du %2 au %3 (moyenne de chaque note)
-</numerusform>
-            <numerusform>Période :  %1, %n jours du %2 au %3 (moyenne de chaque note)
-</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sign:       %1
-Luck:       %2
-Love:       %3
-Money:      %4
-</source>
-        <translation>Signe :    %1
-Chance :   %2
-Amour :    %3
-Argent :   %4
-</translation>
-    </message>
-    <message>
         <source>
 Why, on %1:
 </source>
@@ -681,16 +636,16 @@ Commandes :
       Le signe du zodiaque de chaque NAISSANCE (BIRTH) et les notes chance,
       amour et argent (0-100) pour le ciel à la DATE, comme « Valider » ;
       --period note demain, une semaine ou le reste du mois, et
-      --explain détaille chaque note terme à terme. BIRTH - lit les
+      --explain détaille chaque note terme à terme. NAISSANCE - lit les
       dates de naissance sur l’entrée standard, une par ligne.
   sky [--on DATE] [--json]
       La Terre, le Soleil et quatre planètes à la DATE, et les douze
       constellations du zodiaque.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+  render FICHIER.png [--on DATE] [--birth NAISSANCE] [--size LxH] [--tilt %4]
          [--turn %5] [--trail-days N]
       Dessine le ciel à la DATE hors écran dans une image PNG.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
+  forecast NAISSANCE [--from DATE] [--days N] [--json | --csv]
+           [--chart FICHIER.png [--size LxH]]
       Chance, amour et argent pour chacun des N jours (1-%6, %7 par défaut)
       à partir de la DATE, meilleurs jours marqués ; --chart les dessine
       dans une image PNG.
@@ -819,6 +774,146 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
             <numerusform>la ligne %1 dépasse %n octets : ce n’est pas une date de naissance</numerusform>
         </translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>BIRTH</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>NAISSANCE</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>FILE.png</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>FICHIER.png</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>LxH</translation>
+    </message>
+    <message>
+        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]</source>
+        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
+        <translation>horoscope NAISSANCE... [--on DATE] [--period P] [--explain] [--json]</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>BIRTH...</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>NAISSANCE...</translation>
+    </message>
+    <message>
+        <source>Birth date:</source>
+        <translation>Naissance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sky of:</source>
+        <translation>Ciel du&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Période&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1, 1 day from %2 to %3 (the mean of each rating)</source>
+        <translation>%1, 1 jour du %2 au %3 (moyenne de chaque note)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n days from %2 to %3 (the mean of each rating)</source>
+        <translation>
+            <numerusform>%1, %n jour du %2 au %3 (moyenne de chaque note)</numerusform>
+            <numerusform>%1, %n jours du %2 au %3 (moyenne de chaque note)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign:</source>
+        <translation>Signe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Luck:</source>
+        <translation>Chance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Love:</source>
+        <translation>Amour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Money:</source>
+        <translation>Argent&#xa0;:</translation>
+    </message>
+    <message>
+        <source>TILT</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>INCLINAISON</translation>
+    </message>
+    <message>
+        <source>TURN</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>ROTATION</translation>
+    </message>
+</context>
+<context>
+    <name>Constellations</name>
+    <message>
+        <source>Aquarius</source>
+        <translation>Verseau</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Poissons</translation>
+    </message>
+    <message>
+        <source>Aries</source>
+        <translation>Bélier</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Taureau</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Gémeaux</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Cancer</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Lion</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Vierge</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Scorpion</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Sagittaire</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Capricorne</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -920,6 +1015,44 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
 </context>
 <context>
+    <name>HumanText</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>quotation marks around a value the user gave</comment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>LocaleDates</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>a weekday (%1) and a date (%2) inside a sentence</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateLibrary</name>
+    <message>
+        <source>orvessa: cannot load part of the program: %1</source>
+        <translation>orvessa: impossible de charger une partie du programme&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>orvessa: %1 is not part of this program: %2</source>
+        <translation>orvessa: %1 ne fait pas partie de ce programme&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>orvessa: no display for the window (neither WAYLAND_DISPLAY nor DISPLAY is set); the command line works without one: orvessa --help</source>
+        <translation>orvessa: aucun écran pour la fenêtre (ni WAYLAND_DISPLAY ni DISPLAY n’est défini)&#xa0;; la ligne de commande fonctionne sans écran&#xa0;: orvessa --help</translation>
+    </message>
+    <message>
+        <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
+        <translation>orvessa: impossible d’ouvrir l’écran %1 pour la fenêtre&#xa0;; la ligne de commande fonctionne sans écran&#xa0;: orvessa --help</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>[options]</source>
@@ -1013,28 +1146,51 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
         <translation>naissance</translation>
     </message>
     <message>
-        <source>, shown as %d</source>
-        <translation>, affiché %d</translation>
-    </message>
-    <message>
-        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
-        <translation>%s : à %.1f degrés du centre de la constellation %s ; l’aspect %s (%d degrés) fixe le facteur, %+.2f</translation>
-    </message>
-    <message>
-        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
-        <translation> ; latitude %.1f degrés contre %.1f au centre, rapport %+.2f</translation>
-    </message>
-    <message>
-        <source>; term %s%d.</source>
-        <translation> ; terme %s%d.</translation>
-    </message>
-    <message>
         <source>
 Seen from the Sun (the Sun itself counts as longitude 0):
 </source>
         <translation>
 Vu depuis le Soleil (le Soleil lui-même compte comme longitude 0) :
 </translation>
+    </message>
+    <message>
+        <source>%1, shown as %2</source>
+        <translation>%1, affiché %2</translation>
+    </message>
+    <message>
+        <source>%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) decides its factor, %6; term %7.</source>
+        <translation>%1&#xa0;: à %2° du centre de la constellation %3&#xa0;; l’aspect %4 (%5°) fixe le facteur, %6&#xa0;; terme %7.</translation>
+    </message>
+    <message>
+        <source>%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) decides its factor, %6; latitude %7 degrees against the centre&apos;s %8, ratio %9; term %10.</source>
+        <translation>%1&#xa0;: à %2° du centre de la constellation %3&#xa0;; l’aspect %4 (%5°) fixe le facteur, %6&#xa0;; latitude %7° contre %8° au centre, rapport %9&#xa0;; terme %10.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RatingPeriod</name>
+    <message>
+        <source>today</source>
+        <comment>the period of the text report</comment>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <comment>the period of the text report</comment>
+        <translation>demain</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <comment>the period of the text report</comment>
+        <translation>semaine</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>the period of the text report</comment>
+        <translation>mois</translation>
     </message>
 </context>
 <context>
