@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -163,22 +164,28 @@ TEST_F(LocaleOutput, ArgumentErrorsAreWholeSentencesOfTheLanguage)
     {
         const char* name;
         QStringList arguments;
-        const char* quoted; // the argument as the message shows it
+        const char* shown; // the argument as the message shows it, within quotation marks
         const char* range; // what the message must still name
     } cases[] = {
-        {"month", {"horoscope", "1980-13-01"}, "\"1980-13-01\"", "12"},
-        {"not a date", {"horoscope", "a%2b%1"}, "\"a%2b%1\"", "1901-2099"},
-        {"sky date", {"sky", "--on", "2100-01-01"}, "\"2100-01-01\"", "2099-12-31"},
-        {"number", {"render", "x.png", "--tilt", "%1"}, "\"%1\"", "90"},
+        {"month", {"horoscope", "1980-13-01"}, "1980-13-01", "12"},
+        {"not a date", {"horoscope", "a%2b%1"}, "a%2b%1", "1901-2099"},
+        {"sky date", {"sky", "--on", "2100-01-01"}, "2100-01-01", "2099-12-31"},
+        {"number", {"render", "x.png", "--tilt", "%1"}, "%1", "90"},
     };
-    for (const SLocale& locale : kLocales) {
+    // Each language's own quotation marks, as its readers write them.
+    const char* const marks[][2] = {{"\u201e", "\u201c"}, {"\u00ab\u00a0", "\u00a0\u00bb"}, {"\u00ab", "\u00bb"},
+                                    {"\u00ab", "\u00bb"}, {"\u201c", "\u201d"},           {"\u00ab", "\u00bb"}};
+    static_assert(std::size(marks) == std::size(kLocales));
+    for (std::size_t l = 0; l < std::size(kLocales); ++l) {
+        const SLocale& locale = kLocales[l];
         SCOPED_TRACE(locale.name);
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), c.arguments);
             EXPECT_EQ(r.status, 2);
             const QString err = QString::fromUtf8(r.err);
-            EXPECT_EQ(err.count(QString::fromUtf8(c.quoted)), 1) << r.err.toStdString();
+            const QString quoted = QString::fromUtf8(marks[l][0]) + QString::fromUtf8(c.shown) + QString::fromUtf8(marks[l][1]);
+            EXPECT_EQ(err.count(quoted), 1) << r.err.toStdString();
             EXPECT_TRUE(err.contains(QLatin1String(c.range))) << r.err.toStdString();
             EXPECT_FALSE(err.contains(QLatin1String(" must be "))) << r.err.toStdString();
             EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << r.err.toStdString();

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -84,8 +85,7 @@ std::map<std::string, QString> Compose()
         out["born " + n] = FirstLine(ReadingText(Reading(count == 5 ? kScorpio : kCapricorn, count)));
         out["mean " + n] = FirstLine(BarReading(Reading(kVirgo, count), ERating::Luck));
     }
-    out["sky weekday"] = CGlView::DescribeSky(QDate(2002, 12, 14), TranslatedConstellationName(kCapricorn))
-                             .section(QLatin1String(". "), 0, 0);
+    out["sky weekday"] = CGlView::DescribeSky(QDate(2002, 12, 14), TranslatedConstellationName(kCapricorn));
     out["sun"] = BodyText(Terms(), ERatedBody::Sun, kCapricorn);
     out["mars"] = BodyText(Terms(), ERatedBody::Mars, kScorpio);
     out["week"] = PeriodLine(ERatingPeriod::ThisWeek, 14);
@@ -118,7 +118,7 @@ const SLanguage kLanguages[] = {
         {"born 21", "Geboren am 15. Juni 1980 (Steinbock), bewertet für die 21 Tage vom 1. Dezember 2002 bis zum 21. Dezember 2002: Glück 19, Liebe 7, Geld 88."},
         {"mean 2", "Der Mittelwert über die 2 Tage vom 1. Dezember 2002 bis zum 2. Dezember 2002."},
         {"mean 21", "Der Mittelwert über die 21 Tage vom 1. Dezember 2002 bis zum 21. Dezember 2002."},
-        {"sky weekday", "Der Himmel am Samstag, 14. Dezember 2002, Blick auf Steinbock"},
+        {"sky weekday", "Der Himmel am Samstag, 14. Dezember 2002, Blick auf Steinbock."},
         {"sun", "Sonne: 101,2 Grad von der Mitte des Sternbilds Steinbock entfernt; der Aspekt Quadrat (90 Grad) bestimmt den Faktor, -0,50; Glied -12."},
         {"mars", "Mars: 92,1 Grad von der Mitte des Sternbilds Skorpion entfernt; der Aspekt Quadrat (90 Grad) bestimmt den Faktor, -0,91; Breite 1,2 Grad gegenüber -0,5 der Mitte, Verhältnis -0,30; Glied -30."},
         {"week", "Zeitraum:     Woche, 7 Tage vom 2002-12-14 bis 2002-12-20 (Mittelwert jeder Bewertung)"},
@@ -133,18 +133,18 @@ const SLanguage kLanguages[] = {
         {"born 5", "Date de naissance\u00a0: 15 juin 1980 (Scorpion), notée sur les 5 jours du 1 décembre 2002 au 5 décembre 2002\u00a0: chance 19, amour 7, argent 88."},
         {"born 21", "Date de naissance\u00a0: 15 juin 1980 (Capricorne), notée sur les 21 jours du 1 décembre 2002 au 21 décembre 2002\u00a0: chance 19, amour 7, argent 88."},
         {"mean 5", "La moyenne sur les 5 jours du 1 décembre 2002 au 5 décembre 2002."},
-        {"sky weekday", "Le ciel du samedi 14 décembre 2002, tourné vers Capricorne"},
+        {"sky weekday", "Le ciel du samedi 14 décembre 2002, tourné vers Capricorne."},
         {"sun", "Soleil\u00a0: à 101,2° du centre de la constellation Capricorne\u00a0; l’aspect carré (90°) fixe le facteur, -0,50\u00a0; terme -12."},
-        {"week", "Période\u00a0:     semaine, 7 jours du 2002-12-14 au 2002-12-20 (moyenne de chaque note)"},
-        {"today", "Période\u00a0:     aujourd’hui, 1 jour du 2002-12-14 au 2002-12-14 (moyenne de chaque note)"},
-        {"month 21", "Période\u00a0:     mois, 21 jours du 2002-12-11 au 2002-12-31 (moyenne de chaque note)"},
+        {"week", "Période\u00a0:   semaine, 7 jours du 2002-12-14 au 2002-12-20 (moyenne de chaque note)"},
+        {"today", "Période\u00a0:   aujourd’hui, 1 jour du 2002-12-14 au 2002-12-14 (moyenne de chaque note)"},
+        {"month 21", "Période\u00a0:   mois, 21 jours du 2002-12-11 au 2002-12-31 (moyenne de chaque note)"},
         {"quoted", "«\u00a0bogus\u00a0»"},
     }},
     {"es_ES", {
         {"born 1", "Fecha de nacimiento: 15 de junio de 1980 (Géminis); valoración para el cielo del 14 de diciembre de 2002: suerte 19, amor 7, dinero 88."},
         {"born 21", "Fecha de nacimiento: 15 de junio de 1980 (Capricornio); valoración media de los 21 días del 1 de diciembre de 2002 al 21 de diciembre de 2002: suerte 19, amor 7, dinero 88."},
         {"mean 2", "La media de los 2 días del 1 de diciembre de 2002 al 2 de diciembre de 2002."},
-        {"sky weekday", "El cielo del sábado, 14 de diciembre de 2002, orientado hacia Capricornio"},
+        {"sky weekday", "El cielo del sábado, 14 de diciembre de 2002, orientado hacia Capricornio."},
         {"mars", "Marte: a 92,1 grados del centro de la constelación Escorpio; el aspecto cuadratura (90 grados) decide el factor, -0,91; latitud 1,2 grados frente a -0,5 del centro, razón -0,30; término -30."},
         {"week", "Periodo:    semana, 7 días del 2002-12-14 al 2002-12-20 (media de cada valoración)"},
         {"month 5", "Periodo:    mes, 5 días del 2002-12-27 al 2002-12-31 (media de cada valoración)"},
@@ -155,10 +155,10 @@ const SLanguage kLanguages[] = {
         {"born 2", "Data di nascita: 15 giugno 1980 (Capricorno); media dei 2 giorni dal 1 dicembre 2002 al 2 dicembre 2002: fortuna 19, amore 7, denaro 88."},
         {"born 5", "Data di nascita: 15 giugno 1980 (Scorpione); media dei 5 giorni dal 1 dicembre 2002 al 5 dicembre 2002: fortuna 19, amore 7, denaro 88."},
         {"mean 21", "La media dei 21 giorni dal 1 dicembre 2002 al 21 dicembre 2002."},
-        {"sky weekday", "Il cielo di sabato 14 dicembre 2002, rivolto verso Capricorno"},
+        {"sky weekday", "Il cielo di sabato 14 dicembre 2002, rivolto verso Capricorno."},
         {"sun", "Sole: a 101,2 gradi dal centro della costellazione Capricorno; l’aspetto quadrato (90 gradi) ne decide il fattore, -0,50; termine -12."},
-        {"week", "Periodo:    settimana, 7 giorni dal 2002-12-14 al 2002-12-20 (media di ogni punteggio)"},
-        {"month 2", "Periodo:    mese, 2 giorni dal 2002-12-30 al 2002-12-31 (media di ogni punteggio)"},
+        {"week", "Periodo:   settimana, 7 giorni dal 2002-12-14 al 2002-12-20 (media di ogni punteggio)"},
+        {"month 2", "Periodo:   mese, 2 giorni dal 2002-12-30 al 2002-12-31 (media di ogni punteggio)"},
         {"quoted", "«bogus»"},
     }},
     {"pt_BR", {
@@ -166,7 +166,7 @@ const SLanguage kLanguages[] = {
         {"born 5", "Data de nascimento: 15 de junho de 1980 (Escorpião); média dos 5 dias de 1 de dezembro de 2002 a 5 de dezembro de 2002: sorte 19, amor 7, dinheiro 88."},
         {"born 21", "Data de nascimento: 15 de junho de 1980 (Capricórnio); média dos 21 dias de 1 de dezembro de 2002 a 21 de dezembro de 2002: sorte 19, amor 7, dinheiro 88."},
         {"mean 2", "A média dos 2 dias de 1 de dezembro de 2002 a 2 de dezembro de 2002."},
-        {"sky weekday", "O céu de sábado, 14 de dezembro de 2002, voltado para Capricórnio"},
+        {"sky weekday", "O céu de sábado, 14 de dezembro de 2002, voltado para Capricórnio."},
         {"mars", "Marte: a 92,1° do centro da constelação Escorpião; o aspecto quadratura (90°) decide o fator, -0,91; latitude 1,2° contra -0,5° do centro, razão -0,30; termo -30."},
         {"week", "Período:    semana, 7 dias de 2002-12-14 a 2002-12-20 (média de cada nota)"},
         {"month 21", "Período:    mês, 21 dias de 2002-12-11 a 2002-12-31 (média de cada nota)"},
@@ -180,13 +180,13 @@ const SLanguage kLanguages[] = {
         {"mean 2", "Среднее за 2 дня с 1 декабря 2002 г. по 2 декабря 2002 г."},
         {"mean 5", "Среднее за 5 дней с 1 декабря 2002 г. по 5 декабря 2002 г."},
         {"mean 21", "Среднее за 21 день с 1 декабря 2002 г. по 21 декабря 2002 г."},
-        {"sky weekday", "Небо на 14 декабря 2002 г. (суббота), в сторону созвездия Козерог"},
+        {"sky weekday", "Небо на 14 декабря 2002 г. (суббота), в сторону созвездия Козерог."},
         {"sun", "Солнце стоит в 101,2° от центра созвездия Козерог; аспект «квадрат» (90°) задаёт множитель -0,50; слагаемое -12."},
-        {"week", "Период:       неделя, 7 дней с 2002-12-14 по 2002-12-20 (среднее каждой оценки)"},
-        {"today", "Период:       сегодня, 1 день с 2002-12-14 по 2002-12-14 (среднее каждой оценки)"},
-        {"month 2", "Период:       месяц, 2 дня с 2002-12-30 по 2002-12-31 (среднее каждой оценки)"},
-        {"month 5", "Период:       месяц, 5 дней с 2002-12-27 по 2002-12-31 (среднее каждой оценки)"},
-        {"month 21", "Период:       месяц, 21 день с 2002-12-11 по 2002-12-31 (среднее каждой оценки)"},
+        {"week", "Период:        неделя, 7 дней с 2002-12-14 по 2002-12-20 (среднее каждой оценки)"},
+        {"today", "Период:        сегодня, 1 день с 2002-12-14 по 2002-12-14 (среднее каждой оценки)"},
+        {"month 2", "Период:        месяц, 2 дня с 2002-12-30 по 2002-12-31 (среднее каждой оценки)"},
+        {"month 5", "Период:        месяц, 5 дней с 2002-12-27 по 2002-12-31 (среднее каждой оценки)"},
+        {"month 21", "Период:        месяц, 21 день с 2002-12-11 по 2002-12-31 (среднее каждой оценки)"},
         {"quoted", "«bogus»"},
     }},
 };
@@ -219,7 +219,11 @@ TEST_P(ComposedSentences, ReadAsTheLanguageWrites)
     for (const SExpected& sentence : GetParam().sentences) {
         SCOPED_TRACE(sentence.key);
         ASSERT_EQ(composed.count(sentence.key), 1u);
-        EXPECT_EQ(composed.at(sentence.key).toStdString(), sentence.text);
+        std::string text = composed.at(sentence.key).toStdString();
+        // The sky's description goes on with how to turn it.
+        if (std::string(sentence.key) == "sky weekday")
+            text = text.substr(0, std::strlen(sentence.text));
+        EXPECT_EQ(text, sentence.text);
     }
 }
 
