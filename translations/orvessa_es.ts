@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>%1, born %2</source>
-        <translation>%1, nacido el %2</translation>
+        <translation>%1, fecha de nacimiento: %2</translation>
     </message>
     <message>
         <source>best day</source>
@@ -406,7 +406,7 @@ El %1:
         <source>Forecast for %1, born %2: 1 day from %3
 
 </source>
-        <translation>Pronóstico para %1, nacido el %2: 1 día desde %3
+        <translation>Pronóstico para %1 (nacimiento: %2): 1 día desde %3
 
 </translation>
     </message>
@@ -415,10 +415,10 @@ El %1:
 
 </source>
         <translation>
-            <numerusform>Pronóstico para %1, nacido el %2: %n día desde %3
+            <numerusform>Pronóstico para %1 (nacimiento: %2): %n día desde %3
 
 </numerusform>
-            <numerusform>Pronóstico para %1, nacido el %2: %n días desde %3
+            <numerusform>Pronóstico para %1 (nacimiento: %2): %n días desde %3
 
 </numerusform>
         </translation>

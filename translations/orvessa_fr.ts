@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>%1, born %2</source>
-        <translation>%1, né(e) le %2</translation>
+        <translation>%1, date de naissance&#xa0;: %2</translation>
     </message>
     <message>
         <source>best day</source>
@@ -406,7 +406,7 @@ Le %1 :
         <source>Forecast for %1, born %2: 1 day from %3
 
 </source>
-        <translation>Prévisions pour %1, né(e) le %2 : 1 jour à partir du %3
+        <translation>Prévisions pour %1 (naissance&#xa0;: %2)&#xa0;: 1 jour à partir du %3
 
 </translation>
     </message>
@@ -415,10 +415,10 @@ Le %1 :
 
 </source>
         <translation>
-            <numerusform>Prévisions pour %1, né(e) le %2 : %n jour à partir du %3
+            <numerusform>Prévisions pour %1 (naissance&#xa0;: %2)&#xa0;: %n jour à partir du %3
 
 </numerusform>
-            <numerusform>Prévisions pour %1, né(e) le %2 : %n jours à partir du %3
+            <numerusform>Prévisions pour %1 (naissance&#xa0;: %2)&#xa0;: %n jours à partir du %3
 
 </numerusform>
         </translation>

@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>%1, born %2</source>
-        <translation>%1, nato il %2</translation>
+        <translation>%1, data di nascita: %2</translation>
     </message>
     <message>
         <source>best day</source>
@@ -406,7 +406,7 @@ Il %1:
         <source>Forecast for %1, born %2: 1 day from %3
 
 </source>
-        <translation>Previsione per %1, nato il %2: 1 giorno dal %3
+        <translation>Previsione per %1 (nascita: %2): 1 giorno dal %3
 
 </translation>
     </message>
@@ -415,10 +415,10 @@ Il %1:
 
 </source>
         <translation>
-            <numerusform>Previsione per %1, nato il %2: %n giorno dal %3
+            <numerusform>Previsione per %1 (nascita: %2): %n giorno dal %3
 
 </numerusform>
-            <numerusform>Previsione per %1, nato il %2: %n giorni dal %3
+            <numerusform>Previsione per %1 (nascita: %2): %n giorni dal %3
 
 </numerusform>
         </translation>

@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>%1, born %2</source>
-        <translation>%1, nascido em %2</translation>
+        <translation>%1, data de nascimento: %2</translation>
     </message>
     <message>
         <source>best day</source>
@@ -406,7 +406,7 @@ Em %1:
         <source>Forecast for %1, born %2: 1 day from %3
 
 </source>
-        <translation>Previsão para %1, nascido em %2: 1 dia a partir de %3
+        <translation>Previsão para %1 (nascimento: %2): 1 dia a partir de %3
 
 </translation>
     </message>
@@ -415,10 +415,10 @@ Em %1:
 
 </source>
         <translation>
-            <numerusform>Previsão para %1, nascido em %2: %n dia a partir de %3
+            <numerusform>Previsão para %1 (nascimento: %2): %n dia a partir de %3
 
 </numerusform>
-            <numerusform>Previsão para %1, nascido em %2: %n dias a partir de %3
+            <numerusform>Previsão para %1 (nascimento: %2): %n dias a partir de %3
 
 </numerusform>
         </translation>
