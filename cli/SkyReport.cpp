@@ -2,6 +2,7 @@
 
 #include "CalendarDate.h"
 #include "HumanText.h"
+#include "SkyWords.h"
 #include "SkyScene.h"
 #include "TextFormat.h"
 
@@ -32,12 +33,6 @@ std::string JsonString(const std::string& text)
 {
     return "\"" + text + "\"";
 }
-
-// The bodies' names as the table shows them, for the translations.
-[[maybe_unused]] const char* const kBodyWords[] = {
-    QT_TRANSLATE_NOOP("SkyBodies", "EARTH"), QT_TRANSLATE_NOOP("SkyBodies", "SUN"),
-    QT_TRANSLATE_NOOP("SkyBodies", "MERCURY"), QT_TRANSLATE_NOOP("SkyBodies", "VENUS"),
-    QT_TRANSLATE_NOOP("SkyBodies", "MARS"), QT_TRANSLATE_NOOP("SkyBodies", "JUPITER")};
 
 // The Sun has no name in the model.
 std::string BodyName(const CSkyBody& body)
@@ -136,8 +131,9 @@ std::string BodyTable(const CSkyScene& scene)
                                       {QT_TRANSLATE_NOOP("CommandLine", "latitude"), 11, false}};
     int w[std::size(columns)] = {};
     std::string out = Headings(columns, w);
+    int index = 0;
     for (const CSkyBody* body : scene.GetBodies()) {
-        const std::string name = QCoreApplication::translate("SkyBodies", BodyName(*body).c_str()).toStdString();
+        const std::string name = TranslatedSkyBodyName(index++).toStdString();
         out += Padded(name, w[0], true)
                + FormatText(" %*.6f %*.6f %*.6f", w[1], body->GetAt(0), w[2], body->GetAt(1), w[3], body->GetAt(2));
         if (body->GetParent()) {

@@ -32,6 +32,12 @@ constexpr const char* kBodies[kRatedBodyCount] = {
     QT_TRANSLATE_NOOP("RatingExplanation", "Venus"), QT_TRANSLATE_NOOP("RatingExplanation", "Mars"),
     QT_TRANSLATE_NOOP("RatingExplanation", "Jupiter")};
 
+// In the scene's order.
+constexpr const char* kSkyBodies[] = {
+    QT_TRANSLATE_NOOP("SkyBodies", "EARTH"),   QT_TRANSLATE_NOOP("SkyBodies", "SUN"),
+    QT_TRANSLATE_NOOP("SkyBodies", "MERCURY"), QT_TRANSLATE_NOOP("SkyBodies", "VENUS"),
+    QT_TRANSLATE_NOOP("SkyBodies", "MARS"),    QT_TRANSLATE_NOOP("SkyBodies", "JUPITER")};
+
 struct SAspectWord
 {
     int degrees;
@@ -79,6 +85,11 @@ QString TranslatedConstellationName(int sign)
 QString TranslatedBodyName(ERatedBody body)
 {
     return Translated("RatingExplanation", kBodies[static_cast<int>(body)]);
+}
+
+QString TranslatedSkyBodyName(int index)
+{
+    return Translated("SkyBodies", kSkyBodies[index]);
 }
 
 QString TranslatedAspectName(int degrees)

@@ -19,6 +19,9 @@ QString TranslatedConstellationName(int sign);
 
 // "Sun", "Mercury", ...
 QString TranslatedBodyName(ERatedBody body);
+// The scene's bodies by their index, as the sky table names them: "EARTH",
+// "SUN", "MERCURY", "VENUS", "MARS", "JUPITER".
+QString TranslatedSkyBodyName(int index);
 // "conjunction" (0), "trine" (120), ...; empty for no aspect of the nine.
 QString TranslatedAspectName(int degrees);
 // "Luck", "Love", "Money".
