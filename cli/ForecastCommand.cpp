@@ -2,6 +2,7 @@
 
 #include "CalendarQDate.h"
 #include "HumanText.h"
+#include "LocaleDates.h"
 #include "CommandLineSupport.h"
 #include "Forecast.h"
 #include "SkyWords.h"
@@ -20,17 +21,6 @@ namespace {
 // pixels. The chart is one 4-byte QImage: 8192 x 8192 with 366 days peaks
 // near 280 MiB.
 constexpr int kMaxSide = 8192;
-
-// The ratings' names in the order of kRatings, for the table's heading.
-const char* const kRatingWords[] = {QT_TRANSLATE_NOOP("CommandLine", "Luck"), QT_TRANSLATE_NOOP("CommandLine", "Love"),
-                                    QT_TRANSLATE_NOOP("CommandLine", "Money")};
-
-// English names (as in C) under C and English, else the desktop's.
-QLocale ReadingLocale()
-{
-    const QLocale::Language language = QLocale().language();
-    return language == QLocale::C || language == QLocale::English ? QLocale::c() : QLocale();
-}
 
 struct SForecastRequest
 {
@@ -203,7 +193,7 @@ QString TextReport(const SForecast& forecast)
     out += PaddedToWidth(dateWord, 10, true) + QStringLiteral("  ") + PaddedToWidth(dayWord, dayWidth, true);
     int widths[3] = {};
     for (int r = 0; r < 3; ++r) {
-        const QString name = QCoreApplication::translate("CommandLine", kRatingWords[r]);
+        const QString name = TranslatedRatingName(kRatings[r]);
         widths[r] = std::max(5, DisplayWidth(name));
         out += QStringLiteral("  ") + PaddedToWidth(name, widths[r], false) + QLatin1Char(' ');
     }

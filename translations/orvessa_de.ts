@@ -365,18 +365,6 @@ Am %1:
         <translation>%1 fehlt</translation>
     </message>
     <message>
-        <source>Luck</source>
-        <translation>Glück</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Liebe</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Geld</translation>
-    </message>
-    <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
 --on DATE is taken as --from DATE.</source>
         <translation>Glück, Liebe und Geld für jeden von N Tagen ab DATUM, für das Zeichen von GEBURT.

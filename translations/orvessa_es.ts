@@ -365,18 +365,6 @@ El %1:
         <translation>falta %1</translation>
     </message>
     <message>
-        <source>Luck</source>
-        <translation>Suerte</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amor</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Dinero</translation>
-    </message>
-    <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
 --on DATE is taken as --from DATE.</source>
         <translation>Suerte, amor y dinero para cada uno de N días desde FECHA, para el signo de NACIMIENTO.

@@ -365,18 +365,6 @@ Le %1 :
         <translation>%1 manquant</translation>
     </message>
     <message>
-        <source>Luck</source>
-        <translation>Chance</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amour</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Argent</translation>
-    </message>
-    <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
 --on DATE is taken as --from DATE.</source>
         <translation>Chance, amour et argent pour chacun des N jours à partir de la DATE, pour le signe de NAISSANCE.

@@ -365,18 +365,6 @@ Il %1:
         <translation>manca %1</translation>
     </message>
     <message>
-        <source>Luck</source>
-        <translation>Fortuna</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amore</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Denaro</translation>
-    </message>
-    <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
 --on DATE is taken as --from DATE.</source>
         <translation>Fortuna, amore e denaro per ciascuno di N giorni dalla DATA, per il segno di NASCITA.

@@ -365,18 +365,6 @@ Em %1:
         <translation>falta %1</translation>
     </message>
     <message>
-        <source>Luck</source>
-        <translation>Sorte</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amor</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Dinheiro</translation>
-    </message>
-    <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
 --on DATE is taken as --from DATE.</source>
         <translation>Sorte, amor e dinheiro para cada um de N dias a partir da DATA, para o signo de NASCIMENTO.

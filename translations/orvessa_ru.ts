@@ -370,18 +370,6 @@ On %1:
         <translation>не указан %1</translation>
     </message>
     <message>
-        <source>Luck</source>
-        <translation>Удача</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Любовь</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Деньги</translation>
-    </message>
-    <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
 --on DATE is taken as --from DATE.</source>
         <translation>Удача, любовь и деньги на каждый из N дней с ДАТЫ для знака РОЖДЕНИЯ.
