@@ -193,4 +193,36 @@ TEST_F(LocaleOutput, ArgumentErrorsAreWholeSentencesOfTheLanguage)
     }
 }
 
+// The line the window prints when it finds no display comes before any
+// catalogue is installed: it is read from the program's own catalogues, and
+// C keeps it English.
+TEST_F(LocaleOutput, TheLineBeforeTheWindowIsInTheLanguage)
+{
+    const struct
+    {
+        const char* locale;
+        const char* language;
+        const char* line;
+    } cases[] = {
+        {"C", "", "orvessa: no display for the window (neither WAYLAND_DISPLAY nor DISPLAY is set); the command line "
+                  "works without one: orvessa --help"},
+        {"de_DE.UTF-8", "de", "orvessa: keine Anzeige für das Fenster (weder WAYLAND_DISPLAY noch DISPLAY ist gesetzt); "
+                              "die Befehlszeile funktioniert auch ohne: orvessa --help"},
+        {"fr_FR.UTF-8", "fr", "orvessa: aucun écran pour la fenêtre (ni WAYLAND_DISPLAY ni DISPLAY n’est défini)\u00a0; la "
+                              "ligne de commande fonctionne sans écran\u00a0: orvessa --help"},
+        {"ru_RU.UTF-8", "ru", "orvessa: нет дисплея для окна (не задана ни WAYLAND_DISPLAY, ни DISPLAY); командная строка "
+                              "работает и без него: orvessa --help"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QProcessEnvironment environment = Environment(c.locale, c.language);
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.insert(QString::fromLatin1(variable), QString());
+        const SOrvessaRun r = RunIn(environment, {});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(QString::fromUtf8(r.err).split(QLatin1Char('\n')).contains(QString::fromUtf8(c.line)))
+            << r.err.toStdString();
+    }
+}
+
 } // namespace
