@@ -3,7 +3,7 @@
 #include "ForecastChartWidget.h"
 #include "SkyPictureExport.h"
 #include "UserMessage.h"
-#include "ZodiacSigns.h"
+#include "SkyWords.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -68,7 +68,7 @@ void CForecastView::AddActions()
 void CForecastView::SetForecast(SForecast forecast, const CCalendarDate& today)
 {
     setWindowTitle(
-        tr("Forecast for %1").arg(QCoreApplication::translate("ZodiacSigns", g_signLabels[forecast.sign]).trimmed()));
+        tr("Forecast for %1").arg(TranslatedSignName(forecast.sign)));
     m_chart->SetChart(CForecastChart(std::move(forecast), today));
 }
 

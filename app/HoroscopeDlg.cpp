@@ -10,6 +10,7 @@
 #include "GlView.h"
 #include "GoToDateDlg.h"
 #include "HoroscopeApp.h"
+#include "HumanText.h"
 #include "LocaleDates.h"
 #include "MainWindowReading.h"
 #include "PictureResources.h"
@@ -19,6 +20,7 @@
 #include "SkyYears.h"
 #include "UserMessage.h"
 #include "WindowState.h"
+#include "SkyWords.h"
 #include "ZodiacSigns.h"
 
 #include <QApplication>
@@ -84,8 +86,8 @@ void CHoroscopeDlg::OnInitDialog()
     BindControls();
     UpdateData(false);
     setWindowIcon(m_hIcon);
-    for (const char* label : g_signLabels)
-        m_signCombo->addItem(QCoreApplication::translate("ZodiacSigns", label));
+    for (int sign = 0; sign < kSignCount; ++sign)
+        m_signCombo->addItem(TranslatedSignLabel(sign));
     m_signCombo->setCurrentIndex(0);
 
     m_datePanel = new CDatePanel;
@@ -223,12 +225,12 @@ void CHoroscopeDlg::WarnIfClockOutsideSky()
     const QDate shown = DateOf(Today());
     if (today == shown)
         return;
-    ShowUserMessage(tr("Today's date, %1, lies outside the years %2 to %3 that the sky of "
-                       "Orvessa covers. The sky and the ratings are shown for %4.")
-                        .arg(today.isValid() ? LongDate(today) : tr("unknown"))
-                        .arg(kFirstSkyYear)
-                        .arg(kLastSkyYear)
-                        .arg(LongDate(shown)));
+    ShowUserMessage(WithSingleStops(tr("Today's date, %1, lies outside the years %2 to %3 that the sky of "
+                                       "Orvessa covers. The sky and the ratings are shown for %4.")
+                                        .arg(today.isValid() ? LongDate(today) : tr("unknown"))
+                                        .arg(kFirstSkyYear)
+                                        .arg(kLastSkyYear)
+                                        .arg(LongDate(shown))));
 }
 
 // Reads the birth date; a refused field ends the command there, with

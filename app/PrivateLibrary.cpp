@@ -1,5 +1,9 @@
 #include "PrivateLibrary.h"
 
+#include "ProgramTranslations.h"
+
+#include <QString>
+
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -30,13 +34,25 @@ int RunPrivateLibrary(const char* library, int argc, char** argv)
 {
     void* handle = dlopen(LibraryPath(library).c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
-        std::fprintf(stderr, "orvessa: cannot load part of the program: %s\n", dlerror());
+        const QString error = QString::fromLocal8Bit(dlerror());
+        std::fprintf(stderr, "%s\n",
+                     TranslateEarly("PrivateLibrary", QT_TRANSLATE_NOOP("PrivateLibrary",
+                                                                        "orvessa: cannot load part of the program: %1"))
+                         .arg(error)
+                         .toLocal8Bit()
+                         .constData());
         return 1;
     }
     using Main = int (*)(int, char**);
     const auto run = reinterpret_cast<Main>(dlsym(handle, "OrvessaMain"));
     if (!run) {
-        std::fprintf(stderr, "orvessa: %s is not part of this program: %s\n", library, dlerror());
+        const QString error = QString::fromLocal8Bit(dlerror());
+        std::fprintf(stderr, "%s\n",
+                     TranslateEarly("PrivateLibrary", QT_TRANSLATE_NOOP("PrivateLibrary",
+                                                                        "orvessa: %1 is not part of this program: %2"))
+                         .arg(QString::fromLocal8Bit(library), error)
+                         .toLocal8Bit()
+                         .constData());
         return 1;
     }
     return run(argc, argv);

@@ -50,15 +50,18 @@ void HoldPlatformMessage(QtMsgType type, const QMessageLogContext& context, cons
         return;
     }
     const QByteArray names = DisplayNames();
-    if (names.isEmpty())
-        std::fputs("orvessa: no display for the window (neither WAYLAND_DISPLAY nor DISPLAY is set); "
-                   "the command line works without one: orvessa --help\n",
-                   stderr);
-    else
-        std::fprintf(stderr,
-                     "orvessa: cannot open the display %s for the window; "
-                     "the command line works without one: orvessa --help\n",
-                     names.constData());
+    // Before the catalogues are installed: read straight from the program's.
+    const QString line =
+        names.isEmpty()
+            ? TranslateEarly("ProgramStart", QT_TRANSLATE_NOOP("ProgramStart",
+                                                               "orvessa: no display for the window (neither "
+                                                               "WAYLAND_DISPLAY nor DISPLAY is set); the command "
+                                                               "line works without one: orvessa --help"))
+            : TranslateEarly("ProgramStart", QT_TRANSLATE_NOOP("ProgramStart",
+                                                               "orvessa: cannot open the display %1 for the window; "
+                                                               "the command line works without one: orvessa --help"))
+                  .arg(QString::fromLocal8Bit(names));
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(1);
 }

@@ -1,8 +1,10 @@
 #include "ReadingDlg.h"
 
 #include "CalendarQDate.h"
+#include "HumanText.h"
 #include "LocaleDates.h"
-#include "RatingExplanation.h"
+#include "ReadingWords.h"
+#include "SkyWords.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -19,42 +21,48 @@ QString LongDate(const CCalendarDate& date)
     return ::LongDate(DateOf(date));
 }
 
-
-// "the sky of 15 June 2003", or "the 7 days from 15 June 2003 to 21 June 2003".
-QString Sky(const SPeriodDays& days)
+QString Translated(const char* text, int count = -1)
 {
-    if (days.count == 1)
-        return QCoreApplication::translate("CReadingDlg", "the sky of %1").arg(LongDate(days.first));
-    return QCoreApplication::translate("CReadingDlg", "the %n days from %1 to %2", nullptr, days.count)
-        .arg(LongDate(days.first), LongDate(LastDayOf(days)));
+    return QCoreApplication::translate("CReadingDlg", text, nullptr, count);
 }
 
 } // namespace
 
 QString ReadingText(const SReading& reading)
 {
-    QString text = QCoreApplication::translate("CReadingDlg", "Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.\n")
-                       .arg(LongDate(reading.birth), QString::fromStdString(reading.constellation),
-                            Sky(reading.days))
-                       .arg(reading.ratings.luck)
-                       .arg(reading.ratings.love)
-                       .arg(reading.ratings.money);
+    const QString born = LongDate(reading.birth);
+    const QString constellation = TranslatedConstellationName(reading.sign);
+    const QString first = LongDate(reading.days.first);
+    // Whole sentences for one day and for several, so that no article or
+    // preposition has to be glued before the words about the days.
+    QString text = reading.days.count == 1
+                       ? Translated(QT_TRANSLATE_NOOP("CReadingDlg",
+                                                      "Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.\n"))
+                             .arg(born, constellation, first)
+                       : Translated(QT_TRANSLATE_N_NOOP("CReadingDlg", "Born %1 (%2), rated for the %n days from %3 to %4: "
+                                                                     "Luck %5, Love %6, Money %7.\n"),
+                                    reading.days.count)
+                             .arg(born, constellation, first, LongDate(LastDayOf(reading.days)));
+    text = WithSingleStops(text.arg(reading.ratings.luck).arg(reading.ratings.love).arg(reading.ratings.money));
     if (reading.days.count > 1) {
-        text += QCoreApplication::translate("CReadingDlg", "Each bar shows the mean of the days' ratings; here is how "
-                                                           "the first day's came about.\n");
+        text += Translated(QT_TRANSLATE_NOOP("CReadingDlg", "Each bar shows the mean of the days' ratings; here is how "
+                                                            "the first day's came about.\n"));
     }
-    text += QCoreApplication::translate("CReadingDlg", "\nOn %1:\n").arg(LongDate(reading.days.first));
-    return text + QString::fromStdString(ExplanationText(reading.terms, reading.constellation));
+    text += Translated(QT_TRANSLATE_NOOP("CReadingDlg", "\nOn %1:\n")).arg(first);
+    return text + ExplanationText(reading.terms, reading.sign);
 }
 
 QString BarReading(const SReading& reading, ERating rating)
 {
     QString text;
-    if (reading.days.count > 1)
-        text = QCoreApplication::translate("CReadingDlg", "The mean of %1.\n").arg(Sky(reading.days));
+    if (reading.days.count > 1) {
+        text = WithSingleStops(
+            Translated(QT_TRANSLATE_N_NOOP("CReadingDlg", "The mean of the %n days from %1 to %2.\n"), reading.days.count)
+                .arg(LongDate(reading.days.first), LongDate(LastDayOf(reading.days))));
+    }
     return text
-           + QCoreApplication::translate("CReadingDlg", "On %1: %2")
-                 .arg(LongDate(reading.days.first), QString::fromStdString(SumText(reading.terms, rating)));
+           + Translated(QT_TRANSLATE_NOOP("CReadingDlg", "On %1: %2"))
+                 .arg(LongDate(reading.days.first), SumText(reading.terms, rating));
 }
 
 CReadingDlg::CReadingDlg(QWidget* parent)

@@ -4,20 +4,11 @@
 
 #include <cstdint>
 
-// The labels are shown in the desktop's language where a person reads them
-// (the layers above translate them in the context "ZodiacSigns"); this layer
-// stays free of Qt, so the marker lupdate looks for is only a marker here.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, text) text
-#endif
-
+// The machine output's labels; a person reads them in the desktop's language
+// through words/ (SkyWords).
 const char* const g_signLabels[kSignCount] = {
-    QT_TRANSLATE_NOOP("ZodiacSigns", "AQUARIUS "),     QT_TRANSLATE_NOOP("ZodiacSigns", "PISCES "),
-    QT_TRANSLATE_NOOP("ZodiacSigns", "ARIES "),        QT_TRANSLATE_NOOP("ZodiacSigns", "TAURUS "),
-    QT_TRANSLATE_NOOP("ZodiacSigns", "GEMINI "),       QT_TRANSLATE_NOOP("ZodiacSigns", "CANCER "),
-    QT_TRANSLATE_NOOP("ZodiacSigns", "LEO "),          QT_TRANSLATE_NOOP("ZodiacSigns", "VIRGO "),
-    QT_TRANSLATE_NOOP("ZodiacSigns", "LIBRA "),        QT_TRANSLATE_NOOP("ZodiacSigns", "SCORPIO "),
-    QT_TRANSLATE_NOOP("ZodiacSigns", "SAGGITTARIUS "), QT_TRANSLATE_NOOP("ZodiacSigns", "CAPRICORN "),
+    "AQUARIUS ", "PISCES ", "ARIES ", "TAURUS ", "GEMINI ", "CANCER ",
+    "LEO ", "VIRGO ", "LIBRA ", "SCORPIO ", "SAGGITTARIUS ", "CAPRICORN ",
 };
 
 std::string SignName(int sign)

@@ -6,7 +6,8 @@
 // by the sign combo box and the scene's constellation list.
 constexpr int kSignCount = 12;
 
-// Display labels in sign-index order; the trailing blank belongs to the text.
+// The labels in sign-index order, English (the JSON "label"); the trailing
+// blank belongs to the text. SkyWords gives them in the reader's language.
 extern const char* const g_signLabels[kSignCount];
 // The label without its blank: "GEMINI".
 std::string SignName(int sign);

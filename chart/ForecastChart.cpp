@@ -3,6 +3,7 @@
 #include "ChartSize.h"
 #include "LocaleDates.h"
 
+#include "SkyWords.h"
 #include "ZodiacSigns.h"
 
 #include <QDate>
@@ -82,17 +83,12 @@ QString DayInitials(int dayOfWeek)
 
 QString Name(int sign)
 {
-    return QCoreApplication::translate("ZodiacSigns", g_signLabels[sign]).trimmed();
+    return TranslatedSignName(sign);
 }
-
-// The ratings' names for the translations; RatingName gives the key.
-[[maybe_unused]] const char* const kRatingWords[] = {QT_TRANSLATE_NOOP("CForecastChart", "Luck"),
-                                                     QT_TRANSLATE_NOOP("CForecastChart", "Love"),
-                                                     QT_TRANSLATE_NOOP("CForecastChart", "Money")};
 
 QString Name(ERating which)
 {
-    return CForecastChart::tr(RatingName(which));
+    return TranslatedRatingName(which);
 }
 
 } // namespace

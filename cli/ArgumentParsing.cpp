@@ -1,5 +1,7 @@
 #include "ArgumentParsing.h"
 
+#include "CalendarQDate.h"
+#include "HumanText.h"
 #include "SkyYears.h"
 
 #include <QCoreApplication>
@@ -93,7 +95,7 @@ std::string ShownCharacter(std::string_view text, std::size_t pos, std::size_t& 
 std::string QuotedArgument(std::string_view text)
 {
     constexpr std::size_t kShownWidth = 40; // characters, each escape counted by its length
-    std::string shown = "\"";
+    std::string shown;
     std::size_t width = 0;
     for (std::size_t pos = 0; pos < text.size();) {
         std::size_t taken = 0;
@@ -108,7 +110,7 @@ std::string QuotedArgument(std::string_view text)
         width += pieceWidth;
         pos += taken;
     }
-    return shown + "\"";
+    return Quoted(QString::fromStdString(shown)).toStdString();
 }
 
 namespace {
@@ -119,6 +121,14 @@ template <typename... Pieces>
 std::string Sentence(const char* text, const Pieces&... pieces)
 {
     return QCoreApplication::translate("CommandLine", text).arg(QString::fromStdString(pieces)...).toStdString();
+}
+
+// The field as the message names it: a value's name ("BIRTH") as the help
+// names it in the language; an option ("--on") as typed.
+std::string Field(std::string_view field)
+{
+    const std::string name(field);
+    return QCoreApplication::translate("CommandLine", name.c_str(), "a value's name in --help").toStdString();
 }
 
 std::string Number(int value)
@@ -147,11 +157,7 @@ std::string SkyRangeText()
 
 std::string IsoDate(const CCalendarDate& date)
 {
-    int day = 0, month = 0, year = 0;
-    date.GetDayMonthYear(day, month, year);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-    return text;
+    return IsoDateText(date).toStdString();
 }
 
 std::string IsoDate(const CDateArgument& date)
@@ -167,9 +173,9 @@ std::string DateError(std::string_view text, DateKind kind, std::string_view fie
     const std::string got = QuotedArgument(text);
     if (kind == DateKind::Birth)
         return Sentence(QT_TRANSLATE_NOOP("CommandLine", "%1 must be a date YYYY-MM-DD with %2 (got %3)"),
-                        std::string(field), BirthRangeText(), got);
+                        Field(field), BirthRangeText(), got);
     return Sentence(QT_TRANSLATE_NOOP("CommandLine", "%1 must be a date YYYY-MM-DD from %2 to %3 (got %4)"),
-                    std::string(field), IsoDate(FirstSkyDay()), IsoDate(LastSkyDay()), got);
+                    Field(field), IsoDate(FirstSkyDay()), IsoDate(LastSkyDay()), got);
 }
 
 // Checked in the order of the window's fields: day, month, year.
@@ -187,7 +193,7 @@ bool CheckBirthFields(std::string_view text, std::string_view field, const CDate
     };
     for (const auto& f : fields) {
         if (!Within(f.value, f.range)) {
-            error = Sentence(f.message, std::string(field), Number(f.range.min), Number(f.range.max),
+            error = Sentence(f.message, Field(field), Number(f.range.min), Number(f.range.max),
                              QuotedArgument(text));
             return false;
         }
@@ -243,7 +249,7 @@ bool ParseIntArgument(std::string_view text, int min, int max, std::string_view 
     int parsed = 0;
     if (!ReadInt(text, parsed) || parsed < min || parsed > max) {
         error = Sentence(QT_TRANSLATE_NOOP("CommandLine", "%1 must be a whole number from %2 to %3 (got %4)"),
-                         std::string(field), Number(min), Number(max), QuotedArgument(text));
+                         Field(field), Number(min), Number(max), QuotedArgument(text));
         return false;
     }
     value = parsed;
@@ -258,7 +264,7 @@ bool ParseSizeArgument(std::string_view text, int maxSide, std::string_view fiel
     if (x == std::string_view::npos || !ReadInt(text.substr(0, x), w) || !ReadInt(text.substr(x + 1), h)
         || w < 1 || h < 1 || w > maxSide || h > maxSide) {
         error = Sentence(QT_TRANSLATE_NOOP("CommandLine", "%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)"),
-                         std::string(field), Number(maxSide), QuotedArgument(text));
+                         Field(field), Number(maxSide), QuotedArgument(text));
         return false;
     }
     width = w;

@@ -23,8 +23,8 @@ enum class DateKind { Birth, SkyDate };
 std::string BirthRangeText();
 std::string SkyRangeText();
 
-// How every message echoes an argument, a line or a file name: in double
-// quotes, on one line, at most 40 characters shown and "…" after a cut.
+// How every message echoes an argument, a line or a file name: in the
+// language's quotation marks (English's double quotes), on one line, at most 40 characters shown and "…" after a cut.
 // Control characters show as C escapes (\n, \x1b, \u009b), and so do bytes
 // that are no UTF-8, a backslash (\\) and a double quote (\").
 std::string QuotedArgument(std::string_view text);

@@ -44,7 +44,8 @@ std::string Overview()
                                        "      DATE, best days marked; --chart draws them into a PNG picture.\n\n"
                                        "BIRTH is YYYY-MM-DD with %2.\nDATE is YYYY-MM-DD from %3; the default is "
                                        "today.\nRun 'orvessa COMMAND --help' for a command's options.\n")
-        .arg(QString::fromLatin1(kHoroscopeSynopsis), QString::fromStdString(BirthRangeText()),
+        .arg(QCoreApplication::translate("CommandLine", kHoroscopeSynopsis),
+             QString::fromStdString(BirthRangeText()),
              QString::fromStdString(SkyRangeText()), range(CSkyScene::kMinTilt, CSkyScene::kMaxTilt),
              range(CSkyScene::kMinTurn, CSkyScene::kMaxTurn), QString::number(kMaxForecastDays),
              QString::number(kDefaultForecastDays))

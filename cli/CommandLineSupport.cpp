@@ -60,7 +60,7 @@ QCommandLineOption OnOption()
     return QCommandLineOption(QStringLiteral("on"),
                               QCoreApplication::translate("CommandLine", "The sky of DATE (YYYY-MM-DD, %1); default today.")
                                   .arg(QString::fromStdString(SkyRangeText())),
-                              QStringLiteral("DATE"));
+                              QCoreApplication::translate("CommandLine", "DATE", "a value's name in --help"));
 }
 
 bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QStringList& arguments,

@@ -2,8 +2,11 @@
 
 #include "CalendarQDate.h"
 #include "ChartSize.h"
+#include "HumanText.h"
+#include "LocaleDates.h"
 #include "CommandLineSupport.h"
 #include "Forecast.h"
+#include "SkyWords.h"
 #include "ZodiacSigns.h"
 
 #include <QCoreApplication>
@@ -19,17 +22,6 @@ namespace {
 // pixels. The chart is one 4-byte QImage: 8192 x 8192 with 366 days peaks
 // near 280 MiB.
 constexpr int kMaxSide = 8192;
-
-// The ratings' names in the order of kRatings, for the table's heading.
-const char* const kRatingWords[] = {QT_TRANSLATE_NOOP("CommandLine", "Luck"), QT_TRANSLATE_NOOP("CommandLine", "Love"),
-                                    QT_TRANSLATE_NOOP("CommandLine", "Money")};
-
-// English names (as in C) under C and English, else the desktop's.
-QLocale ReadingLocale()
-{
-    const QLocale::Language language = QLocale().language();
-    return language == QLocale::C || language == QLocale::English ? QLocale::c() : QLocale();
-}
 
 struct SForecastRequest
 {
@@ -57,25 +49,25 @@ void AddForecastOptions(QCommandLineParser& parser)
                        "--on DATE is taken as --from DATE."));
     const QString lastDay = QString::fromStdString(IsoDate(LastSkyDay()));
     parser.addPositionalArgument(
-        QStringLiteral("BIRTH"),
+        QCoreApplication::translate("CommandLine", "BIRTH", "a value's name in --help"),
         QCoreApplication::translate("CommandLine", "Birth date, YYYY-MM-DD (%1).").arg(QString::fromStdString(BirthRangeText())));
     parser.addOptions({
         {QStringLiteral("from"),
          QCoreApplication::translate("CommandLine", "The first day (YYYY-MM-DD, %1); default today.").arg(QString::fromStdString(SkyRangeText())),
-         QStringLiteral("DATE")},
+         QCoreApplication::translate("CommandLine", "DATE", "a value's name in --help")},
         {QStringLiteral("days"),
          QCoreApplication::translate("CommandLine", "How many days, 1 to %1 (default %2); the last must not pass %3.")
              .arg(kMaxForecastDays)
              .arg(kDefaultForecastDays)
              .arg(lastDay),
-         QStringLiteral("N")},
+         QCoreApplication::translate("CommandLine", "N", "a value's name in --help")},
         {QStringLiteral("json"), QCoreApplication::translate("CommandLine", "Print one JSON object.")},
         {QStringLiteral("csv"), QCoreApplication::translate("CommandLine", "Print CSV: date,luck,love,money.")},
         {QStringLiteral("chart"), QCoreApplication::translate("CommandLine", "Also draw the forecast as a chart into a PNG picture."),
-         QStringLiteral("FILE.png")},
+         QCoreApplication::translate("CommandLine", "FILE.png", "a value's name in --help")},
         {QStringLiteral("size"),
          QCoreApplication::translate("CommandLine", "The chart's size in pixels (default %1x%2).").arg(kDefaultChartWidth).arg(kDefaultChartHeight),
-         QStringLiteral("WxH")},
+         QCoreApplication::translate("CommandLine", "WxH", "a value's name in --help")},
     });
 }
 
@@ -186,30 +178,34 @@ QString CsvReport(const SForecast& forecast)
 // One row a day; a star follows each rating's best day.
 QString TextReport(const SForecast& forecast)
 {
-    const QString sign = QCoreApplication::translate("ZodiacSigns", g_signLabels[forecast.sign]).trimmed();
+    const QString sign = TranslatedSignName(forecast.sign);
     const int count = static_cast<int>(forecast.days.size());
     QString out = (count == 1 ? QCoreApplication::translate("CommandLine", "Forecast for %1, born %2: 1 day from %3\n\n")
                               : QCoreApplication::translate("CommandLine", "Forecast for %1, born %2: %n days from %3\n\n",
                                                             nullptr, count))
                       .arg(sign, Iso(forecast.birth), Iso(forecast.days.front().day));
-    // The columns are as wide as their words in the desktop's language.
+    // The columns are as wide as their words in the desktop's language, in
+    // a terminal's columns.
     const QString dateWord = QCoreApplication::translate("CommandLine", "Date");
     const QString dayWord = QCoreApplication::translate("CommandLine", "Day");
-    const int dayWidth = std::max<int>(QLocale().dayName(1, QLocale::ShortFormat).size(), dayWord.size());
-    out += QStringLiteral("%1  %2").arg(dateWord, -10).arg(dayWord, -dayWidth);
+    int dayWidth = DisplayWidth(dayWord);
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        dayWidth = std::max(dayWidth, DisplayWidth(ReadingLocale().dayName(weekday, QLocale::ShortFormat)));
+    out += PaddedToWidth(dateWord, 10, true) + QStringLiteral("  ") + PaddedToWidth(dayWord, dayWidth, true);
     int widths[3] = {};
     for (int r = 0; r < 3; ++r) {
-        const QString name = QCoreApplication::translate("CommandLine", kRatingWords[r]);
-        widths[r] = std::max<int>(5, name.size());
-        out += QStringLiteral("  %1 ").arg(name, widths[r]);
+        const QString name = TranslatedRatingName(kRatings[r]);
+        widths[r] = std::max(5, DisplayWidth(name));
+        out += QStringLiteral("  ") + PaddedToWidth(name, widths[r], false) + QLatin1Char(' ');
     }
     out = out.trimmed() + QLatin1Char('\n');
     const int best[] = {BestDay(forecast, ERating::Luck), BestDay(forecast, ERating::Love),
                         BestDay(forecast, ERating::Money)};
     for (int i = 0; i < count; ++i) {
         const SForecastDay& day = forecast.days[i];
-        QString row = QStringLiteral("%1  %2").arg(Iso(day.day)).arg(
-            ReadingLocale().dayName(DateOf(day.day).dayOfWeek(), QLocale::ShortFormat), -dayWidth);
+        QString row = Iso(day.day) + QStringLiteral("  ")
+                      + PaddedToWidth(ReadingLocale().dayName(DateOf(day.day).dayOfWeek(), QLocale::ShortFormat),
+                                      dayWidth, true);
         for (int r = 0; r < 3; ++r) {
             row += QStringLiteral("  %1%2")
                        .arg(RatingOf(day.ratings, kRatings[r]), widths[r])

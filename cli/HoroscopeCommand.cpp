@@ -10,7 +10,10 @@
 #include <cstring>
 #include <string>
 
-const char* const kHoroscopeSynopsis = "horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]";
+//: The command's synopsis in --help: the value names as the help names them,
+//: the command and its options as typed.
+const char* const kHoroscopeSynopsis =
+    QT_TRANSLATE_NOOP("CommandLine", "horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]");
 
 namespace {
 
@@ -126,23 +129,23 @@ int RunHoroscope(const QStringList& arguments)
                        "end of its month); each rating is the mean of the days' ratings. A period that reaches "
                        "past %1 is refused.")
             .arg(QString::fromStdString(IsoDate(LastSkyDay()))),
-        QStringLiteral("P")));
+        QCoreApplication::translate("CommandLine", "P", "a value's name in --help")));
     parser.addOption(QCommandLineOption(
         QStringLiteral("explain"),
         QCoreApplication::translate("CommandLine", "Each rating term by term, and how far each body stands from the sign's centre and which "
                        "aspect decided its term. One day only.")));
     parser.addPositionalArgument(
-        QStringLiteral("BIRTH"),
+        QCoreApplication::translate("CommandLine", "BIRTH", "a value's name in --help"),
         QCoreApplication::translate("CommandLine", "Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard "
                        "input, one per line.")
             .arg(QString::fromStdString(BirthRangeText())),
-        QStringLiteral("BIRTH..."));
+        QCoreApplication::translate("CommandLine", "BIRTH...", "a value's name in --help"));
     int status = kExitOk;
     if (!ParseCommand(parser, "horoscope", arguments, status))
         return status;
     const QStringList births = parser.positionalArguments();
     if (births.isEmpty())
-        return UsageError(QCoreApplication::translate("CommandLine", "missing %1").arg(QStringLiteral("BIRTH")).toStdString());
+        return UsageError(QCoreApplication::translate("CommandLine", "missing %1").arg(QCoreApplication::translate("CommandLine", "BIRTH", "a value's name in --help")).toStdString());
 
     SHoroscopeRequest request;
     request.json = parser.isSet(QStringLiteral("json"));

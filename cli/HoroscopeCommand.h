@@ -7,5 +7,5 @@
 // the exit status.
 int RunHoroscope(const QStringList& arguments);
 
-// The one-line synopsis for the overview help.
+// The one-line synopsis for the overview help, translated there.
 extern const char* const kHoroscopeSynopsis;

@@ -1,25 +1,40 @@
 #include "HoroscopeReport.h"
 
+#include "CalendarQDate.h"
+#include "HumanText.h"
 #include "RatingExplanation.h"
+#include "ReadingWords.h"
+#include "SkyWords.h"
 #include "ZodiacSigns.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <QList>
+#include <QPair>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// The sign as a person reads it: "GEMINI", "ZWILLINGE".
-QString TrimmedLabel(int sign)
-{
-    return QCoreApplication::translate("ZodiacSigns", g_signLabels[sign]).trimmed();
-}
-
 QString Iso(const CDateArgument& date)
 {
     return QString::fromStdString(IsoDate(date));
+}
+
+// Labelled lines, the values lined up one column after the longest label
+// (as a terminal counts columns): "Birth date: 1980-06-15".
+QString Labelled(const QList<QPair<QString, QString>>& lines)
+{
+    int width = 0;
+    for (const auto& line : lines)
+        width = std::max(width, DisplayWidth(line.first));
+    QString out;
+    for (const auto& [label, value] : lines)
+        out += PaddedToWidth(label, width + 1, true) + value + QLatin1Char('\n');
+    return out;
 }
 
 // Keys in JSON: lower-case names.
@@ -76,35 +91,36 @@ std::string CHoroscopeReporter::Report(const CDateArgument& birth, bool oneLine)
 
     if (oneLine) {
         return QCoreApplication::translate("CommandLine", "%1 %2 Luck %3 Love %4 Money %5\n")
-            .arg(Iso(birth), TrimmedLabel(reading.sign))
+            .arg(Iso(birth), TranslatedSignName(reading.sign))
             .arg(luck)
             .arg(love)
             .arg(money)
             .toStdString();
     }
-    QString out = QCoreApplication::translate("CommandLine", "Birth date: %1\nSky of:     %2\n")
-                      .arg(Iso(birth), Iso(m_request.on));
+    const auto label = [](const char* text) { return QCoreApplication::translate("CommandLine", text); };
+    QList<QPair<QString, QString>> lines{
+        {label(QT_TRANSLATE_NOOP("CommandLine", "Birth date:")), Iso(birth)},
+        {label(QT_TRANSLATE_NOOP("CommandLine", "Sky of:")), Iso(m_request.on)}};
     if (m_request.hasPeriod) {
-        const QString from = QString::fromStdString(IsoDate(m_days.first));
-        const QString to = QString::fromStdString(IsoDate(LastDayOf(m_days)));
-        const QString period = QString::fromLatin1(PeriodName(m_request.period));
-        out += m_days.count == 1
-                   ? QCoreApplication::translate("CommandLine",
-                                                 "Period:     %1, 1 day from %2 to %3 (the mean of each rating)\n")
-                         .arg(period, from, to)
-                   : QCoreApplication::translate("CommandLine",
-                                                 "Period:     %1, %n days from %2 to %3 (the mean of each rating)\n",
-                                                 nullptr, m_days.count)
-                         .arg(period, from, to);
+        const QString from = IsoDateText(m_days.first);
+        const QString to = IsoDateText(LastDayOf(m_days));
+        const QString period = TranslatedPeriodName(m_request.period);
+        lines.append({label(QT_TRANSLATE_NOOP("CommandLine", "Period:")),
+                      m_days.count == 1
+                          ? QCoreApplication::translate("CommandLine", "%1, 1 day from %2 to %3 (the mean of each rating)")
+                                .arg(period, from, to)
+                          : QCoreApplication::translate("CommandLine", "%1, %n days from %2 to %3 (the mean of each rating)",
+                                                        nullptr, m_days.count)
+                                .arg(period, from, to)});
     }
-    out += QCoreApplication::translate("CommandLine", "Sign:       %1\nLuck:       %2\nLove:       %3\nMoney:      %4\n")
-               .arg(TrimmedLabel(reading.sign))
-               .arg(luck)
-               .arg(love)
-               .arg(money);
+    lines.append({label(QT_TRANSLATE_NOOP("CommandLine", "Sign:")), TranslatedSignName(reading.sign)});
+    lines.append({label(QT_TRANSLATE_NOOP("CommandLine", "Luck:")), QString::number(luck)});
+    lines.append({label(QT_TRANSLATE_NOOP("CommandLine", "Love:")), QString::number(love)});
+    lines.append({label(QT_TRANSLATE_NOOP("CommandLine", "Money:")), QString::number(money)});
+    QString out = Labelled(lines);
     if (m_request.explain)
-        out += QCoreApplication::translate("CommandLine", "\nWhy, on %1:\n").arg(QString::fromStdString(IsoDate(m_days.first)))
-               + QString::fromStdString(ExplanationText(reading.terms, reading.constellation));
+        out += QCoreApplication::translate("CommandLine", "\nWhy, on %1:\n").arg(IsoDateText(m_days.first))
+               + ExplanationText(reading.terms, reading.sign);
     return out.toStdString();
 }
 

@@ -54,31 +54,31 @@ void AddRenderOptions(QCommandLineParser& parser)
 {
     const CSkyPicture defaults;
     parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Draws the sky of DATE off-screen into a PNG picture."));
-    parser.addPositionalArgument(QStringLiteral("FILE.png"), QCoreApplication::translate("CommandLine", "The picture to write."));
+    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "FILE.png", "a value's name in --help"), QCoreApplication::translate("CommandLine", "The picture to write."));
     parser.addOptions({
-        {QStringLiteral("birth"), QCoreApplication::translate("CommandLine", "Turn toward the sign of BIRTH (YYYY-MM-DD)."), QStringLiteral("BIRTH")},
+        {QStringLiteral("birth"), QCoreApplication::translate("CommandLine", "Turn toward the sign of BIRTH (YYYY-MM-DD)."), QCoreApplication::translate("CommandLine", "BIRTH", "a value's name in --help")},
         {QStringLiteral("size"),
          QCoreApplication::translate("CommandLine", "Picture size in pixels, each side 1 to %1 (default %2x%3).")
              .arg(kMaxSide)
              .arg(defaults.width)
              .arg(defaults.height),
-         QStringLiteral("WxH")},
+         QCoreApplication::translate("CommandLine", "WxH", "a value's name in --help")},
         {QStringLiteral("tilt"),
          QCoreApplication::translate("CommandLine", "View from above the ecliptic, %1..%2 (default %3).")
              .arg(CSkyScene::kMinTilt)
              .arg(CSkyScene::kMaxTilt)
              .arg(defaults.tilt),
-         QStringLiteral("TILT")},
+         QCoreApplication::translate("CommandLine", "TILT", "a value's name in --help")},
         {QStringLiteral("turn"),
          QCoreApplication::translate("CommandLine", "Ecliptic longitude facing the viewer, %1..%2 degrees.")
              .arg(CSkyScene::kMinTurn)
              .arg(CSkyScene::kMaxTurn),
-         QStringLiteral("TURN")},
+         QCoreApplication::translate("CommandLine", "TURN", "a value's name in --help")},
         {QStringLiteral("trail-days"),
          QCoreApplication::translate("CommandLine", "Days of planet trails before DATE, 0..%1 (default %2).")
              .arg(CSkyBody::kMaxTrail)
              .arg(defaults.trailDays),
-         QStringLiteral("N")},
+         QCoreApplication::translate("CommandLine", "N", "a value's name in --help")},
     });
 }
 

@@ -1,6 +1,8 @@
 #include "SkyReport.h"
 
 #include "CalendarDate.h"
+#include "HumanText.h"
+#include "SkyWords.h"
 #include "SkyScene.h"
 #include "TextFormat.h"
 
@@ -31,12 +33,6 @@ std::string JsonString(const std::string& text)
 {
     return "\"" + text + "\"";
 }
-
-// The bodies' names as the table shows them, for the translations.
-[[maybe_unused]] const char* const kBodyWords[] = {
-    QT_TRANSLATE_NOOP("SkyBodies", "EARTH"), QT_TRANSLATE_NOOP("SkyBodies", "SUN"),
-    QT_TRANSLATE_NOOP("SkyBodies", "MERCURY"), QT_TRANSLATE_NOOP("SkyBodies", "VENUS"),
-    QT_TRANSLATE_NOOP("SkyBodies", "MARS"), QT_TRANSLATE_NOOP("SkyBodies", "JUPITER")};
 
 // The Sun has no name in the model.
 std::string BodyName(const CSkyBody& body)
@@ -85,22 +81,23 @@ std::string Word(const char* text)
     return QCoreApplication::translate("CommandLine", text).toStdString();
 }
 
+// Columns on a terminal, not bytes or UTF-16 units.
 int Letters(const std::string& text)
 {
-    return static_cast<int>(QString::fromStdString(text).size());
+    return DisplayWidth(QString::fromStdString(text));
 }
 
-// printf pads by bytes: a heading of UTF-8 letters is padded by letters here.
+// printf pads by bytes: a heading of UTF-8 letters is padded by the columns
+// it takes here.
 std::string Padded(const std::string& text, int width, bool left = false)
 {
-    const std::string pad(static_cast<std::size_t>(std::max(0, width - Letters(text))), ' ');
-    return left ? text + pad : pad + text;
+    return PaddedToWidth(QString::fromStdString(text), width, left).toStdString();
 }
 
 struct SColumn
 {
     const char* heading;
-    int width; // of the cells, in letters
+    int width; // of the cells, in a terminal's columns
     bool left;
 };
 
@@ -134,8 +131,9 @@ std::string BodyTable(const CSkyScene& scene)
                                       {QT_TRANSLATE_NOOP("CommandLine", "latitude"), 11, false}};
     int w[std::size(columns)] = {};
     std::string out = Headings(columns, w);
+    int index = 0;
     for (const CSkyBody* body : scene.GetBodies()) {
-        const std::string name = QCoreApplication::translate("SkyBodies", BodyName(*body).c_str()).toStdString();
+        const std::string name = TranslatedSkyBodyName(index++).toStdString();
         out += Padded(name, w[0], true)
                + FormatText(" %*.6f %*.6f %*.6f", w[1], body->GetAt(0), w[2], body->GetAt(1), w[3], body->GetAt(2));
         if (body->GetParent()) {

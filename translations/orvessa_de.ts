@@ -33,18 +33,6 @@
 <context>
     <name>CForecastChart</name>
     <message>
-        <source>Luck</source>
-        <translation>Glück</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Liebe</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Geld</translation>
-    </message>
-    <message>
         <source>%1 (today)</source>
         <translation>%1 (heute)</translation>
     </message>
@@ -147,12 +135,8 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
         <translation>Himmel</translation>
     </message>
     <message>
-        <source>no day yet</source>
-        <translation>noch kein Tag</translation>
-    </message>
-    <message>
         <source>The sky of %1, facing %2.</source>
-        <translation>Himmel: %1, Blick auf %2.</translation>
+        <translation>Der Himmel am %1, Blick auf %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
@@ -161,6 +145,10 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
         <translation>Der 3D-Himmel kann nicht angezeigt werden: OpenGL ist auf diesem Bildschirm nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>The sky of no day yet, facing %1.</source>
+        <translation>Der Himmel, noch ohne Tag, mit Blick auf %1.</translation>
     </message>
 </context>
 <context>
@@ -290,23 +278,6 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
 <context>
     <name>CReadingDlg</name>
     <message>
-        <source>the sky of %1</source>
-        <translation>den Himmel vom %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>the %n days from %1 to %2</source>
-        <translation>
-            <numerusform>den %n Tag vom %1 bis %2</numerusform>
-            <numerusform>die %n Tage vom %1 bis %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>Geboren am %1 (%2), bewertet für %3: Glück %4, Liebe %5, Geld %6.
-</translation>
-    </message>
-    <message>
         <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
 </source>
         <translation>Jeder Balken zeigt den Mittelwert der Tage; so kam der Wert des ersten Tages zustande.
@@ -321,18 +292,38 @@ Am %1:
 </translation>
     </message>
     <message>
-        <source>The mean of %1.
-</source>
-        <translation>Der Mittelwert über %1.
-</translation>
-    </message>
-    <message>
         <source>On %1: %2</source>
         <translation>Am %1: %2</translation>
     </message>
     <message>
         <source>Reading</source>
         <translation>Deutung</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Geboren am %1 (%2), bewertet für den Himmel vom %3: Glück %4, Liebe %5, Geld %6.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>Geboren am %1 (%2), bewertet für %n Tag vom %3 bis zum %4: Glück %5, Liebe %6, Geld %7.
+</numerusform>
+            <numerusform>Geboren am %1 (%2), bewertet für die %n Tage vom %3 bis zum %4: Glück %5, Liebe %6, Geld %7.
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The mean of the %n days from %1 to %2.
+</source>
+        <translation>
+            <numerusform>Der Mittelwert über %n Tag vom %1 bis zum %2.
+</numerusform>
+            <numerusform>Der Mittelwert über die %n Tage vom %1 bis zum %2.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -372,18 +363,6 @@ Am %1:
     <message>
         <source>missing %1</source>
         <translation>%1 fehlt</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Glück</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Liebe</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Geld</translation>
     </message>
     <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
@@ -499,42 +478,6 @@ Am %1:
         <source>%1 %2 Luck %3 Love %4 Money %5
 </source>
         <translation>%1 %2 Glück %3 Liebe %4 Geld %5
-</translation>
-    </message>
-    <message>
-        <source>Birth date: %1
-Sky of:     %2
-</source>
-        <translation>Geburtsdatum: %1
-Himmel vom:   %2
-</translation>
-    </message>
-    <message>
-        <source>Period:     %1, 1 day from %2 to %3 (the mean of each rating)
-</source>
-        <translation>Zeitraum:     %1, 1 Tag vom %2 bis %3 (Mittelwert jeder Bewertung)
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Period:     %1, %n days from %2 to %3 (the mean of each rating)
-</source>
-        <translation>
-            <numerusform>Zeitraum:     %1, %n Tag vom %2 bis %3 (Mittelwert jeder Bewertung)
-</numerusform>
-            <numerusform>Zeitraum:     %1, %n Tage vom %2 bis %3 (Mittelwert jeder Bewertung)
-</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sign:       %1
-Luck:       %2
-Love:       %3
-Money:      %4
-</source>
-        <translation>Sternzeichen: %1
-Glück:        %2
-Liebe:        %3
-Geld:         %4
 </translation>
     </message>
     <message>
@@ -681,16 +624,16 @@ Befehle:
       Das Sternzeichen jeder GEBURT und die Bewertungen Glück, Liebe
       und Geld (0-100) für den Himmel am DATUM, wie „Berechnen“ im Fenster;
       --period bewertet morgen, eine Woche oder den Rest des Monats,
-      --explain zeigt jede Bewertung Glied für Glied. BIRTH - liest
+      --explain zeigt jede Bewertung Glied für Glied. GEBURT - liest
       Geburtsdaten von der Standardeingabe, eines pro Zeile.
-  sky [--on DATE] [--json]
+  sky [--on DATUM] [--json]
       Die Erde, die Sonne und vier Planeten am DATUM und die zwölf
       Tierkreissternbilder.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+  render DATEI.png [--on DATUM] [--birth GEBURT] [--size BxH] [--tilt %4]
          [--turn %5] [--trail-days N]
       Zeichnet den Himmel am DATUM ohne Bildschirm in ein PNG-Bild.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
+  forecast GEBURT [--from DATUM] [--days N] [--json | --csv]
+           [--chart DATEI.png [--size BxH]]
       Glück, Liebe und Geld für jeden von N Tagen (1-%6, Vorgabe %7) ab
       DATUM, beste Tage markiert; --chart zeichnet sie in ein PNG-Bild.
 
@@ -818,6 +761,146 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
             <numerusform>Zeile %1 ist länger als %n Byte; so lang ist kein Geburtsdatum</numerusform>
         </translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>DATUM</translation>
+    </message>
+    <message>
+        <source>BIRTH</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>GEBURT</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>FILE.png</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>DATEI.png</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>BxH</translation>
+    </message>
+    <message>
+        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]</source>
+        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
+        <translation>horoscope GEBURT... [--on DATUM] [--period Z] [--explain] [--json]</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>BIRTH...</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>GEBURT...</translation>
+    </message>
+    <message>
+        <source>Birth date:</source>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Sky of:</source>
+        <translation>Himmel vom:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Zeitraum:</translation>
+    </message>
+    <message>
+        <source>%1, 1 day from %2 to %3 (the mean of each rating)</source>
+        <translation>%1, 1 Tag vom %2 bis %3 (Mittelwert jeder Bewertung)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n days from %2 to %3 (the mean of each rating)</source>
+        <translation>
+            <numerusform>%1, %n Tag vom %2 bis %3 (Mittelwert jeder Bewertung)</numerusform>
+            <numerusform>%1, %n Tage vom %2 bis %3 (Mittelwert jeder Bewertung)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign:</source>
+        <translation>Zeichen:</translation>
+    </message>
+    <message>
+        <source>Luck:</source>
+        <translation>Glück:</translation>
+    </message>
+    <message>
+        <source>Love:</source>
+        <translation>Liebe:</translation>
+    </message>
+    <message>
+        <source>Money:</source>
+        <translation>Geld:</translation>
+    </message>
+    <message>
+        <source>TILT</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>NEIGUNG</translation>
+    </message>
+    <message>
+        <source>TURN</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>DREHUNG</translation>
+    </message>
+</context>
+<context>
+    <name>Constellations</name>
+    <message>
+        <source>Aquarius</source>
+        <translation>Wassermann</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Fische</translation>
+    </message>
+    <message>
+        <source>Aries</source>
+        <translation>Widder</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Stier</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Zwillinge</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Krebs</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Löwe</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Jungfrau</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Waage</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Skorpion</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Schütze</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Steinbock</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -919,6 +1002,44 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
 </context>
 <context>
+    <name>HumanText</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>quotation marks around a value the user gave</comment>
+        <translation>„%1“</translation>
+    </message>
+</context>
+<context>
+    <name>LocaleDates</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>a weekday (%1) and a date (%2) inside a sentence</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateLibrary</name>
+    <message>
+        <source>orvessa: cannot load part of the program: %1</source>
+        <translation>orvessa: Ein Teil des Programms lässt sich nicht laden: %1</translation>
+    </message>
+    <message>
+        <source>orvessa: %1 is not part of this program: %2</source>
+        <translation>orvessa: %1 gehört nicht zu diesem Programm: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>orvessa: no display for the window (neither WAYLAND_DISPLAY nor DISPLAY is set); the command line works without one: orvessa --help</source>
+        <translation>orvessa: keine Anzeige für das Fenster (weder WAYLAND_DISPLAY noch DISPLAY ist gesetzt); die Befehlszeile funktioniert auch ohne: orvessa --help</translation>
+    </message>
+    <message>
+        <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
+        <translation>orvessa: Die Anzeige %1 lässt sich für das Fenster nicht öffnen; die Befehlszeile funktioniert auch ohne: orvessa --help</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>[options]</source>
@@ -1012,28 +1133,51 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <translation>Geburt</translation>
     </message>
     <message>
-        <source>, shown as %d</source>
-        <translation>, angezeigt als %d</translation>
-    </message>
-    <message>
-        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
-        <translation>%s: %.1f Grad von der Mitte des Sternbilds %s; der Aspekt %s (%d Grad) bestimmt den Faktor, %+.2f</translation>
-    </message>
-    <message>
-        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
-        <translation>; Breite %.1f Grad gegenüber %.1f der Mitte, Verhältnis %+.2f</translation>
-    </message>
-    <message>
-        <source>; term %s%d.</source>
-        <translation>; Glied %s%d.</translation>
-    </message>
-    <message>
         <source>
 Seen from the Sun (the Sun itself counts as longitude 0):
 </source>
         <translation>
 Von der Sonne aus gesehen (die Sonne selbst zählt als Länge 0):
 </translation>
+    </message>
+    <message>
+        <source>%1, shown as %2</source>
+        <translation>%1, angezeigt als %2</translation>
+    </message>
+    <message>
+        <source>%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) decides its factor, %6; term %7.</source>
+        <translation>%1: %2 Grad von der Mitte des Sternbilds %3 entfernt; der Aspekt %4 (%5 Grad) bestimmt den Faktor, %6; Glied %7.</translation>
+    </message>
+    <message>
+        <source>%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) decides its factor, %6; latitude %7 degrees against the centre&apos;s %8, ratio %9; term %10.</source>
+        <translation>%1: %2 Grad von der Mitte des Sternbilds %3 entfernt; der Aspekt %4 (%5 Grad) bestimmt den Faktor, %6; Breite %7 Grad gegenüber %8 der Mitte, Verhältnis %9; Glied %10.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RatingPeriod</name>
+    <message>
+        <source>today</source>
+        <comment>the period of the text report</comment>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <comment>the period of the text report</comment>
+        <translation>morgen</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <comment>the period of the text report</comment>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>the period of the text report</comment>
+        <translation>Monat</translation>
     </message>
 </context>
 <context>

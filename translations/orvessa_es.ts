@@ -33,18 +33,6 @@
 <context>
     <name>CForecastChart</name>
     <message>
-        <source>Luck</source>
-        <translation>Suerte</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amor</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Dinero</translation>
-    </message>
-    <message>
         <source>%1 (today)</source>
         <translation>%1 (hoy)</translation>
     </message>
@@ -147,12 +135,8 @@ Corríjala y pulse «Calcular».</translation>
         <translation>Cielo</translation>
     </message>
     <message>
-        <source>no day yet</source>
-        <translation>aún ningún día</translation>
-    </message>
-    <message>
         <source>The sky of %1, facing %2.</source>
-        <translation>Cielo: %1, orientado hacia %2.</translation>
+        <translation>El cielo del %1, orientado hacia %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
@@ -161,6 +145,10 @@ Corríjala y pulse «Calcular».</translation>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
         <translation>No se puede mostrar el cielo en 3D: OpenGL no está disponible en esta pantalla.</translation>
+    </message>
+    <message>
+        <source>The sky of no day yet, facing %1.</source>
+        <translation>El cielo, aún sin día, orientado hacia %1.</translation>
     </message>
 </context>
 <context>
@@ -290,23 +278,6 @@ Corríjala y pulse «Calcular».</translation>
 <context>
     <name>CReadingDlg</name>
     <message>
-        <source>the sky of %1</source>
-        <translation>el cielo del %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>the %n days from %1 to %2</source>
-        <translation>
-            <numerusform>el %n día del %1 al %2</numerusform>
-            <numerusform>los %n días del %1 al %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>Nacimiento: %1 (%2); valoración para %3: suerte %4, amor %5, dinero %6.
-</translation>
-    </message>
-    <message>
         <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
 </source>
         <translation>Cada barra muestra la media de las valoraciones de los días; así se obtuvo la del primer día.
@@ -321,18 +292,38 @@ El %1:
 </translation>
     </message>
     <message>
-        <source>The mean of %1.
-</source>
-        <translation>La media de %1.
-</translation>
-    </message>
-    <message>
         <source>On %1: %2</source>
         <translation>El %1: %2</translation>
     </message>
     <message>
         <source>Reading</source>
         <translation>Interpretación</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Fecha de nacimiento: %1 (%2); valoración para el cielo del %3: suerte %4, amor %5, dinero %6.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>Fecha de nacimiento: %1 (%2); valoración media de %n día, del %3 al %4: suerte %5, amor %6, dinero %7.
+</numerusform>
+            <numerusform>Fecha de nacimiento: %1 (%2); valoración media de los %n días del %3 al %4: suerte %5, amor %6, dinero %7.
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The mean of the %n days from %1 to %2.
+</source>
+        <translation>
+            <numerusform>La media de %n día, del %1 al %2.
+</numerusform>
+            <numerusform>La media de los %n días del %1 al %2.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -372,18 +363,6 @@ El %1:
     <message>
         <source>missing %1</source>
         <translation>falta %1</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Suerte</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amor</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Dinero</translation>
     </message>
     <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
@@ -499,42 +478,6 @@ El %1:
         <source>%1 %2 Luck %3 Love %4 Money %5
 </source>
         <translation>%1 %2 Suerte %3 Amor %4 Dinero %5
-</translation>
-    </message>
-    <message>
-        <source>Birth date: %1
-Sky of:     %2
-</source>
-        <translation>Nacimiento: %1
-Cielo del:  %2
-</translation>
-    </message>
-    <message>
-        <source>Period:     %1, 1 day from %2 to %3 (the mean of each rating)
-</source>
-        <translation>Periodo:    %1, 1 día del %2 al %3 (media de cada valoración)
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Period:     %1, %n days from %2 to %3 (the mean of each rating)
-</source>
-        <translation>
-            <numerusform>Periodo:    %1, %n día del %2 al %3 (media de cada valoración)
-</numerusform>
-            <numerusform>Periodo:    %1, %n días del %2 al %3 (media de cada valoración)
-</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sign:       %1
-Luck:       %2
-Love:       %3
-Money:      %4
-</source>
-        <translation>Signo:      %1
-Suerte:     %2
-Amor:       %3
-Dinero:     %4
 </translation>
     </message>
     <message>
@@ -681,16 +624,16 @@ Sin argumentos, abre la ventana.
       El signo del zodiaco de cada NACIMIENTO (BIRTH) y las valoraciones de
       suerte, amor y dinero (0-100) para el cielo en FECHA, como «Calcular»;
       --period valora mañana, una semana o el resto del mes, y
-      --explain muestra cada valoración término a término. BIRTH - lee
+      --explain muestra cada valoración término a término. NACIMIENTO - lee
       fechas de nacimiento de la entrada estándar, una por línea.
-  sky [--on DATE] [--json]
+  sky [--on FECHA] [--json]
       La Tierra, el Sol y cuatro planetas en FECHA, y las doce
       constelaciones del zodiaco.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+  render ARCHIVO.png [--on FECHA] [--birth NACIMIENTO] [--size ANxAL] [--tilt %4]
          [--turn %5] [--trail-days N]
       Dibuja el cielo en FECHA fuera de pantalla en una imagen PNG.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
+  forecast NACIMIENTO [--from FECHA] [--days N] [--json | --csv]
+           [--chart ARCHIVO.png [--size ANxAL]]
       Suerte, amor y dinero para cada uno de N días (1-%6, %7 por omisión)
       desde FECHA, con los mejores días marcados; --chart los dibuja en
       una imagen PNG.
@@ -819,6 +762,146 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
             <numerusform>la línea %1 supera %n bytes; ninguna fecha de nacimiento es tan larga</numerusform>
         </translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>FECHA</translation>
+    </message>
+    <message>
+        <source>BIRTH</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>NACIMIENTO</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>FILE.png</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>ARCHIVO.png</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>ANxAL</translation>
+    </message>
+    <message>
+        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]</source>
+        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
+        <translation>horoscope NACIMIENTO... [--on FECHA] [--period P] [--explain] [--json]</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>BIRTH...</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>NACIMIENTO...</translation>
+    </message>
+    <message>
+        <source>Birth date:</source>
+        <translation>Nacimiento:</translation>
+    </message>
+    <message>
+        <source>Sky of:</source>
+        <translation>Cielo del:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Periodo:</translation>
+    </message>
+    <message>
+        <source>%1, 1 day from %2 to %3 (the mean of each rating)</source>
+        <translation>%1, 1 día del %2 al %3 (media de cada valoración)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n days from %2 to %3 (the mean of each rating)</source>
+        <translation>
+            <numerusform>%1, %n día del %2 al %3 (media de cada valoración)</numerusform>
+            <numerusform>%1, %n días del %2 al %3 (media de cada valoración)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign:</source>
+        <translation>Signo:</translation>
+    </message>
+    <message>
+        <source>Luck:</source>
+        <translation>Suerte:</translation>
+    </message>
+    <message>
+        <source>Love:</source>
+        <translation>Amor:</translation>
+    </message>
+    <message>
+        <source>Money:</source>
+        <translation>Dinero:</translation>
+    </message>
+    <message>
+        <source>TILT</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>INCLINACIÓN</translation>
+    </message>
+    <message>
+        <source>TURN</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>GIRO</translation>
+    </message>
+</context>
+<context>
+    <name>Constellations</name>
+    <message>
+        <source>Aquarius</source>
+        <translation>Acuario</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Piscis</translation>
+    </message>
+    <message>
+        <source>Aries</source>
+        <translation>Aries</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Tauro</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Géminis</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Cáncer</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Leo</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Virgo</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Escorpio</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Sagitario</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Capricornio</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -920,6 +1003,44 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
 </context>
 <context>
+    <name>HumanText</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>quotation marks around a value the user gave</comment>
+        <translation>«%1»</translation>
+    </message>
+</context>
+<context>
+    <name>LocaleDates</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>a weekday (%1) and a date (%2) inside a sentence</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateLibrary</name>
+    <message>
+        <source>orvessa: cannot load part of the program: %1</source>
+        <translation>orvessa: no se puede cargar una parte del programa: %1</translation>
+    </message>
+    <message>
+        <source>orvessa: %1 is not part of this program: %2</source>
+        <translation>orvessa: %1 no forma parte de este programa: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>orvessa: no display for the window (neither WAYLAND_DISPLAY nor DISPLAY is set); the command line works without one: orvessa --help</source>
+        <translation>orvessa: no hay pantalla para la ventana (no está definida ni WAYLAND_DISPLAY ni DISPLAY); la línea de órdenes funciona sin ella: orvessa --help</translation>
+    </message>
+    <message>
+        <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
+        <translation>orvessa: no se puede abrir la pantalla %1 para la ventana; la línea de órdenes funciona sin ella: orvessa --help</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>[options]</source>
@@ -1013,28 +1134,51 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
         <translation>nacimiento</translation>
     </message>
     <message>
-        <source>, shown as %d</source>
-        <translation>, se muestra %d</translation>
-    </message>
-    <message>
-        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
-        <translation>%s: a %.1f grados del centro de la constelación %s; el aspecto %s (%d grados) decide el factor, %+.2f</translation>
-    </message>
-    <message>
-        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
-        <translation>; latitud %.1f grados frente a %.1f del centro, razón %+.2f</translation>
-    </message>
-    <message>
-        <source>; term %s%d.</source>
-        <translation>; término %s%d.</translation>
-    </message>
-    <message>
         <source>
 Seen from the Sun (the Sun itself counts as longitude 0):
 </source>
         <translation>
 Visto desde el Sol (el propio Sol cuenta como longitud 0):
 </translation>
+    </message>
+    <message>
+        <source>%1, shown as %2</source>
+        <translation>%1, se muestra %2</translation>
+    </message>
+    <message>
+        <source>%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) decides its factor, %6; term %7.</source>
+        <translation>%1: a %2 grados del centro de la constelación %3; el aspecto %4 (%5 grados) decide el factor, %6; término %7.</translation>
+    </message>
+    <message>
+        <source>%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) decides its factor, %6; latitude %7 degrees against the centre&apos;s %8, ratio %9; term %10.</source>
+        <translation>%1: a %2 grados del centro de la constelación %3; el aspecto %4 (%5 grados) decide el factor, %6; latitud %7 grados frente a %8 del centro, razón %9; término %10.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RatingPeriod</name>
+    <message>
+        <source>today</source>
+        <comment>the period of the text report</comment>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <comment>the period of the text report</comment>
+        <translation>mañana</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <comment>the period of the text report</comment>
+        <translation>semana</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>the period of the text report</comment>
+        <translation>mes</translation>
     </message>
 </context>
 <context>

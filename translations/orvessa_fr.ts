@@ -27,23 +27,11 @@
     </message>
     <message>
         <source>Todays date: %1</source>
-        <translation>Aujourd’hui : %1</translation>
+        <translation>Aujourd’hui&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>CForecastChart</name>
-    <message>
-        <source>Luck</source>
-        <translation>Chance</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amour</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Argent</translation>
-    </message>
     <message>
         <source>%1 (today)</source>
         <translation>%1 (aujourd’hui)</translation>
@@ -58,7 +46,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>, </source>
@@ -66,7 +54,7 @@
     </message>
     <message>
         <source>%1, born %2</source>
-        <translation>%1, naissance le %2</translation>
+        <translation>%1, date de naissance&#xa0;: %2</translation>
     </message>
     <message>
         <source>best day</source>
@@ -86,8 +74,8 @@
     <message numerus="yes">
         <source>Luck, Love and Money for %n days; the arrow keys move from day to day.</source>
         <translation>
-            <numerusform>Chance, amour et argent sur %n jour ; les flèches passent d’un jour à l’autre.</numerusform>
-            <numerusform>Chance, amour et argent sur %n jours ; les flèches passent d’un jour à l’autre.</numerusform>
+            <numerusform>Chance, amour et argent sur %n jour&#xa0;; les flèches passent d’un jour à l’autre.</numerusform>
+            <numerusform>Chance, amour et argent sur %n jours&#xa0;; les flèches passent d’un jour à l’autre.</numerusform>
         </translation>
     </message>
 </context>
@@ -95,7 +83,7 @@
     <name>CForecastView</name>
     <message>
         <source>There is no chart to take: the birth date is not valid.</source>
-        <translation>Aucun graphique à enregistrer ni à copier : la date de naissance n’est pas valide.</translation>
+        <translation>Aucun graphique à enregistrer ni à copier&#xa0;: la date de naissance n’est pas valide.</translation>
     </message>
     <message>
         <source>Forecast</source>
@@ -128,8 +116,8 @@
     <message>
         <source>No forecast: the birth date in the fields is not valid.
 Correct it and press Submit.</source>
-        <translation>Pas de prévisions : la date de naissance saisie n’est pas valide.
-Corrigez-la puis cliquez sur « Valider ».</translation>
+        <translation>Pas de prévisions&#xa0;: la date de naissance saisie n’est pas valide.
+Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
     </message>
     <message>
         <source>forecast chart</source>
@@ -147,20 +135,20 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
         <translation>Ciel</translation>
     </message>
     <message>
-        <source>no day yet</source>
-        <translation>aucun jour pour l’instant</translation>
-    </message>
-    <message>
         <source>The sky of %1, facing %2.</source>
-        <translation>Ciel : %1, tourné vers %2.</translation>
+        <translation>Le ciel du %1, tourné vers %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
-        <translation>Les flèches gauche et droite ou un glissement latéral le font tourner, les flèches haut et bas ou un glissement vertical l’inclinent ; un double-clic le ramène au signe choisi ; %1 copie l’image.</translation>
+        <translation>Les flèches gauche et droite ou un glissement latéral le font tourner, les flèches haut et bas ou un glissement vertical l’inclinent&#xa0;; un double-clic le ramène au signe choisi&#xa0;; %1 copie l’image.</translation>
     </message>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
-        <translation>Impossible d’afficher le ciel en 3D : OpenGL n’est pas disponible sur cet écran.</translation>
+        <translation>Impossible d’afficher le ciel en 3D&#xa0;: OpenGL n’est pas disponible sur cet écran.</translation>
+    </message>
+    <message>
+        <source>The sky of no day yet, facing %1.</source>
+        <translation>Le ciel, encore sans jour, tourné vers %1.</translation>
     </message>
 </context>
 <context>
@@ -171,7 +159,7 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>Show the sky of &amp;day:</source>
-        <translation>Afficher le ciel du &amp;jour :</translation>
+        <translation>Afficher le ciel du &amp;jour&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -182,7 +170,7 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>Orvessa ne peut pas conserver ses réglages dans %1, qui n’est pas un fichier ordinaire : la fenêtre s’ouvre avec les valeurs par défaut et rien n’y est enregistré.</translation>
+        <translation>Orvessa ne peut pas conserver ses réglages dans %1, qui n’est pas un fichier ordinaire&#xa0;: la fenêtre s’ouvre avec les valeurs par défaut et rien n’y est enregistré.</translation>
     </message>
 </context>
 <context>
@@ -253,15 +241,15 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>Degrees, from %1 to %2, turning the sky about the ecliptic&apos;s pole.</source>
-        <translation>Degrés, de %1 à %2 ; fait tourner le ciel autour du pôle de l’écliptique.</translation>
+        <translation>Degrés, de %1 à %2&#xa0;; fait tourner le ciel autour du pôle de l’écliptique.</translation>
     </message>
     <message>
         <source>Trace date: none yet</source>
-        <translation>Date du ciel : aucune pour l’instant</translation>
+        <translation>Date du ciel&#xa0;: aucune pour l’instant</translation>
     </message>
     <message>
         <source>Trace date: %1</source>
-        <translation>Date du ciel : %1</translation>
+        <translation>Date du ciel&#xa0;: %1</translation>
     </message>
     <message>
         <source>Trace date</source>
@@ -273,7 +261,7 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
-        <translation>Légende : Soleil orange, Mercure lavande, Vénus vert, Terre cyan, Mars rouge, Jupiter bleu</translation>
+        <translation>Légende&#xa0;: Soleil orange, Mercure lavande, Vénus vert, Terre cyan, Mars rouge, Jupiter bleu</translation>
     </message>
 </context>
 <context>
@@ -284,32 +272,15 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>%1: %2 of %3</source>
-        <translation>%1 : %2 sur %3</translation>
+        <translation>%1&#xa0;: %2 sur %3</translation>
     </message>
 </context>
 <context>
     <name>CReadingDlg</name>
     <message>
-        <source>the sky of %1</source>
-        <translation>le ciel du %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>the %n days from %1 to %2</source>
-        <translation>
-            <numerusform>le %n jour du %1 au %2</numerusform>
-            <numerusform>les %n jours du %1 au %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>Naissance : %1 (%2) ; notes pour %3 : chance %4, amour %5, argent %6.
-</translation>
-    </message>
-    <message>
         <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
 </source>
-        <translation>Chaque barre montre la moyenne des notes des jours ; voici comment celle du premier jour a été obtenue.
+        <translation>Chaque barre montre la moyenne des notes des jours&#xa0;; voici comment celle du premier jour a été obtenue.
 </translation>
     </message>
     <message>
@@ -317,22 +288,42 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
 On %1:
 </source>
         <translation>
-Le %1 :
-</translation>
-    </message>
-    <message>
-        <source>The mean of %1.
-</source>
-        <translation>La moyenne sur %1.
+Le %1&#xa0;:
 </translation>
     </message>
     <message>
         <source>On %1: %2</source>
-        <translation>Le %1 : %2</translation>
+        <translation>Le %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Reading</source>
         <translation>Interprétation</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Date de naissance&#xa0;: %1 (%2), notée pour le ciel du %3&#xa0;: chance %4, amour %5, argent %6.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>Date de naissance&#xa0;: %1 (%2), notée sur %n jour, du %3 au %4&#xa0;: chance %5, amour %6, argent %7.
+</numerusform>
+            <numerusform>Date de naissance&#xa0;: %1 (%2), notée sur les %n jours du %3 au %4&#xa0;: chance %5, amour %6, argent %7.
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The mean of the %n days from %1 to %2.
+</source>
+        <translation>
+            <numerusform>La moyenne sur %n jour, du %1 au %2.
+</numerusform>
+            <numerusform>La moyenne sur les %n jours du %1 au %2.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -347,15 +338,15 @@ Le %1 :
     </message>
     <message>
         <source>cannot render: no picture drawing in this process</source>
-        <translation>rendu impossible : ce processus ne dessine pas d’images</translation>
+        <translation>rendu impossible&#xa0;: ce processus ne dessine pas d’images</translation>
     </message>
     <message>
         <source>Usage: orvessa [COMMAND [ARGS]]</source>
-        <translation>Utilisation : orvessa [COMMANDE [ARGUMENTS]]</translation>
+        <translation>Utilisation&#xa0;: orvessa [COMMANDE [ARGUMENTS]]</translation>
     </message>
     <message>
         <source>%1 (see &apos;orvessa --help&apos;)</source>
-        <translation>%1 (voir « orvessa --help »)</translation>
+        <translation>%1 (voir «&#xa0;orvessa --help&#xa0;»)</translation>
     </message>
     <message>
         <source>The sky of DATE (YYYY-MM-DD, %1); default today.</source>
@@ -367,23 +358,11 @@ Le %1 :
     </message>
     <message>
         <source>today&apos;s date lies outside the sky&apos;s %1; the sky of %2 is used</source>
-        <translation>la date du jour est hors du ciel (%1) ; le ciel du %2 est utilisé</translation>
+        <translation>la date du jour est hors du ciel (%1)&#xa0;; le ciel du %2 est utilisé</translation>
     </message>
     <message>
         <source>missing %1</source>
         <translation>%1 manquant</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Chance</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amour</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Argent</translation>
     </message>
     <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
@@ -393,7 +372,7 @@ Le %1 :
     </message>
     <message>
         <source>Print CSV: date,luck,love,money.</source>
-        <translation>Affiche du CSV : date,luck,love,money.</translation>
+        <translation>Affiche du CSV&#xa0;: date,luck,love,money.</translation>
     </message>
     <message>
         <source>Also draw the forecast as a chart into a PNG picture.</source>
@@ -401,11 +380,11 @@ Le %1 :
     </message>
     <message>
         <source>--from and --on name the same day: give one</source>
-        <translation>--from et --on désignent le même jour : n’en donnez qu’un</translation>
+        <translation>--from et --on désignent le même jour&#xa0;: n’en donnez qu’un</translation>
     </message>
     <message>
         <source>--size is the size of a chart: give --chart FILE.png too</source>
-        <translation>--size est la taille d’un graphique : donnez aussi --chart FICHIER.png</translation>
+        <translation>--size est la taille d’un graphique&#xa0;: donnez aussi --chart FICHIER.png</translation>
     </message>
     <message>
         <source>--json and --csv cannot be given together</source>
@@ -415,7 +394,7 @@ Le %1 :
         <source>Forecast for %1, born %2: 1 day from %3
 
 </source>
-        <translation>Prévisions pour %1 (naissance le %2) : 1 jour à partir du %3
+        <translation>Prévisions pour %1 (naissance&#xa0;: %2)&#xa0;: 1 jour à partir du %3
 
 </translation>
     </message>
@@ -424,10 +403,10 @@ Le %1 :
 
 </source>
         <translation>
-            <numerusform>Prévisions pour %1 (naissance le %2) : %n jour à partir du %3
+            <numerusform>Prévisions pour %1 (naissance&#xa0;: %2)&#xa0;: %n jour à partir du %3
 
 </numerusform>
-            <numerusform>Prévisions pour %1 (naissance le %2) : %n jours à partir du %3
+            <numerusform>Prévisions pour %1 (naissance&#xa0;: %2)&#xa0;: %n jours à partir du %3
 
 </numerusform>
         </translation>
@@ -450,11 +429,11 @@ Le %1 :
     </message>
     <message>
         <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation>impossible de dessiner le graphique : ce processus ne dessine pas d’images</translation>
+        <translation>impossible de dessiner le graphique&#xa0;: ce processus ne dessine pas d’images</translation>
     </message>
     <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
-        <translation>--period doit être today, tomorrow, week ou month (reçu : %1)</translation>
+        <translation>--period doit être today, tomorrow, week ou month (reçu&#xa0;: %1)</translation>
     </message>
     <message>
         <source>--period %1 from %2 reaches past %3</source>
@@ -477,7 +456,7 @@ Le %1 :
     </message>
     <message>
         <source>today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the end of its month); each rating is the mean of the days&apos; ratings. A period that reaches past %1 is refused.</source>
-        <translation>today (par défaut), tomorrow, week (les sept jours à partir de la DATE) ou month (de la DATE à la fin de son mois) ; chaque note est la moyenne des notes des jours. Une période qui dépasse le %1 est refusée.</translation>
+        <translation>today (par défaut), tomorrow, week (les sept jours à partir de la DATE) ou month (de la DATE à la fin de son mois)&#xa0;; chaque note est la moyenne des notes des jours. Une période qui dépasse le %1 est refusée.</translation>
     </message>
     <message>
         <source>Each rating term by term, and how far each body stands from the sign&apos;s centre and which aspect decided its term. One day only.</source>
@@ -485,7 +464,7 @@ Le %1 :
     </message>
     <message>
         <source>Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard input, one per line.</source>
-        <translation>Date de naissance, AAAA-MM-JJ (%1) ; on peut en donner plusieurs, et - les lit sur l’entrée standard, une par ligne.</translation>
+        <translation>Date de naissance, AAAA-MM-JJ (%1)&#xa0;; on peut en donner plusieurs, et - les lit sur l’entrée standard, une par ligne.</translation>
     </message>
     <message>
         <source>--explain with several birth dates needs --json (one object a line)</source>
@@ -493,7 +472,7 @@ Le %1 :
     </message>
     <message>
         <source>argument %1: </source>
-        <translation>argument %1 : </translation>
+        <translation>argument %1&#xa0;: </translation>
     </message>
     <message>
         <source>%1 %2 Luck %3 Love %4 Money %5
@@ -502,52 +481,16 @@ Le %1 :
 </translation>
     </message>
     <message>
-        <source>Birth date: %1
-Sky of:     %2
-</source>
-        <translation>Naissance : %1
-Ciel du :   %2
-</translation>
-    </message>
-    <message>
-        <source>Period:     %1, 1 day from %2 to %3 (the mean of each rating)
-</source>
-        <translation>Période :   %1, 1 jour du %2 au %3 (moyenne de chaque note)
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Period:     %1, %n days from %2 to %3 (the mean of each rating)
-</source>
-        <translation>
-            <numerusform>Période :   %1, %n jour du %2 au %3 (moyenne de chaque note)
-</numerusform>
-            <numerusform>Période :   %1, %n jours du %2 au %3 (moyenne de chaque note)
-</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sign:       %1
-Luck:       %2
-Love:       %3
-Money:      %4
-</source>
-        <translation>Signe :     %1
-Chance :    %2
-Amour :     %3
-Argent :    %4
-</translation>
-    </message>
-    <message>
         <source>
 Why, on %1:
 </source>
         <translation>
-Pourquoi, le %1 :
+Pourquoi, le %1&#xa0;:
 </translation>
     </message>
     <message>
         <source>cannot draw the chart: no fonts without a GUI application</source>
-        <translation>impossible de dessiner le graphique : pas de polices sans application graphique</translation>
+        <translation>impossible de dessiner le graphique&#xa0;: pas de polices sans application graphique</translation>
     </message>
     <message>
         <source>Draws the sky of DATE off-screen into a PNG picture.</source>
@@ -559,7 +502,7 @@ Pourquoi, le %1 :
     </message>
     <message>
         <source>cannot draw off-screen: %1</source>
-        <translation>impossible de dessiner hors écran : %1</translation>
+        <translation>impossible de dessiner hors écran&#xa0;: %1</translation>
     </message>
     <message>
         <source>Sky of %1 (day number %2)
@@ -599,7 +542,7 @@ Longitude and latitude: degrees, as seen from the Earth.
 
 </source>
         <translation>
-Longitude et latitude : degrés, vues depuis la Terre.
+Longitude et latitude&#xa0;: degrés, vues depuis la Terre.
 
 </translation>
     </message>
@@ -676,28 +619,28 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
         <translation>Orvessa donne un horoscope personnel à côté d’une vue 3D animée du ciel.
 Sans argument, la fenêtre s’ouvre.
 
-Commandes :
+Commandes&#xa0;:
   %1
       Le signe du zodiaque de chaque NAISSANCE (BIRTH) et les notes chance,
-      amour et argent (0-100) pour le ciel à la DATE, comme « Valider » ;
+      amour et argent (0-100) pour le ciel à la DATE, comme «&#xa0;Valider&#xa0;»&#xa0;;
       --period note demain, une semaine ou le reste du mois, et
-      --explain détaille chaque note terme à terme. BIRTH - lit les
+      --explain détaille chaque note terme à terme. NAISSANCE - lit les
       dates de naissance sur l’entrée standard, une par ligne.
   sky [--on DATE] [--json]
       La Terre, le Soleil et quatre planètes à la DATE, et les douze
       constellations du zodiaque.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+  render FICHIER.png [--on DATE] [--birth NAISSANCE] [--size LxH] [--tilt %4]
          [--turn %5] [--trail-days N]
       Dessine le ciel à la DATE hors écran dans une image PNG.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
+  forecast NAISSANCE [--from DATE] [--days N] [--json | --csv]
+           [--chart FICHIER.png [--size LxH]]
       Chance, amour et argent pour chacun des N jours (1-%6, %7 par défaut)
-      à partir de la DATE, meilleurs jours marqués ; --chart les dessine
+      à partir de la DATE, meilleurs jours marqués&#xa0;; --chart les dessine
       dans une image PNG.
 
 BIRTH s’écrit AAAA-MM-JJ avec %2.
-DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
-« orvessa COMMANDE --help » affiche les options d’une commande.
+DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
+«&#xa0;orvessa COMMANDE --help&#xa0;» affiche les options d’une commande.
 </translation>
     </message>
     <message>
@@ -710,7 +653,7 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
-        <translation>Nombre de jours, de 1 à %1 (%2 par défaut) ; le dernier ne doit pas dépasser le %3.</translation>
+        <translation>Nombre de jours, de 1 à %1 (%2 par défaut)&#xa0;; le dernier ne doit pas dépasser le %3.</translation>
     </message>
     <message>
         <source>The chart&apos;s size in pixels (default %1x%2).</source>
@@ -746,35 +689,35 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>%1 must be a date YYYY-MM-DD with %2 (got %3)</source>
-        <translation>%1 doit être une date AAAA-MM-JJ avec %2 (reçu : %3)</translation>
+        <translation>%1 doit être une date AAAA-MM-JJ avec %2 (reçu&#xa0;: %3)</translation>
     </message>
     <message>
         <source>%1 must be a date YYYY-MM-DD from %2 to %3 (got %4)</source>
-        <translation>%1 doit être une date AAAA-MM-JJ du %2 au %3 (reçu : %4)</translation>
+        <translation>%1 doit être une date AAAA-MM-JJ du %2 au %3 (reçu&#xa0;: %4)</translation>
     </message>
     <message>
         <source>%1 day must be %2 to %3 (got %4)</source>
-        <translation>%1 : le jour doit être compris entre %2 et %3 (reçu : %4)</translation>
+        <translation>%1&#xa0;: le jour doit être compris entre %2 et %3 (reçu&#xa0;: %4)</translation>
     </message>
     <message>
         <source>%1 month must be %2 to %3 (got %4)</source>
-        <translation>%1 : le mois doit être compris entre %2 et %3 (reçu : %4)</translation>
+        <translation>%1&#xa0;: le mois doit être compris entre %2 et %3 (reçu&#xa0;: %4)</translation>
     </message>
     <message>
         <source>%1 year must be %2 to %3 (got %4)</source>
-        <translation>%1 : l’année doit être comprise entre %2 et %3 (reçu : %4)</translation>
+        <translation>%1&#xa0;: l’année doit être comprise entre %2 et %3 (reçu&#xa0;: %4)</translation>
     </message>
     <message>
         <source>%1 must be a whole number from %2 to %3 (got %4)</source>
-        <translation>%1 doit être un nombre entier de %2 à %3 (reçu : %4)</translation>
+        <translation>%1 doit être un nombre entier de %2 à %3 (reçu&#xa0;: %4)</translation>
     </message>
     <message>
         <source>%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)</source>
-        <translation>%1 doit être LARGEURxHAUTEUR, chacune de 1 à %2 pixels (reçu : %3)</translation>
+        <translation>%1 doit être LARGEURxHAUTEUR, chacune de 1 à %2 pixels (reçu&#xa0;: %3)</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation>impossible d’écrire sur la sortie standard : %1</translation>
+        <translation>impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
@@ -782,31 +725,31 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4)</source>
-        <translation>--days doit être un nombre entier de 1 à %1 à partir du %2, pour que le dernier jour ne dépasse pas le %3 (reçu : %4)</translation>
+        <translation>--days doit être un nombre entier de 1 à %1 à partir du %2, pour que le dernier jour ne dépasse pas le %3 (reçu&#xa0;: %4)</translation>
     </message>
     <message>
         <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4, the default)</source>
-        <translation>--days doit être un nombre entier de 1 à %1 à partir du %2, pour que le dernier jour ne dépasse pas le %3 (reçu : %4, la valeur par défaut)</translation>
+        <translation>--days doit être un nombre entier de 1 à %1 à partir du %2, pour que le dernier jour ne dépasse pas le %3 (reçu&#xa0;: %4, la valeur par défaut)</translation>
     </message>
     <message>
         <source>--chart is empty: give the name of the picture to write</source>
-        <translation>--chart est vide : donnez le nom de l’image à écrire</translation>
+        <translation>--chart est vide&#xa0;: donnez le nom de l’image à écrire</translation>
     </message>
     <message>
         <source>line %1: </source>
-        <translation>ligne %1 : </translation>
+        <translation>ligne %1&#xa0;: </translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>
-        <translation>impossible de lire l’entrée standard : %1</translation>
+        <translation>impossible de lire l’entrée standard&#xa0;: %1</translation>
     </message>
     <message>
         <source>cannot write the chart to %1: %2</source>
-        <translation>impossible d’écrire le graphique dans %1 : %2</translation>
+        <translation>impossible d’écrire le graphique dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>FILE.png is empty: give the name of the picture to write</source>
-        <translation>FILE.png est vide : donnez le nom de l’image à écrire</translation>
+        <translation>FILE.png est vide&#xa0;: donnez le nom de l’image à écrire</translation>
     </message>
     <message>
         <source>cannot write the picture to %1</source>
@@ -815,9 +758,149 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
         <translation>
-            <numerusform>la ligne %1 dépasse %n octet : ce n’est pas une date de naissance</numerusform>
-            <numerusform>la ligne %1 dépasse %n octets : ce n’est pas une date de naissance</numerusform>
+            <numerusform>la ligne %1 dépasse %n octet&#xa0;: ce n’est pas une date de naissance</numerusform>
+            <numerusform>la ligne %1 dépasse %n octets&#xa0;: ce n’est pas une date de naissance</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>DATE</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>DATE</translation>
+    </message>
+    <message>
+        <source>BIRTH</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>NAISSANCE</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>FILE.png</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>FICHIER.png</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>LxH</translation>
+    </message>
+    <message>
+        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]</source>
+        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
+        <translation>horoscope NAISSANCE... [--on DATE] [--period P] [--explain] [--json]</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>BIRTH...</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>NAISSANCE...</translation>
+    </message>
+    <message>
+        <source>Birth date:</source>
+        <translation>Naissance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sky of:</source>
+        <translation>Ciel du&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Période&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1, 1 day from %2 to %3 (the mean of each rating)</source>
+        <translation>%1, 1 jour du %2 au %3 (moyenne de chaque note)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n days from %2 to %3 (the mean of each rating)</source>
+        <translation>
+            <numerusform>%1, %n jour du %2 au %3 (moyenne de chaque note)</numerusform>
+            <numerusform>%1, %n jours du %2 au %3 (moyenne de chaque note)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign:</source>
+        <translation>Signe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Luck:</source>
+        <translation>Chance&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Love:</source>
+        <translation>Amour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Money:</source>
+        <translation>Argent&#xa0;:</translation>
+    </message>
+    <message>
+        <source>TILT</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>INCLINAISON</translation>
+    </message>
+    <message>
+        <source>TURN</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>ROTATION</translation>
+    </message>
+</context>
+<context>
+    <name>Constellations</name>
+    <message>
+        <source>Aquarius</source>
+        <translation>Verseau</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Poissons</translation>
+    </message>
+    <message>
+        <source>Aries</source>
+        <translation>Bélier</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Taureau</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Gémeaux</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Cancer</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Lion</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Vierge</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Scorpion</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Sagittaire</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Capricorne</translation>
     </message>
 </context>
 <context>
@@ -852,7 +935,7 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>Birth Date:</source>
-        <translation>Naissance :</translation>
+        <translation>Naissance&#xa0;:</translation>
     </message>
     <message>
         <source>Horoscope</source>
@@ -864,7 +947,7 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>Trace Date:</source>
-        <translation>Date du ciel :</translation>
+        <translation>Date du ciel&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -917,6 +1000,44 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     <message>
         <source>&amp;Submit</source>
         <translation>&amp;Valider</translation>
+    </message>
+</context>
+<context>
+    <name>HumanText</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>quotation marks around a value the user gave</comment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>LocaleDates</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>a weekday (%1) and a date (%2) inside a sentence</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateLibrary</name>
+    <message>
+        <source>orvessa: cannot load part of the program: %1</source>
+        <translation>orvessa: impossible de charger une partie du programme&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>orvessa: %1 is not part of this program: %2</source>
+        <translation>orvessa: %1 ne fait pas partie de ce programme&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>orvessa: no display for the window (neither WAYLAND_DISPLAY nor DISPLAY is set); the command line works without one: orvessa --help</source>
+        <translation>orvessa: aucun écran pour la fenêtre (ni WAYLAND_DISPLAY ni DISPLAY n’est défini)&#xa0;; la ligne de commande fonctionne sans écran&#xa0;: orvessa --help</translation>
+    </message>
+    <message>
+        <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
+        <translation>orvessa: impossible d’ouvrir l’écran %1 pour la fenêtre&#xa0;; la ligne de commande fonctionne sans écran&#xa0;: orvessa --help</translation>
     </message>
 </context>
 <context>
@@ -1013,28 +1134,51 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
         <translation>naissance</translation>
     </message>
     <message>
-        <source>, shown as %d</source>
-        <translation>, affiché %d</translation>
-    </message>
-    <message>
-        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
-        <translation>%s : à %.1f degrés du centre de la constellation %s ; l’aspect %s (%d degrés) fixe le facteur, %+.2f</translation>
-    </message>
-    <message>
-        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
-        <translation> ; latitude %.1f degrés contre %.1f au centre, rapport %+.2f</translation>
-    </message>
-    <message>
-        <source>; term %s%d.</source>
-        <translation> ; terme %s%d.</translation>
-    </message>
-    <message>
         <source>
 Seen from the Sun (the Sun itself counts as longitude 0):
 </source>
         <translation>
-Vu depuis le Soleil (le Soleil lui-même compte comme longitude 0) :
+Vu depuis le Soleil (le Soleil lui-même compte comme longitude 0)&#xa0;:
 </translation>
+    </message>
+    <message>
+        <source>%1, shown as %2</source>
+        <translation>%1, affiché %2</translation>
+    </message>
+    <message>
+        <source>%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) decides its factor, %6; term %7.</source>
+        <translation>%1&#xa0;: à %2° du centre de la constellation %3&#xa0;; l’aspect %4 (%5°) fixe le facteur, %6&#xa0;; terme %7.</translation>
+    </message>
+    <message>
+        <source>%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) decides its factor, %6; latitude %7 degrees against the centre&apos;s %8, ratio %9; term %10.</source>
+        <translation>%1&#xa0;: à %2° du centre de la constellation %3&#xa0;; l’aspect %4 (%5°) fixe le facteur, %6&#xa0;; latitude %7° contre %8° au centre, rapport %9&#xa0;; terme %10.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RatingPeriod</name>
+    <message>
+        <source>today</source>
+        <comment>the period of the text report</comment>
+        <translation>aujourd’hui</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <comment>the period of the text report</comment>
+        <translation>demain</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <comment>the period of the text report</comment>
+        <translation>semaine</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>the period of the text report</comment>
+        <translation>mois</translation>
     </message>
 </context>
 <context>
@@ -1068,7 +1212,7 @@ Vu depuis le Soleil (le Soleil lui-même compte comme longitude 0) :
     <name>SkyPictureExport</name>
     <message>
         <source>There is no sky picture to take: the 3-D view is not shown.</source>
-        <translation>Aucune image du ciel à enregistrer ni à copier : la vue 3D n’est pas affichée.</translation>
+        <translation>Aucune image du ciel à enregistrer ni à copier&#xa0;: la vue 3D n’est pas affichée.</translation>
     </message>
     <message>
         <source>sky picture</source>
@@ -1080,7 +1224,7 @@ Vu depuis le Soleil (le Soleil lui-même compte comme longitude 0) :
     </message>
     <message>
         <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>Impossible d’enregistrer %1 dans « %2 » : %3.</translation>
+        <translation>Impossible d’enregistrer %1 dans «&#xa0;%2&#xa0;»&#xa0;: %3.</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>

@@ -33,18 +33,6 @@
 <context>
     <name>CForecastChart</name>
     <message>
-        <source>Luck</source>
-        <translation>Fortuna</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amore</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Denaro</translation>
-    </message>
-    <message>
         <source>%1 (today)</source>
         <translation>%1 (oggi)</translation>
     </message>
@@ -147,12 +135,8 @@ Correggila e premi «Calcola».</translation>
         <translation>Cielo</translation>
     </message>
     <message>
-        <source>no day yet</source>
-        <translation>ancora nessun giorno</translation>
-    </message>
-    <message>
         <source>The sky of %1, facing %2.</source>
-        <translation>Cielo: %1, rivolto verso %2.</translation>
+        <translation>Il cielo di %1, rivolto verso %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
@@ -161,6 +145,10 @@ Correggila e premi «Calcola».</translation>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
         <translation>Impossibile mostrare il cielo in 3D: OpenGL non è disponibile su questo schermo.</translation>
+    </message>
+    <message>
+        <source>The sky of no day yet, facing %1.</source>
+        <translation>Il cielo, ancora senza giorno, rivolto verso %1.</translation>
     </message>
 </context>
 <context>
@@ -290,23 +278,6 @@ Correggila e premi «Calcola».</translation>
 <context>
     <name>CReadingDlg</name>
     <message>
-        <source>the sky of %1</source>
-        <translation>il cielo del %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>the %n days from %1 to %2</source>
-        <translation>
-            <numerusform>%n giorno, dal %1 al %2</numerusform>
-            <numerusform>%n giorni, dal %1 al %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>Nascita: %1 (%2); punteggi per %3: fortuna %4, amore %5, denaro %6.
-</translation>
-    </message>
-    <message>
         <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
 </source>
         <translation>Ogni barra mostra la media dei punteggi dei giorni; ecco come si è ottenuto quello del primo giorno.
@@ -321,18 +292,38 @@ Il %1:
 </translation>
     </message>
     <message>
-        <source>The mean of %1.
-</source>
-        <translation>La media su %1.
-</translation>
-    </message>
-    <message>
         <source>On %1: %2</source>
         <translation>Il %1: %2</translation>
     </message>
     <message>
         <source>Reading</source>
         <translation>Interpretazione</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Data di nascita: %1 (%2); punteggi per il cielo del %3: fortuna %4, amore %5, denaro %6.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>Data di nascita: %1 (%2); media di %n giorno, dal %3 al %4: fortuna %5, amore %6, denaro %7.
+</numerusform>
+            <numerusform>Data di nascita: %1 (%2); media dei %n giorni dal %3 al %4: fortuna %5, amore %6, denaro %7.
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The mean of the %n days from %1 to %2.
+</source>
+        <translation>
+            <numerusform>La media di %n giorno, dal %1 al %2.
+</numerusform>
+            <numerusform>La media dei %n giorni dal %1 al %2.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -372,18 +363,6 @@ Il %1:
     <message>
         <source>missing %1</source>
         <translation>manca %1</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Fortuna</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amore</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Denaro</translation>
     </message>
     <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
@@ -499,42 +478,6 @@ Il %1:
         <source>%1 %2 Luck %3 Love %4 Money %5
 </source>
         <translation>%1 %2 Fortuna %3 Amore %4 Denaro %5
-</translation>
-    </message>
-    <message>
-        <source>Birth date: %1
-Sky of:     %2
-</source>
-        <translation>Nascita:      %1
-Cielo del:    %2
-</translation>
-    </message>
-    <message>
-        <source>Period:     %1, 1 day from %2 to %3 (the mean of each rating)
-</source>
-        <translation>Periodo:      %1, 1 giorno dal %2 al %3 (media di ogni punteggio)
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Period:     %1, %n days from %2 to %3 (the mean of each rating)
-</source>
-        <translation>
-            <numerusform>Periodo:      %1, %n giorno dal %2 al %3 (media di ogni punteggio)
-</numerusform>
-            <numerusform>Periodo:      %1, %n giorni dal %2 al %3 (media di ogni punteggio)
-</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sign:       %1
-Luck:       %2
-Love:       %3
-Money:      %4
-</source>
-        <translation>Segno:        %1
-Fortuna:      %2
-Amore:        %3
-Denaro:       %4
 </translation>
     </message>
     <message>
@@ -681,16 +624,16 @@ Comandi:
       Il segno zodiacale di ogni NASCITA (BIRTH) e i punteggi di fortuna,
       amore e denaro (0-100) per il cielo alla DATA, come «Calcola»;
       --period valuta domani, una settimana o il resto del mese, e
-      --explain mostra ogni punteggio termine per termine. BIRTH - legge
+      --explain mostra ogni punteggio termine per termine. NASCITA - legge
       le date di nascita dall’input standard, una per riga.
-  sky [--on DATE] [--json]
+  sky [--on DATA] [--json]
       La Terra, il Sole e quattro pianeti alla DATA, e le dodici
       costellazioni dello zodiaco.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+  render FILE.png [--on DATA] [--birth NASCITA] [--size LxA] [--tilt %4]
          [--turn %5] [--trail-days N]
       Disegna il cielo alla DATA fuori schermo in un’immagine PNG.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
+  forecast NASCITA [--from DATA] [--days N] [--json | --csv]
+           [--chart FILE.png [--size LxA]]
       Fortuna, amore e denaro per ciascuno di N giorni (1-%6, predefinito
       %7) dalla DATA, con i giorni migliori segnati; --chart li disegna in
       un’immagine PNG.
@@ -819,6 +762,146 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
             <numerusform>la riga %1 supera %n byte; nessuna data di nascita è così lunga</numerusform>
         </translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>DATA</translation>
+    </message>
+    <message>
+        <source>BIRTH</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>NASCITA</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>FILE.png</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>FILE.png</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>LxA</translation>
+    </message>
+    <message>
+        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]</source>
+        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
+        <translation>horoscope NASCITA... [--on DATA] [--period P] [--explain] [--json]</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>BIRTH...</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>NASCITA...</translation>
+    </message>
+    <message>
+        <source>Birth date:</source>
+        <translation>Nascita:</translation>
+    </message>
+    <message>
+        <source>Sky of:</source>
+        <translation>Cielo del:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Periodo:</translation>
+    </message>
+    <message>
+        <source>%1, 1 day from %2 to %3 (the mean of each rating)</source>
+        <translation>%1, 1 giorno dal %2 al %3 (media di ogni punteggio)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n days from %2 to %3 (the mean of each rating)</source>
+        <translation>
+            <numerusform>%1, %n giorno dal %2 al %3 (media di ogni punteggio)</numerusform>
+            <numerusform>%1, %n giorni dal %2 al %3 (media di ogni punteggio)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign:</source>
+        <translation>Segno:</translation>
+    </message>
+    <message>
+        <source>Luck:</source>
+        <translation>Fortuna:</translation>
+    </message>
+    <message>
+        <source>Love:</source>
+        <translation>Amore:</translation>
+    </message>
+    <message>
+        <source>Money:</source>
+        <translation>Denaro:</translation>
+    </message>
+    <message>
+        <source>TILT</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>INCLINAZIONE</translation>
+    </message>
+    <message>
+        <source>TURN</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>ROTAZIONE</translation>
+    </message>
+</context>
+<context>
+    <name>Constellations</name>
+    <message>
+        <source>Aquarius</source>
+        <translation>Acquario</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Pesci</translation>
+    </message>
+    <message>
+        <source>Aries</source>
+        <translation>Ariete</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Toro</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Gemelli</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Cancro</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Leone</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Vergine</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Bilancia</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Scorpione</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Sagittario</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Capricorno</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -920,6 +1003,44 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
     </message>
 </context>
 <context>
+    <name>HumanText</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>quotation marks around a value the user gave</comment>
+        <translation>«%1»</translation>
+    </message>
+</context>
+<context>
+    <name>LocaleDates</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>a weekday (%1) and a date (%2) inside a sentence</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateLibrary</name>
+    <message>
+        <source>orvessa: cannot load part of the program: %1</source>
+        <translation>orvessa: impossibile caricare una parte del programma: %1</translation>
+    </message>
+    <message>
+        <source>orvessa: %1 is not part of this program: %2</source>
+        <translation>orvessa: %1 non fa parte di questo programma: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>orvessa: no display for the window (neither WAYLAND_DISPLAY nor DISPLAY is set); the command line works without one: orvessa --help</source>
+        <translation>orvessa: nessuno schermo per la finestra (non è impostata né WAYLAND_DISPLAY né DISPLAY); la riga di comando funziona anche senza: orvessa --help</translation>
+    </message>
+    <message>
+        <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
+        <translation>orvessa: impossibile aprire lo schermo %1 per la finestra; la riga di comando funziona anche senza: orvessa --help</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>[options]</source>
@@ -1013,28 +1134,51 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
         <translation>nascita</translation>
     </message>
     <message>
-        <source>, shown as %d</source>
-        <translation>, mostrato come %d</translation>
-    </message>
-    <message>
-        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
-        <translation>%s: a %.1f gradi dal centro della costellazione %s; l’aspetto %s (%d gradi) ne decide il fattore, %+.2f</translation>
-    </message>
-    <message>
-        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
-        <translation>; latitudine %.1f gradi contro %.1f del centro, rapporto %+.2f</translation>
-    </message>
-    <message>
-        <source>; term %s%d.</source>
-        <translation>; termine %s%d.</translation>
-    </message>
-    <message>
         <source>
 Seen from the Sun (the Sun itself counts as longitude 0):
 </source>
         <translation>
 Visto dal Sole (il Sole stesso conta come longitudine 0):
 </translation>
+    </message>
+    <message>
+        <source>%1, shown as %2</source>
+        <translation>%1, mostrato come %2</translation>
+    </message>
+    <message>
+        <source>%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) decides its factor, %6; term %7.</source>
+        <translation>%1: a %2 gradi dal centro della costellazione %3; l’aspetto %4 (%5 gradi) ne decide il fattore, %6; termine %7.</translation>
+    </message>
+    <message>
+        <source>%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) decides its factor, %6; latitude %7 degrees against the centre&apos;s %8, ratio %9; term %10.</source>
+        <translation>%1: a %2 gradi dal centro della costellazione %3; l’aspetto %4 (%5 gradi) ne decide il fattore, %6; latitudine %7 gradi contro %8 del centro, rapporto %9; termine %10.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RatingPeriod</name>
+    <message>
+        <source>today</source>
+        <comment>the period of the text report</comment>
+        <translation>oggi</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <comment>the period of the text report</comment>
+        <translation>domani</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <comment>the period of the text report</comment>
+        <translation>settimana</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>the period of the text report</comment>
+        <translation>mese</translation>
     </message>
 </context>
 <context>

@@ -33,18 +33,6 @@
 <context>
     <name>CForecastChart</name>
     <message>
-        <source>Luck</source>
-        <translation>Sorte</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amor</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Dinheiro</translation>
-    </message>
-    <message>
         <source>%1 (today)</source>
         <translation>%1 (hoje)</translation>
     </message>
@@ -66,7 +54,7 @@
     </message>
     <message>
         <source>%1, born %2</source>
-        <translation>%1, nascimento: %2</translation>
+        <translation>%1, data de nascimento: %2</translation>
     </message>
     <message>
         <source>best day</source>
@@ -147,12 +135,8 @@ Corrija-a e clique em “Calcular”.</translation>
         <translation>Céu</translation>
     </message>
     <message>
-        <source>no day yet</source>
-        <translation>nenhum dia ainda</translation>
-    </message>
-    <message>
         <source>The sky of %1, facing %2.</source>
-        <translation>Céu: %1, voltado para %2.</translation>
+        <translation>O céu de %1, voltado para %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
@@ -161,6 +145,10 @@ Corrija-a e clique em “Calcular”.</translation>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
         <translation>Não é possível mostrar o céu em 3D: o OpenGL não está disponível nesta tela.</translation>
+    </message>
+    <message>
+        <source>The sky of no day yet, facing %1.</source>
+        <translation>O céu, ainda sem dia, voltado para %1.</translation>
     </message>
 </context>
 <context>
@@ -290,23 +278,6 @@ Corrija-a e clique em “Calcular”.</translation>
 <context>
     <name>CReadingDlg</name>
     <message>
-        <source>the sky of %1</source>
-        <translation>o céu de %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>the %n days from %1 to %2</source>
-        <translation>
-            <numerusform>%n dia, de %1 a %2</numerusform>
-            <numerusform>%n dias, de %1 a %2</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>Nascimento: %1 (%2); notas para %3: sorte %4, amor %5, dinheiro %6.
-</translation>
-    </message>
-    <message>
         <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
 </source>
         <translation>Cada barra mostra a média das notas dos dias; veja como saiu a do primeiro dia.
@@ -321,18 +292,38 @@ Em %1:
 </translation>
     </message>
     <message>
-        <source>The mean of %1.
-</source>
-        <translation>A média de %1.
-</translation>
-    </message>
-    <message>
         <source>On %1: %2</source>
         <translation>Em %1: %2</translation>
     </message>
     <message>
         <source>Reading</source>
         <translation>Interpretação</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Data de nascimento: %1 (%2); notas para o céu de %3: sorte %4, amor %5, dinheiro %6.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>Data de nascimento: %1 (%2); média de %n dia, de %3 a %4: sorte %5, amor %6, dinheiro %7.
+</numerusform>
+            <numerusform>Data de nascimento: %1 (%2); média dos %n dias de %3 a %4: sorte %5, amor %6, dinheiro %7.
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The mean of the %n days from %1 to %2.
+</source>
+        <translation>
+            <numerusform>A média de %n dia, de %1 a %2.
+</numerusform>
+            <numerusform>A média dos %n dias de %1 a %2.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -372,18 +363,6 @@ Em %1:
     <message>
         <source>missing %1</source>
         <translation>falta %1</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Sorte</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amor</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Dinheiro</translation>
     </message>
     <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
@@ -499,42 +478,6 @@ Em %1:
         <source>%1 %2 Luck %3 Love %4 Money %5
 </source>
         <translation>%1 %2 Sorte %3 Amor %4 Dinheiro %5
-</translation>
-    </message>
-    <message>
-        <source>Birth date: %1
-Sky of:     %2
-</source>
-        <translation>Nascimento: %1
-Céu de:     %2
-</translation>
-    </message>
-    <message>
-        <source>Period:     %1, 1 day from %2 to %3 (the mean of each rating)
-</source>
-        <translation>Período:    %1, 1 dia de %2 a %3 (média de cada nota)
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Period:     %1, %n days from %2 to %3 (the mean of each rating)
-</source>
-        <translation>
-            <numerusform>Período:    %1, %n dia de %2 a %3 (média de cada nota)
-</numerusform>
-            <numerusform>Período:    %1, %n dias de %2 a %3 (média de cada nota)
-</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sign:       %1
-Luck:       %2
-Love:       %3
-Money:      %4
-</source>
-        <translation>Signo:      %1
-Sorte:      %2
-Amor:       %3
-Dinheiro:   %4
 </translation>
     </message>
     <message>
@@ -681,16 +624,16 @@ Comandos:
       O signo de cada NASCIMENTO (BIRTH) e as notas de sorte, amor e
       dinheiro (0-100) para o céu da DATA, como o “Calcular” da janela;
       --period avalia amanhã, uma semana ou o resto do mês, e
-      --explain mostra cada nota termo a termo. BIRTH - lê datas de
+      --explain mostra cada nota termo a termo. NASCIMENTO - lê datas de
       nascimento da entrada padrão, uma por linha.
-  sky [--on DATE] [--json]
+  sky [--on DATA] [--json]
       A Terra, o Sol e quatro planetas na DATA, e as doze
       constelações do zodíaco.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+  render ARQUIVO.png [--on DATA] [--birth NASCIMENTO] [--size LxA] [--tilt %4]
          [--turn %5] [--trail-days N]
       Desenha o céu da DATA fora da tela numa imagem PNG.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
+  forecast NASCIMENTO [--from DATA] [--days N] [--json | --csv]
+           [--chart ARQUIVO.png [--size LxA]]
       Sorte, amor e dinheiro para cada um de N dias (1-%6, padrão %7) a
       partir da DATA, com os melhores dias marcados; --chart os desenha
       numa imagem PNG.
@@ -819,6 +762,146 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
             <numerusform>a linha %1 tem mais de %n bytes; nenhuma data de nascimento é tão longa</numerusform>
         </translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>DATA</translation>
+    </message>
+    <message>
+        <source>BIRTH</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>NASCIMENTO</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>FILE.png</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>ARQUIVO.png</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>LxA</translation>
+    </message>
+    <message>
+        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]</source>
+        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
+        <translation>horoscope NASCIMENTO... [--on DATA] [--period P] [--explain] [--json]</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>BIRTH...</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>NASCIMENTO...</translation>
+    </message>
+    <message>
+        <source>Birth date:</source>
+        <translation>Nascimento:</translation>
+    </message>
+    <message>
+        <source>Sky of:</source>
+        <translation>Céu de:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Período:</translation>
+    </message>
+    <message>
+        <source>%1, 1 day from %2 to %3 (the mean of each rating)</source>
+        <translation>%1, 1 dia de %2 a %3 (média de cada nota)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n days from %2 to %3 (the mean of each rating)</source>
+        <translation>
+            <numerusform>%1, %n dia de %2 a %3 (média de cada nota)</numerusform>
+            <numerusform>%1, %n dias de %2 a %3 (média de cada nota)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign:</source>
+        <translation>Signo:</translation>
+    </message>
+    <message>
+        <source>Luck:</source>
+        <translation>Sorte:</translation>
+    </message>
+    <message>
+        <source>Love:</source>
+        <translation>Amor:</translation>
+    </message>
+    <message>
+        <source>Money:</source>
+        <translation>Dinheiro:</translation>
+    </message>
+    <message>
+        <source>TILT</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>INCLINAÇÃO</translation>
+    </message>
+    <message>
+        <source>TURN</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>GIRO</translation>
+    </message>
+</context>
+<context>
+    <name>Constellations</name>
+    <message>
+        <source>Aquarius</source>
+        <translation>Aquário</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Peixes</translation>
+    </message>
+    <message>
+        <source>Aries</source>
+        <translation>Áries</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Touro</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Gêmeos</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Câncer</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Leão</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Virgem</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Libra</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Escorpião</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Sagitário</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Capricórnio</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -920,6 +1003,44 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     </message>
 </context>
 <context>
+    <name>HumanText</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>quotation marks around a value the user gave</comment>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>LocaleDates</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>a weekday (%1) and a date (%2) inside a sentence</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateLibrary</name>
+    <message>
+        <source>orvessa: cannot load part of the program: %1</source>
+        <translation>orvessa: não foi possível carregar uma parte do programa: %1</translation>
+    </message>
+    <message>
+        <source>orvessa: %1 is not part of this program: %2</source>
+        <translation>orvessa: %1 não faz parte deste programa: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>orvessa: no display for the window (neither WAYLAND_DISPLAY nor DISPLAY is set); the command line works without one: orvessa --help</source>
+        <translation>orvessa: nenhuma tela para a janela (nem WAYLAND_DISPLAY nem DISPLAY está definida); a linha de comando funciona sem ela: orvessa --help</translation>
+    </message>
+    <message>
+        <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
+        <translation>orvessa: não foi possível abrir a tela %1 para a janela; a linha de comando funciona sem ela: orvessa --help</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>[options]</source>
@@ -1013,28 +1134,51 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
         <translation>nascimento</translation>
     </message>
     <message>
-        <source>, shown as %d</source>
-        <translation>, mostrado como %d</translation>
-    </message>
-    <message>
-        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
-        <translation>%s: a %.1f graus do centro da constelação %s; o aspecto %s (%d graus) decide o fator, %+.2f</translation>
-    </message>
-    <message>
-        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
-        <translation>; latitude %.1f graus contra %.1f do centro, razão %+.2f</translation>
-    </message>
-    <message>
-        <source>; term %s%d.</source>
-        <translation>; termo %s%d.</translation>
-    </message>
-    <message>
         <source>
 Seen from the Sun (the Sun itself counts as longitude 0):
 </source>
         <translation>
 Visto do Sol (o próprio Sol conta como longitude 0):
 </translation>
+    </message>
+    <message>
+        <source>%1, shown as %2</source>
+        <translation>%1, mostrado como %2</translation>
+    </message>
+    <message>
+        <source>%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) decides its factor, %6; term %7.</source>
+        <translation>%1: a %2° do centro da constelação %3; o aspecto %4 (%5°) decide o fator, %6; termo %7.</translation>
+    </message>
+    <message>
+        <source>%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) decides its factor, %6; latitude %7 degrees against the centre&apos;s %8, ratio %9; term %10.</source>
+        <translation>%1: a %2° do centro da constelação %3; o aspecto %4 (%5°) decide o fator, %6; latitude %7° contra %8° do centro, razão %9; termo %10.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RatingPeriod</name>
+    <message>
+        <source>today</source>
+        <comment>the period of the text report</comment>
+        <translation>hoje</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <comment>the period of the text report</comment>
+        <translation>amanhã</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <comment>the period of the text report</comment>
+        <translation>semana</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>the period of the text report</comment>
+        <translation>mês</translation>
     </message>
 </context>
 <context>

@@ -33,18 +33,6 @@
 <context>
     <name>CForecastChart</name>
     <message>
-        <source>Luck</source>
-        <translation>Удача</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Любовь</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Деньги</translation>
-    </message>
-    <message>
         <source>%1 (today)</source>
         <translation>%1 (сегодня)</translation>
     </message>
@@ -148,12 +136,8 @@ Correct it and press Submit.</source>
         <translation>Небо</translation>
     </message>
     <message>
-        <source>no day yet</source>
-        <translation>день ещё не выбран</translation>
-    </message>
-    <message>
         <source>The sky of %1, facing %2.</source>
-        <translation>Небо: %1, вид в сторону созвездия %2.</translation>
+        <translation>Небо на %1, вид в сторону созвездия %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
@@ -162,6 +146,10 @@ Correct it and press Submit.</source>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
         <translation>Невозможно показать трёхмерное небо: OpenGL недоступен на этом экране.</translation>
+    </message>
+    <message>
+        <source>The sky of no day yet, facing %1.</source>
+        <translation>Небо, день ещё не выбран; вид в сторону созвездия %1.</translation>
     </message>
 </context>
 <context>
@@ -291,24 +279,6 @@ Correct it and press Submit.</source>
 <context>
     <name>CReadingDlg</name>
     <message>
-        <source>the sky of %1</source>
-        <translation>небу на %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>the %n days from %1 to %2</source>
-        <translation>
-            <numerusform>%n дню (с %1 по %2)</numerusform>
-            <numerusform>%n дням (с %1 по %2)</numerusform>
-            <numerusform>%n дням (с %1 по %2)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Born %1 (%2), rated for %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>Дата рождения %1 (%2), оценка по %3: удача %4, любовь %5, деньги %6.
-</translation>
-    </message>
-    <message>
         <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
 </source>
         <translation>Каждая полоса показывает среднее оценок за дни; вот как получилась оценка первого дня.
@@ -323,18 +293,42 @@ On %1:
 </translation>
     </message>
     <message>
-        <source>The mean of %1.
-</source>
-        <translation>Среднее по %1.
-</translation>
-    </message>
-    <message>
         <source>On %1: %2</source>
         <translation>На %1: %2</translation>
     </message>
     <message>
         <source>Reading</source>
         <translation>Толкование</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Дата рождения: %1 (%2); небо на %3; оценки: удача %4, любовь %5, деньги %6.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>Дата рождения: %1 (%2); средние оценки за %n день с %3 по %4: удача %5, любовь %6, деньги %7.
+</numerusform>
+            <numerusform>Дата рождения: %1 (%2); средние оценки за %n дня с %3 по %4: удача %5, любовь %6, деньги %7.
+</numerusform>
+            <numerusform>Дата рождения: %1 (%2); средние оценки за %n дней с %3 по %4: удача %5, любовь %6, деньги %7.
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The mean of the %n days from %1 to %2.
+</source>
+        <translation>
+            <numerusform>Среднее за %n день с %1 по %2.
+</numerusform>
+            <numerusform>Среднее за %n дня с %1 по %2.
+</numerusform>
+            <numerusform>Среднее за %n дней с %1 по %2.
+</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -374,18 +368,6 @@ On %1:
     <message>
         <source>missing %1</source>
         <translation>не указан %1</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Удача</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Любовь</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Деньги</translation>
     </message>
     <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
@@ -505,44 +487,6 @@ On %1:
         <source>%1 %2 Luck %3 Love %4 Money %5
 </source>
         <translation>%1 %2 Удача %3 Любовь %4 Деньги %5
-</translation>
-    </message>
-    <message>
-        <source>Birth date: %1
-Sky of:     %2
-</source>
-        <translation>Дата рождения: %1
-Небо на:       %2
-</translation>
-    </message>
-    <message>
-        <source>Period:     %1, 1 day from %2 to %3 (the mean of each rating)
-</source>
-        <translation>Период:        %1, 1 день с %2 по %3 (среднее каждой оценки)
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Period:     %1, %n days from %2 to %3 (the mean of each rating)
-</source>
-        <translation>
-            <numerusform>Период:        %1, %n день с %2 по %3 (среднее каждой оценки)
-</numerusform>
-            <numerusform>Период:        %1, %n дня с %2 по %3 (среднее каждой оценки)
-</numerusform>
-            <numerusform>Период:        %1, %n дней с %2 по %3 (среднее каждой оценки)
-</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Sign:       %1
-Luck:       %2
-Love:       %3
-Money:      %4
-</source>
-        <translation>Знак:          %1
-Удача:         %2
-Любовь:        %3
-Деньги:        %4
 </translation>
     </message>
     <message>
@@ -689,16 +633,16 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
       Знак зодиака каждого РОЖДЕНИЯ (BIRTH) и оценки удачи, любви и денег
       (0-100) для неба на ДАТУ, как кнопка «Рассчитать» в окне;
       --period оценивает завтра, неделю или остаток месяца, а
-      --explain показывает каждую оценку по слагаемым. BIRTH - читает
+      --explain показывает каждую оценку по слагаемым. РОЖДЕНИЕ - читает
       даты рождения со стандартного ввода, по одной в строке.
-  sky [--on DATE] [--json]
+  sky [--on ДАТА] [--json]
       Земля, Солнце и четыре планеты на ДАТУ и двенадцать
       зодиакальных созвездий.
-  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+  render ФАЙЛ.png [--on ДАТА] [--birth РОЖДЕНИЕ] [--size ШxВ] [--tilt %4]
          [--turn %5] [--trail-days N]
       Рисует небо на ДАТУ вне экрана в PNG-изображение.
-  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
-           [--chart FILE.png [--size WxH]]
+  forecast РОЖДЕНИЕ [--from ДАТА] [--days N] [--json | --csv]
+           [--chart ФАЙЛ.png [--size ШxВ]]
       Удача, любовь и деньги на каждый из N дней (1-%6, по умолчанию %7)
       с ДАТЫ, лучшие дни отмечены; --chart рисует их в PNG-изображение.
 
@@ -827,6 +771,147 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
             <numerusform>строка %1 длиннее, чем %n байт; такой даты рождения не бывает</numerusform>
         </translation>
     </message>
+    <message>
+        <source>DATE</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>ДАТА</translation>
+    </message>
+    <message>
+        <source>BIRTH</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>РОЖДЕНИЕ</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>FILE.png</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>ФАЙЛ.png</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>ШxВ</translation>
+    </message>
+    <message>
+        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]</source>
+        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
+        <translation>horoscope РОЖДЕНИЕ... [--on ДАТА] [--period П] [--explain] [--json]</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>П</translation>
+    </message>
+    <message>
+        <source>BIRTH...</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>РОЖДЕНИЕ...</translation>
+    </message>
+    <message>
+        <source>Birth date:</source>
+        <translation>Дата рождения:</translation>
+    </message>
+    <message>
+        <source>Sky of:</source>
+        <translation>Небо на:</translation>
+    </message>
+    <message>
+        <source>Period:</source>
+        <translation>Период:</translation>
+    </message>
+    <message>
+        <source>%1, 1 day from %2 to %3 (the mean of each rating)</source>
+        <translation>%1, 1 день с %2 по %3 (среднее каждой оценки)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n days from %2 to %3 (the mean of each rating)</source>
+        <translation>
+            <numerusform>%1, %n день с %2 по %3 (среднее каждой оценки)</numerusform>
+            <numerusform>%1, %n дня с %2 по %3 (среднее каждой оценки)</numerusform>
+            <numerusform>%1, %n дней с %2 по %3 (среднее каждой оценки)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Sign:</source>
+        <translation>Знак:</translation>
+    </message>
+    <message>
+        <source>Luck:</source>
+        <translation>Удача:</translation>
+    </message>
+    <message>
+        <source>Love:</source>
+        <translation>Любовь:</translation>
+    </message>
+    <message>
+        <source>Money:</source>
+        <translation>Деньги:</translation>
+    </message>
+    <message>
+        <source>TILT</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>НАКЛОН</translation>
+    </message>
+    <message>
+        <source>TURN</source>
+        <comment>a value&apos;s name in --help</comment>
+        <translation>ПОВОРОТ</translation>
+    </message>
+</context>
+<context>
+    <name>Constellations</name>
+    <message>
+        <source>Aquarius</source>
+        <translation>Водолей</translation>
+    </message>
+    <message>
+        <source>Pisces</source>
+        <translation>Рыбы</translation>
+    </message>
+    <message>
+        <source>Aries</source>
+        <translation>Овен</translation>
+    </message>
+    <message>
+        <source>Taurus</source>
+        <translation>Телец</translation>
+    </message>
+    <message>
+        <source>Gemini</source>
+        <translation>Близнецы</translation>
+    </message>
+    <message>
+        <source>Cancer</source>
+        <translation>Рак</translation>
+    </message>
+    <message>
+        <source>Leo</source>
+        <translation>Лев</translation>
+    </message>
+    <message>
+        <source>Virgo</source>
+        <translation>Дева</translation>
+    </message>
+    <message>
+        <source>Libra</source>
+        <translation>Весы</translation>
+    </message>
+    <message>
+        <source>Scorpio</source>
+        <translation>Скорпион</translation>
+    </message>
+    <message>
+        <source>Sagittarius</source>
+        <translation>Стрелец</translation>
+    </message>
+    <message>
+        <source>Capricorn</source>
+        <translation>Козерог</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -928,6 +1013,44 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     </message>
 </context>
 <context>
+    <name>HumanText</name>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>quotation marks around a value the user gave</comment>
+        <translation>«%1»</translation>
+    </message>
+</context>
+<context>
+    <name>LocaleDates</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>a weekday (%1) and a date (%2) inside a sentence</comment>
+        <translation>%2 (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>PrivateLibrary</name>
+    <message>
+        <source>orvessa: cannot load part of the program: %1</source>
+        <translation>orvessa: не удаётся загрузить часть программы: %1</translation>
+    </message>
+    <message>
+        <source>orvessa: %1 is not part of this program: %2</source>
+        <translation>orvessa: %1 не является частью этой программы: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <source>orvessa: no display for the window (neither WAYLAND_DISPLAY nor DISPLAY is set); the command line works without one: orvessa --help</source>
+        <translation>orvessa: нет дисплея для окна (не задана ни WAYLAND_DISPLAY, ни DISPLAY); командная строка работает и без него: orvessa --help</translation>
+    </message>
+    <message>
+        <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
+        <translation>orvessa: не удаётся открыть дисплей %1 для окна; командная строка работает и без него: orvessa --help</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <source>[options]</source>
@@ -1021,28 +1144,51 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
         <translation>рождение</translation>
     </message>
     <message>
-        <source>, shown as %d</source>
-        <translation>, показано как %d</translation>
-    </message>
-    <message>
-        <source>%s stands %.1f degrees from the centre of %s; the %s (%d degrees) decides its factor, %+.2f</source>
-        <translation>%s стоит в %.1f° от центра созвездия %s; аспект «%s» (%d°) задаёт множитель %+.2f</translation>
-    </message>
-    <message>
-        <source>; latitude %.1f degrees against the centre&apos;s %.1f, ratio %+.2f</source>
-        <translation>; широта %.1f° против %.1f° у центра, отношение %+.2f</translation>
-    </message>
-    <message>
-        <source>; term %s%d.</source>
-        <translation>; слагаемое %s%d.</translation>
-    </message>
-    <message>
         <source>
 Seen from the Sun (the Sun itself counts as longitude 0):
 </source>
         <translation>
 С точки зрения Солнца (само Солнце считается долготой 0):
 </translation>
+    </message>
+    <message>
+        <source>%1, shown as %2</source>
+        <translation>%1, показано как %2</translation>
+    </message>
+    <message>
+        <source>%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) decides its factor, %6; term %7.</source>
+        <translation>%1 стоит в %2° от центра созвездия %3; аспект «%4» (%5°) задаёт множитель %6; слагаемое %7.</translation>
+    </message>
+    <message>
+        <source>%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) decides its factor, %6; latitude %7 degrees against the centre&apos;s %8, ratio %9; term %10.</source>
+        <translation>%1 стоит в %2° от центра созвездия %3; аспект «%4» (%5°) задаёт множитель %6; широта %7° против %8° у центра, отношение %9; слагаемое %10.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RatingPeriod</name>
+    <message>
+        <source>today</source>
+        <comment>the period of the text report</comment>
+        <translation>сегодня</translation>
+    </message>
+    <message>
+        <source>tomorrow</source>
+        <comment>the period of the text report</comment>
+        <translation>завтра</translation>
+    </message>
+    <message>
+        <source>week</source>
+        <comment>the period of the text report</comment>
+        <translation>неделя</translation>
+    </message>
+    <message>
+        <source>month</source>
+        <comment>the period of the text report</comment>
+        <translation>месяц</translation>
     </message>
 </context>
 <context>

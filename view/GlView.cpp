@@ -1,6 +1,9 @@
 #include "GlView.h"
 
 #include "GlViewAccessible.h"
+#include "HumanText.h"
+#include "LocaleDates.h"
+#include "SkyWords.h"
 #include "SkyGlState.h"
 
 #include <QAccessible>
@@ -228,9 +231,13 @@ QString CGlView::GetMessage() const
 
 QString CGlView::DescribeSky(const QDate& shownDay, const QString& facedSign)
 {
-    const QString day = shownDay.isValid() ? QLocale().toString(shownDay, QLocale::LongFormat) : tr("no day yet");
+    // Before its first day the sky gets a sentence of its own: "no day yet"
+    // put where a date goes needs a preposition no language shares.
+    const QString sky = shownDay.isValid()
+                            ? tr("The sky of %1, facing %2.").arg(LongDateWithWeekdayInSentence(shownDay), facedSign)
+                            : tr("The sky of no day yet, facing %1.").arg(facedSign);
     const QString copy = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
-    return tr("The sky of %1, facing %2.").arg(day, facedSign) + QLatin1Char(' ')
+    return WithSingleStops(sky) + QLatin1Char(' ')
            + tr("The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a "
                 "drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the "
                 "picture.")
@@ -239,16 +246,20 @@ QString CGlView::DescribeSky(const QDate& shownDay, const QString& facedSign)
 
 QString CGlView::FacedSign() const
 {
-    const CConstellation* nearest = nullptr;
+    int nearest = -1;
     double nearestDistance = kFullTurn;
+    int sign = 0;
     for (const CConstellation* constellation : m_scene.GetConstellations()) {
         const double apart = std::remainder(constellation->GetAt(1) - m_scene.GetTurn(), kFullTurn);
         if (std::abs(apart) < nearestDistance) {
             nearestDistance = std::abs(apart);
-            nearest = constellation;
+            nearest = sign;
         }
+        ++sign;
     }
-    return nearest ? QString::fromStdString(nearest->GetName()) : QString();
+    // In a sentence the constellation reads in the language; the sky's
+    // pictures keep their Latin lettering.
+    return nearest >= 0 ? TranslatedConstellationName(nearest) : QString();
 }
 
 QString CGlView::Description() const

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -184,26 +185,64 @@ TEST_F(LocaleOutput, ArgumentErrorsAreWholeSentencesOfTheLanguage)
     {
         const char* name;
         QStringList arguments;
-        const char* quoted; // the argument as the message shows it
+        const char* shown; // the argument as the message shows it, within quotation marks
         const char* range; // what the message must still name
     } cases[] = {
-        {"month", {"horoscope", "1980-13-01"}, "\"1980-13-01\"", "12"},
-        {"not a date", {"horoscope", "a%2b%1"}, "\"a%2b%1\"", "1901-2099"},
-        {"sky date", {"sky", "--on", "2100-01-01"}, "\"2100-01-01\"", "2099-12-31"},
-        {"number", {"render", "x.png", "--tilt", "%1"}, "\"%1\"", "90"},
+        {"month", {"horoscope", "1980-13-01"}, "1980-13-01", "12"},
+        {"not a date", {"horoscope", "a%2b%1"}, "a%2b%1", "1901-2099"},
+        {"sky date", {"sky", "--on", "2100-01-01"}, "2100-01-01", "2099-12-31"},
+        {"number", {"render", "x.png", "--tilt", "%1"}, "%1", "90"},
     };
-    for (const SLocale& locale : kLocales) {
+    // Each language's own quotation marks, as its readers write them.
+    const char* const marks[][2] = {{"\u201e", "\u201c"}, {"\u00ab\u00a0", "\u00a0\u00bb"}, {"\u00ab", "\u00bb"},
+                                    {"\u00ab", "\u00bb"}, {"\u201c", "\u201d"},           {"\u00ab", "\u00bb"}};
+    static_assert(std::size(marks) == std::size(kLocales));
+    for (std::size_t l = 0; l < std::size(kLocales); ++l) {
+        const SLocale& locale = kLocales[l];
         SCOPED_TRACE(locale.name);
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
             const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), c.arguments);
             EXPECT_EQ(r.status, 2);
             const QString err = QString::fromUtf8(r.err);
-            EXPECT_EQ(err.count(QString::fromUtf8(c.quoted)), 1) << r.err.toStdString();
+            const QString quoted = QString::fromUtf8(marks[l][0]) + QString::fromUtf8(c.shown) + QString::fromUtf8(marks[l][1]);
+            EXPECT_EQ(err.count(quoted), 1) << r.err.toStdString();
             EXPECT_TRUE(err.contains(QLatin1String(c.range))) << r.err.toStdString();
             EXPECT_FALSE(err.contains(QLatin1String(" must be "))) << r.err.toStdString();
             EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
         }
+    }
+}
+
+// The line the window prints when it finds no display comes before any
+// catalogue is installed: it is read from the program's own catalogues, and
+// C keeps it English.
+TEST_F(LocaleOutput, TheLineBeforeTheWindowIsInTheLanguage)
+{
+    const struct
+    {
+        const char* locale;
+        const char* language;
+        const char* line;
+    } cases[] = {
+        {"C", "", "orvessa: no display for the window (neither WAYLAND_DISPLAY nor DISPLAY is set); the command line "
+                  "works without one: orvessa --help"},
+        {"de_DE.UTF-8", "de", "orvessa: keine Anzeige für das Fenster (weder WAYLAND_DISPLAY noch DISPLAY ist gesetzt); "
+                              "die Befehlszeile funktioniert auch ohne: orvessa --help"},
+        {"fr_FR.UTF-8", "fr", "orvessa: aucun écran pour la fenêtre (ni WAYLAND_DISPLAY ni DISPLAY n’est défini)\u00a0; la "
+                              "ligne de commande fonctionne sans écran\u00a0: orvessa --help"},
+        {"ru_RU.UTF-8", "ru", "orvessa: нет дисплея для окна (не задана ни WAYLAND_DISPLAY, ни DISPLAY); командная строка "
+                              "работает и без него: orvessa --help"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        QProcessEnvironment environment = Environment(c.locale, c.language);
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.insert(QString::fromLatin1(variable), QString());
+        const SOrvessaRun r = RunIn(environment, {});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(QString::fromUtf8(r.err).split(QLatin1Char('\n')).contains(QString::fromUtf8(c.line)))
+            << r.err.toStdString();
     }
 }
 

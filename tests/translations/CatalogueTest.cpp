@@ -120,7 +120,9 @@ TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
 // where the language has one; "…" for an ellipsis; and French spacing, a
 // no-break space before : ; ? ! » and after «, so that a wrapped line never
 // starts with the mark. Machine syntax (--options, YYYY-MM-DD) has none of
-// these marks.
+// these marks; a value that may be repeated (BIRTH...) keeps the command
+// line's three full stops, and the program's name before an error line
+// ("orvessa: ") is the prefix every command-line tool prints, as in C.
 struct STypography
 {
     const char* language;
@@ -148,11 +150,14 @@ void ExpectTypography(const STypography& rules, const QString& text)
     for (qsizetype i = 0; i + 1 < rules.pairs.size(); i += 2)
         EXPECT_EQ(text.count(rules.pairs[i]), text.count(rules.pairs[i + 1]))
             << "unbalanced " << QString(rules.pairs[i]).toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("..."))) << "three full stops for an ellipsis";
+    static const QRegularExpression ellipsis(QStringLiteral("(?<!\\p{Lu})\\.\\.\\."));
+    EXPECT_FALSE(ellipsis.match(text).hasMatch()) << "three full stops for an ellipsis";
     EXPECT_FALSE(text.contains(QChar(0x202f))) << "narrow no-break space: the catalogues use U+00A0";
+    static const QString kToolPrefix = QStringLiteral("orvessa:");
+    const QString prose = text.startsWith(kToolPrefix) ? text.mid(kToolPrefix.size()) : text;
     if (rules.french)
-        EXPECT_FALSE(frenchMark.match(text).hasMatch())
-            << "no no-break space at " << frenchMark.match(text).capturedStart();
+        EXPECT_FALSE(frenchMark.match(prose).hasMatch())
+            << "no no-break space at " << frenchMark.match(prose).capturedStart();
     else
         EXPECT_FALSE(spacedMark.match(text).hasMatch()) << "a space before a mark";
 }

@@ -21,5 +21,12 @@ QString LongDate(const QDate& date);
 // "Sunday 15 June 1980", "Sonntag, 15. Juni 1980".
 QString LongDateWithWeekday(const QDate& date);
 
+// A date with its weekday inside a sentence ("The sky of %1"): under C and
+// English the locale's long form, "Sunday, 15 June 1980"; otherwise the
+// catalogue's order of weekday and date, so a language that declines the
+// date after a preposition can set the weekday apart:
+// "15 июня 1980 г. (воскресенье)".
+QString LongDateWithWeekdayInSentence(const QDate& date);
+
 // "Sun 15 Jun 1980", "So., 15. Juni 1980": the long form with short names.
 QString ShortDateWithWeekday(const QDate& date);

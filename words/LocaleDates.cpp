@@ -1,5 +1,7 @@
 #include "LocaleDates.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The locale's long form with its weekday and the punctuation after it left
@@ -51,4 +53,12 @@ QString ShortDateWithWeekday(const QDate& date)
     QString format = QLocale().dateFormat(QLocale::LongFormat);
     format.replace(QLatin1String("dddd"), QLatin1String("ddd")).replace(QLatin1String("MMMM"), QLatin1String("MMM"));
     return QLocale().toString(date, format);
+}
+
+QString LongDateWithWeekdayInSentence(const QDate& date)
+{
+    if (ReadsEnglish())
+        return QLocale().toString(date, QLocale::LongFormat);
+    return QCoreApplication::translate("LocaleDates", "%1, %2", "a weekday (%1) and a date (%2) inside a sentence")
+        .arg(QLocale().dayName(date.dayOfWeek(), QLocale::LongFormat), LongDate(date));
 }

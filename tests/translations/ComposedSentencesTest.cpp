@@ -1,0 +1,253 @@
+// Sentences put together from a translated text and real values (counts 1, 2,
+// 5 and 21, dates with and without their weekday, several signs), read as a
+// reader of each language expects them. The expected texts are written out
+// here by hand, not taken from the catalogues: a wrong article, a case the
+// language does not use, a doubled full stop or an English word shows as a
+// difference.
+
+#include "GlView.h"
+#include "HoroscopeReport.h"
+#include "HumanText.h"
+#include "ReadingDlg.h"
+#include "ReadingWords.h"
+#include "SkyWords.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int kGemini = 4;
+constexpr int kVirgo = 7;
+constexpr int kScorpio = 9;
+constexpr int kCapricorn = 11;
+
+// A reading of made-up ratings: only the words around them are tested here.
+SReading Reading(int sign, int count)
+{
+    SReading reading;
+    reading.birth = CCalendarDate(15, 6, 1980);
+    reading.sign = sign;
+    reading.days = {count == 1 ? CCalendarDate(14, 12, 2002) : CCalendarDate(1, 12, 2002), count};
+    reading.ratings = {19, 7, 88};
+    return reading;
+}
+
+QString FirstLine(const QString& text)
+{
+    return text.section(QLatin1Char('\n'), 0, 0);
+}
+
+// The Sun of one sign and Mars of another, with their numbers chosen.
+SRatingTerms Terms()
+{
+    SRatingTerms terms;
+    SBodyTerm& sun = terms.bodies[static_cast<int>(ERatedBody::Sun)];
+    sun.separation = 101.21;
+    sun.factor = -0.5015;
+    sun.term = -12;
+    SBodyTerm& mars = terms.bodies[static_cast<int>(ERatedBody::Mars)];
+    mars.separation = 92.1;
+    mars.factor = -0.9068;
+    mars.latitude = 1.24;
+    mars.latitudeRatio = -0.3024;
+    mars.term = -30;
+    terms.centreLatitude = -0.51;
+    return terms;
+}
+
+// The text report's period line, for a week or the rest of a month.
+QString PeriodLine(ERatingPeriod period, int day)
+{
+    SHoroscopeRequest request;
+    request.on = {day, 12, 2002};
+    request.hasPeriod = true;
+    request.period = period;
+    CHoroscopeReporter reporter(request);
+    const QString report = QString::fromStdString(reporter.Report({15, 6, 1980}, false));
+    return report.section(QLatin1Char('\n'), 2, 2);
+}
+
+// Every composed sentence the table names, in the language installed.
+std::map<std::string, QString> Compose()
+{
+    std::map<std::string, QString> out;
+    out["born 1"] = FirstLine(ReadingText(Reading(kGemini, 1)));
+    for (int count : {2, 5, 21}) {
+        const std::string n = std::to_string(count);
+        out["born " + n] = FirstLine(ReadingText(Reading(count == 5 ? kScorpio : kCapricorn, count)));
+        out["mean " + n] = FirstLine(BarReading(Reading(kVirgo, count), ERating::Luck));
+    }
+    out["sky weekday"] = CGlView::DescribeSky(QDate(2002, 12, 14), TranslatedConstellationName(kCapricorn));
+    out["sky no day"] = CGlView::DescribeSky(QDate(), TranslatedConstellationName(kCapricorn));
+    out["sun"] = BodyText(Terms(), ERatedBody::Sun, kCapricorn);
+    out["mars"] = BodyText(Terms(), ERatedBody::Mars, kScorpio);
+    out["week"] = PeriodLine(ERatingPeriod::ThisWeek, 14);
+    out["today"] = PeriodLine(ERatingPeriod::Today, 14);
+    out["month 2"] = PeriodLine(ERatingPeriod::ThisMonth, 30);
+    out["month 5"] = PeriodLine(ERatingPeriod::ThisMonth, 27);
+    out["month 21"] = PeriodLine(ERatingPeriod::ThisMonth, 11);
+    out["quoted"] = Quoted(QStringLiteral("bogus"));
+    return out;
+}
+
+struct SExpected
+{
+    const char* key;
+    const char* text;
+};
+
+struct SLanguage
+{
+    const char* locale;
+    std::vector<SExpected> sentences;
+};
+
+// clang-format off
+const SLanguage kLanguages[] = {
+    {"de_DE", {
+        {"born 1", "Geboren am 15. Juni 1980 (Zwillinge), bewertet für den Himmel vom 14. Dezember 2002: Glück 19, Liebe 7, Geld 88."},
+        {"born 2", "Geboren am 15. Juni 1980 (Steinbock), bewertet für die 2 Tage vom 1. Dezember 2002 bis zum 2. Dezember 2002: Glück 19, Liebe 7, Geld 88."},
+        {"born 5", "Geboren am 15. Juni 1980 (Skorpion), bewertet für die 5 Tage vom 1. Dezember 2002 bis zum 5. Dezember 2002: Glück 19, Liebe 7, Geld 88."},
+        {"born 21", "Geboren am 15. Juni 1980 (Steinbock), bewertet für die 21 Tage vom 1. Dezember 2002 bis zum 21. Dezember 2002: Glück 19, Liebe 7, Geld 88."},
+        {"mean 2", "Der Mittelwert über die 2 Tage vom 1. Dezember 2002 bis zum 2. Dezember 2002."},
+        {"mean 21", "Der Mittelwert über die 21 Tage vom 1. Dezember 2002 bis zum 21. Dezember 2002."},
+        {"sky weekday", "Der Himmel am Samstag, 14. Dezember 2002, Blick auf Steinbock."},
+        {"sky no day", "Der Himmel, noch ohne Tag, mit Blick auf Steinbock."},
+        {"sun", "Sonne: 101,2 Grad von der Mitte des Sternbilds Steinbock entfernt; der Aspekt Quadrat (90 Grad) bestimmt den Faktor, -0,50; Glied -12."},
+        {"mars", "Mars: 92,1 Grad von der Mitte des Sternbilds Skorpion entfernt; der Aspekt Quadrat (90 Grad) bestimmt den Faktor, -0,91; Breite 1,2 Grad gegenüber -0,5 der Mitte, Verhältnis -0,30; Glied -30."},
+        {"week", "Zeitraum:     Woche, 7 Tage vom 2002-12-14 bis 2002-12-20 (Mittelwert jeder Bewertung)"},
+        {"today", "Zeitraum:     heute, 1 Tag vom 2002-12-14 bis 2002-12-14 (Mittelwert jeder Bewertung)"},
+        {"month 2", "Zeitraum:     Monat, 2 Tage vom 2002-12-30 bis 2002-12-31 (Mittelwert jeder Bewertung)"},
+        {"month 21", "Zeitraum:     Monat, 21 Tage vom 2002-12-11 bis 2002-12-31 (Mittelwert jeder Bewertung)"},
+        {"quoted", "„bogus“"},
+    }},
+    {"fr_FR", {
+        {"born 1", "Date de naissance\u00a0: 15 juin 1980 (Gémeaux), notée pour le ciel du 14 décembre 2002\u00a0: chance 19, amour 7, argent 88."},
+        {"born 2", "Date de naissance\u00a0: 15 juin 1980 (Capricorne), notée sur les 2 jours du 1 décembre 2002 au 2 décembre 2002\u00a0: chance 19, amour 7, argent 88."},
+        {"born 5", "Date de naissance\u00a0: 15 juin 1980 (Scorpion), notée sur les 5 jours du 1 décembre 2002 au 5 décembre 2002\u00a0: chance 19, amour 7, argent 88."},
+        {"born 21", "Date de naissance\u00a0: 15 juin 1980 (Capricorne), notée sur les 21 jours du 1 décembre 2002 au 21 décembre 2002\u00a0: chance 19, amour 7, argent 88."},
+        {"mean 5", "La moyenne sur les 5 jours du 1 décembre 2002 au 5 décembre 2002."},
+        {"sky weekday", "Le ciel du samedi 14 décembre 2002, tourné vers Capricorne."},
+        {"sky no day", "Le ciel, encore sans jour, tourné vers Capricorne."},
+        {"sun", "Soleil\u00a0: à 101,2° du centre de la constellation Capricorne\u00a0; l’aspect carré (90°) fixe le facteur, -0,50\u00a0; terme -12."},
+        {"week", "Période\u00a0:   semaine, 7 jours du 2002-12-14 au 2002-12-20 (moyenne de chaque note)"},
+        {"today", "Période\u00a0:   aujourd’hui, 1 jour du 2002-12-14 au 2002-12-14 (moyenne de chaque note)"},
+        {"month 21", "Période\u00a0:   mois, 21 jours du 2002-12-11 au 2002-12-31 (moyenne de chaque note)"},
+        {"quoted", "«\u00a0bogus\u00a0»"},
+    }},
+    {"es_ES", {
+        {"born 1", "Fecha de nacimiento: 15 de junio de 1980 (Géminis); valoración para el cielo del 14 de diciembre de 2002: suerte 19, amor 7, dinero 88."},
+        {"born 21", "Fecha de nacimiento: 15 de junio de 1980 (Capricornio); valoración media de los 21 días del 1 de diciembre de 2002 al 21 de diciembre de 2002: suerte 19, amor 7, dinero 88."},
+        {"mean 2", "La media de los 2 días del 1 de diciembre de 2002 al 2 de diciembre de 2002."},
+        {"sky weekday", "El cielo del sábado, 14 de diciembre de 2002, orientado hacia Capricornio."},
+        {"sky no day", "El cielo, aún sin día, orientado hacia Capricornio."},
+        {"mars", "Marte: a 92,1 grados del centro de la constelación Escorpio; el aspecto cuadratura (90 grados) decide el factor, -0,91; latitud 1,2 grados frente a -0,5 del centro, razón -0,30; término -30."},
+        {"week", "Periodo:    semana, 7 días del 2002-12-14 al 2002-12-20 (media de cada valoración)"},
+        {"month 5", "Periodo:    mes, 5 días del 2002-12-27 al 2002-12-31 (media de cada valoración)"},
+        {"quoted", "«bogus»"},
+    }},
+    {"it_IT", {
+        {"born 1", "Data di nascita: 15 giugno 1980 (Gemelli); punteggi per il cielo del 14 dicembre 2002: fortuna 19, amore 7, denaro 88."},
+        {"born 2", "Data di nascita: 15 giugno 1980 (Capricorno); media dei 2 giorni dal 1 dicembre 2002 al 2 dicembre 2002: fortuna 19, amore 7, denaro 88."},
+        {"born 5", "Data di nascita: 15 giugno 1980 (Scorpione); media dei 5 giorni dal 1 dicembre 2002 al 5 dicembre 2002: fortuna 19, amore 7, denaro 88."},
+        {"mean 21", "La media dei 21 giorni dal 1 dicembre 2002 al 21 dicembre 2002."},
+        {"sky weekday", "Il cielo di sabato 14 dicembre 2002, rivolto verso Capricorno."},
+        {"sky no day", "Il cielo, ancora senza giorno, rivolto verso Capricorno."},
+        {"sun", "Sole: a 101,2 gradi dal centro della costellazione Capricorno; l’aspetto quadrato (90 gradi) ne decide il fattore, -0,50; termine -12."},
+        {"week", "Periodo:   settimana, 7 giorni dal 2002-12-14 al 2002-12-20 (media di ogni punteggio)"},
+        {"month 2", "Periodo:   mese, 2 giorni dal 2002-12-30 al 2002-12-31 (media di ogni punteggio)"},
+        {"quoted", "«bogus»"},
+    }},
+    {"pt_BR", {
+        {"born 1", "Data de nascimento: 15 de junho de 1980 (Gêmeos); notas para o céu de 14 de dezembro de 2002: sorte 19, amor 7, dinheiro 88."},
+        {"born 5", "Data de nascimento: 15 de junho de 1980 (Escorpião); média dos 5 dias de 1 de dezembro de 2002 a 5 de dezembro de 2002: sorte 19, amor 7, dinheiro 88."},
+        {"born 21", "Data de nascimento: 15 de junho de 1980 (Capricórnio); média dos 21 dias de 1 de dezembro de 2002 a 21 de dezembro de 2002: sorte 19, amor 7, dinheiro 88."},
+        {"mean 2", "A média dos 2 dias de 1 de dezembro de 2002 a 2 de dezembro de 2002."},
+        {"sky weekday", "O céu de sábado, 14 de dezembro de 2002, voltado para Capricórnio."},
+        {"sky no day", "O céu, ainda sem dia, voltado para Capricórnio."},
+        {"mars", "Marte: a 92,1° do centro da constelação Escorpião; o aspecto quadratura (90°) decide o fator, -0,91; latitude 1,2° contra -0,5° do centro, razão -0,30; termo -30."},
+        {"week", "Período:    semana, 7 dias de 2002-12-14 a 2002-12-20 (média de cada nota)"},
+        {"month 21", "Período:    mês, 21 dias de 2002-12-11 a 2002-12-31 (média de cada nota)"},
+        {"quoted", "“bogus”"},
+    }},
+    {"ru_RU", {
+        {"born 1", "Дата рождения: 15 июня 1980 г. (Близнецы); небо на 14 декабря 2002 г.; оценки: удача 19, любовь 7, деньги 88."},
+        {"born 2", "Дата рождения: 15 июня 1980 г. (Козерог); средние оценки за 2 дня с 1 декабря 2002 г. по 2 декабря 2002 г.: удача 19, любовь 7, деньги 88."},
+        {"born 5", "Дата рождения: 15 июня 1980 г. (Скорпион); средние оценки за 5 дней с 1 декабря 2002 г. по 5 декабря 2002 г.: удача 19, любовь 7, деньги 88."},
+        {"born 21", "Дата рождения: 15 июня 1980 г. (Козерог); средние оценки за 21 день с 1 декабря 2002 г. по 21 декабря 2002 г.: удача 19, любовь 7, деньги 88."},
+        {"mean 2", "Среднее за 2 дня с 1 декабря 2002 г. по 2 декабря 2002 г."},
+        {"mean 5", "Среднее за 5 дней с 1 декабря 2002 г. по 5 декабря 2002 г."},
+        {"mean 21", "Среднее за 21 день с 1 декабря 2002 г. по 21 декабря 2002 г."},
+        {"sky weekday", "Небо на 14 декабря 2002 г. (суббота), вид в сторону созвездия Козерог."},
+        {"sky no day", "Небо, день ещё не выбран; вид в сторону созвездия Козерог."},
+        {"sun", "Солнце стоит в 101,2° от центра созвездия Козерог; аспект «квадрат» (90°) задаёт множитель -0,50; слагаемое -12."},
+        {"week", "Период:        неделя, 7 дней с 2002-12-14 по 2002-12-20 (среднее каждой оценки)"},
+        {"today", "Период:        сегодня, 1 день с 2002-12-14 по 2002-12-14 (среднее каждой оценки)"},
+        {"month 2", "Период:        месяц, 2 дня с 2002-12-30 по 2002-12-31 (среднее каждой оценки)"},
+        {"month 5", "Период:        месяц, 5 дней с 2002-12-27 по 2002-12-31 (среднее каждой оценки)"},
+        {"month 21", "Период:        месяц, 21 день с 2002-12-11 по 2002-12-31 (среднее каждой оценки)"},
+        {"quoted", "«bogus»"},
+    }},
+};
+// clang-format on
+
+class ComposedSentences : public ::testing::TestWithParam<SLanguage>
+{
+protected:
+    void SetUp() override
+    {
+        const QLocale locale(QString::fromLatin1(GetParam().locale));
+        QLocale::setDefault(locale);
+        m_translator = std::make_unique<QTranslator>();
+        // The catalogues built into the program, as it loads them.
+        ASSERT_TRUE(m_translator->load(locale, QStringLiteral("orvessa"), QStringLiteral("_"), QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(m_translator.get());
+    }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(m_translator.get());
+        QLocale::setDefault(QLocale::c());
+    }
+
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+TEST_P(ComposedSentences, ReadAsTheLanguageWrites)
+{
+    const std::map<std::string, QString> composed = Compose();
+    for (const SExpected& sentence : GetParam().sentences) {
+        SCOPED_TRACE(sentence.key);
+        ASSERT_EQ(composed.count(sentence.key), 1u);
+        std::string text = composed.at(sentence.key).toStdString();
+        // The sky's description goes on with how to turn it.
+        if (std::string(sentence.key).starts_with("sky "))
+            text = text.substr(0, std::strlen(sentence.text));
+        EXPECT_EQ(text, sentence.text);
+    }
+}
+
+std::string LanguageName(const ::testing::TestParamInfo<SLanguage>& info)
+{
+    return info.param.locale;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ComposedSentences, ::testing::ValuesIn(kLanguages), LanguageName);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Offscreen: the sky's description names a key, and needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,57 @@
+#include "CalendarQDate.h"
+#include "HumanText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(HumanText, DisplayWidthCountsColumns)
+{
+    const struct
+    {
+        QString text;
+        int width;
+    } cases[] = {
+        {QStringLiteral("Constellation"), 13},
+        {QString::fromUtf8("Créneau"), 7},                 // é one code unit
+        {QString::fromUtf8("Cre\u0301neau"), 7},           // e and a combining acute
+        {QString::fromUtf8("Долгота"), 7},                 // two bytes a letter in UTF-8
+        {QString::fromUtf8("Date\u00a0:"), 6},             // a no-break space is a column
+        {QString::fromUtf8("\u65e5\u4ed8"), 4},            // two wide ideographs
+        {QString::fromUtf8("a\u200bb"), 2},                // a zero-width space
+        {QString::fromUtf8("\U0001D11E"), 1},              // a surrogate pair, one column
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DisplayWidth(c.text), c.width) << c.text.toStdString();
+    EXPECT_EQ(PaddedToWidth(QString::fromUtf8("Cre\u0301neau"), 9, true), QString::fromUtf8("Cre\u0301neau  "));
+    EXPECT_EQ(PaddedToWidth(QString::fromUtf8("\u65e5"), 4, false), QString::fromUtf8("  \u65e5"));
+    EXPECT_EQ(PaddedToWidth(QStringLiteral("longer"), 3, true), QStringLiteral("longer"));
+}
+
+TEST(HumanText, AFullStopDoubledByAValueIsSingle)
+{
+    EXPECT_EQ(WithSingleStops(QString::fromUtf8("Показано на 31 декабря 2099 г..")),
+              QString::fromUtf8("Показано на 31 декабря 2099 г."));
+    EXPECT_EQ(WithSingleStops(QStringLiteral("Wait... then go.")), QStringLiteral("Wait... then go."));
+    EXPECT_EQ(WithSingleStops(QString::fromUtf8("г..\nНа 1 мая 2002 г..")), QString::fromUtf8("г.\nНа 1 мая 2002 г."));
+    EXPECT_EQ(WithSingleStops(QStringLiteral("0..90 and a..b")), QStringLiteral("0..90 and a..b"));
+}
+
+// English keeps the ASCII double quotes every message had.
+TEST(HumanText, EnglishQuotesStayAscii)
+{
+    EXPECT_EQ(Quoted(QStringLiteral("bogus")), QStringLiteral("\"bogus\""));
+    EXPECT_EQ(Quoted(QStringLiteral("%1 %2")), QStringLiteral("\"%1 %2\""));
+}
+
+TEST(CalendarQDate, DatesBothWaysAndIsoText)
+{
+    const CCalendarDate days[] = {CCalendarDate(1, 1, 1900), CCalendarDate(29, 2, 2000), CCalendarDate(31, 12, 2099)};
+    for (const CCalendarDate& day : days) {
+        EXPECT_EQ(CalendarDateOf(DateOf(day)).GetDayNumber(), day.GetDayNumber());
+        EXPECT_EQ(IsoDateText(day), DateOf(day).toString(Qt::ISODate));
+    }
+    EXPECT_EQ(DateOf(CCalendarDate(15, 6, 1980)), QDate(1980, 6, 15));
+}
+
+} // namespace

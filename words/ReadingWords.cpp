@@ -1,0 +1,95 @@
+#include "ReadingWords.h"
+
+#include "RatingExplanation.h"
+#include "SkyWords.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <cstdlib>
+
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("RatingExplanation", text);
+}
+
+// printf's rounding and sign ("%+.2f" keeps "-0.00"), with the desktop's
+// decimal mark in place of C's point.
+QString Fixed(const char* format, double value)
+{
+    return QString::asprintf(format, value).replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+// "+24", "0", "-3".
+QString Signed(int value)
+{
+    return value > 0 ? QLatin1Char('+') + QString::number(value) : QString::number(value);
+}
+
+// " + 5 Mercury" or " - 12 Jupiter"; the first term keeps its own sign.
+QString Term(int value, const QString& what, bool first)
+{
+    if (first)
+        return QString::number(value) + QLatin1Char(' ') + what;
+    return QStringLiteral(" %1 %2 %3").arg(QLatin1Char(value < 0 ? '-' : '+')).arg(std::abs(value)).arg(what);
+}
+
+} // namespace
+
+QString SumText(const SRatingTerms& terms, ERating rating)
+{
+    const int r = static_cast<int>(rating);
+    QString text = Term(kRatingBase, Tr(QT_TRANSLATE_NOOP("RatingExplanation", "base")), true)
+                   + Term(terms.today[r], Tr(QT_TRANSLATE_NOOP("RatingExplanation", "today")), false)
+                   + Term(terms.birth[r], Tr(QT_TRANSLATE_NOOP("RatingExplanation", "birth")), false);
+    // Mercury, which enters all three, first; then as the rules add them.
+    for (ERatedBody body : {ERatedBody::Mercury, ERatedBody::Sun, ERatedBody::Jupiter, ERatedBody::Venus,
+                            ERatedBody::Mars}) {
+        if (SRatingTerms::Enters(body, rating))
+            text += Term(terms.Body(body).term, TranslatedBodyName(body), false);
+    }
+    const int sum = terms.Sum(rating);
+    text += QStringLiteral(" = ") + QString::number(sum);
+    if (sum != terms.Rating(rating))
+        text = Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1, shown as %2")).arg(text).arg(terms.Rating(rating));
+    return text;
+}
+
+QString BodyText(const SRatingTerms& terms, ERatedBody body, int sign)
+{
+    const SBodyTerm& b = terms.Body(body);
+    const int aspect = DecidingAspect(b);
+    const QString name = TranslatedBodyName(body);
+    const QString separation = Fixed("%.1f", b.separation);
+    const QString constellation = TranslatedConstellationName(sign);
+    const QString aspectName = TranslatedAspectName(aspect);
+    const QString degrees = QString::number(aspect);
+    const QString factor = Fixed("%+.2f", b.factor);
+    if (body == ERatedBody::Sun) {
+        return Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) "
+                                                         "decides its factor, %6; term %7."))
+            .arg(name, separation, constellation, aspectName, degrees, factor, Signed(b.term));
+    }
+    return Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) "
+                                                     "decides its factor, %6; latitude %7 degrees against the "
+                                                     "centre's %8, ratio %9; term %10."))
+        .arg(name, separation, constellation, aspectName, degrees, factor, Fixed("%.1f", b.latitude),
+             Fixed("%.1f", terms.centreLatitude), Fixed("%+.2f", b.latitudeRatio))
+        .arg(Signed(b.term));
+}
+
+QString ExplanationText(const SRatingTerms& terms, int sign)
+{
+    QString text;
+    for (int r = 0; r < kRatingCount; ++r) {
+        const auto rating = static_cast<ERating>(r);
+        text += Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1: %2")).arg(TranslatedRatingName(rating), SumText(terms, rating))
+                + QLatin1Char('\n');
+    }
+    text += Tr(QT_TRANSLATE_NOOP("RatingExplanation", "\nSeen from the Sun (the Sun itself counts as longitude 0):\n"));
+    for (int k = 0; k < kRatedBodyCount; ++k)
+        text += QStringLiteral("  ") + BodyText(terms, static_cast<ERatedBody>(k), sign) + QLatin1Char('\n');
+    return text;
+}
