@@ -484,7 +484,7 @@ void CReadingWheel::DrawAspects(QPainter& painter, const SLayout& layout) const
         const QRectF circle(layout.centre - QPointF(r, r), QSizeF(2 * r, 2 * r));
         // Qt's arcs start at three o'clock, counterclockwise, in 1/16 degree.
         painter.drawArc(circle, qRound((90 + from) * 16), qRound((to - from) * 16));
-        painter.setPen(QPen(kTick, std::max(1.5, 2 * layout.scale), Qt::SolidLine, Qt::FlatCap));
+        painter.setPen(QPen(kTick, std::max(2.0, 2 * layout.scale), Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(OnWheel(layout, to, r - 1.6 * layout.mark), OnWheel(layout, to, r + 1.6 * layout.mark));
     }
 }
@@ -625,7 +625,7 @@ void CReadingWheel::DrawLegend(QPainter& painter, const SLayout& layout) const
             break;
         }
         case SLegendItem::Tick:
-            painter.setPen(QPen(kTick, std::max(1.5, 2 * s), Qt::SolidLine, Qt::FlatCap));
+            painter.setPen(QPen(kTick, std::max(2.0, 2 * s), Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(symbol - QPointF(0, 1.6 * layout.mark), symbol + QPointF(0, 1.6 * layout.mark));
             break;
         }
