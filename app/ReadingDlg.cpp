@@ -3,6 +3,7 @@
 #include "CalendarQDate.h"
 #include "LocaleDates.h"
 #include "RatingExplanation.h"
+#include "ReaderOverrides.h"
 #include "ReadingWheelWidget.h"
 #include "SkyPictureExport.h"
 
@@ -73,6 +74,11 @@ CReadingDlg::CReadingDlg(QWidget* parent)
     m_text->setAccessibleName(tr("Reading"));
     m_bodyLabel->setWordWrap(true);
     m_bodyLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A reader hears the current body from the wheel's own list; the line
+    // would only say it twice. A name of its own keeps a label from telling
+    // each new text, even while the window is hidden.
+    m_bodyLabel->setAccessibleName(tr("Chosen body"));
+    HideFromReaders(m_bodyLabel);
     auto* save = new QPushButton(tr("&Save Picture..."), this);
     auto* copy = new QPushButton(tr("&Copy Picture"), this);
     auto* close = new QPushButton(tr("Close"), this);

@@ -362,6 +362,10 @@ Am %1:
         <source>Save Reading Wheel</source>
         <translation>Deutungsrad speichern</translation>
     </message>
+    <message>
+        <source>Chosen body</source>
+        <translation>Gewählter Himmelskörper</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheel</name>

@@ -362,6 +362,10 @@ El %1:
         <source>Save Reading Wheel</source>
         <translation>Guardar la rueda de la lectura</translation>
     </message>
+    <message>
+        <source>Chosen body</source>
+        <translation>Astro elegido</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheel</name>

@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>, </source>
@@ -362,6 +362,10 @@ Le %1 :
         <source>Save Reading Wheel</source>
         <translation>Enregistrer la roue de la lecture</translation>
     </message>
+    <message>
+        <source>Chosen body</source>
+        <translation>Astre choisi</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheel</name>
@@ -435,7 +439,7 @@ Le %1 :
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>helps</source>
@@ -479,23 +483,23 @@ Le %1 :
     </message>
     <message>
         <source>term %1 helps %2</source>
-        <translation>terme %1 : augmente %2</translation>
+        <translation>terme %1&#xa0;: augmente %2</translation>
     </message>
     <message>
         <source>term %1 hurts %2</source>
-        <translation>terme %1 : diminue %2</translation>
+        <translation>terme %1&#xa0;: diminue %2</translation>
     </message>
     <message>
         <source>term 0 leaves %1 as it is</source>
-        <translation>terme 0 : ne change pas %1</translation>
+        <translation>terme 0&#xa0;: ne change pas %1</translation>
     </message>
     <message>
         <source>%1: %2; %3; %4.</source>
-        <translation>%1 : %2 ; %3 ; %4.</translation>
+        <translation>%1&#xa0;: %2&#x202f;; %3&#x202f;; %4.</translation>
     </message>
     <message>
         <source>%1, born %2: the sky of %3</source>
-        <translation>%1, né(e) le %2 : le ciel du %3</translation>
+        <translation>%1, né(e) le %2&#xa0;: le ciel du %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -514,7 +518,7 @@ Le %1 :
     </message>
     <message>
         <source>The five bodies round the sign, clockwise from the top; the arrow keys move from body to body.</source>
-        <translation>Les cinq astres autour du signe, dans le sens des aiguilles d’une montre depuis le haut ; les flèches passent d’un astre à l’autre.</translation>
+        <translation>Les cinq astres autour du signe, dans le sens des aiguilles d’une montre depuis le haut&#x202f;; les flèches passent d’un astre à l’autre.</translation>
     </message>
 </context>
 <context>
@@ -1003,7 +1007,7 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
-        <translation>Dessine aussi la lecture d’une BIRTH en roue dans une image PNG : les astres autour du signe, leurs aspects et leurs termes (ceux du premier jour avec --period).</translation>
+        <translation>Dessine aussi la lecture d’une BIRTH en roue dans une image PNG&#xa0;: les astres autour du signe, leurs aspects et leurs termes (ceux du premier jour avec --period).</translation>
     </message>
     <message>
         <source>The wheel&apos;s size in pixels (default %1x%2).</source>
@@ -1011,27 +1015,27 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
     </message>
     <message>
         <source>--size is the size of a wheel: give --wheel FILE.png too</source>
-        <translation>--size est la taille d’une roue : donnez aussi --wheel FICHIER.png</translation>
+        <translation>--size est la taille d’une roue&#xa0;: donnez aussi --wheel FICHIER.png</translation>
     </message>
     <message>
         <source>--wheel is empty: give the name of the picture to write</source>
-        <translation>--wheel est vide : donnez le nom de l’image à écrire</translation>
+        <translation>--wheel est vide&#xa0;: donnez le nom de l’image à écrire</translation>
     </message>
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
-        <translation>--wheel dessine une seule date de naissance : donnez une BIRTH, pas plusieurs ni -</translation>
+        <translation>--wheel dessine une seule date de naissance&#xa0;: donnez une BIRTH, pas plusieurs ni -</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no picture drawing in this process</source>
-        <translation>impossible de dessiner la roue : ce processus ne dessine pas d’images</translation>
+        <translation>impossible de dessiner la roue&#xa0;: ce processus ne dessine pas d’images</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no fonts without a GUI application</source>
-        <translation>impossible de dessiner la roue : pas de polices sans application graphique</translation>
+        <translation>impossible de dessiner la roue&#xa0;: pas de polices sans application graphique</translation>
     </message>
     <message>
         <source>cannot write the wheel to %1: %2</source>
-        <translation>impossible d’écrire la roue dans %1 : %2</translation>
+        <translation>impossible d’écrire la roue dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,10 @@ Il %1:
         <source>Save Reading Wheel</source>
         <translation>Salva la ruota della lettura</translation>
     </message>
+    <message>
+        <source>Chosen body</source>
+        <translation>Astro scelto</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheel</name>

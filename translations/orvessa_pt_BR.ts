@@ -362,6 +362,10 @@ Em %1:
         <source>Save Reading Wheel</source>
         <translation>Salvar a roda da leitura</translation>
     </message>
+    <message>
+        <source>Chosen body</source>
+        <translation>Astro escolhido</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheel</name>

@@ -364,6 +364,10 @@ On %1:
         <source>Save Reading Wheel</source>
         <translation>Сохранить круг толкования</translation>
     </message>
+    <message>
+        <source>Chosen body</source>
+        <translation>Выбранное светило</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheel</name>
