@@ -3,6 +3,7 @@
 #include "CalendarQDate.h"
 #include "LocaleDates.h"
 #include "RatingExplanation.h"
+#include "WheelLegend.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+using namespace WheelLook;
 
 namespace {
 
@@ -32,22 +35,14 @@ constexpr double kRingStep = 0.15;
 constexpr double kHub = 0.12;
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 
-// Neutral greys, so that every coloured pixel is a body, its aspect or its
-// term; the deciding aspects' ticks alone are pure white.
+// Neutral greys beside WheelLook's.
 const QColor kBackground(24, 24, 24);
 const QColor kFace(14, 14, 14);
 const QColor kRimBand(38, 38, 38);
 const QColor kChosenSign(84, 84, 84);
 const QColor kRing(50, 50, 50);
-const QColor kSpoke(105, 105, 105);
-const QColor kText(200, 200, 200);
 const QColor kDimText(150, 150, 150);
 const QColor kStrongText(240, 240, 240);
-const QColor kTick(255, 255, 255);
-const QColor kOutline(14, 14, 14);
-const QColor kHelps(110, 215, 110);
-const QColor kHurts(240, 110, 110);
-const QColor kNoEffect(180, 180, 180);
 
 // The bodies' colours of the planet legend beside the sky (and of the
 // bodies in it): Sun orange, Mercury lavender, Venus green, Mars red,
@@ -113,14 +108,6 @@ QString Signed(int value)
 
 } // namespace
 
-struct CReadingWheel::SLegendItem
-{
-    enum EKind { Body, Term, Favourable, Unfavourable, Tick } kind;
-    int value; // the body, or the term's sign
-    QString text;
-    QRectF rect; // the whole item, symbol and text
-};
-
 struct CReadingWheel::SLayout
 {
     QRectF bounds;
@@ -128,8 +115,8 @@ struct CReadingWheel::SLayout
     bool rightToLeft = false;
     QFont label, small, title;
     QRectF titleRow;
-    std::vector<SLegendItem> legend;
-    double symbolWidth = 0.0;
+    CWheelLegend legend;
+    QPointF legendTopLeft;
     QPointF centre;
     double radius = 0.0;    // the rim's outer edge
     double rimInner = 0.0;  // the rim's inner edge, where the spokes end
@@ -189,43 +176,16 @@ CReadingWheel::SLayout CReadingWheel::MakeLayout(const QRectF& bounds) const
     layout.titleRow = QRectF(bounds.left() + pad, bounds.top() + pad, bounds.width() - 2 * pad,
                              QFontMetricsF(layout.title).height() * 1.3);
 
-    // The legend flows in rows under the wheel, from the reading side.
-    std::vector<SLegendItem>& items = layout.legend;
-    for (int k = 0; k < kRatedBodyCount; ++k) {
-        const auto body = static_cast<ERatedBody>(k);
-        items.push_back({SLegendItem::Body, k, tr("%1: %2").arg(BodyWord(body), RatingsWords(body)), {}});
-    }
-    items.push_back({SLegendItem::Term, 1, tr("helps"), {}});
-    items.push_back({SLegendItem::Term, -1, tr("hurts"), {}});
-    items.push_back({SLegendItem::Term, 0, tr("no effect"), {}});
-    items.push_back({SLegendItem::Favourable, 0, tr("favourable (multiples of 30°)"), {}});
-    items.push_back({SLegendItem::Unfavourable, 0, tr("unfavourable (multiples of 45°)"), {}});
-    items.push_back({SLegendItem::Tick, 0, tr("deciding aspect"), {}});
-    const QFontMetricsF metrics(layout.label);
-    const double rowHeight = metrics.height() * 1.35, gap = 5 * s, spacing = 14 * s;
-    layout.symbolWidth = std::max(14 * s, metrics.height());
     const double width = bounds.width() - 2 * pad;
-    double x = 0, rows = 1;
-    for (SLegendItem& item : items) {
-        const double itemWidth = layout.symbolWidth + gap + metrics.horizontalAdvance(item.text);
-        if (x > 0 && x + itemWidth > width) {
-            x = 0;
-            ++rows;
-        }
-        item.rect = QRectF(x, (rows - 1) * rowHeight, itemWidth, rowHeight);
-        x += itemWidth + spacing;
-    }
-    const double legendTop = bounds.bottom() - pad - rows * rowHeight;
-    for (SLegendItem& item : items) {
-        const double left = layout.rightToLeft ? bounds.right() - pad - item.rect.right() : bounds.left() + pad + item.rect.left();
-        item.rect.moveTo(left, legendTop + item.rect.top());
-    }
+    layout.mark = std::max(kMinMarkRadius, kMarkRadius * s);
+    layout.legend = CWheelLegend(layout.label, s, layout.mark, width, layout.rightToLeft);
+    const double legendTop = bounds.bottom() - pad - layout.legend.Height();
+    layout.legendTopLeft = QPointF(bounds.left() + pad, legendTop);
 
     const double top = layout.titleRow.bottom() + pad, bottom = legendTop - pad;
     layout.radius = std::max(0.0, std::min(bounds.width() - 2 * pad, bottom - top) / 2);
     layout.centre = QPointF(bounds.center().x(), (top + bottom) / 2);
-    layout.rimInner = std::max(0.0, layout.radius - metrics.height() * 1.8);
-    layout.mark = std::max(kMinMarkRadius, kMarkRadius * s);
+    layout.rimInner = std::max(0.0, layout.radius - QFontMetricsF(layout.label).height() * 1.8);
     return layout;
 }
 
@@ -287,7 +247,7 @@ int CReadingWheel::OrderAt(const QRectF& bounds, const QPointF& point) const
     return nearest;
 }
 
-QString CReadingWheel::RatingsWords(ERatedBody body) const
+QString CReadingWheel::RatingsWords(ERatedBody body)
 {
     switch (body) {
     case ERatedBody::Mercury:
@@ -350,7 +310,7 @@ void CReadingWheel::Draw(QPainter& painter, const QRectF& bounds) const
     }
     if (!IsEmpty()) {
         DrawTitle(painter, layout);
-        DrawLegend(painter, layout);
+        layout.legend.Draw(painter, layout.legendTopLeft);
     }
     painter.restore();
 }
@@ -574,66 +534,6 @@ void CReadingWheel::DrawBodies(QPainter& painter, const SLayout& layout) const
         painter.drawEllipse(point, layout.mark, layout.mark);
         const double side = point.x() >= layout.centre.x() ? 1.0 : -1.0;
         DrawTermMark(painter, point + QPointF(side * layout.mark * 2.4, 0), layout.mark, m_reading.terms.Body(body).term);
-    }
-    painter.setBrush(Qt::NoBrush);
-}
-
-void DrawTermMark(QPainter& painter, const QPointF& centre, double r, int term)
-{
-    painter.save();
-    if (term == 0) {
-        painter.setPen(QPen(kNoEffect, std::max(1.0, r / 3)));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(centre, r * 0.75, r * 0.75);
-        painter.restore();
-        return;
-    }
-    // The tip a radius from the centre, the base three quarters of one.
-    const double tip = term > 0 ? -r : r, base = term > 0 ? 0.75 * r : -0.75 * r;
-    const QPointF points[3] = {centre + QPointF(0, tip), centre + QPointF(-r, base), centre + QPointF(r, base)};
-    painter.setPen(QPen(kOutline, 1));
-    painter.setBrush(term > 0 ? kHelps : kHurts);
-    painter.drawPolygon(points, 3);
-    painter.restore();
-}
-
-void CReadingWheel::DrawLegend(QPainter& painter, const SLayout& layout) const
-{
-    const double s = layout.scale, gap = 5 * s;
-    painter.setFont(layout.label);
-    for (const SLegendItem& item : layout.legend) {
-        const QRectF& rect = item.rect;
-        const double symbolLeft = layout.rightToLeft ? rect.right() - layout.symbolWidth : rect.left();
-        const QPointF symbol(symbolLeft + layout.symbolWidth / 2, rect.center().y());
-        const double half = layout.symbolWidth / 2;
-        switch (item.kind) {
-        case SLegendItem::Body:
-            painter.setPen(QPen(kOutline, 1));
-            painter.setBrush(BodyColour(static_cast<ERatedBody>(item.value)));
-            painter.drawEllipse(symbol, layout.mark, layout.mark);
-            break;
-        case SLegendItem::Term:
-            DrawTermMark(painter, symbol, layout.mark, item.value);
-            break;
-        case SLegendItem::Favourable:
-        case SLegendItem::Unfavourable: {
-            QPen pen(kSpoke, std::max(1.0, s));
-            if (item.kind == SLegendItem::Unfavourable)
-                pen.setDashPattern({4, 3});
-            painter.setPen(pen);
-            painter.drawLine(symbol - QPointF(half, 0), symbol + QPointF(half, 0));
-            break;
-        }
-        case SLegendItem::Tick:
-            painter.setPen(QPen(kTick, std::max(2.0, 2 * s), Qt::SolidLine, Qt::FlatCap));
-            painter.drawLine(symbol - QPointF(0, 1.6 * layout.mark), symbol + QPointF(0, 1.6 * layout.mark));
-            break;
-        }
-        painter.setPen(kText);
-        const QRectF text = layout.rightToLeft ? QRectF(rect.left(), rect.top(), rect.width() - layout.symbolWidth - gap, rect.height())
-                                               : QRectF(rect.left() + layout.symbolWidth + gap, rect.top(),
-                                                        rect.width() - layout.symbolWidth - gap, rect.height());
-        painter.drawText(text, (layout.rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, item.text);
     }
     painter.setBrush(Qt::NoBrush);
 }

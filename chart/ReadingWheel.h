@@ -77,10 +77,11 @@ public:
     static QColor BodyColour(ERatedBody body); // the planet legend's
     static QString BodyWord(ERatedBody body);  // "Venus", in the reader's language
     static QString AspectWord(int degrees);    // "trine"
+    // "Luck", or "Luck, Love and Money": what the body's term counts in.
+    static QString RatingsWords(ERatedBody body);
 
 private:
     struct SLayout;
-    struct SLegendItem;
     SLayout MakeLayout(const QRectF& bounds) const;
     QPointF OnWheel(const SLayout& layout, double degrees, double radius) const;
     void DrawTitle(QPainter& painter, const SLayout& layout) const;
@@ -92,15 +93,9 @@ private:
                                                               const QSizeF& size) const;
     void DrawLabels(QPainter& painter, const SLayout& layout) const;
     void DrawBodies(QPainter& painter, const SLayout& layout) const;
-    void DrawLegend(QPainter& painter, const SLayout& layout) const;
-    QString RatingsWords(ERatedBody body) const;
 
     SReading m_reading;
     bool m_hasReading = false;
     ERatedBody m_order[kRatedBodyCount] = {ERatedBody::Sun, ERatedBody::Mercury, ERatedBody::Venus,
                                            ERatedBody::Mars, ERatedBody::Jupiter};
 };
-
-// The shape a term is drawn with, at centre with radius r: a triangle
-// pointing up for a term that helps, down for one that hurts, a ring for 0.
-void DrawTermMark(QPainter& painter, const QPointF& centre, double r, int term);
