@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QRadioButton>
@@ -233,6 +234,13 @@ TEST_F(ReadingTest, WheelPictureIsTheCommandLinesSavedAndCopied)
     ASSERT_TRUE(view->SavePicture(saved));
     EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_RGB32), window);
     EXPECT_TRUE(view->CopyPicture());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), window);
+    // Ctrl+C on the wheel copies it too.
+    QGuiApplication::clipboard()->clear();
+    QApplication::setActiveWindow(view);
+    wheel->setFocus();
+    ASSERT_TRUE(wheel->hasFocus());
+    QTest::keyClick(wheel, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), window);
     QStringList messages;
     SetUserMessageSink([&messages](const QString& message) { messages << message; });
