@@ -87,6 +87,7 @@ TEST(HoroscopeWheel, InputErrors)
         {"size zero", {"1980-06-15", "--wheel", file, "--size", "0x480"}, "--size must be WIDTHxHEIGHT"},
         {"size without wheel", {"1980-06-15", "--size", "480x480"}, "--size is the size of a wheel"},
         {"empty file name", {"1980-06-15", "--wheel="}, "--wheel is empty"},
+        {"no file name", {"1980-06-15", "--wheel"}, "--wheel"},
         {"several births", {"1980-06-15", "1990-01-01", "--wheel", file}, "--wheel draws one birth date"},
         {"births from input", {"-", "--wheel", file}, "--wheel draws one birth date"},
         {"bad birth", {"1980-13-15", "--wheel", file}, "BIRTH month must be 1 to 12"},
