@@ -472,8 +472,8 @@ std::vector<std::pair<QRectF, Qt::Alignment>> CReadingWheel::LabelPlaces(const S
 }
 
 // Beside each body: its name and term, and under them the aspect that
-// decided it; each where it covers no disc, mark or label before it and
-// stays inside the rim, if there is such a place.
+// decided it; each where it covers no disc, mark, tick or label before it
+// and stays inside the rim, if there is such a place.
 void CReadingWheel::DrawLabels(QPainter& painter, const SLayout& layout) const
 {
     const QFontMetricsF labelMetrics(layout.label), smallMetrics(layout.small);
@@ -485,6 +485,9 @@ void CReadingWheel::DrawLabels(QPainter& painter, const SLayout& layout) const
         const QPointF mark = point + QPointF(side * layout.mark * 2.4, 0);
         for (const QPointF& at : {point, mark})
             taken.emplace_back(at - QPointF(layout.mark, layout.mark), QSizeF(2, 2) * layout.mark);
+        // The deciding aspect's tick, which a label would hide.
+        const QPointF tick = OnWheel(layout, AspectAngle(body), layout.rimInner * (kOuterRing - kRingStep * k));
+        taken.emplace_back(tick - QPointF(1.6, 1.6) * layout.mark, QSizeF(3.2, 3.2) * layout.mark);
     }
     const auto inside = [&](const QRectF& r) {
         for (const QPointF& corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()}) {
