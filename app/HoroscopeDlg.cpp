@@ -355,14 +355,14 @@ void CHoroscopeDlg::ShowReading()
     m_loveBar->SetReading(BarReading(m_reading, ERating::Love));
     m_moneyBar->SetReading(BarReading(m_reading, ERating::Money));
     if (m_readingDlg)
-        m_readingDlg->SetReading(ReadingText(m_reading));
+        m_readingDlg->SetReading(m_reading);
 }
 
 void CHoroscopeDlg::OnReading()
 {
     if (!m_readingDlg)
         m_readingDlg = new CReadingDlg(this);
-    m_readingDlg->SetReading(ReadingText(m_reading));
+    m_readingDlg->SetReading(m_reading);
     m_readingDlg->show();
     m_readingDlg->raise();
     m_readingDlg->activateWindow();

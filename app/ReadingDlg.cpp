@@ -3,18 +3,23 @@
 #include "CalendarQDate.h"
 #include "HumanText.h"
 #include "LocaleDates.h"
+#include "ReaderOverrides.h"
+#include "ReadingWheelWidget.h"
 #include "ReadingWords.h"
+#include "SkyPictureExport.h"
 #include "SkyWords.h"
 
+#include <QAction>
+#include <QBoxLayout>
 #include <QCoreApplication>
-#include <QDialogButtonBox>
+#include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
+#include <QPushButton>
 
 namespace {
 
-constexpr QSize kReadingSize(760, 420);
+constexpr QSize kReadingSize(1060, 600);
 
 QString LongDate(const CCalendarDate& date)
 {
@@ -67,26 +72,101 @@ QString BarReading(const SReading& reading, ERating rating)
 
 CReadingDlg::CReadingDlg(QWidget* parent)
     : QDialog(parent)
+    , m_wheel(new CReadingWheelWidget(this))
+    , m_bodyLabel(new QLabel(this))
+    , m_text(new QPlainTextEdit(this))
 {
     setWindowTitle(tr("Reading"));
-    m_text = new QPlainTextEdit(this);
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setAccessibleName(tr("Reading"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_bodyLabel->setWordWrap(true);
+    m_bodyLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A reader hears the current body from the wheel's own list; the line
+    // would only say it twice. A name of its own keeps a label from telling
+    // each new text, even while the window is hidden.
+    m_bodyLabel->setAccessibleName(tr("Chosen body"));
+    HideFromReaders(m_bodyLabel);
+    auto* save = new QPushButton(tr("&Save Picture..."), this);
+    auto* copy = new QPushButton(tr("&Copy Picture"), this);
+    auto* close = new QPushButton(tr("Close"), this);
+    for (QPushButton* button : {save, copy, close})
+        button->setAutoDefault(false);
+    connect(save, &QPushButton::clicked, this, &CReadingDlg::AskAndSavePicture);
+    connect(copy, &QPushButton::clicked, this, &CReadingDlg::CopyPicture);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_wheel, &CReadingWheelWidget::CurrentBodyChanged, this, &CReadingDlg::OnCurrentBodyChanged);
+
+    // The wheel first, as the window reads; the words beside it.
+    auto* wheelColumn = new QVBoxLayout;
+    wheelColumn->addWidget(m_wheel, 1);
+    wheelColumn->addWidget(m_bodyLabel);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(wheelColumn, 1);
+    columns->addWidget(m_text, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(save);
+    buttons->addWidget(copy);
+    buttons->addStretch();
+    buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_text);
-    layout->addWidget(buttons);
+    layout->addLayout(columns, 1);
+    layout->addLayout(buttons);
+    AddActions();
     resize(kReadingSize);
 }
 
-void CReadingDlg::SetReading(const QString& text)
+// Ctrl+S anywhere in the window; Ctrl+C on the wheel, where the text's own
+// copy does not take it. Both on the wheel's right-click menu.
+void CReadingDlg::AddActions()
 {
-    m_text->setPlainText(text);
+    auto* save = new QAction(tr("&Save Wheel Picture..."), this);
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, &CReadingDlg::AskAndSavePicture);
+    auto* copy = new QAction(tr("&Copy Wheel Picture"), m_wheel);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &CReadingDlg::CopyPicture);
+    addAction(save);
+    m_wheel->addActions({save, copy});
+    m_wheel->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void CReadingDlg::SetReading(const SReading& reading)
+{
+    m_text->setPlainText(ReadingText(reading));
+    m_wheel->SetWheel(CReadingWheel(reading));
 }
 
 QString CReadingDlg::Text() const
 {
     return m_text->toPlainText();
+}
+
+QString CReadingDlg::CurrentBodyText() const
+{
+    return m_bodyLabel->text();
+}
+
+void CReadingDlg::OnCurrentBodyChanged(int order)
+{
+    m_bodyLabel->setText(order >= 0 ? m_wheel->Wheel().BodyText(order) : QString());
+}
+
+bool CReadingDlg::SavePicture(const QString& fileName)
+{
+    return ::SavePicture(m_wheel->Picture(), fileName, tr("reading wheel"));
+}
+
+bool CReadingDlg::CopyPicture()
+{
+    ::CopyPicture(m_wheel->Picture());
+    return true;
+}
+
+void CReadingDlg::AskAndSavePicture()
+{
+    const QString fileName = AskPictureFileName(this, tr("Save Reading Wheel"), QStringLiteral("orvessa-wheel"));
+    if (!fileName.isEmpty())
+        SavePicture(fileName);
 }

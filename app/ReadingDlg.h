@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class CReadingWheelWidget;
+class QLabel;
 class QPlainTextEdit;
 
 // The whole reading in plain words, for the Reading view.
@@ -11,9 +13,11 @@ QString ReadingText(const SReading& reading);
 // One rating's breakdown, for its bar's tooltip and accessible description.
 QString BarReading(const SReading& reading, ERating rating);
 
-// The Reading view: the three ratings of the bars in plain words, beside the
-// main window, kept up to date by it while open. Text can be selected and
-// copied; Esc or Close hides it.
+// The Reading view: the three ratings of the bars as a wheel of the sky and
+// in plain words beside it, kept up to date by the main window while open.
+// The current body of the wheel shows in words under it; the wheel can be
+// saved as a PNG or copied (buttons, Ctrl+S, Ctrl+C on the wheel, its
+// right-click menu), the text selected and copied. Esc or Close hides it.
 class CReadingDlg : public QDialog
 {
     Q_OBJECT
@@ -21,9 +25,20 @@ class CReadingDlg : public QDialog
 public:
     explicit CReadingDlg(QWidget* parent);
 
-    void SetReading(const QString& text);
+    void SetReading(const SReading& reading);
     QString Text() const;
+    CReadingWheelWidget* WheelWidget() const { return m_wheel; }
+    QString CurrentBodyText() const;
+
+    bool SavePicture(const QString& fileName);
+    bool CopyPicture();
 
 private:
+    void AddActions();
+    void OnCurrentBodyChanged(int order);
+    void AskAndSavePicture();
+
+    CReadingWheelWidget* m_wheel = nullptr;
+    QLabel* m_bodyLabel = nullptr;
     QPlainTextEdit* m_text = nullptr;
 };

@@ -96,7 +96,10 @@ struct Command
 };
 
 const Command kCommands[] = {
-    {"horoscope", [](const QStringList& arguments, const SPictureCommands&) { return RunHoroscope(arguments); }},
+    {"horoscope",
+     [](const QStringList& arguments, const SPictureCommands& pictures) {
+         return RunHoroscope(arguments, pictures.writeWheel);
+     }},
     {"sky", [](const QStringList& arguments, const SPictureCommands&) { return RunSky(arguments); }},
     {"render", RunRenderIfDrawn},
     {"forecast",
@@ -172,12 +175,17 @@ int FirstNonWindowArgument(int argc, char** argv)
     return i;
 }
 
+// forecast --chart, or horoscope --wheel.
 bool DrawsChart(int argc, char** argv)
 {
-    if (std::strcmp(argv[1], "forecast") != 0)
+    const std::string_view option = std::strcmp(argv[1], "forecast") == 0    ? "--chart"
+                                    : std::strcmp(argv[1], "horoscope") == 0 ? "--wheel"
+                                                                             : "";
+    if (option.empty())
         return false;
     for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--chart") == 0 || std::strncmp(argv[i], "--chart=", 8) == 0)
+        const std::string_view argument = argv[i];
+        if (argument == option || (argument.starts_with(option) && argument.substr(option.size()).starts_with('=')))
             return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ForecastCommand.h"
+#include "HoroscopeCommand.h"
 
 #include <QStringList>
 
@@ -10,6 +11,7 @@ struct SPictureCommands
 {
     int (*render)(const QStringList& arguments) = nullptr;
     ForecastChartWriter writeChart = nullptr;
+    ReadingWheelWriter writeWheel = nullptr;
 };
 
 // The command line beside the window, for scripting and checking:

@@ -13,11 +13,21 @@
 //: The command's synopsis in --help: the value names as the help names them,
 //: the command and its options as typed.
 const char* const kHoroscopeSynopsis =
-    QT_TRANSLATE_NOOP("CommandLine", "horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]");
+    QT_TRANSLATE_NOOP("CommandLine", "horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]\n"
+                                     "            [--wheel FILE.png [--size WxH]]");
 
 namespace {
 
 const QString kStdin = QStringLiteral("-");
+
+// pixels. The wheel is one 4-byte QImage: 8192 x 8192 peaks near 260 MiB.
+constexpr int kMaxWheelSide = 8192;
+
+struct SWheelRequest
+{
+    QString file; // empty: no wheel
+    QSize size{kDefaultWheelSide, kDefaultWheelSide};
+};
 
 // Answers several birth dates, one line each; a bad date gets one line on
 // stderr naming where it came from, and the others are still answered.
@@ -114,9 +124,68 @@ bool CheckDays(const CHoroscopeReporter& reporter, const SHoroscopeRequest& requ
     return true;
 }
 
+void AddWheelOptions(QCommandLineParser& parser)
+{
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("wheel"),
+        QCoreApplication::translate("CommandLine", "Also draw the reading of one BIRTH as a wheel into a PNG picture: the "
+                                                   "bodies around the sign, their aspects and terms (the first day's, "
+                                                   "with --period)."),
+        QCoreApplication::translate("CommandLine", "FILE.png", "a value's name in --help")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("size"),
+        QCoreApplication::translate("CommandLine", "The wheel's size in pixels (default %1x%2).")
+            .arg(kDefaultWheelSide)
+            .arg(kDefaultWheelSide),
+        QCoreApplication::translate("CommandLine", "WxH", "a value's name in --help")));
+}
+
+// A wheel pictures one birth date; its size is checked before anything is
+// read or written.
+bool ReadWheel(const QCommandLineParser& parser, bool several, SWheelRequest& wheel, std::string& error)
+{
+    const bool hasSize = parser.isSet(QStringLiteral("size"));
+    if (!parser.isSet(QStringLiteral("wheel"))) {
+        if (hasSize)
+            error = QCoreApplication::translate("CommandLine", "--size is the size of a wheel: give --wheel FILE.png too")
+                        .toStdString();
+        return !hasSize;
+    }
+    wheel.file = parser.value(QStringLiteral("wheel"));
+    if (wheel.file.isEmpty()) {
+        error = QCoreApplication::translate("CommandLine", "--wheel is empty: give the name of the picture to write")
+                    .toStdString();
+        return false;
+    }
+    if (several) {
+        error = QCoreApplication::translate("CommandLine", "--wheel draws one birth date: give one BIRTH, not several or -")
+                    .toStdString();
+        return false;
+    }
+    int width = kDefaultWheelSide, height = kDefaultWheelSide;
+    if (hasSize
+        && !ParseSizeArgument(parser.value(QStringLiteral("size")).toStdString(), kMaxWheelSide, "--size", width,
+                              height, error))
+        return false;
+    wheel.size = QSize(width, height);
+    return true;
+}
+
+int WriteWheel(CHoroscopeReporter& reporter, const CDateArgument& birth, const SWheelRequest& wheel,
+               ReadingWheelWriter writeWheel)
+{
+    if (!writeWheel) {
+        std::fprintf(stderr, "orvessa: %s\n",
+                     qPrintable(QCoreApplication::translate("CommandLine",
+                                                            "cannot draw the wheel: no picture drawing in this process")));
+        return kExitFailed;
+    }
+    return writeWheel(reporter.Read(birth), wheel.file, wheel.size);
+}
+
 } // namespace
 
-int RunHoroscope(const QStringList& arguments)
+int RunHoroscope(const QStringList& arguments, ReadingWheelWriter writeWheel)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means "
@@ -140,6 +209,7 @@ int RunHoroscope(const QStringList& arguments)
                        "input, one per line.")
             .arg(QString::fromStdString(BirthRangeText())),
         QCoreApplication::translate("CommandLine", "BIRTH...", "a value's name in --help"));
+    AddWheelOptions(parser);
     int status = kExitOk;
     if (!ParseCommand(parser, "horoscope", arguments, status))
         return status;
@@ -151,17 +221,21 @@ int RunHoroscope(const QStringList& arguments)
     request.json = parser.isSet(QStringLiteral("json"));
     request.explain = parser.isSet(QStringLiteral("explain"));
     std::string error;
-    if (!ResolveSkyDate(parser, request.on, error) || !ReadPeriod(parser, request, error))
+    const bool several = births.size() > 1 || births.contains(kStdin);
+    SWheelRequest wheel;
+    if (!ResolveSkyDate(parser, request.on, error) || !ReadPeriod(parser, request, error)
+        || !ReadWheel(parser, several, wheel, error))
         return UsageError(error);
     CHoroscopeReporter reporter(request);
     if (!CheckDays(reporter, request, error))
         return UsageError(error);
 
-    const bool several = births.size() > 1 || births.contains(kStdin);
     if (!several) {
         CDateArgument birth;
         if (!ParseDateArgument(births.front().toStdString(), DateKind::Birth, "BIRTH", birth, error))
             return UsageError(error);
+        if (!wheel.file.isEmpty() && (status = WriteWheel(reporter, birth, wheel, writeWheel)) != kExitOk)
+            return status;
         std::fputs(reporter.Report(birth, false).c_str(), stdout);
         return kExitOk;
     }

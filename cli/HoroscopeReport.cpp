@@ -82,9 +82,14 @@ CHoroscopeReporter::CHoroscopeReporter(const SHoroscopeRequest& request)
     m_sky.Populate();
 }
 
+SReading CHoroscopeReporter::Read(const CDateArgument& birth)
+{
+    return ReadBirthDate(m_sky, CCalendarDate(birth.day, birth.month, birth.year), m_days);
+}
+
 std::string CHoroscopeReporter::Report(const CDateArgument& birth, bool oneLine)
 {
-    const SReading reading = ReadBirthDate(m_sky, CCalendarDate(birth.day, birth.month, birth.year), m_days);
+    const SReading reading = Read(birth);
     if (m_request.json)
         return Json(reading);
     const auto [luck, love, money] = reading.ratings;

@@ -32,6 +32,8 @@ public:
     // line: "1980-06-15 GEMINI Luck 19 Love 0 Money 0"; with JSON always one
     // line. Each ends in a newline.
     std::string Report(const CDateArgument& birth, bool oneLine);
+    // The reading the report gives, for a picture of it.
+    SReading Read(const CDateArgument& birth);
 
 private:
     std::string Json(const SReading& reading);

@@ -42,6 +42,8 @@ SReading ReadBirthDate(CSkyScene& sky, const CCalendarDate& birth, const SPeriod
     birth.GetDayMonthYear(d, m, y);
     reading.sign = SignOfBirthDate(d, m, y);
     reading.constellation = sky.GetConstellations().GetAt(reading.sign)->GetName();
+    for (int sign = 0; sign < kSignCount; ++sign)
+        reading.signLongitudes[sign] = sky.GetConstellations().GetAt(sign)->GetAt(1);
     reading.days = days;
 
     const int count = days.count > 0 ? days.count : 1;

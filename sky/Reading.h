@@ -3,6 +3,7 @@
 #include "CalendarDate.h"
 #include "RatingPeriod.h"
 #include "RatingTerms.h"
+#include "ZodiacSigns.h"
 
 #include <string>
 
@@ -28,7 +29,17 @@ struct SReading
     SPeriodDays days;          // the days rated
     SRatings ratings;          // the day's, or each the mean of the days', rounded half away from zero
     SRatingTerms terms;        // of the first day (the only one unless a week or a month is rated)
+    // The centre of each sign's constellation, ecliptic longitude in degrees
+    // as the catalogue stores it, by sign index: where a picture of the
+    // reading puts the other signs.
+    double signLongitudes[kSignCount] = {};
 };
+
+// A picture of a reading (its wheel) when no size is asked for, logical
+// pixels a side: the Reading window's wheel as it opens and the command
+// line's picture. Its lettering and margins are sized for it and scale with
+// any other size.
+constexpr int kDefaultWheelSide = 480;
 
 // The reading of a birth date: what the window's bars, the Reading view, the
 // command line and the forecast all show. `sky` is a populated scene kept

@@ -325,6 +325,136 @@ Am %1:
 </numerusform>
         </translation>
     </message>
+    <message>
+        <source>Chosen body</source>
+        <translation>Gewählter Himmelskörper</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>Bild &amp;speichern …</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Wheel Picture...</source>
+        <translation>Rad als Bild &amp;speichern …</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Wheel Picture</source>
+        <translation>Rad als Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>reading wheel</source>
+        <translation>Deutungsrad</translation>
+    </message>
+    <message>
+        <source>Save Reading Wheel</source>
+        <translation>Deutungsrad speichern</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingWheel</name>
+    <message>
+        <source>Luck, Love and Money</source>
+        <translation>Glück, Liebe und Geld</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Liebe</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Glück</translation>
+    </message>
+    <message>
+        <source>%1 degrees east of the centre of %2</source>
+        <translation>%1 Grad östlich der Mitte des Zeichens %2</translation>
+    </message>
+    <message>
+        <source>%1 degrees west of the centre of %2</source>
+        <translation>%1 Grad westlich der Mitte des Zeichens %2</translation>
+    </message>
+    <message>
+        <source>the %1 (%2 degrees) decides its factor</source>
+        <translation>der Aspekt %1 (%2 Grad) bestimmt den Faktor</translation>
+    </message>
+    <message>
+        <source>term %1 helps %2</source>
+        <translation>Glied %1 hebt %2</translation>
+    </message>
+    <message>
+        <source>term %1 hurts %2</source>
+        <translation>Glied %1 senkt %2</translation>
+    </message>
+    <message>
+        <source>term 0 leaves %1 as it is</source>
+        <translation>Glied 0 lässt %1 unverändert</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <translation>%1: %2; %3; %4.</translation>
+    </message>
+    <message>
+        <source>%1, born %2: the sky of %3</source>
+        <translation>%1, geboren am %2: der Himmel vom %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2°</source>
+        <translation>%1 %2°</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>helps</source>
+        <translation>hilft</translation>
+    </message>
+    <message>
+        <source>hurts</source>
+        <translation>schadet</translation>
+    </message>
+    <message>
+        <source>no effect</source>
+        <translation>ohne Wirkung</translation>
+    </message>
+    <message>
+        <source>favourable (multiples of 30°)</source>
+        <translation>günstig (Vielfache von 30°)</translation>
+    </message>
+    <message>
+        <source>unfavourable (multiples of 45°)</source>
+        <translation>ungünstig (Vielfache von 45°)</translation>
+    </message>
+    <message>
+        <source>deciding aspect</source>
+        <translation>entscheidender Aspekt</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingWheelWidget</name>
+    <message>
+        <source>Wheel of the reading</source>
+        <translation>Rad der Deutung</translation>
+    </message>
+    <message>
+        <source>The five bodies round the sign, clockwise from the top; the arrow keys move from body to body.</source>
+        <translation>Die fünf Himmelskörper rund um das Zeichen, im Uhrzeigersinn von oben; die Pfeiltasten gehen von Körper zu Körper.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -787,11 +917,6 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <translation>BxH</translation>
     </message>
     <message>
-        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]</source>
-        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
-        <translation>horoscope GEBURT... [--on DATUM] [--period Z] [--explain] [--json]</translation>
-    </message>
-    <message>
         <source>P</source>
         <comment>a value&apos;s name in --help</comment>
         <translation>Z</translation>
@@ -849,6 +974,45 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <source>TURN</source>
         <comment>a value&apos;s name in --help</comment>
         <translation>DREHUNG</translation>
+    </message>
+    <message>
+        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]
+            [--wheel FILE.png [--size WxH]]</source>
+        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
+        <translation>horoscope GEBURT... [--on DATUM] [--period Z] [--explain] [--json]
+            [--wheel DATEI.png [--size BxH]]</translation>
+    </message>
+    <message>
+        <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
+        <translation>Die Deutung eines BIRTH zusätzlich als Rad in ein PNG-Bild zeichnen: die Himmelskörper rund um das Zeichen, ihre Aspekte und Glieder (mit --period die des ersten Tages).</translation>
+    </message>
+    <message>
+        <source>The wheel&apos;s size in pixels (default %1x%2).</source>
+        <translation>Größe des Rades in Pixeln (Vorgabe %1x%2).</translation>
+    </message>
+    <message>
+        <source>--size is the size of a wheel: give --wheel FILE.png too</source>
+        <translation>--size ist die Größe eines Rades: auch --wheel DATEI.png angeben</translation>
+    </message>
+    <message>
+        <source>--wheel is empty: give the name of the picture to write</source>
+        <translation>--wheel ist leer: den Namen des zu schreibenden Bildes angeben</translation>
+    </message>
+    <message>
+        <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
+        <translation>--wheel zeichnet ein Geburtsdatum: ein BIRTH angeben, nicht mehrere oder -</translation>
+    </message>
+    <message>
+        <source>cannot draw the wheel: no picture drawing in this process</source>
+        <translation>Rad nicht zeichenbar: Dieser Prozess kann keine Bilder zeichnen</translation>
+    </message>
+    <message>
+        <source>cannot draw the wheel: no fonts without a GUI application</source>
+        <translation>Rad nicht zeichenbar: ohne GUI-Anwendung keine Schriften</translation>
+    </message>
+    <message>
+        <source>cannot write the wheel to %1: %2</source>
+        <translation>Rad kann nicht nach %1 geschrieben werden: %2</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,136 @@ El %1:
 </numerusform>
         </translation>
     </message>
+    <message>
+        <source>Chosen body</source>
+        <translation>Astro elegido</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Guardar imagen…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>&amp;Copiar imagen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Save Wheel Picture...</source>
+        <translation>&amp;Guardar la rueda como imagen…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Wheel Picture</source>
+        <translation>&amp;Copiar la rueda como imagen</translation>
+    </message>
+    <message>
+        <source>reading wheel</source>
+        <translation>rueda de la lectura</translation>
+    </message>
+    <message>
+        <source>Save Reading Wheel</source>
+        <translation>Guardar la rueda de la lectura</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingWheel</name>
+    <message>
+        <source>Luck, Love and Money</source>
+        <translation>Suerte, Amor y Dinero</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amor</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinero</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Suerte</translation>
+    </message>
+    <message>
+        <source>%1 degrees east of the centre of %2</source>
+        <translation>a %1 grados al este del centro del signo %2</translation>
+    </message>
+    <message>
+        <source>%1 degrees west of the centre of %2</source>
+        <translation>a %1 grados al oeste del centro del signo %2</translation>
+    </message>
+    <message>
+        <source>the %1 (%2 degrees) decides its factor</source>
+        <translation>el aspecto %1 (%2 grados) decide el factor</translation>
+    </message>
+    <message>
+        <source>term %1 helps %2</source>
+        <translation>término %1: suma a %2</translation>
+    </message>
+    <message>
+        <source>term %1 hurts %2</source>
+        <translation>término %1: resta a %2</translation>
+    </message>
+    <message>
+        <source>term 0 leaves %1 as it is</source>
+        <translation>término 0: no cambia %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <translation>%1: %2; %3; %4.</translation>
+    </message>
+    <message>
+        <source>%1, born %2: the sky of %3</source>
+        <translation>%1, nacido el %2: el cielo del %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2°</source>
+        <translation>%1 %2°</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>helps</source>
+        <translation>ayuda</translation>
+    </message>
+    <message>
+        <source>hurts</source>
+        <translation>perjudica</translation>
+    </message>
+    <message>
+        <source>no effect</source>
+        <translation>sin efecto</translation>
+    </message>
+    <message>
+        <source>favourable (multiples of 30°)</source>
+        <translation>favorable (múltiplos de 30°)</translation>
+    </message>
+    <message>
+        <source>unfavourable (multiples of 45°)</source>
+        <translation>desfavorable (múltiplos de 45°)</translation>
+    </message>
+    <message>
+        <source>deciding aspect</source>
+        <translation>aspecto decisivo</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingWheelWidget</name>
+    <message>
+        <source>Wheel of the reading</source>
+        <translation>Rueda de la lectura</translation>
+    </message>
+    <message>
+        <source>The five bodies round the sign, clockwise from the top; the arrow keys move from body to body.</source>
+        <translation>Los cinco astros alrededor del signo, en el sentido de las agujas del reloj desde arriba; las flechas pasan de un astro a otro.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -788,11 +918,6 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
         <translation>ANxAL</translation>
     </message>
     <message>
-        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]</source>
-        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
-        <translation>horoscope NACIMIENTO... [--on FECHA] [--period P] [--explain] [--json]</translation>
-    </message>
-    <message>
         <source>P</source>
         <comment>a value&apos;s name in --help</comment>
         <translation>P</translation>
@@ -850,6 +975,45 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
         <source>TURN</source>
         <comment>a value&apos;s name in --help</comment>
         <translation>GIRO</translation>
+    </message>
+    <message>
+        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]
+            [--wheel FILE.png [--size WxH]]</source>
+        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
+        <translation>horoscope NACIMIENTO... [--on FECHA] [--period P] [--explain] [--json]
+            [--wheel ARCHIVO.png [--size ANxAL]]</translation>
+    </message>
+    <message>
+        <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
+        <translation>Dibuja además la lectura de un BIRTH como rueda en una imagen PNG: los astros alrededor del signo, sus aspectos y términos (los del primer día con --period).</translation>
+    </message>
+    <message>
+        <source>The wheel&apos;s size in pixels (default %1x%2).</source>
+        <translation>Tamaño de la rueda en píxeles (%1x%2 por omisión).</translation>
+    </message>
+    <message>
+        <source>--size is the size of a wheel: give --wheel FILE.png too</source>
+        <translation>--size es el tamaño de una rueda: indique también --wheel ARCHIVO.png</translation>
+    </message>
+    <message>
+        <source>--wheel is empty: give the name of the picture to write</source>
+        <translation>--wheel está vacío: indique el nombre de la imagen que se escribirá</translation>
+    </message>
+    <message>
+        <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
+        <translation>--wheel dibuja una sola fecha de nacimiento: indique un BIRTH, no varios ni -</translation>
+    </message>
+    <message>
+        <source>cannot draw the wheel: no picture drawing in this process</source>
+        <translation>no se puede dibujar la rueda: este proceso no dibuja imágenes</translation>
+    </message>
+    <message>
+        <source>cannot draw the wheel: no fonts without a GUI application</source>
+        <translation>no se puede dibujar la rueda: no hay fuentes sin aplicación gráfica</translation>
+    </message>
+    <message>
+        <source>cannot write the wheel to %1: %2</source>
+        <translation>no se puede escribir la rueda en %1: %2</translation>
     </message>
 </context>
 <context>

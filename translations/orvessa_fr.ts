@@ -325,6 +325,136 @@ Le %1&#xa0;:
 </numerusform>
         </translation>
     </message>
+    <message>
+        <source>Chosen body</source>
+        <translation>Astre choisi</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>&amp;Copier l’image</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Save Wheel Picture...</source>
+        <translation>&amp;Enregistrer la roue en image…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Wheel Picture</source>
+        <translation>&amp;Copier la roue en image</translation>
+    </message>
+    <message>
+        <source>reading wheel</source>
+        <translation>roue de la lecture</translation>
+    </message>
+    <message>
+        <source>Save Reading Wheel</source>
+        <translation>Enregistrer la roue de la lecture</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingWheel</name>
+    <message>
+        <source>Luck, Love and Money</source>
+        <translation>Chance, Amour et Argent</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amour</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Argent</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>%1 degrees east of the centre of %2</source>
+        <translation>à %1 degrés à l’est du centre du signe %2</translation>
+    </message>
+    <message>
+        <source>%1 degrees west of the centre of %2</source>
+        <translation>à %1 degrés à l’ouest du centre du signe %2</translation>
+    </message>
+    <message>
+        <source>the %1 (%2 degrees) decides its factor</source>
+        <translation>l’aspect %1 (%2 degrés) fixe le facteur</translation>
+    </message>
+    <message>
+        <source>term %1 helps %2</source>
+        <translation>terme %1&#xa0;: augmente %2</translation>
+    </message>
+    <message>
+        <source>term %1 hurts %2</source>
+        <translation>terme %1&#xa0;: diminue %2</translation>
+    </message>
+    <message>
+        <source>term 0 leaves %1 as it is</source>
+        <translation>terme 0&#xa0;: ne change pas %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <translation>%1&#xa0;: %2&#xa0;; %3&#xa0;; %4.</translation>
+    </message>
+    <message>
+        <source>%1, born %2: the sky of %3</source>
+        <translation>%1, né(e) le %2&#xa0;: le ciel du %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2°</source>
+        <translation>%1 %2°</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>helps</source>
+        <translation>aide</translation>
+    </message>
+    <message>
+        <source>hurts</source>
+        <translation>nuit</translation>
+    </message>
+    <message>
+        <source>no effect</source>
+        <translation>sans effet</translation>
+    </message>
+    <message>
+        <source>favourable (multiples of 30°)</source>
+        <translation>favorable (multiples de 30°)</translation>
+    </message>
+    <message>
+        <source>unfavourable (multiples of 45°)</source>
+        <translation>défavorable (multiples de 45°)</translation>
+    </message>
+    <message>
+        <source>deciding aspect</source>
+        <translation>aspect décisif</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingWheelWidget</name>
+    <message>
+        <source>Wheel of the reading</source>
+        <translation>Roue de la lecture</translation>
+    </message>
+    <message>
+        <source>The five bodies round the sign, clockwise from the top; the arrow keys move from body to body.</source>
+        <translation>Les cinq astres autour du signe, dans le sens des aiguilles d’une montre depuis le haut&#xa0;; les flèches passent d’un astre à l’autre.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -788,11 +918,6 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
         <translation>LxH</translation>
     </message>
     <message>
-        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]</source>
-        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
-        <translation>horoscope NAISSANCE... [--on DATE] [--period P] [--explain] [--json]</translation>
-    </message>
-    <message>
         <source>P</source>
         <comment>a value&apos;s name in --help</comment>
         <translation>P</translation>
@@ -850,6 +975,45 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
         <source>TURN</source>
         <comment>a value&apos;s name in --help</comment>
         <translation>ROTATION</translation>
+    </message>
+    <message>
+        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]
+            [--wheel FILE.png [--size WxH]]</source>
+        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
+        <translation>horoscope NAISSANCE... [--on DATE] [--period P] [--explain] [--json]
+            [--wheel FICHIER.png [--size LxH]]</translation>
+    </message>
+    <message>
+        <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
+        <translation>Dessine aussi la lecture d’une BIRTH en roue dans une image PNG&#xa0;: les astres autour du signe, leurs aspects et leurs termes (ceux du premier jour avec --period).</translation>
+    </message>
+    <message>
+        <source>The wheel&apos;s size in pixels (default %1x%2).</source>
+        <translation>Taille de la roue en pixels (%1x%2 par défaut).</translation>
+    </message>
+    <message>
+        <source>--size is the size of a wheel: give --wheel FILE.png too</source>
+        <translation>--size est la taille d’une roue&#xa0;: donnez aussi --wheel FICHIER.png</translation>
+    </message>
+    <message>
+        <source>--wheel is empty: give the name of the picture to write</source>
+        <translation>--wheel est vide&#xa0;: donnez le nom de l’image à écrire</translation>
+    </message>
+    <message>
+        <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
+        <translation>--wheel dessine une seule date de naissance&#xa0;: donnez une BIRTH, pas plusieurs ni -</translation>
+    </message>
+    <message>
+        <source>cannot draw the wheel: no picture drawing in this process</source>
+        <translation>impossible de dessiner la roue&#xa0;: ce processus ne dessine pas d’images</translation>
+    </message>
+    <message>
+        <source>cannot draw the wheel: no fonts without a GUI application</source>
+        <translation>impossible de dessiner la roue&#xa0;: pas de polices sans application graphique</translation>
+    </message>
+    <message>
+        <source>cannot write the wheel to %1: %2</source>
+        <translation>impossible d’écrire la roue dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,136 @@ Il %1:
 </numerusform>
         </translation>
     </message>
+    <message>
+        <source>Chosen body</source>
+        <translation>Astro scelto</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Salva immagine…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>&amp;Copia immagine</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Save Wheel Picture...</source>
+        <translation>&amp;Salva la ruota come immagine…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Wheel Picture</source>
+        <translation>&amp;Copia la ruota come immagine</translation>
+    </message>
+    <message>
+        <source>reading wheel</source>
+        <translation>ruota della lettura</translation>
+    </message>
+    <message>
+        <source>Save Reading Wheel</source>
+        <translation>Salva la ruota della lettura</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingWheel</name>
+    <message>
+        <source>Luck, Love and Money</source>
+        <translation>Fortuna, Amore e Denaro</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amore</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Denaro</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Fortuna</translation>
+    </message>
+    <message>
+        <source>%1 degrees east of the centre of %2</source>
+        <translation>a %1 gradi a est del centro del segno %2</translation>
+    </message>
+    <message>
+        <source>%1 degrees west of the centre of %2</source>
+        <translation>a %1 gradi a ovest del centro del segno %2</translation>
+    </message>
+    <message>
+        <source>the %1 (%2 degrees) decides its factor</source>
+        <translation>l’aspetto %1 (%2 gradi) ne decide il fattore</translation>
+    </message>
+    <message>
+        <source>term %1 helps %2</source>
+        <translation>termine %1: aggiunge a %2</translation>
+    </message>
+    <message>
+        <source>term %1 hurts %2</source>
+        <translation>termine %1: toglie a %2</translation>
+    </message>
+    <message>
+        <source>term 0 leaves %1 as it is</source>
+        <translation>termine 0: non cambia %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <translation>%1: %2; %3; %4.</translation>
+    </message>
+    <message>
+        <source>%1, born %2: the sky of %3</source>
+        <translation>%1, nato il %2: il cielo del %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2°</source>
+        <translation>%1 %2°</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>helps</source>
+        <translation>aiuta</translation>
+    </message>
+    <message>
+        <source>hurts</source>
+        <translation>nuoce</translation>
+    </message>
+    <message>
+        <source>no effect</source>
+        <translation>nessun effetto</translation>
+    </message>
+    <message>
+        <source>favourable (multiples of 30°)</source>
+        <translation>favorevole (multipli di 30°)</translation>
+    </message>
+    <message>
+        <source>unfavourable (multiples of 45°)</source>
+        <translation>sfavorevole (multipli di 45°)</translation>
+    </message>
+    <message>
+        <source>deciding aspect</source>
+        <translation>aspetto decisivo</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingWheelWidget</name>
+    <message>
+        <source>Wheel of the reading</source>
+        <translation>Ruota della lettura</translation>
+    </message>
+    <message>
+        <source>The five bodies round the sign, clockwise from the top; the arrow keys move from body to body.</source>
+        <translation>I cinque astri attorno al segno, in senso orario dall’alto; i tasti freccia passano da un astro all’altro.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -788,11 +918,6 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
         <translation>LxA</translation>
     </message>
     <message>
-        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]</source>
-        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
-        <translation>horoscope NASCITA... [--on DATA] [--period P] [--explain] [--json]</translation>
-    </message>
-    <message>
         <source>P</source>
         <comment>a value&apos;s name in --help</comment>
         <translation>P</translation>
@@ -850,6 +975,45 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
         <source>TURN</source>
         <comment>a value&apos;s name in --help</comment>
         <translation>ROTAZIONE</translation>
+    </message>
+    <message>
+        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]
+            [--wheel FILE.png [--size WxH]]</source>
+        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
+        <translation>horoscope NASCITA... [--on DATA] [--period P] [--explain] [--json]
+            [--wheel FILE.png [--size LxA]]</translation>
+    </message>
+    <message>
+        <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
+        <translation>Disegna anche la lettura di una BIRTH come ruota in un’immagine PNG: gli astri attorno al segno, i loro aspetti e termini (quelli del primo giorno con --period).</translation>
+    </message>
+    <message>
+        <source>The wheel&apos;s size in pixels (default %1x%2).</source>
+        <translation>Dimensioni della ruota in pixel (predefinite %1x%2).</translation>
+    </message>
+    <message>
+        <source>--size is the size of a wheel: give --wheel FILE.png too</source>
+        <translation>--size è la dimensione di una ruota: indicare anche --wheel FILE.png</translation>
+    </message>
+    <message>
+        <source>--wheel is empty: give the name of the picture to write</source>
+        <translation>--wheel è vuoto: indicare il nome dell’immagine da scrivere</translation>
+    </message>
+    <message>
+        <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
+        <translation>--wheel disegna una sola data di nascita: indicare una BIRTH, non più d’una né -</translation>
+    </message>
+    <message>
+        <source>cannot draw the wheel: no picture drawing in this process</source>
+        <translation>impossibile disegnare la ruota: questo processo non disegna immagini</translation>
+    </message>
+    <message>
+        <source>cannot draw the wheel: no fonts without a GUI application</source>
+        <translation>impossibile disegnare la ruota: nessun carattere senza applicazione grafica</translation>
+    </message>
+    <message>
+        <source>cannot write the wheel to %1: %2</source>
+        <translation>impossibile scrivere la ruota in %1: %2</translation>
     </message>
 </context>
 <context>

@@ -325,6 +325,136 @@ Em %1:
 </numerusform>
         </translation>
     </message>
+    <message>
+        <source>Chosen body</source>
+        <translation>Astro escolhido</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Salvar imagem…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>&amp;Copiar imagem</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Save Wheel Picture...</source>
+        <translation>&amp;Salvar a roda como imagem…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Wheel Picture</source>
+        <translation>&amp;Copiar a roda como imagem</translation>
+    </message>
+    <message>
+        <source>reading wheel</source>
+        <translation>roda da leitura</translation>
+    </message>
+    <message>
+        <source>Save Reading Wheel</source>
+        <translation>Salvar a roda da leitura</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingWheel</name>
+    <message>
+        <source>Luck, Love and Money</source>
+        <translation>Sorte, Amor e Dinheiro</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Amor</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Dinheiro</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Sorte</translation>
+    </message>
+    <message>
+        <source>%1 degrees east of the centre of %2</source>
+        <translation>a %1 graus a leste do centro do signo %2</translation>
+    </message>
+    <message>
+        <source>%1 degrees west of the centre of %2</source>
+        <translation>a %1 graus a oeste do centro do signo %2</translation>
+    </message>
+    <message>
+        <source>the %1 (%2 degrees) decides its factor</source>
+        <translation>o aspecto %1 (%2 graus) decide o fator</translation>
+    </message>
+    <message>
+        <source>term %1 helps %2</source>
+        <translation>termo %1: soma a %2</translation>
+    </message>
+    <message>
+        <source>term %1 hurts %2</source>
+        <translation>termo %1: subtrai de %2</translation>
+    </message>
+    <message>
+        <source>term 0 leaves %1 as it is</source>
+        <translation>termo 0: não altera %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <translation>%1: %2; %3; %4.</translation>
+    </message>
+    <message>
+        <source>%1, born %2: the sky of %3</source>
+        <translation>%1, nascido em %2: o céu de %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2°</source>
+        <translation>%1 %2°</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>helps</source>
+        <translation>ajuda</translation>
+    </message>
+    <message>
+        <source>hurts</source>
+        <translation>prejudica</translation>
+    </message>
+    <message>
+        <source>no effect</source>
+        <translation>sem efeito</translation>
+    </message>
+    <message>
+        <source>favourable (multiples of 30°)</source>
+        <translation>favorável (múltiplos de 30°)</translation>
+    </message>
+    <message>
+        <source>unfavourable (multiples of 45°)</source>
+        <translation>desfavorável (múltiplos de 45°)</translation>
+    </message>
+    <message>
+        <source>deciding aspect</source>
+        <translation>aspecto decisivo</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingWheelWidget</name>
+    <message>
+        <source>Wheel of the reading</source>
+        <translation>Roda da leitura</translation>
+    </message>
+    <message>
+        <source>The five bodies round the sign, clockwise from the top; the arrow keys move from body to body.</source>
+        <translation>Os cinco astros ao redor do signo, em sentido horário a partir do topo; as setas passam de um astro a outro.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -788,11 +918,6 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
         <translation>LxA</translation>
     </message>
     <message>
-        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]</source>
-        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
-        <translation>horoscope NASCIMENTO... [--on DATA] [--period P] [--explain] [--json]</translation>
-    </message>
-    <message>
         <source>P</source>
         <comment>a value&apos;s name in --help</comment>
         <translation>P</translation>
@@ -850,6 +975,45 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
         <source>TURN</source>
         <comment>a value&apos;s name in --help</comment>
         <translation>GIRO</translation>
+    </message>
+    <message>
+        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]
+            [--wheel FILE.png [--size WxH]]</source>
+        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
+        <translation>horoscope NASCIMENTO... [--on DATA] [--period P] [--explain] [--json]
+            [--wheel ARQUIVO.png [--size LxA]]</translation>
+    </message>
+    <message>
+        <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
+        <translation>Desenha também a leitura de uma BIRTH como roda numa imagem PNG: os astros ao redor do signo, seus aspectos e termos (os do primeiro dia com --period).</translation>
+    </message>
+    <message>
+        <source>The wheel&apos;s size in pixels (default %1x%2).</source>
+        <translation>Tamanho da roda em pixels (padrão %1x%2).</translation>
+    </message>
+    <message>
+        <source>--size is the size of a wheel: give --wheel FILE.png too</source>
+        <translation>--size é o tamanho de uma roda: informe também --wheel ARQUIVO.png</translation>
+    </message>
+    <message>
+        <source>--wheel is empty: give the name of the picture to write</source>
+        <translation>--wheel está vazio: informe o nome da imagem a gravar</translation>
+    </message>
+    <message>
+        <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
+        <translation>--wheel desenha uma só data de nascimento: informe uma BIRTH, não várias nem -</translation>
+    </message>
+    <message>
+        <source>cannot draw the wheel: no picture drawing in this process</source>
+        <translation>não é possível desenhar a roda: este processo não desenha imagens</translation>
+    </message>
+    <message>
+        <source>cannot draw the wheel: no fonts without a GUI application</source>
+        <translation>não é possível desenhar a roda: sem fontes fora de um aplicativo gráfico</translation>
+    </message>
+    <message>
+        <source>cannot write the wheel to %1: %2</source>
+        <translation>não é possível gravar a roda em %1: %2</translation>
     </message>
 </context>
 <context>

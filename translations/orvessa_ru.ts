@@ -330,6 +330,136 @@ On %1:
 </numerusform>
         </translation>
     </message>
+    <message>
+        <source>Chosen body</source>
+        <translation>Выбранное светило</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture...</source>
+        <translation>&amp;Сохранить изображение…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>&amp;Копировать изображение</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Save Wheel Picture...</source>
+        <translation>&amp;Сохранить круг как изображение…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Wheel Picture</source>
+        <translation>&amp;Копировать круг как изображение</translation>
+    </message>
+    <message>
+        <source>reading wheel</source>
+        <translation>круг толкования</translation>
+    </message>
+    <message>
+        <source>Save Reading Wheel</source>
+        <translation>Сохранить круг толкования</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingWheel</name>
+    <message>
+        <source>Luck, Love and Money</source>
+        <translation>Удача, Любовь и Деньги</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <translation>Любовь</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Деньги</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <translation>Удача</translation>
+    </message>
+    <message>
+        <source>%1 degrees east of the centre of %2</source>
+        <translation>в %1° к востоку от центра знака «%2»</translation>
+    </message>
+    <message>
+        <source>%1 degrees west of the centre of %2</source>
+        <translation>в %1° к западу от центра знака «%2»</translation>
+    </message>
+    <message>
+        <source>the %1 (%2 degrees) decides its factor</source>
+        <translation>аспект «%1» (%2°) задаёт множитель</translation>
+    </message>
+    <message>
+        <source>term %1 helps %2</source>
+        <translation>слагаемое %1 повышает: %2</translation>
+    </message>
+    <message>
+        <source>term %1 hurts %2</source>
+        <translation>слагаемое %1 понижает: %2</translation>
+    </message>
+    <message>
+        <source>term 0 leaves %1 as it is</source>
+        <translation>слагаемое 0 не меняет: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3; %4.</source>
+        <translation>%1: %2; %3; %4.</translation>
+    </message>
+    <message>
+        <source>%1, born %2: the sky of %3</source>
+        <translation>%1, дата рождения: %2; небо на %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2°</source>
+        <translation>%1 %2°</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>helps</source>
+        <translation>помогает</translation>
+    </message>
+    <message>
+        <source>hurts</source>
+        <translation>вредит</translation>
+    </message>
+    <message>
+        <source>no effect</source>
+        <translation>без влияния</translation>
+    </message>
+    <message>
+        <source>favourable (multiples of 30°)</source>
+        <translation>благоприятный (кратные 30°)</translation>
+    </message>
+    <message>
+        <source>unfavourable (multiples of 45°)</source>
+        <translation>неблагоприятный (кратные 45°)</translation>
+    </message>
+    <message>
+        <source>deciding aspect</source>
+        <translation>решающий аспект</translation>
+    </message>
+</context>
+<context>
+    <name>CReadingWheelWidget</name>
+    <message>
+        <source>Wheel of the reading</source>
+        <translation>Круг толкования</translation>
+    </message>
+    <message>
+        <source>The five bodies round the sign, clockwise from the top; the arrow keys move from body to body.</source>
+        <translation>Пять светил вокруг знака по часовой стрелке от верха; клавиши со стрелками переходят от светила к светилу.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -797,11 +927,6 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
         <translation>ШxВ</translation>
     </message>
     <message>
-        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]</source>
-        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
-        <translation>horoscope РОЖДЕНИЕ... [--on ДАТА] [--period П] [--explain] [--json]</translation>
-    </message>
-    <message>
         <source>P</source>
         <comment>a value&apos;s name in --help</comment>
         <translation>П</translation>
@@ -860,6 +985,45 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
         <source>TURN</source>
         <comment>a value&apos;s name in --help</comment>
         <translation>ПОВОРОТ</translation>
+    </message>
+    <message>
+        <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]
+            [--wheel FILE.png [--size WxH]]</source>
+        <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
+        <translation>horoscope РОЖДЕНИЕ... [--on ДАТА] [--period П] [--explain] [--json]
+            [--wheel ФАЙЛ.png [--size ШxВ]]</translation>
+    </message>
+    <message>
+        <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
+        <translation>Также нарисовать толкование одной даты BIRTH кругом в PNG-изображение: светила вокруг знака, их аспекты и слагаемые (с --period — первого дня).</translation>
+    </message>
+    <message>
+        <source>The wheel&apos;s size in pixels (default %1x%2).</source>
+        <translation>Размер круга в пикселях (по умолчанию %1x%2).</translation>
+    </message>
+    <message>
+        <source>--size is the size of a wheel: give --wheel FILE.png too</source>
+        <translation>--size — это размер круга: укажите и --wheel ФАЙЛ.png</translation>
+    </message>
+    <message>
+        <source>--wheel is empty: give the name of the picture to write</source>
+        <translation>--wheel пуст: укажите имя файла изображения</translation>
+    </message>
+    <message>
+        <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
+        <translation>--wheel рисует одну дату рождения: укажите одну BIRTH, а не несколько и не -</translation>
+    </message>
+    <message>
+        <source>cannot draw the wheel: no picture drawing in this process</source>
+        <translation>невозможно нарисовать круг: этот процесс не рисует изображения</translation>
+    </message>
+    <message>
+        <source>cannot draw the wheel: no fonts without a GUI application</source>
+        <translation>невозможно нарисовать круг: без графического приложения нет шрифтов</translation>
+    </message>
+    <message>
+        <source>cannot write the wheel to %1: %2</source>
+        <translation>невозможно записать круг в %1: %2</translation>
     </message>
 </context>
 <context>

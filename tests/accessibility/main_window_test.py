@@ -8,7 +8,9 @@ window's menu opens on the Menu key and shows each command's key; a refused
 field's message reaches the reader; and a birth date is rated the way a
 screen-reader user rates it: the fields found by their names, their text set,
 Submit pressed by its action, the bars' values read once the sweep is over,
-equal to what `orvessa horoscope BIRTH --json` gives for the same day.
+equal to what `orvessa horoscope BIRTH --json` gives for the same day. The
+Reading window's wheel reads as a list of the five bodies, each with its
+angle, aspect, term and ratings, and its arrow keys step through them.
 """
 
 import datetime
@@ -143,6 +145,41 @@ class MainWindowThroughAtSpi(unittest.TestCase):
                         self.assertIn(key_text, items[name])
         finally:
             shown.close()
+
+    # Before the refused field's message: the window is active until a
+    # message box has come and gone (Xvfb has no window manager to give it
+    # back), and the focus can be grabbed only in an active window.
+    def test_4a_reading_wheel_is_a_list_stepped_by_keys(self):
+        month = self.field("Birth month")
+        month.queryComponent().grabFocus()
+        reader.wait_for(lambda: "focused" in reader.states(month), what="the focus on the month")
+        reader.press_key("Control+r")
+        reading = self.session.window("Reading")
+        wheel = reader.wait_for(lambda: reader.find(reading, "list", "Wheel of the reading"), what="the wheel")
+        self.assertIn("arrow keys", wheel.description)
+        items = reader.wait_for(lambda: [item for item in wheel if item is not None] if wheel.childCount == 5
+                                else None, what="the wheel's five bodies")
+        names = [item.name for item in items]
+        print("\nThe wheel's bodies, as read:\n  " + "\n  ".join(names))
+        self.assertEqual(sorted(name.split(":")[0] for name in names),
+                         ["Jupiter", "Mars", "Mercury", "Sun", "Venus"])
+        for name in names:
+            self.assertRegex(name, r"degrees (east|west) of the centre of \w+; the [a-z-]+ \(\d+ degrees\) "
+                                   r"decides its factor; term ([+-]\d+ (helps|hurts)|0 leaves) (Luck|Love|Money)")
+
+        def selected():
+            chosen = [i for i, item in enumerate(wheel) if "selected" in reader.states(item)]
+            return chosen[0] if len(chosen) == 1 else None
+
+        wheel.queryComponent().grabFocus()
+        reader.wait_for(lambda: "focused" in reader.states(wheel) or selected() is not None, what="the wheel's focus")
+        for key, expected in (("Home", 0), ("Right", 1), ("Down", 2), ("End", 4), ("Left", 3), ("Home", 0)):
+            with self.subTest(key=key):
+                reader.press_key(key)
+                reader.wait_for(lambda: selected() == expected, what="body %d after %s" % (expected, key))
+                self.assertIn("focused", reader.states(wheel[expected]))
+        reader.press_key("Escape")
+        reader.wait_for(lambda: not reader.is_showing(reading), what="the Reading window to close")
 
     def test_5_refused_field_is_told(self):
         reader.set_text(self.field("Birth month"), "13")

@@ -2,11 +2,18 @@
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
 #include "RatingBar.h"
+#include "ReadingWheelWidget.h"
 #include "UserMessage.h"
+
+#include "OrvessaProcess.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -47,6 +54,14 @@ protected:
                 return action;
         }
         return nullptr;
+    }
+
+    CReadingDlg* OpenReadingView() const
+    {
+        m_window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::keyClick(m_window.get(), Qt::Key_R, Qt::ControlModifier);
+        return m_window->ReadingView();
     }
 
     CHoroscopeApp m_app;
@@ -134,6 +149,105 @@ TEST_F(ReadingTest, APeriodEndsWithTheSky)
     EXPECT_EQ(m_window->Reading().days.count, 1);
     EXPECT_TRUE(Bar(IDC_LUCK_BAR)->toolTip().contains("On 31 December 2099"))
         << Bar(IDC_LUCK_BAR)->toolTip().toStdString();
+}
+
+// The wheel beside the words: the five bodies in the order it reads,
+// clockwise from the top, stepped through by the arrow keys, each in words
+// under the wheel and, for a screen reader, as a list item. Born 5 April 1903
+// on 14 December 2002, the bodies stand (tests/sky/worked_ratings.py) at
+// Sun 30.59 and Mercury 71.28 degrees west of Aries' centre, Mars 162.72,
+// Jupiter 98.46 and Venus 77.37 east: clockwise, Sun, Mercury, Mars,
+// Jupiter, Venus.
+TEST_F(ReadingTest, WheelReadsRoundFromTheTopByKeysAndToAReader)
+{
+    Open(QDate(2002, 12, 14));
+    CReadingDlg* view = OpenReadingView();
+    ASSERT_NE(view, nullptr);
+    CReadingWheelWidget* wheel = view->WheelWidget();
+    ASSERT_TRUE(wheel->HasWheel());
+    EXPECT_EQ(wheel->focusPolicy(), Qt::StrongFocus);
+    wheel->setFocus();
+    const char* const expected[] = {
+        "Sun: 30.6 degrees west of the centre of Aries; the semi-sextile (30 degrees) decides its factor; term +24 "
+        "helps Luck.",
+        "Mercury: 71.3 degrees west of the centre of Aries; the sextile (60 degrees) decides its factor; term -11 "
+        "hurts Luck, Love and Money.",
+        "Mars: 162.7 degrees east of the centre of Aries; the opposition (180 degrees) decides its factor; term -3 "
+        "hurts Money.",
+        "Jupiter: 98.5 degrees east of the centre of Aries; the square (90 degrees) decides its factor; term -14 "
+        "hurts Luck.",
+        "Venus: 77.4 degrees east of the centre of Aries; the square (90 degrees) decides its factor; term -6 hurts "
+        "Love.",
+    };
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(wheel);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    ASSERT_EQ(list->childCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list->child(i)->text(QAccessible::Name).toStdString(), expected[i]);
+        EXPECT_EQ(list->child(i)->role(), QAccessible::ListItem);
+        EXPECT_EQ(list->indexOfChild(list->child(i)), i);
+    }
+    const struct
+    {
+        Qt::Key key;
+        int body;
+    } steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Down, 2}, {Qt::Key_End, 4}, {Qt::Key_Right, 4},
+                 {Qt::Key_Left, 3}, {Qt::Key_Up, 2}, {Qt::Key_Home, 0}, {Qt::Key_Left, 0}};
+    for (const auto& step : steps) {
+        QTest::keyClick(wheel, step.key);
+        EXPECT_EQ(wheel->CurrentBody(), step.body) << step.key;
+        EXPECT_EQ(view->CurrentBodyText().toStdString(), expected[step.body]);
+        EXPECT_TRUE(list->child(step.body)->state().selected);
+    }
+    // Under a right-to-left language Left goes on round the wheel.
+    wheel->setLayoutDirection(Qt::RightToLeft);
+    QTest::keyClick(wheel, Qt::Key_Left);
+    EXPECT_EQ(wheel->CurrentBody(), 1);
+
+    // Tomorrow's sky redraws it.
+    ClickPeriod(IDC_TOMORROW);
+    EXPECT_EQ(wheel->Wheel().Reading().days.first.GetDayNumber(), CCalendarDate(15, 12, 2002).GetDayNumber());
+}
+
+// The window's wheel is the command line's: the same picture at the same
+// size, pixel for pixel; and it is saved or copied as the forecast chart is.
+TEST_F(ReadingTest, WheelPictureIsTheCommandLinesSavedAndCopied)
+{
+    SetUserMessageSink([](const QString&) {});
+    Open(QDate(2002, 12, 14));
+    CReadingDlg* view = OpenReadingView();
+    ASSERT_NE(view, nullptr);
+    CReadingWheelWidget* wheel = view->WheelWidget();
+    wheel->setFixedSize(420, 430);
+    const QImage window = wheel->Picture().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(window.size(), QSize(420, 430) * wheel->devicePixelRatioF());
+    QTemporaryDir dir;
+    const QString drawn = dir.filePath("wheel.png");
+    const SOrvessaRun run =
+        RunOrvessa({"horoscope", "1903-04-05", "--on", "2002-12-14", "--wheel", drawn, "--size", "420x430"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(QImage(drawn).convertToFormat(QImage::Format_RGB32), window);
+
+    const QString saved = dir.filePath("saved.png");
+    ASSERT_TRUE(view->SavePicture(saved));
+    EXPECT_EQ(QImage(saved).convertToFormat(QImage::Format_RGB32), window);
+    EXPECT_TRUE(view->CopyPicture());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), window);
+    // Ctrl+C on the wheel copies it too.
+    QGuiApplication::clipboard()->clear();
+    QApplication::setActiveWindow(view);
+    wheel->setFocus();
+    ASSERT_TRUE(wheel->hasFocus());
+    QTest::keyClick(wheel, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), window);
+    QStringList messages;
+    SetUserMessageSink([&messages](const QString& message) { messages << message; });
+    EXPECT_FALSE(view->SavePicture(dir.filePath("no/such/folder/wheel.png")));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("The reading wheel could not be saved")) << messages[0].toStdString();
+    SetUserMessageSink([](const QString&) {});
 }
 
 } // namespace

@@ -121,6 +121,23 @@ def deciding_aspects(birth, today):
     return aspects
 
 
+def wheel_angles(birth, today):
+    """Where the reading's wheel puts each body: its longitude less the
+    centre's, folded into -180..180, positive east (counterclockwise from the
+    top); the Sun counts as longitude 0. With the term and deciding aspect."""
+    lon_c, lat_c = CENTRES[sign_of(*birth)][1:]
+    body, _ = terms(birth, today, lon_c, lat_c)
+    aspects = deciding_aspects(birth, today)
+    dn = day_number(*today)
+    angles = {}
+    for name in ["Sun"] + list(ELEMENTS):
+        lon = 0.0 if name == "Sun" else heliocentric(name, dn)[0]
+        angle = math.fmod(lon - lon_c, 360.0)
+        angle = angle - 360.0 if angle > 180.0 else angle + 360.0 if angle <= -180.0 else angle
+        angles[name] = (round(angle, 2), aspects[name], body[name])
+    return angles
+
+
 def sums(body, date):
     common = 50 + body["Mercury"]
     return (common + date["today"][0] + date["birth"][0] + body["Sun"] + body["Jupiter"],
@@ -162,3 +179,4 @@ if __name__ == "__main__":
               f"Mars {body['Mars']} Jupiter {body['Jupiter']} -> "
               f"Luck {luck} Love {love} Money {money} {' '.join(flags)}")
         print(f"    aspects {deciding_aspects(birth, today)}")
+        print(f"    wheel (angle east of the centre, aspect, term) {wheel_angles(birth, today)}")

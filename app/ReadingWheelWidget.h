@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ReadingWheel.h"
+
+#include <QWidget>
+
+// The reading's wheel on screen. One body is current: the one clicked or
+// reached with the arrow keys (Right or Down the next round the wheel
+// clockwise from the top, Left or Up the one before, Home and End the
+// ends; Left and Right swap under a right-to-left language); a ring marks it.
+// For screen readers the wheel is a list of its bodies in that order, each
+// named with its angle, aspect, term and ratings, and the current body takes
+// the accessible focus.
+class CReadingWheelWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CReadingWheelWidget(QWidget* parent = nullptr);
+
+    // A new reading; the first body round the wheel becomes current.
+    void SetWheel(CReadingWheel wheel);
+
+    const CReadingWheel& Wheel() const { return m_wheel; }
+    bool HasWheel() const { return !m_wheel.IsEmpty(); }
+    int CurrentBody() const { return m_current; } // in the reading order, -1 without a wheel
+    void SetCurrentBody(int order);
+    // The wheel at this size, without the current body's ring, at the
+    // screen's pixel ratio.
+    QImage Picture() const;
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width; }
+
+signals:
+    void CurrentBodyChanged(int order);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    CReadingWheel m_wheel;
+    QImage m_picture; // the wheel as last drawn, at the screen's pixel ratio
+    int m_current = -1;
+};
+
+// Makes the accessible interfaces of CReadingWheelWidget known to Qt;
+// idempotent.
+void InstallReadingWheelAccessibility();
