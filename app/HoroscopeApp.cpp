@@ -2,12 +2,14 @@
 
 #include "HoroscopeDlg.h"
 #include "UserMessage.h"
+#include "SkyYears.h"
 #include "UserSettings.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdio>
+#include <iterator>
 
 CHoroscopeApp theApp;
 
@@ -30,6 +32,7 @@ constexpr SettingKey kKeys[] = {
     {"start month", &CHoroscopeApp::m_startMonth, kDefaultMonth},
     {"start year", &CHoroscopeApp::m_startYear, kDefaultYear},
 };
+constexpr std::size_t kKeyCount = std::size(kKeys);
 
 } // namespace
 
@@ -50,10 +53,11 @@ void CHoroscopeApp::LoadSettings()
     const std::unique_ptr<QSettings> settings = OpenSettings();
     if (settings)
         settings->beginGroup(QString::fromUtf8(kSection));
-    for (const SettingKey& key : kKeys) {
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
         bool ok = false;
-        const int value = settings ? settings->value(QString::fromUtf8(key.name)).toInt(&ok) : 0;
-        this->*key.member = ok ? value : key.fallback;
+        const int value = settings ? settings->value(QString::fromUtf8(kKeys[i].name)).toInt(&ok) : 0;
+        this->*kKeys[i].member = ok ? value : kKeys[i].fallback;
+        m_stored[i] = ok ? std::optional<int>(value) : std::nullopt;
     }
 }
 
@@ -65,19 +69,57 @@ bool CHoroscopeApp::SaveSettings()
     const std::unique_ptr<QSettings> settings = OpenSettings();
     if (!settings)
         return false; // said at start
+    bool changed = false;
     settings->beginGroup(QString::fromUtf8(kSection));
-    for (const SettingKey& key : kKeys)
-        settings->setValue(QString::fromUtf8(key.name), this->*key.member);
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
+        if (m_stored[i] == this->*kKeys[i].member)
+            continue;
+        settings->setValue(QString::fromUtf8(kKeys[i].name), this->*kKeys[i].member);
+        changed = true;
+    }
     settings->endGroup();
+    if (!changed)
+        return true;
     settings->sync();
-    if (settings->status() == QSettings::NoError && settings->isWritable())
+    if ((settings->status() == QSettings::NoError && settings->isWritable())
+        || (settings->status() == QSettings::FormatError && settings->isWritable() && Stored())) {
+        for (std::size_t i = 0; i < kKeyCount; ++i)
+            m_stored[i] = this->*kKeys[i].member;
         return true;
-    if (settings->status() == QSettings::FormatError && settings->isWritable() && Stored())
-        return true;
+    }
     std::fprintf(stderr, "orvessa: %s\n",
                  qPrintable(QCoreApplication::translate("CHoroscopeApp", "could not save the birth date to %1")
                                 .arg(settings->fileName())));
     return false;
+}
+
+void CHoroscopeApp::SaveBirthDate(int day, int month, int year)
+{
+    m_startDay = day;
+    m_startMonth = month;
+    m_startYear = year;
+    SaveSettings();
+}
+
+void CHoroscopeApp::ReplaceRefusedStartDate()
+{
+    const auto within = [](int value, SFieldRange range) { return value >= range.min && value <= range.max; };
+    if (within(m_startDay, kBirthDayRange) && within(m_startMonth, kBirthMonthRange)
+        && within(m_startYear, kBirthYearRange))
+        return;
+    std::fprintf(stderr, "orvessa: %s\n",
+                 qPrintable(QCoreApplication::translate("CHoroscopeApp",
+                                                        "the stored birth date (day %1, month %2, year %3) is out of "
+                                                        "range; the window starts with %4-%5-%6")
+                                .arg(m_startDay)
+                                .arg(m_startMonth)
+                                .arg(m_startYear)
+                                .arg(kDefaultYear, 4, 10, QLatin1Char('0'))
+                                .arg(kDefaultMonth, 2, 10, QLatin1Char('0'))
+                                .arg(kDefaultDay, 2, 10, QLatin1Char('0'))));
+    m_startDay = kDefaultDay;
+    m_startMonth = kDefaultMonth;
+    m_startYear = kDefaultYear;
 }
 
 bool CHoroscopeApp::Stored() const

@@ -1,5 +1,6 @@
 #include "ProgramStart.h"
 
+#include "ArgumentParsing.h"
 #include "CommandLine.h"
 #include "GlView.h"
 #include "HoroscopeApp.h"
@@ -29,6 +30,7 @@ QList<HeldMessage>& HeldMessages()
     return held;
 }
 
+// The values come from the environment: quoted as arguments are.
 QByteArray DisplayNames()
 {
     QByteArray names;
@@ -36,9 +38,22 @@ QByteArray DisplayNames()
         const QByteArray value = qgetenv(variable);
         if (value.isEmpty())
             continue;
-        names += (names.isEmpty() ? "" : " or ") + QByteArray(variable) + '=' + value;
+        names += (names.isEmpty() ? "" : " or ") + QByteArray(variable) + '='
+                 + QByteArray::fromStdString(QuotedArgument(value.toStdString()));
     }
     return names;
+}
+
+// The platform Qt was asked for (-platform or QT_QPA_PLATFORM) when it has
+// no plugin of that name, as its held warning names it; else empty.
+QString MissingPlatformPlugin()
+{
+    static const QString notFound = QStringLiteral("Could not find the Qt platform plugin \"");
+    for (const HeldMessage& message : HeldMessages()) {
+        if (message.text.startsWith(notFound))
+            return message.text.mid(notFound.size()).section(u'"', 0, 0);
+    }
+    return {};
 }
 
 // Qt ends the program (abort, core dump) when no platform plugin can open a
@@ -49,16 +64,25 @@ void HoldPlatformMessage(QtMsgType type, const QMessageLogContext& context, cons
         HeldMessages().append({type, context.category, text});
         return;
     }
+    const QString missing = MissingPlatformPlugin();
     const QByteArray names = DisplayNames();
-    if (names.isEmpty())
+    if (!missing.isEmpty()) {
+        const QString installed = text.section(QStringLiteral("Available platform plugins are: "), 1).section(u'\n', 0, 0);
+        std::fprintf(stderr,
+                     "orvessa: Qt has no platform plugin %s for the window (-platform or QT_QPA_PLATFORM); "
+                     "installed: %s; the command line works without one: orvessa --help\n",
+                     QuotedArgument(missing.toStdString()).c_str(),
+                     qPrintable(installed.chopped(installed.endsWith(u'.') ? 1 : 0)));
+    } else if (names.isEmpty()) {
         std::fputs("orvessa: no display for the window (neither WAYLAND_DISPLAY nor DISPLAY is set); "
                    "the command line works without one: orvessa --help\n",
                    stderr);
-    else
+    } else {
         std::fprintf(stderr,
                      "orvessa: cannot open the display %s for the window; "
                      "the command line works without one: orvessa --help\n",
                      names.constData());
+    }
     std::fflush(stderr);
     std::_Exit(1);
 }

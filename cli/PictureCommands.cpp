@@ -2,11 +2,12 @@
 
 #include "CommandLineSupport.h"
 #include "ForecastChart.h"
+#include "PngFile.h"
 #include "RenderCommand.h"
 
 #include <QDate>
 #include <QGuiApplication>
-#include <QImageWriter>
+#include <QImage>
 
 #include <cstdio>
 
@@ -22,12 +23,15 @@ int WriteForecastChart(const SForecast& forecast, const QString& file, const QSi
     }
     const QDate now = QDate::currentDate();
     const CForecastChart chart(forecast, CCalendarDate(now.day(), now.month(), now.year()));
-    QImageWriter writer(file, "png");
-    if (!writer.write(chart.Render(size))) {
+    const QImage picture = chart.Render(size);
+    if (picture.isNull())
+        return ReportOutOfMemory(); // the only reason Qt has for no image
+    QString reason;
+    if (!WritePngFile(picture, file, reason)) {
         std::fprintf(stderr, "orvessa: %s\n",
                      qPrintable(QCoreApplication::translate("CommandLine", "cannot write the chart to %1: %2")
                                     .arg(QString::fromStdString(QuotedArgument(file.toStdString())),
-                                         writer.errorString())));
+                                         reason)));
         return kExitFailed;
     }
     return kExitOk;

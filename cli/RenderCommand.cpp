@@ -2,6 +2,7 @@
 
 #include "CommandLineSupport.h"
 #include "OffscreenContext.h"
+#include "PngFile.h"
 #include "SkyGlState.h"
 #include "SkyPicture.h"
 #include "SkyScene.h"
@@ -11,6 +12,8 @@
 #include <QImage>
 
 #include <cstdio>
+#include <cstdlib>
+#include <new>
 
 namespace {
 
@@ -82,6 +85,23 @@ void AddRenderOptions(QCommandLineParser& parser)
     });
 }
 
+// The picture drawn and read back without its alpha. Out of memory here,
+// the context is left to the process's end: Mesa's teardown allocates too,
+// and its own exception then, inside a destructor, would abort.
+QImage DrawOpaque(const COffscreenContext& context, CSkyScene& scene, const CSkyPicture& picture)
+{
+    try {
+        InitSkyGlState();
+        MakeSkyTextures(scene);
+        DrawSkyPicture(scene, picture);
+        const std::vector<unsigned char> pixels = context.ReadPixels();
+        const QImage image(pixels.data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBA8888);
+        return image.convertToFormat(QImage::Format_RGB888);
+    } catch (const std::bad_alloc&) {
+        std::_Exit(ReportOutOfMemory());
+    }
+}
+
 } // namespace
 
 int RunRender(const QStringList& arguments)
@@ -111,15 +131,14 @@ int RunRender(const QStringList& arguments)
                                     .arg(QString::fromStdString(error))));
         return kExitFailed;
     }
-    InitSkyGlState();
-    MakeSkyTextures(scene);
-    DrawSkyPicture(scene, picture);
-    const std::vector<unsigned char> pixels = context.ReadPixels();
-    const QImage image(pixels.data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBA8888);
-    if (!image.convertToFormat(QImage::Format_RGB888).save(file, "PNG")) {
+    const QImage opaque = DrawOpaque(context, scene, picture);
+    if (opaque.isNull())
+        return ReportOutOfMemory(); // the only reason Qt has for no copy
+    QString reason;
+    if (!WritePngFile(opaque, file, reason)) {
         std::fprintf(stderr, "orvessa: %s\n",
-                     qPrintable(QCoreApplication::translate("CommandLine", "cannot write the picture to %1")
-                                    .arg(QString::fromStdString(QuotedArgument(file.toStdString())))));
+                     qPrintable(QCoreApplication::translate("CommandLine", "cannot write the picture to %1: %2")
+                                    .arg(QString::fromStdString(QuotedArgument(file.toStdString())), reason)));
         return kExitFailed;
     }
     return kExitOk;

@@ -19,10 +19,10 @@ TEST(NoDisplay, TheWindowSaysWhyInOneLineAndExitsWithStatusOne)
 {
     const DisplayCase cases[] = {
         {"no display at all", {}, "neither WAYLAND_DISPLAY nor DISPLAY is set"},
-        {"an X display that is not there", {"DISPLAY=:97"}, "DISPLAY=:97"},
+        {"an X display that is not there", {"DISPLAY=:97"}, "DISPLAY=\":97\""},
         {"a Wayland display that is not there",
          {"WAYLAND_DISPLAY=orvessa-nowhere", "XDG_SESSION_TYPE=wayland", "QT_QPA_PLATFORM=wayland"},
-         "WAYLAND_DISPLAY=orvessa-nowhere"},
+         "WAYLAND_DISPLAY=\"orvessa-nowhere\""},
     };
     QTemporaryDir runtime;
     for (const DisplayCase& c : cases) {
