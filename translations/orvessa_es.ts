@@ -184,6 +184,10 @@ Corríjala y pulse «Enviar».</translation>
         <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
         <translation>Orvessa no puede guardar su configuración en %1, que no es un archivo normal: la ventana se abre con los valores por omisión y no se guarda nada allí.</translation>
     </message>
+    <message>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
+        <translation>la fecha de nacimiento guardada (día %1, mes %2, año %3) está fuera de rango; la ventana se abre con %4-%5-%6</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeDlg</name>
@@ -808,16 +812,20 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
         <source>FILE.png is empty: give the name of the picture to write</source>
         <translation>FILE.png está vacío: indique el nombre de la imagen que se escribirá</translation>
     </message>
-    <message>
-        <source>cannot write the picture to %1</source>
-        <translation>no se puede escribir la imagen en %1</translation>
-    </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
         <translation>
             <numerusform>la línea %1 supera %n byte; ninguna fecha de nacimiento es tan larga</numerusform>
             <numerusform>la línea %1 supera %n bytes; ninguna fecha de nacimiento es tan larga</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>not enough memory to finish; nothing more was done</source>
+        <translation>no hay memoria suficiente para terminar; no se hizo nada más</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1: %2</source>
+        <translation>no se puede escribir la imagen en %1: %2</translation>
     </message>
 </context>
 <context>

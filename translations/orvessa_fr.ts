@@ -184,6 +184,10 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
         <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
         <translation>Orvessa ne peut pas conserver ses réglages dans %1, qui n’est pas un fichier ordinaire : la fenêtre s’ouvre avec les valeurs par défaut et rien n’y est enregistré.</translation>
     </message>
+    <message>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
+        <translation>la date de naissance enregistrée (jour %1, mois %2, année %3) est hors limites ; la fenêtre s’ouvre sur %4-%5-%6</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeDlg</name>
@@ -808,16 +812,20 @@ DATE s’écrit AAAA-MM-JJ, %3 ; par défaut aujourd’hui.
         <source>FILE.png is empty: give the name of the picture to write</source>
         <translation>FILE.png est vide : donnez le nom de l’image à écrire</translation>
     </message>
-    <message>
-        <source>cannot write the picture to %1</source>
-        <translation>impossible d’écrire l’image dans %1</translation>
-    </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
         <translation>
             <numerusform>la ligne %1 dépasse %n octet : ce n’est pas une date de naissance</numerusform>
             <numerusform>la ligne %1 dépasse %n octets : ce n’est pas une date de naissance</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>not enough memory to finish; nothing more was done</source>
+        <translation>mémoire insuffisante pour terminer ; rien de plus n’a été fait</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1: %2</source>
+        <translation>impossible d’écrire l’image dans %1 : %2</translation>
     </message>
 </context>
 <context>
