@@ -1,5 +1,6 @@
 #include "HoroscopeApp.h"
 
+#include "ArgumentParsing.h"
 #include "HoroscopeDlg.h"
 #include "UserMessage.h"
 #include "SkyYears.h"
@@ -89,7 +90,7 @@ bool CHoroscopeApp::SaveSettings()
     }
     std::fprintf(stderr, "orvessa: %s\n",
                  qPrintable(QCoreApplication::translate("CHoroscopeApp", "could not save the birth date to %1")
-                                .arg(settings->fileName())));
+                                .arg(QString::fromStdString(QuotedArgument(settings->fileName().toStdString())))));
     return false;
 }
 

@@ -202,6 +202,8 @@ TEST(Exhaustion, MemoryOrDescriptorsRunningOutEndInOneLine)
     const auto limit = [](int resource, rlim_t value) {
         return [resource, value](QProcess& process) {
             process.setChildProcessModifier([resource, value] {
+                ::close_range(3, ~0U, 0); // none of the test runner's own: the limit counts from 3
+
                 const rlimit limit{value, value};
                 ::setrlimit(resource, &limit);
             });
