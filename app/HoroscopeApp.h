@@ -3,7 +3,8 @@
 #include <optional>
 
 // The application: reads the last birth date from the user's settings, runs
-// the main window, and writes the birth date back at exit. The settings are
+// the main window, stores each birth date Submit accepts and, at exit, what
+// else the window changed. The settings are
 // QSettings("Morvath", application name), group "user", integers
 // "start day", "start month", "start year".
 class CHoroscopeApp
