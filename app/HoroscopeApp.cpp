@@ -62,35 +62,31 @@ void CHoroscopeApp::LoadSettings()
     }
 }
 
-// A file that was corrupt when read leaves QSettings' status at FormatError
-// after a good write too, and hides a failed one: the values read back
-// decide then.
 bool CHoroscopeApp::SaveSettings()
 {
-    const std::unique_ptr<QSettings> settings = OpenSettings();
-    if (!settings)
+    if (!CanKeepSettings())
         return false; // said at start
     bool changed = false;
-    settings->beginGroup(QString::fromUtf8(kSection));
-    for (std::size_t i = 0; i < kKeyCount; ++i) {
-        if (m_stored[i] == this->*kKeys[i].member)
-            continue;
-        settings->setValue(QString::fromUtf8(kKeys[i].name), this->*kKeys[i].member);
-        changed = true;
-    }
-    settings->endGroup();
+    for (std::size_t i = 0; i < kKeyCount; ++i)
+        changed = changed || m_stored[i] != this->*kKeys[i].member;
     if (!changed)
         return true;
-    settings->sync();
-    if ((settings->status() == QSettings::NoError && settings->isWritable())
-        || (settings->status() == QSettings::FormatError && settings->isWritable() && Stored())) {
+    const bool saved = UpdateSettings([this](QSettings& settings) {
+        settings.beginGroup(QString::fromUtf8(kSection));
+        for (std::size_t i = 0; i < kKeyCount; ++i) {
+            if (m_stored[i] != this->*kKeys[i].member)
+                settings.setValue(QString::fromUtf8(kKeys[i].name), this->*kKeys[i].member);
+        }
+        settings.endGroup();
+    });
+    if (saved) {
         for (std::size_t i = 0; i < kKeyCount; ++i)
             m_stored[i] = this->*kKeys[i].member;
         return true;
     }
     std::fprintf(stderr, "orvessa: %s\n",
                  qPrintable(QCoreApplication::translate("CHoroscopeApp", "could not save the birth date to %1")
-                                .arg(QString::fromStdString(QuotedArgument(settings->fileName().toStdString())))));
+                                .arg(QString::fromStdString(QuotedArgument(SettingsFileName().toStdString())))));
     return false;
 }
 
@@ -121,17 +117,6 @@ void CHoroscopeApp::ReplaceRefusedStartDate()
     m_startDay = kDefaultDay;
     m_startMonth = kDefaultMonth;
     m_startYear = kDefaultYear;
-}
-
-bool CHoroscopeApp::Stored() const
-{
-    CHoroscopeApp stored;
-    stored.LoadSettings();
-    for (const SettingKey& key : kKeys) {
-        if (stored.*key.member != this->*key.member)
-            return false;
-    }
-    return true;
 }
 
 bool CHoroscopeApp::InitInstance()

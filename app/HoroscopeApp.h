@@ -44,9 +44,6 @@ public:
     int m_startYear;
 
 private:
-    // Whether the settings file holds the birth date as this object does.
-    bool Stored() const;
-
     // What the file held for each value when read or last written here;
     // empty for none (a missing or unreadable value, nothing read yet).
     std::optional<int> m_stored[3];

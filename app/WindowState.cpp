@@ -83,11 +83,10 @@ void RestoreWindowState(QWidget& window, CViewAngles& angles)
 
 void SaveWindowState(const QWidget& window, const CViewAngles& angles)
 {
-    const std::unique_ptr<QSettings> settings = OpenSettings();
-    if (!settings)
-        return;
-    settings->beginGroup(QString::fromUtf8(kGroup));
-    settings->setValue(QStringLiteral("geometry"), window.saveGeometry());
-    settings->setValue(QStringLiteral("tilt"), angles.tilt);
-    settings->setValue(QStringLiteral("turn"), angles.turn);
+    UpdateSettings([&](QSettings& settings) {
+        settings.beginGroup(QString::fromUtf8(kGroup));
+        settings.setValue(QStringLiteral("geometry"), window.saveGeometry());
+        settings.setValue(QStringLiteral("tilt"), angles.tilt);
+        settings.setValue(QStringLiteral("turn"), angles.turn);
+    });
 }

@@ -23,11 +23,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <random>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -530,6 +532,32 @@ TEST_F(SettingsTest, TheWindowSaysOnceThatSettingsCannotBeKept)
     EXPECT_TRUE(messages[0].contains(FileName())) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QLatin1String("not a regular file"))) << messages[0].toStdString();
     EXPECT_EQ(TypeOf(FileName(), false), S_IFSOCK);
+}
+
+// The settings are written whole or not at all (QSettings writes through
+// QSaveFile): a save that fails half-way (here a file-size limit, as a full
+// disk) leaves the old file as it was, and says so.
+TEST_F(SettingsTest, AFailedSaveLeavesTheOldFileWhole)
+{
+    const QByteArray old = "[user]\nstart%20day=15\nstart%20month=6\nstart%20year=1980\n\n[notes]\nkept="
+                           + QByteArray(8000, 'x') + "\n";
+    Write(old);
+    CHoroscopeApp app;
+    app.LoadSettings();
+    app.m_startYear = 1975;
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limited{4096, before.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    const bool saved = app.SaveSettings();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(saved);
+    QFile file(FileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QFileInfo(FileName()).dir().entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(FileName()).fileName()});
 }
 
 // A file of random bytes reads as the defaults, and is then rewritten with
