@@ -6,8 +6,9 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
-CDataExchange::CDataExchange(bool saveAndValidate)
+CDataExchange::CDataExchange(bool saveAndValidate, bool quiet)
     : m_saveAndValidate(saveAndValidate)
+    , m_quiet(quiet)
 {
 }
 
@@ -53,6 +54,8 @@ void CDataExchange::Finish()
 void CDataExchange::Fail(const QString& message, bool selectText)
 {
     m_failed = true;
+    if (m_quiet)
+        return;
     ShowUserMessage(message);
     if (!m_lastEdit)
         return;

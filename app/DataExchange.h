@@ -17,7 +17,9 @@ class QLineEdit;
 class CDataExchange
 {
 public:
-    explicit CDataExchange(bool saveAndValidate);
+    // quiet: a field that fails shows no message and takes no focus, as
+    // when the window closes.
+    explicit CDataExchange(bool saveAndValidate, bool quiet = false);
 
     bool Failed() const { return m_failed; }
 
@@ -46,6 +48,7 @@ private:
     };
 
     bool m_saveAndValidate;
+    bool m_quiet;
     bool m_failed = false;
     QLineEdit* m_lastEdit = nullptr;
     std::vector<ReadField> m_read;

@@ -256,6 +256,14 @@ bool CDialogWindow::UpdateData(bool saveAndValidate)
     return !dx.Failed();
 }
 
+bool CDialogWindow::ReadDataQuietly()
+{
+    CDataExchange dx(true, true);
+    DoDataExchange(dx);
+    dx.Finish();
+    return !dx.Failed();
+}
+
 void CDialogWindow::SetTimer(int id, int milliseconds)
 {
     m_timers[id].start(milliseconds, Qt::PreciseTimer, this);

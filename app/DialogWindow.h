@@ -36,6 +36,9 @@ public:
     // keeps what it held and false is returned. false: the members into the
     // fields, except a field the user has edited since it was last read.
     bool UpdateData(bool saveAndValidate = true);
+    // Reads the fields as UpdateData(true) does, but a field that fails
+    // says nothing: the members keep what passed last.
+    bool ReadDataQuietly();
 
     void SetTimer(int id, int milliseconds);
     void KillTimer(int id);

@@ -1,13 +1,16 @@
 #include "HoroscopeApp.h"
 
+#include "ArgumentParsing.h"
 #include "HoroscopeDlg.h"
 #include "UserMessage.h"
+#include "SkyYears.h"
 #include "UserSettings.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdio>
+#include <iterator>
 
 CHoroscopeApp theApp;
 
@@ -30,6 +33,7 @@ constexpr SettingKey kKeys[] = {
     {"start month", &CHoroscopeApp::m_startMonth, kDefaultMonth},
     {"start year", &CHoroscopeApp::m_startYear, kDefaultYear},
 };
+constexpr std::size_t kKeyCount = std::size(kKeys);
 
 } // namespace
 
@@ -50,45 +54,69 @@ void CHoroscopeApp::LoadSettings()
     const std::unique_ptr<QSettings> settings = OpenSettings();
     if (settings)
         settings->beginGroup(QString::fromUtf8(kSection));
-    for (const SettingKey& key : kKeys) {
+    for (std::size_t i = 0; i < kKeyCount; ++i) {
         bool ok = false;
-        const int value = settings ? settings->value(QString::fromUtf8(key.name)).toInt(&ok) : 0;
-        this->*key.member = ok ? value : key.fallback;
+        const int value = settings ? settings->value(QString::fromUtf8(kKeys[i].name)).toInt(&ok) : 0;
+        this->*kKeys[i].member = ok ? value : kKeys[i].fallback;
+        m_stored[i] = ok ? std::optional<int>(value) : std::nullopt;
     }
 }
 
-// A file that was corrupt when read leaves QSettings' status at FormatError
-// after a good write too, and hides a failed one: the values read back
-// decide then.
 bool CHoroscopeApp::SaveSettings()
 {
-    const std::unique_ptr<QSettings> settings = OpenSettings();
-    if (!settings)
+    if (!CanKeepSettings())
         return false; // said at start
-    settings->beginGroup(QString::fromUtf8(kSection));
-    for (const SettingKey& key : kKeys)
-        settings->setValue(QString::fromUtf8(key.name), this->*key.member);
-    settings->endGroup();
-    settings->sync();
-    if (settings->status() == QSettings::NoError && settings->isWritable())
+    bool changed = false;
+    for (std::size_t i = 0; i < kKeyCount; ++i)
+        changed = changed || m_stored[i] != this->*kKeys[i].member;
+    if (!changed)
         return true;
-    if (settings->status() == QSettings::FormatError && settings->isWritable() && Stored())
+    const bool saved = UpdateSettings([this](QSettings& settings) {
+        settings.beginGroup(QString::fromUtf8(kSection));
+        for (std::size_t i = 0; i < kKeyCount; ++i) {
+            if (m_stored[i] != this->*kKeys[i].member)
+                settings.setValue(QString::fromUtf8(kKeys[i].name), this->*kKeys[i].member);
+        }
+        settings.endGroup();
+    });
+    if (saved) {
+        for (std::size_t i = 0; i < kKeyCount; ++i)
+            m_stored[i] = this->*kKeys[i].member;
         return true;
+    }
     std::fprintf(stderr, "orvessa: %s\n",
                  qPrintable(QCoreApplication::translate("CHoroscopeApp", "could not save the birth date to %1")
-                                .arg(settings->fileName())));
+                                .arg(QString::fromStdString(QuotedArgument(SettingsFileName().toStdString())))));
     return false;
 }
 
-bool CHoroscopeApp::Stored() const
+void CHoroscopeApp::SaveBirthDate(int day, int month, int year)
 {
-    CHoroscopeApp stored;
-    stored.LoadSettings();
-    for (const SettingKey& key : kKeys) {
-        if (stored.*key.member != this->*key.member)
-            return false;
-    }
-    return true;
+    m_startDay = day;
+    m_startMonth = month;
+    m_startYear = year;
+    SaveSettings();
+}
+
+void CHoroscopeApp::ReplaceRefusedStartDate()
+{
+    const auto within = [](int value, SFieldRange range) { return value >= range.min && value <= range.max; };
+    if (within(m_startDay, kBirthDayRange) && within(m_startMonth, kBirthMonthRange)
+        && within(m_startYear, kBirthYearRange))
+        return;
+    std::fprintf(stderr, "orvessa: %s\n",
+                 qPrintable(QCoreApplication::translate("CHoroscopeApp",
+                                                        "the stored birth date (day %1, month %2, year %3) is out of "
+                                                        "range; the window starts with %4-%5-%6")
+                                .arg(m_startDay)
+                                .arg(m_startMonth)
+                                .arg(m_startYear)
+                                .arg(kDefaultYear, 4, 10, QLatin1Char('0'))
+                                .arg(kDefaultMonth, 2, 10, QLatin1Char('0'))
+                                .arg(kDefaultDay, 2, 10, QLatin1Char('0'))));
+    m_startDay = kDefaultDay;
+    m_startMonth = kDefaultMonth;
+    m_startYear = kDefaultYear;
 }
 
 bool CHoroscopeApp::InitInstance()

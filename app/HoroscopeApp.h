@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 // The application: reads the last birth date from the user's settings, runs
-// the main window, and writes the birth date back at exit. The settings are
+// the main window, stores each birth date Submit accepts and, at exit, what
+// else the window changed. The settings are
 // QSettings("Morvath", application name), group "user", integers
 // "start day", "start month", "start year".
 class CHoroscopeApp
@@ -18,9 +21,20 @@ public:
     // Where settings cannot be kept (CanKeepSettings), the defaults, and
     // nothing is saved; InitInstance says so once, over the window.
     void LoadSettings();
-    // false when the settings could not be written (said on stderr) or
-    // cannot be kept.
+    // Writes only the values that differ from what the file held when read
+    // or last written here, so that a second window's close does not put
+    // back a date the first one saved. false when the settings could not
+    // be written (said on stderr) or cannot be kept.
     bool SaveSettings();
+
+    // A date that passed the main window's checks on Submit: stored at
+    // once, so that a session ended by a signal keeps it.
+    void SaveBirthDate(int day, int month, int year);
+
+    // A stored date the main window's fields would refuse (an older or
+    // hand-edited file) gives way to the default, said in one line on
+    // stderr, before the window shows it.
+    void ReplaceRefusedStartDate();
 
     // The birth date read at start (an older or hand-edited file may hold one
     // out of range), replaced at close by the last one that passed the main
@@ -30,8 +44,9 @@ public:
     int m_startYear;
 
 private:
-    // Whether the settings file holds the birth date as this object does.
-    bool Stored() const;
+    // What the file held for each value when read or last written here;
+    // empty for none (a missing or unreadable value, nothing read yet).
+    std::optional<int> m_stored[3];
 };
 
 extern CHoroscopeApp theApp;

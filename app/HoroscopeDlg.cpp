@@ -69,11 +69,13 @@ CHoroscopeDlg::CHoroscopeDlg(CHoroscopeApp& app, Clock clock)
     : CDialogWindow(MainDialogTemplate())
     , m_app(app)
     , m_clock(clock ? std::move(clock) : Clock(&QDate::currentDate))
-    , m_birthDay(app.m_startDay)
-    , m_birthMonth(app.m_startMonth)
-    , m_birthYear(app.m_startYear)
     , m_hIcon(ProgramIcon())
 {
+    // A refused stored date would stop the start with a message.
+    app.ReplaceRefusedStartDate();
+    m_birthDay = app.m_startDay;
+    m_birthMonth = app.m_startMonth;
+    m_birthYear = app.m_startYear;
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     m_state = STATE_IDLE;
     OnInitDialog();
@@ -244,6 +246,7 @@ void CHoroscopeDlg::OnSubmit()
         UpdateForecast(false);
         return;
     }
+    m_app.SaveBirthDate(m_birthDay, m_birthMonth, m_birthYear);
     StopTrace();
     DisableInputs();
     m_state = STATE_BUSY;
@@ -602,10 +605,10 @@ void CHoroscopeDlg::done(int result)
 
 // The birth date goes back to the application, which stores it at exit: the
 // fields' date when it passes, else the last one that passed (the stored one
-// until one does).
+// until one does), without a question while the window goes.
 void CHoroscopeDlg::OnDestroy()
 {
-    UpdateData(true);
+    ReadDataQuietly();
     m_app.m_startDay = m_birthDay;
     m_app.m_startMonth = m_birthMonth;
     m_app.m_startYear = m_birthYear;

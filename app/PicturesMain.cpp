@@ -6,13 +6,17 @@
 
 #include <QGuiApplication>
 
+// Qt is given the program's name alone: a QGuiApplication would act on
+// window arguments (-platform xcb without a display aborts), and the
+// command refuses them instead.
 extern "C" __attribute__((visibility("default"))) int OrvessaMain(int argc, char** argv)
 {
     NameApplication();
+    static int qtArgc = 1;
     if (ChooseProgramPart(argc, argv) == EProgramPart::Chart) {
-        QGuiApplication app(argc, argv); // its fonts draw the chart's text
+        QGuiApplication app(qtArgc, argv); // its fonts draw the chart's text
         return RunCommandLine(argc, argv, PictureCommands());
     }
-    QCoreApplication app(argc, argv);
+    QCoreApplication app(qtArgc, argv);
     return RunCommandLine(argc, argv, PictureCommands());
 }

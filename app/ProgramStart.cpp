@@ -1,5 +1,6 @@
 #include "ProgramStart.h"
 
+#include "ArgumentParsing.h"
 #include "CommandLine.h"
 #include "FrameHeap.h"
 #include "HoroscopeApp.h"
@@ -29,6 +30,7 @@ QList<HeldMessage>& HeldMessages()
     return held;
 }
 
+// The values come from the environment: quoted as arguments are.
 QByteArray DisplayNames()
 {
     QByteArray names;
@@ -36,9 +38,22 @@ QByteArray DisplayNames()
         const QByteArray value = qgetenv(variable);
         if (value.isEmpty())
             continue;
-        names += (names.isEmpty() ? "" : " or ") + QByteArray(variable) + '=' + value;
+        names += (names.isEmpty() ? "" : " or ") + QByteArray(variable) + '='
+                 + QByteArray::fromStdString(QuotedArgument(value.toStdString()));
     }
     return names;
+}
+
+// The platform Qt was asked for (-platform or QT_QPA_PLATFORM) when it has
+// no plugin of that name, as its held warning names it; else empty.
+QString MissingPlatformPlugin()
+{
+    static const QString notFound = QStringLiteral("Could not find the Qt platform plugin \"");
+    for (const HeldMessage& message : HeldMessages()) {
+        if (message.text.startsWith(notFound))
+            return message.text.mid(notFound.size()).section(u'"', 0, 0);
+    }
+    return {};
 }
 
 // Qt ends the program (abort, core dump) when no platform plugin can open a
@@ -49,18 +64,31 @@ void HoldPlatformMessage(QtMsgType type, const QMessageLogContext& context, cons
         HeldMessages().append({type, context.category, text});
         return;
     }
+    const QString missing = MissingPlatformPlugin();
     const QByteArray names = DisplayNames();
     // Before the catalogues are installed: read straight from the program's.
-    const QString line =
-        names.isEmpty()
-            ? TranslateEarly("ProgramStart", QT_TRANSLATE_NOOP("ProgramStart",
-                                                               "orvessa: no display for the window (neither "
-                                                               "WAYLAND_DISPLAY nor DISPLAY is set); the command "
-                                                               "line works without one: orvessa --help"))
-            : TranslateEarly("ProgramStart", QT_TRANSLATE_NOOP("ProgramStart",
-                                                               "orvessa: cannot open the display %1 for the window; "
-                                                               "the command line works without one: orvessa --help"))
-                  .arg(QString::fromLocal8Bit(names));
+    QString line;
+    if (!missing.isEmpty()) {
+        const QString installed =
+            text.section(QStringLiteral("Available platform plugins are: "), 1).section(u'\n', 0, 0);
+        line = TranslateEarly("ProgramStart",
+                              QT_TRANSLATE_NOOP("ProgramStart",
+                                                "orvessa: Qt has no platform plugin %1 for the window (-platform "
+                                                "or QT_QPA_PLATFORM); installed: %2; the command line works "
+                                                "without one: orvessa --help"))
+                   .arg(QString::fromStdString(QuotedArgument(missing.toStdString())),
+                        installed.chopped(installed.endsWith(u'.') ? 1 : 0));
+    } else if (names.isEmpty()) {
+        line = TranslateEarly("ProgramStart", QT_TRANSLATE_NOOP("ProgramStart",
+                                                                "orvessa: no display for the window (neither "
+                                                                "WAYLAND_DISPLAY nor DISPLAY is set); the command "
+                                                                "line works without one: orvessa --help"));
+    } else {
+        line = TranslateEarly("ProgramStart", QT_TRANSLATE_NOOP("ProgramStart",
+                                                                "orvessa: cannot open the display %1 for the window; "
+                                                                "the command line works without one: orvessa --help"))
+                   .arg(QString::fromLocal8Bit(names));
+    }
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(1);

@@ -1,6 +1,7 @@
 #include "SkyPictureExport.h"
 
 #include "GlView.h"
+#include "PngFile.h"
 #include "UserMessage.h"
 
 #include <QClipboard>
@@ -10,7 +11,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 
 namespace {
 
@@ -49,10 +49,10 @@ void AskAndSaveSkyPicture(CGlView& view, QWidget* parent)
 
 bool SavePicture(const QImage& picture, const QString& fileName, const QString& what)
 {
-    QImageWriter writer(fileName, "png");
-    if (!writer.write(picture)) {
+    QString reason;
+    if (!WritePngFile(picture, fileName, reason)) {
         ShowUserMessage(QCoreApplication::translate("SkyPictureExport", "The %1 could not be saved to \"%2\": %3.")
-                            .arg(what, QDir::toNativeSeparators(fileName), writer.errorString()));
+                            .arg(what, QDir::toNativeSeparators(fileName), reason));
         return false;
     }
     return true;
@@ -67,9 +67,14 @@ QString AskPictureFileName(QWidget* parent, const QString& title, const QString&
 {
     const QString suggested = QDir::home().filePath(
         QStringLiteral("%1-%2.png").arg(baseName, QDate::currentDate().toString(Qt::ISODate)));
-    QString fileName =
-        QFileDialog::getSaveFileName(parent, title, suggested, QCoreApplication::translate("SkyPictureExport", "PNG pictures (*.png)"));
-    if (!fileName.isEmpty() && !fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        fileName += QStringLiteral(".png");
-    return fileName;
+    // The dialog adds the suffix itself, before it asks whether to replace
+    // the file of that name.
+    QFileDialog dialog(parent, title, suggested, QCoreApplication::translate("SkyPictureExport", "PNG pictures (*.png)"));
+    dialog.setObjectName(QStringLiteral("pictureFileDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
 }

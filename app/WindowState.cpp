@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kGroup = "window";
@@ -19,6 +21,31 @@ bool IsOnSomeScreen(const QRect& frame)
             return true;
     }
     return false;
+}
+
+// Restored outside its screen or larger than it (a hand-edited file, a
+// window dragged larger than the screen, a smaller screen since), a window
+// of 32,767 pixels a side took gigabytes for its pixels: the size is fitted
+// to the screen it opens on and the window moved onto it. A size larger than
+// all screens together was never made on this desktop: the default then.
+void FitToScreen(QWidget& window, const QRect& fallback)
+{
+    const QScreen* screen = QGuiApplication::screenAt(window.geometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize all = screen->virtualGeometry().size();
+    QSize size = window.size();
+    if (size.width() > all.width() || size.height() > all.height())
+        size = fallback.size();
+    size = size.boundedTo(available.size()).expandedTo(window.minimumSize());
+    QRect placed(window.pos(), size);
+    placed.moveLeft(std::clamp(placed.left(), available.left(), std::max(available.left(), available.right() - size.width() + 1)));
+    placed.moveTop(std::clamp(placed.top(), available.top(), std::max(available.top(), available.bottom() - size.height() + 1)));
+    if (placed != window.geometry())
+        window.setGeometry(placed);
 }
 
 void ReadInt(const QSettings& settings, const char* key, int& value)
@@ -51,15 +78,15 @@ void RestoreWindowState(QWidget& window, CViewAngles& angles)
             window.move(centred.topLeft());
         }
     }
+    FitToScreen(window, fallback);
 }
 
 void SaveWindowState(const QWidget& window, const CViewAngles& angles)
 {
-    const std::unique_ptr<QSettings> settings = OpenSettings();
-    if (!settings)
-        return;
-    settings->beginGroup(QString::fromUtf8(kGroup));
-    settings->setValue(QStringLiteral("geometry"), window.saveGeometry());
-    settings->setValue(QStringLiteral("tilt"), angles.tilt);
-    settings->setValue(QStringLiteral("turn"), angles.turn);
+    UpdateSettings([&](QSettings& settings) {
+        settings.beginGroup(QString::fromUtf8(kGroup));
+        settings.setValue(QStringLiteral("geometry"), window.saveGeometry());
+        settings.setValue(QStringLiteral("tilt"), angles.tilt);
+        settings.setValue(QStringLiteral("turn"), angles.turn);
+    });
 }

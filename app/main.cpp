@@ -4,13 +4,18 @@
 // loaded only when asked for, so a script's `orvessa horoscope` pays for none
 // of them.
 
+#include "ArgumentParsing.h"
 #include "CommandLine.h"
+#include "CommandLineSupport.h"
 #include "PrivateLibrary.h"
 #include "StandardDescriptors.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 
 namespace {
 
@@ -28,19 +33,46 @@ void DropRuntimeDirWarning(QtMsgType type, const QMessageLogContext& context, co
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// Why Qt's plugin loader could not open a plugin: the system's words at the
+// end of its warning ("...: cannot open: Too many open files").
+QString& PluginLoadReason()
+{
+    static QString reason;
+    return reason;
+}
+
+// Qt ends the program (abort, core dump) when no platform plugin loads, as
+// when descriptors or memory run out; this ends it first, with status 1 and
+// one line. The loader's warnings, one a plugin, give the reason for it.
+void EndChartOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    const auto isCategory = [&](const char* name) { return context.category && std::strcmp(context.category, name) == 0; };
+    if (type == QtWarningMsg && (isCategory("qt.core.plugin.loader") || isCategory("qt.qpa.plugin"))) {
+        if (isCategory("qt.core.plugin.loader"))
+            PluginLoadReason() = message.section(QStringLiteral(": "), -1);
+        return;
+    }
+    if (type != QtFatalMsg) {
+        DropRuntimeDirWarning(type, context, message);
+        return;
+    }
+    const QString reason = PluginLoadReason().isEmpty() ? message.section(u'\n', 0, 0) : PluginLoadReason();
+    std::fprintf(stderr, "orvessa: cannot draw the chart: no platform plugin could be loaded (%s)\n",
+                 QuotedArgument(reason.toStdString()).c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 // A chart's text needs the fonts of a QGuiApplication, which Qt's offscreen
 // platform gives without a display.
 void PrepareHeadlessFonts()
 {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
-    g_previousHandler = qInstallMessageHandler(DropRuntimeDirWarning);
+    g_previousHandler = qInstallMessageHandler(EndChartOnFatal);
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int RunProgramPart(int argc, char** argv)
 {
-    OpenClosedStandardDescriptors();
     switch (ChooseProgramPart(argc, argv)) {
     case EProgramPart::Window:
         return RunPrivateLibrary(ORVESSA_WINDOW_LIBRARY, argc, argv);
@@ -48,6 +80,9 @@ int main(int argc, char** argv)
         PrepareHeadlessFonts();
         return RunPrivateLibrary(ORVESSA_PICTURES_LIBRARY, argc, argv);
     case EProgramPart::Render:
+        // Mesa's loader says in several lines what it could not load; the
+        // command's one line says that nothing could draw.
+        setenv("EGL_LOG_LEVEL", "fatal", 0);
         return RunPrivateLibrary(ORVESSA_PICTURES_LIBRARY, argc, argv);
     case EProgramPart::Text:
         break;
@@ -55,4 +90,16 @@ int main(int argc, char** argv)
     NameApplication();
     QCoreApplication app(argc, argv);
     return RunCommandLine(argc, argv);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    OpenClosedStandardDescriptors();
+    try {
+        return RunProgramPart(argc, argv);
+    } catch (const std::bad_alloc&) {
+        return ReportOutOfMemory();
+    }
 }

@@ -4,11 +4,13 @@
 #include "HumanText.h"
 #include "SkyYears.h"
 
+#include <QChar>
 #include <QCoreApplication>
 #include <QString>
 
 #include <cstdio>
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -54,12 +56,47 @@ std::size_t Utf8Length(std::string_view text, std::size_t pos)
     return length;
 }
 
+// The code point of one well-formed UTF-8 character.
+char32_t CodePoint(std::string_view character)
+{
+    static constexpr unsigned char kLeadBits[] = {0, 0x7f, 0x1f, 0x0f, 0x07};
+    char32_t code = static_cast<unsigned char>(character[0]) & kLeadBits[character.size()];
+    for (std::size_t i = 1; i < character.size(); ++i)
+        code = (code << 6) | (static_cast<unsigned char>(character[i]) & 0x3f);
+    return code;
+}
+
+// Characters that show nothing, or change how the rest shows, where a
+// terminal or a log viewer prints them: format characters (bidirectional
+// overrides and isolates that reorder the line, zero-width ones, the soft
+// hyphen), line and paragraph separators, spaces other than the ASCII one,
+// unassigned and private code points, and Unicode's other default-ignorable
+// ones (variation selectors, Hangul fillers).
+bool IsInvisible(char32_t code)
+{
+    switch (QChar::category(code)) {
+    case QChar::Other_Format:
+    case QChar::Other_NotAssigned:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_Surrogate:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Separator_Space:
+        return true;
+    default:
+        break;
+    }
+    const auto within = [code](char32_t first, char32_t last) { return code >= first && code <= last; };
+    return code == 0x034f || within(0x115f, 0x1160) || within(0x17b4, 0x17b5) || within(0x180b, 0x180f)
+           || code == 0x3164 || within(0xfe00, 0xfe0f) || code == 0xffa0 || within(0xe0100, 0xe01ef);
+}
+
 // What one character of an argument shows as, and how many bytes of the
 // argument it took.
 std::string ShownCharacter(std::string_view text, std::size_t pos, std::size_t& taken)
 {
     const auto hex = [](const char* format, unsigned value) {
-        char escaped[8];
+        char escaped[16];
         std::snprintf(escaped, sizeof escaped, format, value);
         return std::string(escaped);
     };
@@ -82,16 +119,18 @@ std::string ShownCharacter(std::string_view text, std::size_t pos, std::size_t& 
         taken = 1;
         return hex("\\x%02x", c);
     }
-    if (c == 0xc2 && static_cast<unsigned char>(text[pos + 1]) < 0xa0) // C1 controls, U+0080..U+009F
-        return hex("\\u%04x", static_cast<unsigned char>(text[pos + 1]));
+    const char32_t code = CodePoint(text.substr(pos, taken));
+    if (code < 0xa0 || IsInvisible(code)) // C1 controls, U+0080..U+009F, among them
+        return code > 0xffff ? hex("\\U%08x", code) : hex("\\u%04x", code);
     return std::string(text.substr(pos, taken));
 }
 
 } // namespace
 
 // Terminals act on control characters (ESC sequences can retitle or clear
-// them, CSI is one byte in Latin-1 and U+009B in UTF-8), so none reaches
-// stderr as it came; a long argument shows its start.
+// them, CSI is one byte in Latin-1 and U+009B in UTF-8), and invisible ones
+// make a text read as another, so none reaches stderr as it came; a long
+// argument shows its start.
 std::string QuotedArgument(std::string_view text)
 {
     constexpr std::size_t kShownWidth = 40; // characters, each escape counted by its length
@@ -226,12 +265,14 @@ bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view fi
 
 namespace {
 
-// An optional '-' and one to nine ASCII digits, so the value never overflows
-// an int.
+// An optional '-' and ASCII digits, at most nine after any leading zeros
+// (0042 is 42, in base ten), so the value never overflows an int.
 bool ReadInt(std::string_view text, int& value)
 {
     constexpr std::size_t kMaxDigits = 9;
-    const std::size_t digits = text.size() - (text.starts_with('-') ? 1 : 0);
+    const std::string_view unsigned_ = text.substr(text.starts_with('-') ? 1 : 0);
+    const std::size_t zeros = std::min(unsigned_.find_first_not_of('0'), unsigned_.size());
+    const std::size_t digits = unsigned_.size() - zeros;
     const char* end = text.data() + text.size();
     int parsed = 0;
     const auto [stop, status] = std::from_chars(text.data(), end, parsed);

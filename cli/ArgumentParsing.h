@@ -26,7 +26,8 @@ std::string SkyRangeText();
 // How every message echoes an argument, a line or a file name: in the
 // language's quotation marks (English's double quotes), on one line, at most 40 characters shown and "…" after a cut.
 // Control characters show as C escapes (\n, \x1b, \u009b), and so do bytes
-// that are no UTF-8, a backslash (\\) and a double quote (\").
+// that are no UTF-8, a backslash (\\), a double quote (\") and characters
+// that show nothing or reorder the line (\u202e, \u200b, \U000e0041).
 std::string QuotedArgument(std::string_view text);
 
 // YYYY-MM-DD.

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -232,12 +233,27 @@ void NameApplication()
 
 namespace {
 
+// The command's own view of argv: "orvessa ARGS...", every argument kept.
+// Qt's application object is given none of them, so a window argument after
+// a command (-platform, -style) is the command's to refuse, whichever part
+// of the program runs it.
+QStringList CommandArguments(int argc, char** argv)
+{
+    QStringList arguments{QString::fromLocal8Bit(argv[0])};
+    for (int i = 2; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 int RunRequest(int argc, char** argv, const SPictureCommands& pictures)
 {
     if (ChooseProgramPart(argc, argv) == EProgramPart::Window)
         return UsageError(QCoreApplication::translate("CommandLine", "no command given").toStdString());
     const char* first = argv[1];
-    if (Is(first, "--help", "-h") || std::strcmp(first, "help") == 0) {
+    const bool help = Is(first, "--help", "-h") || std::strcmp(first, "help") == 0;
+    if ((help || Is(first, "--version", "-v")) && argc > 2)
+        return UsageError(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1"), argv[2]);
+    if (help) {
         std::printf("%s\n\n%s", qPrintable(QCoreApplication::translate("CommandLine", "Usage: orvessa [COMMAND [ARGS]]")),
                     Overview().c_str());
         return kExitOk;
@@ -248,11 +264,8 @@ int RunRequest(int argc, char** argv, const SPictureCommands& pictures)
         return kExitOk;
     }
     for (const Command& command : kCommands) {
-        if (std::strcmp(command.name, first) == 0) {
-            QStringList arguments = QCoreApplication::arguments();
-            arguments.removeAt(1); // the parser sees "orvessa ARGS..."
-            return command.run(arguments, pictures);
-        }
+        if (std::strcmp(command.name, first) == 0)
+            return command.run(CommandArguments(argc, argv), pictures);
     }
     return RefuseArguments(argc, argv);
 }
@@ -261,6 +274,11 @@ int RunRequest(int argc, char** argv, const SPictureCommands& pictures)
 
 int RunCommandLine(int argc, char** argv, const SPictureCommands& pictures)
 {
-    InstallProgramTranslations();
-    return FinishStandardOutput(RunRequest(argc, argv, pictures));
+    try {
+        InstallProgramTranslations();
+        return FinishStandardOutput(RunRequest(argc, argv, pictures));
+    } catch (const std::bad_alloc&) {
+        // What failed to fit is given back by now: the line fits.
+        return ReportOutOfMemory();
+    }
 }

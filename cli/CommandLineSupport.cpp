@@ -31,6 +31,15 @@ int FinishStandardOutput(int status)
     return kExitFailed;
 }
 
+int ReportOutOfMemory()
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "orvessa: %s\n",
+                 qPrintable(QCoreApplication::translate("CommandLine", "not enough memory to finish; nothing more was done")));
+    std::fflush(stderr);
+    return kExitFailed;
+}
+
 int UsageError(const char* format, std::string_view argument)
 {
     return UsageError(
@@ -44,13 +53,26 @@ namespace {
 // Qt's own error texts for a missing or an unexpected value name only the
 // command's own options; an unknown option is the user's text, echoed by
 // ours.
-int ParserError(const QCommandLineParser& parser)
+int ParserError(const QCommandLineParser& parser, const QStringList& arguments)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.isEmpty())
         return UsageError(parser.errorText().toStdString());
     const QString& name = unknown.front();
-    return UsageError(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), ((name.size() == 1 ? "-" : "--") + name).toStdString());
+    QString shown = (name.size() == 1 ? "-" : "--") + name;
+    // Qt reads "-platform" as the letters -p -l -a ...: the word as given
+    // says more than its first letter.
+    if (name.size() == 1) {
+        for (const QString& argument : arguments.mid(1)) {
+            if (argument == QLatin1String("--"))
+                break;
+            if (argument.startsWith(shown) && !argument.startsWith(QLatin1String("--"))) {
+                shown = argument;
+                break;
+            }
+        }
+    }
+    return UsageError(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), shown.toStdString());
 }
 
 } // namespace
@@ -74,7 +96,7 @@ bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QSt
     parser.addOption(help);
     parser.addOption(OnOption());
     if (!parser.parse(arguments)) {
-        status = ParserError(parser);
+        status = ParserError(parser, arguments);
         return false;
     }
     if (parser.isSet(help)) {

@@ -25,6 +25,9 @@ int UsageError(const char* format, std::string_view argument);
 // kExitFailed, else returns status.
 int FinishStandardOutput(int status);
 
+// A command that ran out of memory: one line on stderr, kExitFailed.
+int ReportOutOfMemory();
+
 // Adds --help and --on to the parser and parses; false after an error (already
 // reported into status) or after printing the help (status kExitOk).
 bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QStringList& arguments,

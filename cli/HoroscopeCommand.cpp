@@ -48,7 +48,10 @@ public:
             m_allGood = false;
             return;
         }
-        std::fputs(m_reporter.Report(birth, true).c_str(), stdout);
+        // A reader that is gone (a full disk, a closed pipe with SIGPIPE
+        // ignored) ends the batch: the rest would be computed for nobody.
+        if (std::fputs(m_reporter.Report(birth, true).c_str(), stdout) == EOF || std::ferror(stdout))
+            m_outputFailed = true;
     }
 
     // One birth date a line; blank lines are skipped, and a line may end in
@@ -58,12 +61,12 @@ public:
         CInputLines lines(stdin);
         std::string line;
         bool tooLong = false;
-        while (lines.Next(line, tooLong)) {
+        while (!m_outputFailed && lines.Next(line, tooLong)) {
             if (tooLong) {
                 const int most = static_cast<int>(CInputLines::kMaxLineBytes);
                 const QString message = QCoreApplication::translate(
                     "CommandLine", "line %1 is longer than %n bytes, which no birth date is", nullptr, most);
-                std::fprintf(stderr, "orvessa: %s\n", qPrintable(message.arg(lines.Number())));
+                std::fprintf(stderr, "orvessa: %s\n", qPrintable(message.arg(QString::number(lines.Number()))));
                 m_allGood = false;
                 continue;
             }
@@ -72,7 +75,7 @@ public:
                 continue;
             const std::size_t last = line.find_last_not_of(" \t\r");
             Answer(line.substr(first, last - first + 1),
-                   QCoreApplication::translate("CommandLine", "line %1: ").arg(lines.Number()).toStdString());
+                   QCoreApplication::translate("CommandLine", "line %1: ").arg(QString::number(lines.Number())).toStdString());
         }
         if (lines.Failed()) {
             std::fprintf(stderr, "orvessa: %s\n",
@@ -83,10 +86,12 @@ public:
     }
 
     bool AllGood() const { return m_allGood; }
+    bool OutputFailed() const { return m_outputFailed; }
 
 private:
     CHoroscopeReporter& m_reporter;
     bool m_allGood = true;
+    bool m_outputFailed = false;
 };
 
 bool ReadPeriod(const QCommandLineParser& parser, SHoroscopeRequest& request, std::string& error)
@@ -244,7 +249,7 @@ int RunHoroscope(const QStringList& arguments, ReadingWheelWriter writeWheel)
             QCoreApplication::translate("CommandLine", "--explain with several birth dates needs --json (one object a line)")
                 .toStdString());
     CBirthDates dates(reporter);
-    for (qsizetype i = 0; i < births.size(); ++i) {
+    for (qsizetype i = 0; i < births.size() && !dates.OutputFailed(); ++i) {
         if (births.at(i) == kStdin)
             dates.AnswerStandardInput();
         else

@@ -20,8 +20,9 @@ public:
     // were cut off. False at the end of the stream or on a read error.
     bool Next(std::string& line, bool& tooLong);
 
-    // The number of the line Next gave last, from 1.
-    int Number() const { return m_number; }
+    // The number of the line Next gave last, from 1: 64 bits, which no
+    // stream read at any speed fills.
+    unsigned long long Number() const { return m_number; }
 
     // Whether a read error ended the lines, and its errno.
     bool Failed() const { return m_error != 0; }
@@ -34,6 +35,6 @@ private:
     std::vector<char> m_block;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
-    int m_number = 0;
+    unsigned long long m_number = 0;
     int m_error = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "CommandLineSupport.h"
 #include "OffscreenContext.h"
+#include "PngFile.h"
 #include "SkyGlState.h"
 #include "SkyPicture.h"
 #include "SkyScene.h"
@@ -11,6 +12,11 @@
 #include <QImage>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -18,6 +24,28 @@ namespace {
 // PNG's rows take about 16 bytes a pixel: 4096 x 4096 peaks near 360 MiB
 // (8192 x 8192 took 1.1 GiB).
 constexpr int kMaxSide = 4096;
+
+// Address space a render takes beyond what the process holds before it:
+// Mesa's driver with its compiler and drawing threads, then about 24 bytes
+// a pixel (measured: a 64 x 48 picture needed up to 450 MiB, a 4096 x 4096
+// one 900 MiB).
+constexpr std::size_t kDriverBytes = std::size_t{512} << 20;
+constexpr std::size_t kPeakBytesPerPixel = 24;
+
+// Short of memory, Mesa crashed (a null pointer used, its compiler's abort)
+// in making its context current: it does not check all its allocations.
+// The address space the render takes at its peak is asked for once before,
+// and given back (never touched, so it costs nothing where there is room).
+bool RoomForPicture(int width, int height)
+{
+    const std::size_t bytes =
+        kDriverBytes + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kPeakBytesPerPixel;
+    void* room = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED)
+        return false;
+    munmap(room, bytes);
+    return true;
+}
 
 // The options into picture; the turn faces the birth sign unless given.
 bool ReadPicture(const QCommandLineParser& parser, CSkyScene& scene, CSkyPicture& picture, std::string& error)
@@ -82,6 +110,31 @@ void AddRenderOptions(QCommandLineParser& parser)
     });
 }
 
+// The picture drawn and read back without its alpha. Out of memory here,
+// the context is left to the process's end: Mesa's teardown allocates too,
+// and its own exception then, inside a destructor, would abort.
+QImage DrawOpaque(const COffscreenContext& context, CSkyScene& scene, const CSkyPicture& picture)
+{
+    try {
+        InitSkyGlState();
+        MakeSkyTextures(scene);
+        DrawSkyPicture(scene, picture);
+        const std::vector<unsigned char> pixels = context.ReadPixels();
+        // Copied by hand: QImage converts a large picture on a pool of
+        // threads, and waits for ever when none can be started.
+        QImage opaque(picture.width, picture.height, QImage::Format_RGB888);
+        for (int y = 0; y < opaque.height() && !opaque.isNull(); ++y) {
+            const unsigned char* from = pixels.data() + static_cast<std::size_t>(y) * picture.width * 4;
+            unsigned char* to = opaque.scanLine(y);
+            for (int x = 0; x < picture.width; ++x, from += 4, to += 3)
+                std::memcpy(to, from, 3);
+        }
+        return opaque;
+    } catch (const std::bad_alloc&) {
+        std::_Exit(ReportOutOfMemory());
+    }
+}
+
 } // namespace
 
 int RunRender(const QStringList& arguments)
@@ -104,6 +157,8 @@ int RunRender(const QStringList& arguments)
                 .toStdString());
     PrepareSkyPicture(scene, picture);
 
+    if (!RoomForPicture(picture.width, picture.height))
+        return ReportOutOfMemory();
     COffscreenContext context;
     if (!context.Create(picture.width, picture.height, error)) {
         std::fprintf(stderr, "orvessa: %s\n",
@@ -111,15 +166,14 @@ int RunRender(const QStringList& arguments)
                                     .arg(QString::fromStdString(error))));
         return kExitFailed;
     }
-    InitSkyGlState();
-    MakeSkyTextures(scene);
-    DrawSkyPicture(scene, picture);
-    const std::vector<unsigned char> pixels = context.ReadPixels();
-    const QImage image(pixels.data(), picture.width, picture.height, picture.width * 4, QImage::Format_RGBA8888);
-    if (!image.convertToFormat(QImage::Format_RGB888).save(file, "PNG")) {
+    const QImage opaque = DrawOpaque(context, scene, picture);
+    if (opaque.isNull())
+        return ReportOutOfMemory(); // the only reason Qt has for no copy
+    QString reason;
+    if (!WritePngFile(opaque, file, reason)) {
         std::fprintf(stderr, "orvessa: %s\n",
-                     qPrintable(QCoreApplication::translate("CommandLine", "cannot write the picture to %1")
-                                    .arg(QString::fromStdString(QuotedArgument(file.toStdString())))));
+                     qPrintable(QCoreApplication::translate("CommandLine", "cannot write the picture to %1: %2")
+                                    .arg(QString::fromStdString(QuotedArgument(file.toStdString())), reason)));
         return kExitFailed;
     }
     return kExitOk;

@@ -172,6 +172,10 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
         <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
         <translation>Orvessa kann seine Einstellungen nicht in %1 speichern, denn das ist keine reguläre Datei: Das Fenster öffnet sich mit den Vorgaben, und dort wird nichts gespeichert.</translation>
     </message>
+    <message>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
+        <translation>Das gespeicherte Geburtsdatum (Tag %1, Monat %2, Jahr %3) liegt außerhalb des Bereichs; das Fenster beginnt mit %4-%5-%6</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeDlg</name>
@@ -880,10 +884,6 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <source>FILE.png is empty: give the name of the picture to write</source>
         <translation>FILE.png ist leer: den Namen des zu schreibenden Bildes angeben</translation>
     </message>
-    <message>
-        <source>cannot write the picture to %1</source>
-        <translation>Bild kann nicht nach %1 geschrieben werden</translation>
-    </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
         <translation>
@@ -1013,6 +1013,14 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     <message>
         <source>cannot write the wheel to %1: %2</source>
         <translation>Rad kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to finish; nothing more was done</source>
+        <translation>Nicht genug Speicher, um abzuschließen; sonst wurde nichts getan</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1: %2</source>
+        <translation>Bild kann nicht nach %1 geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1209,10 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     <message>
         <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
         <translation>orvessa: Die Anzeige %1 lässt sich für das Fenster nicht öffnen; die Befehlszeile funktioniert auch ohne: orvessa --help</translation>
+    </message>
+    <message>
+        <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
+        <translation>orvessa: Qt hat kein Plattform-Plugin %1 für das Fenster (-platform oder QT_QPA_PLATFORM); vorhanden: %2; die Befehlszeile funktioniert ohne: orvessa --help</translation>
     </message>
 </context>
 <context>

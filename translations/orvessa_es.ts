@@ -172,6 +172,10 @@ Corríjala y pulse «Calcular».</translation>
         <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
         <translation>Orvessa no puede guardar su configuración en %1, que no es un archivo normal: la ventana se abre con los valores por omisión y no se guarda nada allí.</translation>
     </message>
+    <message>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
+        <translation>la fecha de nacimiento guardada (día %1, mes %2, año %3) está fuera de rango; la ventana se abre con %4-%5-%6</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeDlg</name>
@@ -881,10 +885,6 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
         <source>FILE.png is empty: give the name of the picture to write</source>
         <translation>FILE.png está vacío: indique el nombre de la imagen que se escribirá</translation>
     </message>
-    <message>
-        <source>cannot write the picture to %1</source>
-        <translation>no se puede escribir la imagen en %1</translation>
-    </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
         <translation>
@@ -1014,6 +1014,14 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     <message>
         <source>cannot write the wheel to %1: %2</source>
         <translation>no se puede escribir la rueda en %1: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to finish; nothing more was done</source>
+        <translation>no hay memoria suficiente para terminar; no se hizo nada más</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1: %2</source>
+        <translation>no se puede escribir la imagen en %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1202,6 +1210,10 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     <message>
         <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
         <translation>orvessa: no se puede abrir la pantalla %1 para la ventana; la línea de órdenes funciona sin ella: orvessa --help</translation>
+    </message>
+    <message>
+        <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
+        <translation>orvessa: Qt no tiene el complemento de plataforma %1 para la ventana (-platform o QT_QPA_PLATFORM); instalados: %2; la línea de órdenes funciona sin él: orvessa --help</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,10 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
         <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
         <translation>Orvessa ne peut pas conserver ses réglages dans %1, qui n’est pas un fichier ordinaire&#xa0;: la fenêtre s’ouvre avec les valeurs par défaut et rien n’y est enregistré.</translation>
     </message>
+    <message>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
+        <translation>la date de naissance enregistrée (jour %1, mois %2, année %3) est hors limites&#xa0;; la fenêtre s’ouvre sur %4-%5-%6</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeDlg</name>
@@ -881,10 +885,6 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
         <source>FILE.png is empty: give the name of the picture to write</source>
         <translation>FILE.png est vide&#xa0;: donnez le nom de l’image à écrire</translation>
     </message>
-    <message>
-        <source>cannot write the picture to %1</source>
-        <translation>impossible d’écrire l’image dans %1</translation>
-    </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
         <translation>
@@ -1014,6 +1014,14 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
     <message>
         <source>cannot write the wheel to %1: %2</source>
         <translation>impossible d’écrire la roue dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to finish; nothing more was done</source>
+        <translation>mémoire insuffisante pour terminer&#xa0;; rien de plus n’a été fait</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1: %2</source>
+        <translation>impossible d’écrire l’image dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1202,6 +1210,10 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
     <message>
         <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
         <translation>orvessa: impossible d’ouvrir l’écran %1 pour la fenêtre&#xa0;; la ligne de commande fonctionne sans écran&#xa0;: orvessa --help</translation>
+    </message>
+    <message>
+        <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
+        <translation>orvessa: Qt n’a pas de module de plateforme %1 pour la fenêtre (-platform ou QT_QPA_PLATFORM)&#xa0;; modules installés&#xa0;: %2&#xa0;; la ligne de commande fonctionne sans écran&#xa0;: orvessa --help</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,10 @@ Correggila e premi «Calcola».</translation>
         <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
         <translation>Orvessa non può conservare le impostazioni in %1, che non è un file regolare: la finestra si apre con i valori predefiniti e lì non viene salvato nulla.</translation>
     </message>
+    <message>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
+        <translation>la data di nascita salvata (giorno %1, mese %2, anno %3) è fuori intervallo; la finestra si apre con %4-%5-%6</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeDlg</name>
@@ -881,10 +885,6 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
         <source>FILE.png is empty: give the name of the picture to write</source>
         <translation>FILE.png è vuoto: indicare il nome dell’immagine da scrivere</translation>
     </message>
-    <message>
-        <source>cannot write the picture to %1</source>
-        <translation>impossibile scrivere l’immagine in %1</translation>
-    </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
         <translation>
@@ -1014,6 +1014,14 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
     <message>
         <source>cannot write the wheel to %1: %2</source>
         <translation>impossibile scrivere la ruota in %1: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to finish; nothing more was done</source>
+        <translation>memoria insufficiente per terminare; non è stato fatto altro</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1: %2</source>
+        <translation>impossibile scrivere l’immagine in %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1202,6 +1210,10 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
     <message>
         <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
         <translation>orvessa: impossibile aprire lo schermo %1 per la finestra; la riga di comando funziona anche senza: orvessa --help</translation>
+    </message>
+    <message>
+        <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
+        <translation>orvessa: Qt non ha il plugin di piattaforma %1 per la finestra (-platform o QT_QPA_PLATFORM); installati: %2; la riga di comando funziona senza: orvessa --help</translation>
     </message>
 </context>
 <context>

@@ -172,6 +172,10 @@ Corrija-a e clique em “Calcular”.</translation>
         <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
         <translation>O Orvessa não pode guardar suas configurações em %1, que não é um arquivo comum: a janela abre com os valores padrão e nada é salvo lá.</translation>
     </message>
+    <message>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
+        <translation>a data de nascimento salva (dia %1, mês %2, ano %3) está fora do intervalo; a janela abre com %4-%5-%6</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeDlg</name>
@@ -881,10 +885,6 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
         <source>FILE.png is empty: give the name of the picture to write</source>
         <translation>FILE.png está vazio: informe o nome da imagem a gravar</translation>
     </message>
-    <message>
-        <source>cannot write the picture to %1</source>
-        <translation>não é possível gravar a imagem em %1</translation>
-    </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
         <translation>
@@ -1014,6 +1014,14 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     <message>
         <source>cannot write the wheel to %1: %2</source>
         <translation>não é possível gravar a roda em %1: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to finish; nothing more was done</source>
+        <translation>memória insuficiente para concluir; nada mais foi feito</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1: %2</source>
+        <translation>não é possível gravar a imagem em %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1202,6 +1210,10 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     <message>
         <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
         <translation>orvessa: não foi possível abrir a tela %1 para a janela; a linha de comando funciona sem ela: orvessa --help</translation>
+    </message>
+    <message>
+        <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
+        <translation>orvessa: o Qt não tem o plugin de plataforma %1 para a janela (-platform ou QT_QPA_PLATFORM); instalados: %2; a linha de comando funciona sem ele: orvessa --help</translation>
     </message>
 </context>
 <context>

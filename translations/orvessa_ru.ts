@@ -173,6 +173,10 @@ Correct it and press Submit.</source>
         <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
         <translation>Orvessa не может хранить настройки в %1: это не обычный файл. Окно откроется с настройками по умолчанию, и туда ничего не сохранится.</translation>
     </message>
+    <message>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
+        <translation>сохранённая дата рождения (день %1, месяц %2, год %3) вне допустимого диапазона; окно открывается с датой %4-%5-%6</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeDlg</name>
@@ -889,10 +893,6 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
         <source>FILE.png is empty: give the name of the picture to write</source>
         <translation>FILE.png пуст: укажите имя файла изображения</translation>
     </message>
-    <message>
-        <source>cannot write the picture to %1</source>
-        <translation>невозможно записать изображение в %1</translation>
-    </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
         <translation>
@@ -1024,6 +1024,14 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     <message>
         <source>cannot write the wheel to %1: %2</source>
         <translation>невозможно записать круг в %1: %2</translation>
+    </message>
+    <message>
+        <source>not enough memory to finish; nothing more was done</source>
+        <translation>недостаточно памяти для завершения; больше ничего не сделано</translation>
+    </message>
+    <message>
+        <source>cannot write the picture to %1: %2</source>
+        <translation>невозможно записать изображение в %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1212,6 +1220,10 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     <message>
         <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
         <translation>orvessa: не удаётся открыть дисплей %1 для окна; командная строка работает и без него: orvessa --help</translation>
+    </message>
+    <message>
+        <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
+        <translation>orvessa: в Qt нет модуля платформы %1 для окна (-platform или QT_QPA_PLATFORM); установлены: %2; командная строка работает и без него: orvessa --help</translation>
     </message>
 </context>
 <context>

@@ -129,14 +129,16 @@ TEST_F(DesktopTest, KeysWheelAndDoubleClick)
 TEST_F(DesktopTest, WindowPlaceTiltAndTurnAreRemembered)
 {
     Open();
-    m_window->setGeometry(60, 70, 1000, 700);
+    // Within the offscreen platform's 800 x 800 screen: a restored window
+    // is fitted to its screen.
+    m_window->setGeometry(60, 70, 720, 640);
     Slider(IDC_TILT_SLIDER)->setValue(55);
     m_window->OnViewNudge(33, 0);
     const int turn = Slider(IDC_TURN_SLIDER)->value();
     m_window->close();
     m_window.reset();
     Open();
-    EXPECT_EQ(m_window->geometry(), QRect(60, 70, 1000, 700));
+    EXPECT_EQ(m_window->geometry(), QRect(60, 70, 720, 640));
     EXPECT_EQ(Slider(IDC_TILT_SLIDER)->value(), 55);
     EXPECT_EQ(Scene().GetTilt(), 55);
     // The turn starts where it was left, then heads for the sign again.

@@ -10,6 +10,11 @@
 #include "UserMessage.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -20,7 +25,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <memory>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -252,6 +262,83 @@ TEST_F(ForecastViewTest, ChartSavedCopiedOrRefused)
     EXPECT_FALSE(view->SavePicture(dir.filePath("no/such/folder/forecast.png")));
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages[0].startsWith("The forecast chart could not be saved"));
+}
+
+// A failed write (here a file-size limit, as a full disk) cut the picture
+// it replaced short: the old file stays whole and the message names the
+// system's reason.
+TEST_F(ForecastViewTest, AFailedSaveKeepsTheOldPicture)
+{
+    Open();
+    Click(IDC_FORECAST);
+    CForecastView* view = m_window->ForecastView();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("forecast.png");
+    ASSERT_TRUE(view->SavePicture(file));
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray good = saved.readAll();
+    saved.close();
+    ASSERT_GT(good.size(), 4096);
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limited{4096, before.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    const bool savedAgain = view->SavePicture(file);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(savedAgain);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), good);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"forecast.png"});
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << m_messages[0].toStdString();
+}
+
+// A name typed without ".png" over an existing name.png replaced it with no
+// question: the suffix came after the dialog's own check. The dialog knows
+// the suffix now, so it asks; answered No, nothing is written. (The sky's
+// Save Picture asks through the same dialog.)
+TEST_F(ForecastViewTest, TheSaveDialogAsksBeforeReplacingTheNameWithItsSuffix)
+{
+    Open();
+    Click(IDC_FORECAST);
+    CForecastView* view = m_window->ForecastView();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("forecast.png");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the old picture");
+    }
+    QString question;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(QStringLiteral("forecast"));
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                question = box->text();
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        static_cast<QDialog*>(dialog)->accept(); // as the Save button
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    QPushButton* save = nullptr;
+    for (QPushButton* button : view->findChildren<QPushButton*>()) {
+        if (button->text() == QLatin1String("&Save Picture..."))
+            save = button;
+    }
+    ASSERT_NE(save, nullptr);
+    save->click();
+    EXPECT_TRUE(question.contains(QLatin1String("forecast.png"))) << question.toStdString();
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "the old picture");
 }
 
 } // namespace

@@ -11,7 +11,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QDataStream>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <QApplication>
@@ -19,10 +23,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <random>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -194,26 +201,214 @@ TEST_F(SettingsTest, ClosingStoresTheLastDateThatPassed)
     }
 }
 
-// An out-of-range day from an older file is reported once at start, and
-// stays stored while nobody corrects it.
-TEST_F(SettingsTest, StoredOutOfRangeDayIsReportedOnceAtStart)
+// Whatever the code under test writes on stderr while it lives.
+class CCapturedStderr
 {
-    CMessageRecorder recorder;
-    const QStringList& messages = recorder.messages;
-    Write("[user]\nstart%20day=0\nstart%20month=1\nstart%20year=2000\n");
+public:
+    CCapturedStderr()
+        : m_saved(::dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        m_file.open();
+        ::dup2(m_file.handle(), STDERR_FILENO);
+    }
+    ~CCapturedStderr() { Restore(); }
+    CCapturedStderr(const CCapturedStderr&) = delete;
+    CCapturedStderr& operator=(const CCapturedStderr&) = delete;
+
+    QByteArray Text()
+    {
+        Restore();
+        m_file.seek(0);
+        return m_file.readAll();
+    }
+
+private:
+    void Restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    int m_saved;
+    QTemporaryFile m_file;
+};
+
+// A stored date the fields refuse (an older or hand-edited file) showed a
+// message before the main window appeared: the default date is used, said
+// in one line on stderr, and stored when the window closes.
+TEST_F(SettingsTest, AStoredDateOutOfRangeGivesTheDefaultWithoutAQuestion)
+{
+    for (const char* stored : {"start%20day=0\nstart%20month=1\nstart%20year=2000",
+                               "start%20day=15\nstart%20month=13\nstart%20year=1980",
+                               "start%20day=15\nstart%20month=6\nstart%20year=1800"}) {
+        SCOPED_TRACE(stored);
+        CMessageRecorder recorder;
+        Write("[user]\n" + QByteArray(stored) + "\n");
+        CHoroscopeApp app;
+        app.LoadSettings();
+        CCapturedStderr err;
+        {
+            CHoroscopeDlg window(app, [] { return QDate(2003, 6, 15); });
+            window.show();
+            for (int i = 0; i < 1000 && window.IsTimerRunning(CHoroscopeDlg::TIMER_TURN); ++i)
+                window.TurnStep(); // the start's turn, to its end
+            EXPECT_EQ(window.GetDlgItem<QLineEdit>(IDC_BIRTH_DAY)->text(), "1");
+            EXPECT_EQ(window.GetDlgItem<QLineEdit>(IDC_BIRTH_MONTH)->text(), "1");
+            EXPECT_EQ(window.GetDlgItem<QLineEdit>(IDC_BIRTH_YEAR)->text(), "2000");
+            window.close();
+        }
+        app.ExitInstance();
+        const QByteArray said = err.Text();
+        EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join(u'\n').toStdString();
+        EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
+        EXPECT_TRUE(said.contains("2000-01-01")) << said.toStdString();
+        QSettings settings(QStringLiteral("Morvath"), QCoreApplication::applicationName());
+        EXPECT_EQ(settings.value(QStringLiteral("user/start day")).toInt(), 1);
+        EXPECT_EQ(settings.value(QStringLiteral("user/start month")).toInt(), 1);
+        EXPECT_EQ(settings.value(QStringLiteral("user/start year")).toInt(), 2000);
+        Remove();
+    }
+}
+
+// A bad value typed and then Escape or the close box showed a modal
+// message while the window closed: it closes without one, keeping the
+// last date that passed.
+TEST_F(SettingsTest, ClosingAsksNothingAboutABadField)
+{
+    for (const bool escape : {true, false}) {
+        SCOPED_TRACE(escape ? "Escape" : "the close box");
+        Write("[user]\nstart%20day=15\nstart%20month=6\nstart%20year=1980\n");
+        CHoroscopeApp app;
+        app.LoadSettings();
+        CMessageRecorder recorder;
+        {
+            CHoroscopeDlg window(app, [] { return QDate(2003, 6, 15); });
+            window.show();
+            FinishWalk(window);
+            auto* month = window.GetDlgItem<QLineEdit>(IDC_BIRTH_MONTH);
+            month->clear();
+            QTest::keyClicks(month, QStringLiteral("13"));
+            if (escape)
+                QTest::keyClick(month, Qt::Key_Escape);
+            else
+                window.close();
+            EXPECT_FALSE(window.isVisible());
+        }
+        EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join(u'\n').toStdString();
+        EXPECT_EQ(app.m_startMonth, 6);
+        app.ExitInstance();
+        Remove();
+    }
+}
+
+// A date that passes Submit is stored at once: a session ended by a signal
+// (kill -TERM at logout) lost it, as it was written only at exit.
+TEST_F(SettingsTest, ASubmittedDateIsStoredAtOnce)
+{
+    Write("[user]\nstart%20day=15\nstart%20month=6\nstart%20year=1980\n");
     CHoroscopeApp app;
     app.LoadSettings();
-    {
-        CHoroscopeDlg window(app, [] { return QDate(2003, 6, 15); });
-        window.show();
-        for (int i = 0; i < 1000 && window.IsTimerRunning(CHoroscopeDlg::TIMER_TURN); ++i)
-            window.TurnStep(); // the start's turn, to its end
-        EXPECT_EQ(messages, QStringList{CDataExchange::RangeMessage(1, 31)});
-        window.close();
+    CHoroscopeDlg window(app, [] { return QDate(2003, 6, 15); });
+    window.show();
+    FinishWalk(window);
+    const char* const typed[] = {"3", "24", "1975"};
+    for (int i = 0; i < 3; ++i) {
+        auto* edit = window.GetDlgItem<QLineEdit>(kFields[i]);
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromUtf8(typed[i]));
     }
-    app.ExitInstance();
+    QTest::mouseClick(window.GetDlgItem<QPushButton>(IDC_SUBMIT), Qt::LeftButton);
     QSettings stored(QStringLiteral("Morvath"), QCoreApplication::applicationName());
-    EXPECT_EQ(stored.value(QStringLiteral("user/start day")).toInt(), 0);
+    EXPECT_EQ(stored.value(QStringLiteral("user/start day")).toInt(), 24);
+    EXPECT_EQ(stored.value(QStringLiteral("user/start month")).toInt(), 3);
+    EXPECT_EQ(stored.value(QStringLiteral("user/start year")).toInt(), 1975);
+    FinishWalk(window);
+}
+
+// Two windows open on the same settings: the first submits a date and
+// closes, the second closes later without a change of its own and wrote
+// back the date it had read. A closing window writes only what it changed.
+TEST_F(SettingsTest, AClosingWindowWritesOnlyWhatItChanged)
+{
+    Write("[user]\nstart%20day=15\nstart%20month=6\nstart%20year=1980\n");
+    CHoroscopeApp first;
+    CHoroscopeApp second;
+    first.LoadSettings();
+    second.LoadSettings();
+    {
+        CHoroscopeDlg later(second, [] { return QDate(2003, 6, 15); });
+        later.show();
+        FinishWalk(later);
+        {
+            CHoroscopeDlg earlier(first, [] { return QDate(2003, 6, 15); });
+            earlier.show();
+            FinishWalk(earlier);
+            auto* year = earlier.GetDlgItem<QLineEdit>(IDC_BIRTH_YEAR);
+            year->clear();
+            QTest::keyClicks(year, QStringLiteral("1975"));
+            QTest::mouseClick(earlier.GetDlgItem<QPushButton>(IDC_SUBMIT), Qt::LeftButton);
+            FinishWalk(earlier);
+            earlier.close();
+        }
+        first.ExitInstance();
+        later.close();
+    }
+    second.ExitInstance();
+    QSettings stored(QStringLiteral("Morvath"), QCoreApplication::applicationName());
+    EXPECT_EQ(stored.value(QStringLiteral("user/start year")).toInt(), 1975);
+    EXPECT_EQ(stored.value(QStringLiteral("user/start month")).toInt(), 6);
+}
+
+// The window's geometry as QWidget::saveGeometry writes it (format 3.0):
+// frame, normal geometry, screen, maximized, full screen, screen width,
+// geometry.
+QByteArray SavedGeometry(const QRect& geometry)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_0);
+    out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << geometry << geometry << qint32(0) << quint8(0)
+        << quint8(0) << qint32(QGuiApplication::primaryScreen()->geometry().width()) << geometry;
+    return bytes;
+}
+
+// A stored window of 100,000 x 100,000 pixels opened at up to 32,767 a
+// side and took gigabytes; so did a window resized far past the screen and
+// saved. The restored window is fitted to its screen and kept on it.
+TEST_F(SettingsTest, ARestoredWindowFitsItsScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct
+    {
+        const char* name;
+        QRect stored;
+    } cases[] = {
+        {"100,000 a side", QRect(0, 0, 100000, 100000)},
+        {"10,000 a side, far off", QRect(50000, -50000, 10000, 10000)},
+        {"a pixel wider and taller than the screen", QRect(available.topLeft(), available.size() + QSize(1, 1))},
+        {"hanging off the bottom right", QRect(available.bottomRight() - QPoint(100, 100), QSize(700, 500))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSettings(QStringLiteral("Morvath"), QCoreApplication::applicationName())
+            .setValue(QStringLiteral("window/geometry"), SavedGeometry(c.stored));
+        CHoroscopeApp app;
+        CHoroscopeDlg window(app, [] { return QDate(2003, 6, 15); });
+        EXPECT_TRUE(available.contains(window.geometry())) << window.geometry().width() << "x"
+                                                           << window.geometry().height();
+        // Resized far past the screen by the user, saved, restored.
+        window.show();
+        window.resize(10000, 10000);
+        window.close();
+        CHoroscopeDlg next(app, [] { return QDate(2003, 6, 15); });
+        EXPECT_TRUE(available.contains(next.geometry())) << next.geometry().width() << "x" << next.geometry().height();
+        Remove();
+    }
 }
 
 // Nodes that are no regular file, made only inside the test's own folder.
@@ -337,6 +532,32 @@ TEST_F(SettingsTest, TheWindowSaysOnceThatSettingsCannotBeKept)
     EXPECT_TRUE(messages[0].contains(FileName())) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QLatin1String("not a regular file"))) << messages[0].toStdString();
     EXPECT_EQ(TypeOf(FileName(), false), S_IFSOCK);
+}
+
+// The settings are written whole or not at all (QSettings writes through
+// QSaveFile): a save that fails half-way (here a file-size limit, as a full
+// disk) leaves the old file as it was, and says so.
+TEST_F(SettingsTest, AFailedSaveLeavesTheOldFileWhole)
+{
+    const QByteArray old = "[user]\nstart%20day=15\nstart%20month=6\nstart%20year=1980\n\n[notes]\nkept="
+                           + QByteArray(8000, 'x') + "\n";
+    Write(old);
+    CHoroscopeApp app;
+    app.LoadSettings();
+    app.m_startYear = 1975;
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limited{4096, before.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+    const bool saved = app.SaveSettings();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(saved);
+    QFile file(FileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    EXPECT_EQ(QFileInfo(FileName()).dir().entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(FileName()).fileName()});
 }
 
 // A file of random bytes reads as the defaults, and is then rewritten with

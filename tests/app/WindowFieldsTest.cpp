@@ -14,40 +14,29 @@ namespace {
 
 using WindowFields = CMainWindowFixture;
 
-// Stored 0, 1, 2000: the range message names both bounds, the day field
-// takes the focus with its text selected, and nothing is rated or walked; the
-// sky still shows today. Unfixed, the stored date stays as it was.
-TEST_F(WindowFields, OutOfRangeStoredDayIsReportedAndNotRated)
+// Stored 0, 1, 2000 (an older or hand-edited file): the fields would refuse
+// it, and a message before the window showed stopped the start. The window
+// starts with the default date instead, rated and walked as any start, and
+// says nothing; the application keeps the default for the next start.
+TEST_F(WindowFields, OutOfRangeStoredDayGivesWayToTheDefault)
 {
     Open(QDate(2003, 6, 15), 0, 1, 2000);
-    ASSERT_EQ(m_messages.size(), 1);
-    EXPECT_EQ(m_messages[0], CDataExchange::RangeMessage(1, 31));
-    EXPECT_TRUE(m_messages[0].contains("1") && m_messages[0].contains("31"));
-    EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
-    EXPECT_FALSE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TRACE));
-    for (int id : {IDC_LUCK_BAR, IDC_LOVE_BAR, IDC_MONEY_BAR})
-        EXPECT_EQ(Item<CRatingBar>(id)->Target(), 200) << id; // rating 0, as built
-    EXPECT_EQ(TraceLabels(), "DD.MM.YY");
-    CSkyScene reference;
-    reference.Populate();
-    reference.MoveBodies(CCalendarDate(15, 6, 2003).GetDayNumber());
-    EXPECT_EQ(Scene().GetBodies().GetAt(4)->GetAt(0), reference.GetBodies().GetAt(4)->GetAt(0));
-    // The start turn toward Aquarius neither rewrites the field nor drops the selection.
-    FinishTurn();
-    auto* day = Item<QLineEdit>(IDC_BIRTH_DAY);
-    EXPECT_TRUE(Item<QPushButton>(IDC_SUBMIT)->isEnabled());
-    EXPECT_EQ(m_window->focusWidget(), day);
-    EXPECT_EQ(day->selectedText(), "0");
-    EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 0);
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'\n').toStdString();
+    EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_DAY)->text(), "1");
+    EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_MONTH)->text(), "1");
+    EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_YEAR)->text(), "2000");
+    EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY); // the start's walk
+    EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 11); // 1 January 2000, Capricorn
+    FinishWalk();
     m_window->close();
-    EXPECT_EQ(m_app.m_startDay, 0);
+    EXPECT_EQ(m_app.m_startDay, 1);
     EXPECT_EQ(m_app.m_startMonth, 1);
     EXPECT_EQ(m_app.m_startYear, 2000);
 }
 
 // Letters in the month: the integer message, the focus on the month, the
 // day and the month in force kept, and the year not read at all; closing
-// validates once more and keeps the last date that passed.
+// keeps the last date that passed without asking again.
 TEST_F(WindowFields, LettersInTheMonthKeepThePreviousDate)
 {
     Open(QDate(2003, 6, 15), 5, 7, 1990);
@@ -61,7 +50,7 @@ TEST_F(WindowFields, LettersInTheMonthKeepThePreviousDate)
     EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 5); // still 5 July's Cancer
     m_messages.clear();
     m_window->close();
-    EXPECT_EQ(m_messages, QStringList{CDataExchange::IntegerMessage()});
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'\n').toStdString();
     EXPECT_EQ(m_app.m_startDay, 5);
     EXPECT_EQ(m_app.m_startMonth, 7);
     EXPECT_EQ(m_app.m_startYear, 1990);

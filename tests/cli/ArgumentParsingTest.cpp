@@ -65,7 +65,8 @@ TEST(DateArgument, AcceptsAndRejects)
 }
 
 // --tilt, --turn and --trail-days take an optional '-' and one to nine ASCII
-// digits, nothing more; --size takes two such numbers around an 'x'.
+// digits after any leading zeros, which count for nothing (never octal);
+// --size takes two such numbers around an 'x'.
 TEST(IntArgument, AcceptsAndRejects)
 {
     const struct
@@ -84,7 +85,11 @@ TEST(IntArgument, AcceptsAndRejects)
         {"nine digits", "999999999", 0, 1000000000, true, 999999999},
         {"nine digits negative", "-999999999", -1000000000, 0, true, -999999999},
         {"ten digits", "1000000000", 0, 2000000000, false, 0},
-        {"ten digits, a small value", "0000000001", 0, 90, false, 0},
+        {"ten digits, a small value", "0000000001", 0, 90, true, 1},
+        {"many leading zeros", "00000000000000000000042", 0, 90, true, 42},
+        {"leading zeros, negative", "-0000000000180", -180, 180, true, -180},
+        {"only zeros", "000000000000", 0, 90, true, 0},
+        {"leading zeros, then ten digits", "0001000000000", 0, 2000000000, false, 0},
         {"below the range", "-181", -180, 180, false, 0},
         {"above the range", "181", -180, 180, false, 0},
         {"plus sign", "+5", -180, 180, false, 0},
@@ -111,7 +116,8 @@ TEST(IntArgument, AcceptsAndRejects)
     {
         const char* text;
         bool ok;
-    } sizes[] = {{"640x480", true}, {"+640x480", false}, {"640x-480", false}, {"640x", false}, {"640 x 480", false}};
+    } sizes[] = {{"640x480", true}, {"+640x480", false}, {"640x-480", false}, {"640x", false}, {"640 x 480", false},
+                 {"000000000640x0000000000480", true}};
     for (const auto& c : sizes) {
         SCOPED_TRACE(c.text);
         int width = 0, height = 0;
@@ -124,8 +130,9 @@ TEST(IntArgument, AcceptsAndRejects)
 
 // Found by the input fuzzer (fuzz/): the error quoted the text as it came, so
 // a control character broke the one-line message, and the cut after 40 bytes
-// could split a UTF-8 character. Control characters, and bytes that are no
-// UTF-8, show as C escapes; a cut shows "…".
+// could split a UTF-8 character. Control characters, bytes that are no
+// UTF-8 and characters that show nothing or reorder the line show as
+// escapes; a cut shows "…".
 TEST(ArgumentErrors, QuoteTheTextOnOnePrintableLine)
 {
     enum class Parser { Date, Int, Size };
@@ -144,6 +151,17 @@ TEST(ArgumentErrors, QuoteTheTextOnOnePrintableLine)
         {"delete character", Parser::Int, "4\x7f", R"("4\x7f")"},
         {"C1 control (CSI)", Parser::Int, "4\xc2\x9b" "2J", R"("4\u009b2J")"},
         {"lone continuation byte", Parser::Date, "\x80", R"("\x80")"},
+        {"right-to-left override", Parser::Int, "5\xe2\x80\xae" "21", R"("5\u202e21")"},
+        {"bidirectional isolate", Parser::Size, "\xe2\x81\xa6" "9x9", R"("\u20669x9")"},
+        {"zero-width space", Parser::Date, "1980-06\xe2\x80\x8b-15", R"("1980-06\u200b-15")"},
+        {"byte-order mark", Parser::Int, "\xef\xbb\xbf" "5x", R"("\ufeff5x")"},
+        {"soft hyphen", Parser::Int, "1\xc2\xad" "2x", R"("1\u00ad2x")"},
+        {"line separator", Parser::Int, "a\xe2\x80\xa8" "b", R"("a\u2028b")"},
+        {"no-break space", Parser::Int, "\xc2\xa0" "5x", R"("\u00a05x")"},
+        {"Hangul filler", Parser::Int, "\xe3\x85\xa4", R"("\u3164")"},
+        {"tag character beyond the first plane", Parser::Int, "\xf3\xa0\x81\x81", R"("\U000e0041")"},
+        {"private use", Parser::Int, "\xee\x80\x80", R"("\ue000")"},
+        {"letters of other scripts stay", Parser::Int, "\xd0\x96\xc3\xa9\xe6\x97\xa5", "\"\xd0\x96\xc3\xa9\xe6\x97\xa5\""},
         {"backslash and double quote", Parser::Int, R"(a\"b)", R"("a\\\"b")"},
         {"a two-byte character counts as one", Parser::Date, tildes + "\xd3\xb9" "xy",
          "\"" + tildes + "\xd3\xb9" + ellipsis + "\""},

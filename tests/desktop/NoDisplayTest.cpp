@@ -19,10 +19,10 @@ TEST(NoDisplay, TheWindowSaysWhyInOneLineAndExitsWithStatusOne)
 {
     const DisplayCase cases[] = {
         {"no display at all", {}, "neither WAYLAND_DISPLAY nor DISPLAY is set"},
-        {"an X display that is not there", {"DISPLAY=:97"}, "DISPLAY=:97"},
+        {"an X display that is not there", {"DISPLAY=:97"}, "DISPLAY=\":97\""},
         {"a Wayland display that is not there",
          {"WAYLAND_DISPLAY=orvessa-nowhere", "XDG_SESSION_TYPE=wayland", "QT_QPA_PLATFORM=wayland"},
-         "WAYLAND_DISPLAY=orvessa-nowhere"},
+         "WAYLAND_DISPLAY=\"orvessa-nowhere\""},
     };
     QTemporaryDir runtime;
     for (const DisplayCase& c : cases) {
@@ -48,6 +48,66 @@ TEST(NoDisplay, TheWindowSaysWhyInOneLineAndExitsWithStatusOne)
         EXPECT_TRUE(err.contains(QLatin1String(c.named))) << err.toStdString();
         EXPECT_TRUE(err.contains(QLatin1String("orvessa --help"))) << err.toStdString();
     }
+}
+
+// With a display that works (its own private X server when run through
+// with-xvfb.sh, else one that is missing), a platform that has no plugin
+// was reported as a display that cannot be opened: the line names the
+// platform asked for.
+TEST(PlatformPlugin, AMissingPluginIsNamed)
+{
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        QStringList settings;
+    } cases[] = {
+        {"-platform bogus", {"-platform", "bogus"}, {}},
+        {"QT_QPA_PLATFORM=bogus", {}, {"QT_QPA_PLATFORM=bogus"}},
+    };
+    QTemporaryDir runtime;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!environment.contains(QStringLiteral("DISPLAY")))
+            environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.filePath(QStringLiteral("config")));
+        for (const QString& setting : c.settings)
+            environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(ORVESSA_BINARY), c.arguments);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_EQ(err.count(u'\n'), 1) << err.toStdString();
+        EXPECT_TRUE(err.contains(QLatin1String("no platform plugin \"bogus\""))) << err.toStdString();
+        EXPECT_FALSE(err.contains(QLatin1String("cannot open the display"))) << err.toStdString();
+    }
+}
+
+// A display name is the environment's text: an escape sequence in it
+// reached the terminal as it stood.
+TEST(NoDisplay, TheDisplayNameIsQuoted)
+{
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97\x1b]0;owned\x07\u202e"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.filePath(QStringLiteral("config")));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ORVESSA_BINARY), {});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QByteArray err = process.readAllStandardError();
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(err.contains(R"(DISPLAY=":97\x1b]0;owned\x07\u202e")")) << err.toStdString();
+    EXPECT_FALSE(err.contains('\x1b'));
 }
 
 // The command line needs no display: the same environment as above.
