@@ -63,6 +63,11 @@ CReadingDlg::CReadingDlg(QWidget* parent)
     setWindowTitle(tr("Reading"));
     m_text = new QPlainTextEdit(this);
     m_text->setReadOnly(true);
+    // Read as read-only text on the desktop reads: a caret the arrow keys
+    // move line by line (a reader follows it), Shift to select, Ctrl+C to
+    // copy; the caret shows where the keyboard is, and Tab goes on to Close.
+    m_text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_text->setTabChangesFocus(true);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setAccessibleName(tr("Reading"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

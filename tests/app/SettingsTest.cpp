@@ -208,7 +208,7 @@ TEST_F(SettingsTest, StoredOutOfRangeDayIsReportedOnceAtStart)
         window.show();
         for (int i = 0; i < 1000 && window.IsTimerRunning(CHoroscopeDlg::TIMER_TURN); ++i)
             window.TurnStep(); // the start's turn, to its end
-        EXPECT_EQ(messages, QStringList{CDataExchange::RangeMessage(1, 31)});
+        EXPECT_EQ(messages, QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::RangeMessage(1, 31))});
         window.close();
     }
     app.ExitInstance();

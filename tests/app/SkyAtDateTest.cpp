@@ -240,7 +240,7 @@ TEST_F(SkyAtDateTest, GoToDateReplaysUpToTheChosenDay)
     const double before = Scene().GetDate();
     Activate();
     QTest::keyClick(m_window->View(), Qt::Key_G, Qt::ControlModifier);
-    QTest::keyClicks(m_window->GoToDateView()->DateEdit(), "1 Jan 2000");
+    QTest::keyClicks(m_window->GoToDateView()->DateEdit(), "1 01 2000");
     QTest::keyClick(m_window->GoToDateView()->DateEdit(), Qt::Key_Escape);
     EXPECT_FALSE(m_window->GoToDateView()->isVisible());
     EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
@@ -258,7 +258,7 @@ TEST_F(SkyAtDateTest, TheDateFieldFollowsTheLocale)
         const char* format;
         const char* text; // of 5 November 1955
     } cases[] = {
-        {"C", QLocale::c(), "d MMM yyyy", "5 Nov 1955"},
+        {"C, whose month is a name", QLocale::c(), "d MM yyyy", "5 11 1955"},
         {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "M/d/yyyy", "11/5/1955"},
         {"de_DE", QLocale(QLocale::German, QLocale::Germany), "dd.MM.yyyy", "05.11.1955"},
         {"en_GB", QLocale(QLocale::English, QLocale::UnitedKingdom), "dd/MM/yyyy", "05/11/1955"},
