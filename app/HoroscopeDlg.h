@@ -80,6 +80,8 @@ public:
     // One tick of each timer: the turn toward the sign, the walk's day.
     void TurnStep();
     void TraceStep();
+    // One tick of the bars' own sweep, after a period chosen outside a walk.
+    void SweepStep();
     int State() const { return m_state; }
     // A walk runs that the fields, Submit and Trace wait for.
     bool InputsLocked() const { return m_inputsLocked; }
@@ -120,7 +122,6 @@ private:
     bool StepRatingBars();
     void ShowTurnOnSlider();
     void EndTurn();
-    void SweepStep();
     void ChoosePeriod(Period period);
     QRadioButton* PeriodButton(Period period) const;
     void ConnectPeriodButtons();

@@ -75,7 +75,7 @@ QString CDatePanel::CurrentText() const
 
 QString CDatePanel::ReaderName() const
 {
-    return tr("%1: %2").arg(accessibleName(), QLocale().toString(m_clock(), QLocale::LongFormat));
+    return tr("%1: %2", "the strip's name, then the date").arg(accessibleName(), QLocale().toString(m_clock(), QLocale::LongFormat));
 }
 
 void CDatePanel::SetClock(Clock clock)

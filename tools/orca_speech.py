@@ -17,7 +17,7 @@ def speech(log, start):
     with open(log, encoding="utf-8", errors="replace") as f:
         f.seek(start)
         text = f.read()
-    return re.findall(r"SPEECH OUTPUT: '(.*)'", text)
+    return re.findall(r"SPEECH OUTPUT: '(.*?)'(?=\{|\s*$)", text, re.M)
 
 
 def mark(log):
@@ -60,6 +60,7 @@ def main(program, log):
         import pyatspi  # noqa: F401
         session = reader.Session(program)
         session.process = app
+        session.pyatspi = pyatspi
         try:
             window = session.window("Orvessa", 400)
         except TimeoutError:
@@ -85,13 +86,16 @@ def main(program, log):
         keys("Control+r", "Down", "Down", "Down", "Down", "Down")
         phases.append(("Ctrl+R, then Down five times", speech(log, at)))
         keys("Escape")
-        month.queryComponent().grabFocus()
-        time.sleep(PACE)
 
+        # Without a window manager, nothing gives the main window the
+        # keyboard back: the Forecast button's action opens and activates
+        # the Forecast window itself.
         at = mark(log)
-        keys("Control+f", "Right", "Right", "Right")
+        reader.press(reader.find(window, "push button", "Forecast"))
         time.sleep(PACE)
-        phases.append(("Ctrl+F, then Right three times", speech(log, at)))
+        keys("Right", "Right", "Right")
+        time.sleep(PACE)
+        phases.append(("The Forecast button's action, then Right three times", speech(log, at)))
         keys("Escape")
     finally:
         for name, lines in phases:

@@ -7,6 +7,10 @@
         <source>Orvessa Version %1</source>
         <translation>Orvessa versión %1</translation>
     </message>
+    <message>
+        <source>The name Orvessa in green capitals over the Twins on an orange-brown glow</source>
+        <translation>El nombre Orvessa en mayúsculas verdes sobre los Gemelos en un resplandor marrón anaranjado</translation>
+    </message>
 </context>
 <context>
     <name>CDataExchange</name>
@@ -18,6 +22,11 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Introduzca un número entero entre %1 y %2.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a field&apos;s name, then what it needs</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -28,6 +37,11 @@
     <message>
         <source>Todays date: %1</source>
         <translation>Hoy: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the strip&apos;s name, then the date</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -162,6 +176,10 @@ Corríjala y pulse «Enviar».</translation>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
         <translation>No se puede mostrar el cielo en 3D: OpenGL no está disponible en esta pantalla.</translation>
     </message>
+    <message>
+        <source>%1: facing %2, turn %3°, tilt %4°</source>
+        <translation>%1: mirando hacia %2, giro %3°, inclinación %4°</translation>
+    </message>
 </context>
 <context>
     <name>CGoToDateDlg</name>
@@ -172,6 +190,14 @@ Corríjala y pulse «Enviar».</translation>
     <message>
         <source>Show the sky of &amp;day:</source>
         <translation>Mostrar el cielo del &amp;día:</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar...</source>
+        <translation>&amp;Calendario...</translation>
+    </message>
+    <message>
+        <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
+        <translation>Abre un calendario para elegir el día; Alt+Abajo en el campo también lo hace.</translation>
     </message>
 </context>
 <context>

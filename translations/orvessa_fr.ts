@@ -7,6 +7,10 @@
         <source>Orvessa Version %1</source>
         <translation>Orvessa version %1</translation>
     </message>
+    <message>
+        <source>The name Orvessa in green capitals over the Twins on an orange-brown glow</source>
+        <translation>Le nom Orvessa en capitales vertes au-dessus des Gémeaux sur un halo brun orangé</translation>
+    </message>
 </context>
 <context>
     <name>CDataExchange</name>
@@ -18,6 +22,11 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Veuillez saisir un nombre entier entre %1 et %2.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a field&apos;s name, then what it needs</comment>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -28,6 +37,11 @@
     <message>
         <source>Todays date: %1</source>
         <translation>Aujourd&apos;hui : %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the strip&apos;s name, then the date</comment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -58,7 +72,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>, </source>
@@ -162,6 +176,10 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
         <translation>Impossible d&apos;afficher le ciel en 3D : OpenGL n&apos;est pas disponible sur cet écran.</translation>
     </message>
+    <message>
+        <source>%1: facing %2, turn %3°, tilt %4°</source>
+        <translation>%1 : face à %2, rotation %3°, inclinaison %4°</translation>
+    </message>
 </context>
 <context>
     <name>CGoToDateDlg</name>
@@ -172,6 +190,14 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     <message>
         <source>Show the sky of &amp;day:</source>
         <translation>Afficher le ciel du &amp;jour :</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar...</source>
+        <translation>&amp;Calendrier...</translation>
+    </message>
+    <message>
+        <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
+        <translation>Ouvre un calendrier pour choisir le jour ; Alt+Bas dans le champ aussi.</translation>
     </message>
 </context>
 <context>

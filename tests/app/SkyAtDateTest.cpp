@@ -169,7 +169,7 @@ TEST_F(SkyAtDateTest, SkyAtBirthReplaysUpToTheBirthDay)
         way.press();
         EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('|').toStdString();
         EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
-        EXPECT_FALSE(Item<QPushButton>(IDC_SUBMIT)->isEnabled()); // as during Submit's walk
+        EXPECT_TRUE(m_window->InputsLocked()); // as during Submit's walk
         EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 4);
         EXPECT_EQ(Scene().GetTurnTarget(), static_cast<int>(Scene().GetConstellations().GetAt(4)->GetAt(1)));
         EXPECT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN));
