@@ -13,6 +13,7 @@
 #include "LocaleDates.h"
 #include "MainWindowReading.h"
 #include "PictureResources.h"
+#include "ReaderOverrides.h"
 #include "RatingBar.h"
 #include "Reading.h"
 #include "SkyPictureExport.h"
@@ -94,6 +95,8 @@ void CHoroscopeDlg::OnInitDialog()
     m_view = new CGlView;
     SubclassDlgItem(IDC_VIEW, m_view);
     m_ratingSky.Populate();
+    m_ratingsNotice = new QWidget(this);
+    MakeReaderNotice(m_ratingsNotice, [this] { return RatingsText(); });
     AddActions();
     MakeMainWindowReadable(*this);
 
@@ -493,13 +496,25 @@ void CHoroscopeDlg::UpdateTraceLabels()
     m_yearLabel->setText(QString::number(year));
 }
 
-// Whether any bar still moved.
+// Whether any bar still moved. When the last one settles, a reader hears
+// the three new ratings by name, once.
 bool CHoroscopeDlg::StepRatingBars()
 {
     const bool luck = m_luckBar->StepAnimation();
     const bool love = m_loveBar->StepAnimation();
     const bool money = m_moneyBar->StepAnimation();
-    return luck || love || money;
+    const bool moved = luck || love || money;
+    if (moved && m_luckBar->IsIdle() && m_loveBar->IsIdle() && m_moneyBar->IsIdle())
+        Announce(m_ratingsNotice);
+    return moved;
+}
+
+QString CHoroscopeDlg::RatingsText() const
+{
+    return tr("Luck %1, Love %2, Money %3.")
+        .arg(m_luckBar->Rating())
+        .arg(m_loveBar->Rating())
+        .arg(m_moneyBar->Rating());
 }
 
 void CHoroscopeDlg::StopTrace()

@@ -83,6 +83,7 @@ public:
     // One tick of the bars' own sweep, after a period chosen outside a walk.
     void SweepStep();
     int State() const { return m_state; }
+    QWidget* RatingsNotice() const { return m_ratingsNotice; }
     // A walk runs that the fields, Submit and Trace wait for.
     bool InputsLocked() const { return m_inputsLocked; }
     const CCalendarDate& TraceDate() const { return m_traceDate; }
@@ -120,6 +121,7 @@ private:
     void NoteShownDay(const CCalendarDate& day);
     void UpdateTraceLabels();
     bool StepRatingBars();
+    QString RatingsText() const;
     void ShowTurnOnSlider();
     void EndTurn();
     void ChoosePeriod(Period period);
@@ -165,6 +167,7 @@ private:
     SReading m_reading;
     CReadingDlg* m_readingDlg = nullptr;
     CForecastView* m_forecastView = nullptr;
+    QWidget* m_ratingsNotice = nullptr; // says the new ratings once they are final
     bool m_inputsLocked = false; // a walk runs that the inputs must not disturb
     CGoToDateDlg* m_goToDateDlg = nullptr;
     QDate m_shownDay;

@@ -33,8 +33,8 @@ def keys(*combinations):
 def walk_over(submit, month):
     """Waits for the walk to end: the fields take typing and Submit acts."""
     time.sleep(PACE)
-    reader.wait_for(lambda: {"enabled", "editable"} <= reader.states(submit) | reader.states(month)
-                    and "enabled" in reader.states(submit) and "editable" in reader.states(month), 300, "the walk")
+    reader.wait_for(lambda: "enabled" in reader.states(submit) and "read only" not in reader.states(month),
+                    300, "the walk")
     time.sleep(3)
 
 

@@ -28,9 +28,18 @@ WALK_TIMEOUT = 90.0  # seconds: a Submit walk of four months takes about six
 VALUE_EVENTS = ("object:property-change:accessible-value", "object:value-changed")
 
 
+def activate_main_window():
+    """Gives the main window the keyboard back after another window of the
+    program closed, as a window manager does; there is none here."""
+    subprocess.run(["xdotool", "search", "--name", "^Orvessa$", "windowactivate", "--sync"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10, check=False)
+    subprocess.run(["xdotool", "search", "--name", "^Orvessa$", "windowfocus", "--sync"],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10, check=False)
+
+
 def walking(month):
     """A Submit walk runs: the fields take no typing."""
-    return "editable" not in reader.states(month)
+    return "read only" in reader.states(month)
 
 
 def sources(log, kind_ending, predicate=lambda source: True):
@@ -68,6 +77,7 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         cls.session.stop()
 
     def focus(self, obj):
+        activate_main_window()
         obj.queryComponent().grabFocus()
         reader.wait_for(lambda: "focused" in reader.states(obj), what="the focus on " + obj.name)
 
@@ -108,7 +118,7 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         self.assertFalse([w for w in self.session.application() if w is not None and w.name.startswith("Forecast")
                           and reader.is_showing(w)])
 
-    def test_2_enter_presses_the_focused_button(self):
+    def test_6_enter_presses_the_focused_button(self):
         trace = reader.find(self.window, "push button", "Trace")
         self.focus(trace)
         before = self.trace_date()
@@ -131,10 +141,11 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         reader.press_key("Return")
         reader.wait_for(lambda: not reader.is_showing(forecast), what="Close to close the Forecast")
 
-    def test_3_the_programs_turn_tells_its_value_once(self):
+    def test_2_the_programs_turn_tells_its_value_once(self):
         turn = reader.find(self.window, "slider", "Turn")
         self.focus(turn)
         log = reader.EventLog(*VALUE_EVENTS)
+        shown = reader.EventLog("object:state-changed:showing")
         try:
             # A sign across the sky: Sagittarius after Gemini, or back.
             sign = reader.find_all(self.window, "combo box")[0].name
@@ -146,6 +157,11 @@ class KeyboardThroughAtSpi(unittest.TestCase):
             told = [s for s in sources(log, "", lambda s: reader.role(s) == "slider")]
             print("\nValue events during the program's turn: %d %s" % (len(told), told[:3]))
             self.assertEqual(len([s for s in told if s[1] == "Turn"]), 1, told)
+            # The final ratings, said once by name.
+            notices = [s for s in sources(shown, "showing", lambda s: reader.role(s) == "notification") if s[2] == 1]
+            print("Notifications: %s" % notices)
+            self.assertEqual(len(notices), 1)
+            self.assertRegex(notices[0][1], r"^Luck \d+, Love \d+, Money \d+\.$")
             log.clear()
             for _ in range(3):
                 reader.press_key("Right")
@@ -155,8 +171,9 @@ class KeyboardThroughAtSpi(unittest.TestCase):
             self.assertEqual(len(told), 3, told)
         finally:
             log.close()
+            shown.close()
 
-    def test_4_the_sky_tells_its_turn_when_moved(self):
+    def test_3_the_sky_tells_its_turn_when_moved(self):
         sky = reader.find_all(self.window, "image", predicate=lambda o: o.name.startswith("Sky"))[0]
         self.focus(sky)
         log = reader.EventLog("object:property-change:accessible-name", "object:property-change:accessible-description")
@@ -204,7 +221,7 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         reader.press_key("Escape")
         reader.wait_for(lambda: not reader.is_showing(window), what="the Reading to close")
 
-    def test_6_a_period_chosen_during_a_trace(self):
+    def test_4_a_period_chosen_during_a_trace(self):
         birth = datetime.date(1980, 6, 15)
         self.set_birth(birth.month, birth.day, birth.year)
         today = reader.find(self.window, "radio button", "Today")
@@ -256,6 +273,8 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         self.assertIn("checked", reader.states(tomorrow))
         self.assertNotIn("checked", reader.states(week))
         reader.set_text(self.month, "6")
+        reader.press(self.submit, "Press")  # Submit ends the Trace
+        self.wait_for_walk()
 
 
 if __name__ == "__main__":

@@ -46,7 +46,7 @@ def enabled(obj):
 
 def walking(field):
     """A Submit walk runs: the birth fields take no typing meanwhile."""
-    return "editable" not in reader.states(field)
+    return "read only" in reader.states(field)
 
 
 class MainWindowThroughAtSpi(unittest.TestCase):

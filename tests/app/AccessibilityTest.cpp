@@ -6,6 +6,7 @@
 #include "GlView.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
+#include "RatingBar.h"
 #include "UserMessage.h"
 
 #include <QAbstractButton>
@@ -194,6 +195,23 @@ TEST_F(AccessibilityTest, KeyboardStaysInItsFieldThroughTheWalk)
     EXPECT_EQ(QApplication::focusWidget(), year);
     EXPECT_FALSE(m_window->InputsLocked());
     EXPECT_FALSE(year->isReadOnly());
+}
+
+// Once a Submit's sweep is over, a reader hears the three ratings by name:
+// a notification, shown then and not before.
+TEST_F(AccessibilityTest, FinalRatingsAreToldOnceByName)
+{
+    QWidget* notice = m_window->RatingsNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isVisible()); // the sweep still runs
+    QAccessibleInterface* reader = Reader(notice);
+    EXPECT_EQ(reader->role(), QAccessible::Notification);
+    FinishWalk();
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->size(), QSize(0, 0));
+    const auto rating = [this](int id) { return QString::number(static_cast<CRatingBar*>(Item(id))->Rating()); };
+    EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Luck %1, Love %2, Money %3.")
+                                                   .arg(rating(IDC_LUCK_BAR), rating(IDC_LOVE_BAR), rating(IDC_MONEY_BAR)));
 }
 
 // Enter on a focused button presses it; elsewhere it runs Submit.
