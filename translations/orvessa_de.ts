@@ -301,6 +301,10 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>Legende: Sonne orange, Merkur lavendel, Venus grün, Erde cyan, Mars rot, Jupiter blau</translation>
     </message>
+    <message>
+        <source>Luck %1, Love %2, Money %3.</source>
+        <translation>Glück %1, Liebe %2, Geld %3.</translation>
+    </message>
 </context>
 <context>
     <name>CRatingBar</name>

@@ -301,6 +301,10 @@ Corríjala y pulse «Enviar».</translation>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>Leyenda: Sol naranja, Mercurio lavanda, Venus verde, Tierra cian, Marte rojo, Júpiter azul</translation>
     </message>
+    <message>
+        <source>Luck %1, Love %2, Money %3.</source>
+        <translation>Suerte %1, amor %2, dinero %3.</translation>
+    </message>
 </context>
 <context>
     <name>CRatingBar</name>

@@ -25,7 +25,7 @@
     <message>
         <source>%1: %2</source>
         <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -41,7 +41,7 @@
     <message>
         <source>%1: %2</source>
         <comment>the strip&apos;s name, then the date</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>, </source>
@@ -178,7 +178,7 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>%1: facing %2, turn %3°, tilt %4°</source>
-        <translation>%1 : face à %2, rotation %3°, inclinaison %4°</translation>
+        <translation>%1&#xa0;: face à %2, rotation %3°, inclinaison %4°</translation>
     </message>
 </context>
 <context>
@@ -197,7 +197,7 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     </message>
     <message>
         <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
-        <translation>Ouvre un calendrier pour choisir le jour ; Alt+Bas dans le champ aussi.</translation>
+        <translation>Ouvre un calendrier pour choisir le jour&#xa0;; Alt+Bas dans le champ aussi.</translation>
     </message>
 </context>
 <context>
@@ -300,6 +300,10 @@ Corrigez-la puis cliquez sur « Valider ».</translation>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>Légende : Soleil orange, Mercure lavande, Vénus vert, Terre cyan, Mars rouge, Jupiter bleu</translation>
+    </message>
+    <message>
+        <source>Luck %1, Love %2, Money %3.</source>
+        <translation>Chance %1, amour %2, argent %3.</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@ Correggila e premi «Invia».</translation>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>Legenda: Sole arancione, Mercurio lavanda, Venere verde, Terra ciano, Marte rosso, Giove blu</translation>
     </message>
+    <message>
+        <source>Luck %1, Love %2, Money %3.</source>
+        <translation>Fortuna %1, amore %2, denaro %3.</translation>
+    </message>
 </context>
 <context>
     <name>CRatingBar</name>

@@ -301,6 +301,10 @@ Corrija-a e clique em “Enviar”.</translation>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>Legenda: Sol laranja, Mercúrio lavanda, Vênus verde, Terra ciano, Marte vermelho, Júpiter azul</translation>
     </message>
+    <message>
+        <source>Luck %1, Love %2, Money %3.</source>
+        <translation>Sorte %1, amor %2, dinheiro %3.</translation>
+    </message>
 </context>
 <context>
     <name>CRatingBar</name>

@@ -302,6 +302,10 @@ Correct it and press Submit.</source>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>Легенда: Солнце оранжевое, Меркурий сиреневый, Венера зелёная, Земля голубая, Марс красный, Юпитер синий</translation>
     </message>
+    <message>
+        <source>Luck %1, Love %2, Money %3.</source>
+        <translation>Удача %1, любовь %2, деньги %3.</translation>
+    </message>
 </context>
 <context>
     <name>CRatingBar</name>

@@ -28,13 +28,12 @@ WALK_TIMEOUT = 90.0  # seconds: a Submit walk of four months takes about six
 VALUE_EVENTS = ("object:property-change:accessible-value", "object:value-changed")
 
 
-def activate_main_window():
-    """Gives the main window the keyboard back after another window of the
-    program closed, as a window manager does; there is none here."""
-    subprocess.run(["xdotool", "search", "--name", "^Orvessa$", "windowactivate", "--sync"],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10, check=False)
-    subprocess.run(["xdotool", "search", "--name", "^Orvessa$", "windowfocus", "--sync"],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10, check=False)
+def activate_window(title="^Orvessa$"):
+    """Gives a window of the program the keyboard (back), as a window manager
+    does when another window closes; there is none here."""
+    for command in ("windowactivate", "windowfocus"):
+        subprocess.run(["xdotool", "search", "--name", title, command, "--sync"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10, check=False)
 
 
 def walking(month):
@@ -76,8 +75,8 @@ class KeyboardThroughAtSpi(unittest.TestCase):
     def tearDownClass(cls):
         cls.session.stop()
 
-    def focus(self, obj):
-        activate_main_window()
+    def focus(self, obj, window="^Orvessa$"):
+        activate_window(window)
         obj.queryComponent().grabFocus()
         reader.wait_for(lambda: "focused" in reader.states(obj), what="the focus on " + obj.name)
 
@@ -137,7 +136,7 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         forecast = reader.wait_for(lambda: next((w for w in app if w is not None and w.name.startswith("Forecast")
                                                  and reader.is_showing(w)), None), what="the Forecast window")
         close = reader.find(forecast, "push button", "Close")
-        self.focus(close)
+        self.focus(close, "^Forecast")
         reader.press_key("Return")
         reader.wait_for(lambda: not reader.is_showing(forecast), what="Close to close the Forecast")
 
@@ -264,7 +263,10 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         # Refused: the message, and the former period stays checked.
         reader.set_text(self.month, "13")
         week = reader.find(self.window, "radio button", "This Week")
-        reader.press(week)
+        try:
+            reader.press(week)
+        except Exception:  # the action's reply waits for the message box, shown meanwhile
+            pass
         app = self.session.application()
         alert = reader.wait_for(lambda: next((w for w in app if w is not None and reader.role(w) == "alert"), None),
                                 what="the message")

@@ -214,6 +214,7 @@ TEST_F(ForecastViewTest, ScreenReadersGetEachDay)
         QAccessibleInterface* day = list->child(i);
         ASSERT_NE(day, nullptr);
         EXPECT_EQ(day->text(QAccessible::Name), chart->Chart().DayText(i));
+        EXPECT_EQ(day->text(QAccessible::Description), QString()); // else said twice
         EXPECT_EQ(list->indexOfChild(day), i);
         EXPECT_EQ(day->state().selected, i == 3);
         EXPECT_EQ(day->parent(), list);

@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -276,6 +277,54 @@ TEST_F(SkyAtDateTest, TheDateFieldFollowsTheLocale)
         EXPECT_EQ(field->date(), QDate(1955, 11, 5));
         EXPECT_EQ(field->text(), c.text);
         m_window.reset();
+    }
+}
+
+// In every locale the field takes the day, month and year as numbers: no
+// month or weekday written as a name, the year in full.
+TEST(GoToDateFormat, NumbersInEveryLocale)
+{
+    int named = 0; // locales whose own short form names the month
+    for (const QLocale& locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString format = CGoToDateDlg::DisplayFormat(locale);
+        SCOPED_TRACE(locale.name().toStdString() + " " + format.toStdString());
+        named += locale.dateFormat(QLocale::ShortFormat).contains(QLatin1String("MMM")) ? 1 : 0;
+        EXPECT_FALSE(format.contains(QLatin1String("MMM")));
+        EXPECT_FALSE(format.contains(QLatin1String("ddd")));
+        EXPECT_TRUE(format.contains(QLatin1String("yyyy")));
+        EXPECT_TRUE(format.contains(QLatin1Char('M')) && format.contains(QLatin1Char('d')));
+    }
+    EXPECT_GT(named, 0);
+}
+
+// Alt+Down or F4 in the field, or the Calendar button, drops the calendar.
+TEST_F(SkyAtDateTest, CalendarOpensFromTheKeyboard)
+{
+    Open();
+    const std::function<void(CGoToDateDlg&)> ways[] = {
+        [](CGoToDateDlg& d) { QTest::keyClick(d.DateEdit(), Qt::Key_Down, Qt::AltModifier); },
+        [](CGoToDateDlg& d) { QTest::keyClick(d.DateEdit(), Qt::Key_F4); },
+        [](CGoToDateDlg& d) {
+            for (QPushButton* button : d.findChildren<QPushButton*>()) {
+                if (button->text() == QLatin1String("&Calendar..."))
+                    button->click();
+            }
+        },
+    };
+    int way = 0;
+    for (const auto& open : ways) {
+        SCOPED_TRACE(way++);
+        Activate();
+        QTest::keyClick(m_window->View(), Qt::Key_G, Qt::ControlModifier);
+        CGoToDateDlg* dialog = m_window->GoToDateView();
+        ASSERT_NE(dialog, nullptr);
+        open(*dialog);
+        auto* calendar = dialog->DateEdit()->findChild<QCalendarWidget*>();
+        ASSERT_NE(calendar, nullptr);
+        EXPECT_TRUE(calendar->isVisible());
+        calendar->window()->hide();
+        dialog->reject();
     }
 }
 

@@ -118,6 +118,28 @@ TEST_P(ForecastChartPixels, ThreeLinesInTheBarsHues)
     EXPECT_NEAR(centres[2] - centres[0], m_plot.height() * 0.2, 1.5);
 }
 
+// Not by colour alone: along the flat stretch of days 0 to 1 Luck's line runs
+// unbroken, Love's and Money's show gaps (dashes, dots).
+TEST_P(ForecastChartPixels, LinesDifferByPatternNotOnlyHue)
+{
+    const double from = m_chart.DayX(m_plot, 0), to = m_chart.DayX(m_plot, 1);
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(std::string(RatingName(kRatings[r])));
+        const double y = CForecastChart::ValueY(m_plot, kFlat[r]);
+        int columns = 0, gaps = 0;
+        for (double x = from; x < to; x += 1.0, ++columns) {
+            bool seen = false;
+            for (double dy = -1.5; dy <= 1.5 && !seen; dy += 0.5)
+                seen = HasHue(At(x, y + dy), kHues[r]);
+            gaps += seen ? 0 : 1;
+        }
+        if (r == 0)
+            EXPECT_EQ(gaps, 0);
+        else
+            EXPECT_GT(gaps, columns / 10) << gaps << " of " << columns;
+    }
+}
+
 // Just above each day's point a best day shows its disc of the rating's hue;
 // any other day there shows no line (but next to the peak, where the steep
 // line itself passes).
