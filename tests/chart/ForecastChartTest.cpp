@@ -97,16 +97,19 @@ TEST_P(ForecastChartPixels, PictureAtTheScreensPixelRatio)
 // above Love above Money, at heights as far apart as their values.
 TEST_P(ForecastChartPixels, ThreeLinesInTheBarsHues)
 {
-    const double x = (m_chart.DayX(m_plot, 0) + m_chart.DayX(m_plot, 1)) / 2;
+    // Across the middle half of the stretch: a dashed line has gaps.
+    const double left = m_chart.DayX(m_plot, 0), right = m_chart.DayX(m_plot, 1);
     double centres[3] = {0, 0, 0};
     for (int r = 0; r < 3; ++r) {
         SCOPED_TRACE(std::string(RatingName(kRatings[r])));
         double sum = 0;
         int count = 0;
-        for (double y = m_plot.top(); y < m_plot.bottom(); y += 0.5) {
-            if (HasHue(At(x, y), kHues[r])) {
-                sum += y;
-                ++count;
+        for (double x = left + (right - left) / 4; x < right - (right - left) / 4; x += 1.0) {
+            for (double y = m_plot.top(); y < m_plot.bottom(); y += 0.5) {
+                if (HasHue(At(x, y), kHues[r])) {
+                    sum += y;
+                    ++count;
+                }
             }
         }
         ASSERT_GT(count, 0);
