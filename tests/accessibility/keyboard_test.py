@@ -56,6 +56,18 @@ def sources(log, kind_ending, predicate=lambda source: True):
     return found
 
 
+def told(log, kind_ending, predicate, expected):
+    """The sources of the events of that kind, once at least `expected` came
+    (or a while passed, on a busy machine) and a moment more for any extra."""
+    try:
+        reader.wait_for(lambda: len(sources(log, kind_ending, predicate)) >= expected, 20,
+                        "%d events %s" % (expected, kind_ending))
+    except TimeoutError:
+        pass
+    time.sleep(0.5)
+    return sources(log, kind_ending, predicate)
+
+
 class KeyboardThroughAtSpi(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -153,9 +165,9 @@ class KeyboardThroughAtSpi(unittest.TestCase):
             reader.press(self.submit, "Press")
             self.wait_for_walk()
             time.sleep(0.5)
-            told = [s for s in sources(log, "", lambda s: reader.role(s) == "slider")]
-            print("\nValue events during the program's turn: %d %s" % (len(told), told[:3]))
-            self.assertEqual(len([s for s in told if s[1] == "Turn"]), 1, told)
+            turned = [s for s in sources(log, "", lambda s: reader.role(s) == "slider")]
+            print("\nValue events during the program's turn: %d %s" % (len(turned), turned[:3]))
+            self.assertEqual(len([s for s in turned if s[1] == "Turn"]), 1, turned)
             # The final ratings, said once by name.
             notices = [s for s in sources(shown, "showing", lambda s: reader.role(s) == "notification") if s[2] == 1]
             print("Notifications: %s" % notices)
@@ -165,9 +177,8 @@ class KeyboardThroughAtSpi(unittest.TestCase):
             for _ in range(3):
                 reader.press_key("Right")
                 time.sleep(0.3)
-            time.sleep(0.5)
-            told = [s for s in sources(log, "accessible-value") if s[1] == "Turn"]
-            self.assertEqual(len(told), 3, told)
+            steps = told(log, "accessible-value", lambda s: s.name == "Turn", 3)
+            self.assertEqual(len(steps), 3, steps)
         finally:
             log.close()
             shown.close()
@@ -182,9 +193,8 @@ class KeyboardThroughAtSpi(unittest.TestCase):
                 reader.press_key("Right")
                 time.sleep(0.3)
             reader.press_key("Up")
-            time.sleep(1.0)
             is_sky = lambda s: reader.role(s) == "image" and s.name.startswith("Sky")  # noqa: E731
-            names = sources(log, "accessible-name", is_sky)
+            names = told(log, "accessible-name", is_sky, 4)
             descriptions = sources(log, "accessible-description", is_sky)
         finally:
             log.close()
@@ -208,8 +218,7 @@ class KeyboardThroughAtSpi(unittest.TestCase):
             for key in ("Down", "Down", "Shift+Down"):
                 reader.press_key(key)
                 time.sleep(0.3)
-            time.sleep(0.5)
-            moved = sources(log, "text-caret-moved", lambda s: s.name == "Reading")
+            moved = told(log, "text-caret-moved", lambda s: s.name == "Reading", 3)
         finally:
             log.close()
         caret = text.queryText().caretOffset
