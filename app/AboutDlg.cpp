@@ -10,6 +10,8 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     : CDialogWindow(AboutDialogTemplate(), parent)
 {
     GetDlgItem<QLabel>(IDC_ABOUT_VERSION)->setText(tr("Orvessa Version %1").arg(QStringLiteral(ORVESSA_VERSION)));
+    GetDlgItem(IDC_ABOUT_PICTURE)
+        ->setAccessibleName(tr("The name Orvessa in green capitals over the Twins on an orange-brown glow"));
     setFixedSize(TemplateSize());
     connect(GetDlgItem<QPushButton>(IDOK), &QPushButton::clicked, this, &CAboutDlg::accept);
 }

@@ -40,6 +40,7 @@ constexpr int IDC_LUCK_ICON = 1064;
 constexpr int IDC_LOVE_ICON = 1065;
 constexpr int IDC_MONEY_ICON = 1066;
 constexpr int IDC_PLANET_LEGEND = 1067;
+constexpr int IDC_ABOUT_PICTURE = 1068;
 
 constexpr int IDB_MONEY_ICON = 142;
 constexpr int IDB_LOVE_ICON = 143;

@@ -26,7 +26,7 @@ void CDataExchange::Text(QLineEdit* edit, int& value)
     }
     int parsed = 0;
     if (!ParseFieldInteger(edit->text(), parsed)) {
-        Fail(IntegerMessage(), false);
+        Fail(FieldMessage(IntegerMessage()), false);
         return;
     }
     m_read.push_back({edit, &value, value});
@@ -38,7 +38,7 @@ void CDataExchange::MinMaxInt(int value, int min, int max)
     if (m_failed || !m_saveAndValidate)
         return;
     if (value < min || value > max)
-        Fail(RangeMessage(min, max), true);
+        Fail(FieldMessage(RangeMessage(min, max)), true);
 }
 
 void CDataExchange::Finish()
@@ -62,6 +62,19 @@ void CDataExchange::Fail(const QString& message, bool selectText)
     m_lastEdit->setFocus(Qt::OtherFocusReason);
     if (selectText)
         m_lastEdit->selectAll();
+}
+
+QString CDataExchange::FieldMessage(const QString& message) const
+{
+    return NamedMessage(m_lastEdit ? m_lastEdit->accessibleName() : QString(), message);
+}
+
+QString CDataExchange::NamedMessage(const QString& field, const QString& message)
+{
+    if (field.isEmpty())
+        return message;
+    return QCoreApplication::translate("CDataExchange", "%1: %2", "a field's name, then what it needs")
+        .arg(field, message);
 }
 
 QString CDataExchange::IntegerMessage()

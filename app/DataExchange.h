@@ -36,8 +36,12 @@ public:
 
     static QString IntegerMessage();
     static QString RangeMessage(int min, int max);
+    // "Birth day: Please enter ...": the message about the field that a
+    // screen reader names so; without a name, the message alone.
+    static QString NamedMessage(const QString& field, const QString& message);
 
 private:
+    QString FieldMessage(const QString& message) const;
     void Fail(const QString& message, bool selectText);
 
     struct ReadField

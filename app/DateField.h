@@ -8,10 +8,14 @@
 // the section after, so "5/11/1955" would leave the month alone; so also
 // the second character of a separator such as ". ". Here a separator typed
 // right after a move only confirms it.
+// Alt+Down and F4 open the calendar, as they open a drop-down list.
 class CDateField : public QDateEdit
 {
 public:
     explicit CDateField(QWidget* parent = nullptr);
+
+    // Drops the calendar down under the field, as a click on its arrow does.
+    void ShowCalendar();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -65,7 +65,7 @@ constexpr int kMainTabOrder[] = {
 
 constexpr CControlTemplate kAboutControls[] = {
     {IDC_ABOUT_VERSION, K::Static, "Orvessa Version " ORVESSA_VERSION, 0, 40, 5, 119, 8, NoPrefix},
-    {kNoId, K::Picture, "", IDB_ABOUT_PICTURE, 0, 70, 199, 130, None},
+    {IDC_ABOUT_PICTURE, K::Picture, "", IDB_ABOUT_PICTURE, 0, 70, 199, 130, None},
     {IDOK, K::PushButton, QT_TRANSLATE_NOOP("Form", "OK"), 0, 75, 210, 50, 14, DefaultButton | TabStop},
 };
 

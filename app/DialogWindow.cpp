@@ -98,12 +98,11 @@ QWidget* MakeControl(QWidget* parent, const CControlTemplate& c)
     case ControlKind::GroupBox:
         return new QGroupBox(text, parent);
     case ControlKind::PushButton: {
-        // Enter presses the default button wherever the focus is, even on
-        // another button (which takes Space), as in a form.
+        // Enter presses the focused button, as on every desktop, and the
+        // default button wherever else the focus is.
         auto* button = new QPushButton(text, parent);
-        const bool isDefault = c.style & ControlStyle::DefaultButton;
-        button->setDefault(isDefault);
-        button->setAutoDefault(isDefault);
+        button->setDefault(c.style & ControlStyle::DefaultButton);
+        button->setAutoDefault(true);
         return button;
     }
     case ControlKind::Edit: {

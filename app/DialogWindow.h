@@ -12,8 +12,8 @@ class CDataExchange;
 
 // A window built from a control table, with what its handlers expect of a
 // dialog: controls found by id, the data exchange, numbered timers delivered
-// to OnTimer, and the keyboard: Tab in the table's order, Enter anywhere
-// presses the default button, Esc and the close box run OnCancel.
+// to OnTimer, and the keyboard: Tab in the table's order, Enter presses the
+// focused button or else the default one, Esc and the close box run OnCancel.
 class CDialogWindow : public QDialog
 {
 public:

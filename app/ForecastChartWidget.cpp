@@ -42,7 +42,8 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (!isValid() || (kind != QAccessible::Name && kind != QAccessible::Description))
+        // The name alone: a description repeating it is said twice.
+        if (!isValid() || kind != QAccessible::Name)
             return QString();
         return m_chart->Chart().DayText(m_index);
     }

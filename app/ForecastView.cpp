@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -77,6 +78,19 @@ void CForecastView::ShowNoForecast()
     setWindowTitle(tr("Forecast"));
     m_chart->Clear(tr("No forecast: the birth date in the fields is not valid.\n"
                       "Correct it and press Submit."));
+}
+
+// Enter presses the focused button. The buttons are no dialog defaults, so
+// Enter on the chart presses none of them.
+void CForecastView::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+            button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QString CForecastView::CurrentDayText() const

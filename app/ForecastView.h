@@ -29,6 +29,9 @@ public:
     bool SavePicture(const QString& fileName);
     bool CopyPicture();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void AddActions();
     void OnCurrentDayChanged(int index);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "DateField.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
 
-class QDateEdit;
 
 // "Go to Date": one date field, written in the locale's short form with the
 // year in full, that takes only the days the sky covers (1 January 1900 to
@@ -23,10 +24,11 @@ public:
     QDate Date() const;
     QDateEdit* DateEdit() const { return m_date; }
 
-    // The locale's short date form with a two-digit year widened to four, so
-    // that every year from 1900 to 2099 can be written.
+    // The locale's short date form in numbers (a month name becomes its
+    // number, a weekday goes) with a two-digit year widened to four, so that
+    // every day from 1900 to 2099 can be typed as digits.
     static QString DisplayFormat(const QLocale& locale);
 
 private:
-    QDateEdit* m_date = nullptr;
+    CDateField* m_date = nullptr;
 };

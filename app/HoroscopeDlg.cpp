@@ -14,6 +14,7 @@
 #include "LocaleDates.h"
 #include "MainWindowReading.h"
 #include "PictureResources.h"
+#include "ReaderOverrides.h"
 #include "RatingBar.h"
 #include "Reading.h"
 #include "SkyPictureExport.h"
@@ -98,6 +99,8 @@ void CHoroscopeDlg::OnInitDialog()
     m_view = new CGlView;
     SubclassDlgItem(IDC_VIEW, m_view);
     m_ratingSky.Populate();
+    m_ratingsNotice = new QWidget(this);
+    MakeReaderNotice(m_ratingsNotice, [this] { return RatingsText(); });
     AddActions();
     MakeMainWindowReadable(*this);
 
@@ -123,8 +126,7 @@ void CHoroscopeDlg::OnInitDialog()
     // Today's sky, even when the stored birth date is refused below.
     m_view->MoveBodies(Today().GetDayNumber());
     NoteShownDay(Today());
-    // The form starts at its first field, where the keyboard comes back to
-    // when the first walk ends.
+    // The form starts at its first field, and the keyboard stays there.
     GetDlgItem(IDC_BIRTH_MONTH)->setFocus();
     OnSelchangeSign();
     OnSubmit();
@@ -185,13 +187,10 @@ void CHoroscopeDlg::RestoreState()
 void CHoroscopeDlg::ConnectHandlers()
 {
     connect(m_view, &CGlView::NudgeRequested, this, &CHoroscopeDlg::OnViewNudge);
-    connect(m_view, &CGlView::DragStarted, this, [this] { KillTimer(TIMER_TURN); });
+    connect(m_view, &CGlView::DragStarted, this, &CHoroscopeDlg::EndTurn);
     connect(m_view, &CGlView::ResetRequested, this, &CHoroscopeDlg::OnSelchangeSign);
     connect(m_view, &CGlView::CopyRequested, this, [this] { CopySkyPicture(*m_view); });
-    connect(m_todayButton, &QRadioButton::clicked, this, &CHoroscopeDlg::OnToday);
-    connect(m_tomorrowButton, &QRadioButton::clicked, this, &CHoroscopeDlg::OnTomorrow);
-    connect(m_monthButton, &QRadioButton::clicked, this, &CHoroscopeDlg::OnThisMonth);
-    connect(m_weekButton, &QRadioButton::clicked, this, &CHoroscopeDlg::OnThisWeek);
+    ConnectPeriodButtons();
     connect(m_turnSlider, &QSlider::valueChanged, this, &CHoroscopeDlg::OnHScroll);
     connect(m_tiltSlider, &QSlider::valueChanged, this, &CHoroscopeDlg::OnVScroll);
     connect(m_signCombo, &QComboBox::activated, this, &CHoroscopeDlg::OnSelchangeSign);
@@ -205,10 +204,11 @@ void CHoroscopeDlg::ConnectHandlers()
 
 void CHoroscopeDlg::DoDataExchange(CDataExchange& dx)
 {
-    dx.Text(GetDlgItem<QLineEdit>(IDC_BIRTH_DAY), m_birthDay);
-    dx.MinMaxInt(m_birthDay, kBirthDayRange.min, kBirthDayRange.max);
+    // In the form's order, so that a refused field is the first one read.
     dx.Text(GetDlgItem<QLineEdit>(IDC_BIRTH_MONTH), m_birthMonth);
     dx.MinMaxInt(m_birthMonth, kBirthMonthRange.min, kBirthMonthRange.max);
+    dx.Text(GetDlgItem<QLineEdit>(IDC_BIRTH_DAY), m_birthDay);
+    dx.MinMaxInt(m_birthDay, kBirthDayRange.min, kBirthDayRange.max);
     dx.Text(GetDlgItem<QLineEdit>(IDC_BIRTH_YEAR), m_birthYear);
     dx.MinMaxInt(m_birthYear, kBirthYearRange.min, kBirthYearRange.max);
 }
@@ -241,6 +241,8 @@ void CHoroscopeDlg::WarnIfClockOutsideSky()
 // last four months of the sky up to today while the bars fill.
 void CHoroscopeDlg::OnSubmit()
 {
+    if (m_inputsLocked)
+        return;
     // An open forecast shows no chart for fields that fail.
     if (!UpdateData(true)) {
         UpdateForecast(false);
@@ -255,10 +257,7 @@ void CHoroscopeDlg::OnSubmit()
     CCalendarDate start = today;
     start.SubtractMonths(kWalkMonths);
     RateBirthDate(CCalendarDate(m_birthDay, m_birthMonth, m_birthYear), today);
-    m_luckBar->SetValue(m_reading.ratings.luck, kLuckLook.phase);
-    m_loveBar->SetValue(m_reading.ratings.love, kLoveLook.phase);
-    m_moneyBar->SetValue(m_reading.ratings.money, kMoneyLook.phase);
-    ShowReading();
+    ShowRatings();
     // Until the walk's first day, today's sky.
     m_view->MoveBodies(today.GetDayNumber());
     StartWalk(start, today);
@@ -351,6 +350,15 @@ void CHoroscopeDlg::RateBirthDate(const CCalendarDate& birth, const CCalendarDat
     m_reading = ReadBirthDate(m_ratingSky, birth, ClippedToSky(DaysOfPeriod(m_period, today)));
 }
 
+// The bars sweep to the new ratings, told with their breakdown.
+void CHoroscopeDlg::ShowRatings()
+{
+    m_luckBar->SetValue(m_reading.ratings.luck, kLuckLook.phase);
+    m_loveBar->SetValue(m_reading.ratings.love, kLoveLook.phase);
+    m_moneyBar->SetValue(m_reading.ratings.money, kMoneyLook.phase);
+    ShowReading();
+}
+
 // The breakdown on each bar, and in the Reading view when it is open.
 void CHoroscopeDlg::ShowReading()
 {
@@ -405,22 +413,49 @@ void CHoroscopeDlg::OnTimer(int id)
         TurnStep();
     else if (id == TIMER_TRACE)
         TraceStep();
+    else if (id == TIMER_BARS)
+        SweepStep();
+}
+
+// The bars' sweep after a new period, when no walk runs to drive it.
+void CHoroscopeDlg::SweepStep()
+{
+    if (IsTimerRunning(TIMER_TRACE) || !StepRatingBars())
+        KillTimer(TIMER_BARS);
 }
 
 void CHoroscopeDlg::TurnStep()
 {
     if (!m_view->StepTurn()) {
-        KillTimer(TIMER_TURN);
+        EndTurn();
         m_view->Invalidate(); // the last step, shorter than 2 degrees, is drawn too
-        m_view->AnnounceDescription();
         return;
     }
-    {
-        const QSignalBlocker blocker(m_turnSlider);
-        m_turnSlider->setValue(-m_view->Scene().GetTurn());
-    }
+    ShowTurnOnSlider();
     UpdateData(false);
     m_view->Invalidate();
+}
+
+// The slider's handle follows the program's turn without the slider taking
+// each step as its value: a value change is what a screen reader speaks,
+// some 75 times a turn. Keys and drags on the slider still set its value.
+void CHoroscopeDlg::ShowTurnOnSlider()
+{
+    m_turnSlider->setTracking(false);
+    m_turnSlider->setSliderPosition(-m_view->Scene().GetTurn());
+}
+
+// The program's turn ends (reached, or taken over by a drag): the slider
+// takes its final value, told once.
+void CHoroscopeDlg::EndTurn()
+{
+    KillTimer(TIMER_TURN);
+    {
+        const QSignalBlocker blocker(m_turnSlider);
+        m_turnSlider->setTracking(true);
+        m_turnSlider->setValue(-m_view->Scene().GetTurn());
+    }
+    m_view->AnnounceDescription();
 }
 
 // One day of the walk. An endless walk that has shown 31 December 2099 holds
@@ -466,11 +501,25 @@ void CHoroscopeDlg::UpdateTraceLabels()
     m_yearLabel->setText(QString::number(year));
 }
 
-void CHoroscopeDlg::StepRatingBars()
+// Whether any bar still moved. When the last one settles, a reader hears
+// the three new ratings by name, once.
+bool CHoroscopeDlg::StepRatingBars()
 {
-    m_luckBar->StepAnimation();
-    m_loveBar->StepAnimation();
-    m_moneyBar->StepAnimation();
+    const bool luck = m_luckBar->StepAnimation();
+    const bool love = m_loveBar->StepAnimation();
+    const bool money = m_moneyBar->StepAnimation();
+    const bool moved = luck || love || money;
+    if (moved && m_luckBar->IsIdle() && m_loveBar->IsIdle() && m_moneyBar->IsIdle())
+        Announce(m_ratingsNotice);
+    return moved;
+}
+
+QString CHoroscopeDlg::RatingsText() const
+{
+    return tr("Luck %1, Love %2, Money %3.")
+        .arg(m_luckBar->Rating())
+        .arg(m_loveBar->Rating())
+        .arg(m_moneyBar->Rating());
 }
 
 void CHoroscopeDlg::StopTrace()
@@ -491,25 +540,14 @@ void CHoroscopeDlg::DisableInputs()
     SetInputsEnabled(false);
 }
 
-// An input that had the keyboard when the walk began gets it back when the
-// walk ends, unless the user has moved it meanwhile: Enter in a field, and
-// the field is where one types again.
+// The fields turn read-only and Submit and Trace ignore a press while a walk
+// runs, but nothing is disabled: a disabled control would hand the keyboard
+// on, and a listener would hear the focus wander off and back.
 void CHoroscopeDlg::SetInputsEnabled(bool enabled)
 {
-    const int inputs[] = {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE};
-    QWidget* focus = focusWidget();
-    if (!enabled)
-        m_keyboardInput = nullptr;
-    for (int id : inputs) {
-        QWidget* input = GetDlgItem(id);
-        if (!enabled && input == focus)
-            m_keyboardInput = input;
-        input->setEnabled(enabled);
-    }
-    if (!enabled)
-        m_keyboardParked = focusWidget();
-    else if (m_keyboardInput && focusWidget() == m_keyboardParked)
-        m_keyboardInput->setFocus(Qt::OtherFocusReason);
+    m_inputsLocked = !enabled;
+    for (int id : {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR})
+        GetDlgItem<QLineEdit>(id)->setReadOnly(!enabled);
 }
 
 void CHoroscopeDlg::OnHScroll()
@@ -530,42 +568,12 @@ void CHoroscopeDlg::OnViewNudge(int turnDegrees, int tiltDegrees)
     {
         const QSignalBlocker turnBlocker(m_turnSlider);
         const QSignalBlocker tiltBlocker(m_tiltSlider);
-        m_turnSlider->setValue(m_turnSlider->value() + turnDegrees);
+        m_turnSlider->setValue(m_turnSlider->sliderPosition() + turnDegrees);
         m_tiltSlider->setValue(m_tiltSlider->value() + tiltDegrees);
     }
     m_view->SetTurn(-m_turnSlider->value());
     m_view->SetTilt(m_tiltSlider->value());
     m_view->AnnounceDescription();
-}
-
-void CHoroscopeDlg::OnToday()
-{
-    ChoosePeriod(Period::Today, m_todayButton);
-}
-
-void CHoroscopeDlg::OnTomorrow()
-{
-    ChoosePeriod(Period::Tomorrow, m_tomorrowButton);
-}
-
-void CHoroscopeDlg::OnThisWeek()
-{
-    ChoosePeriod(Period::ThisWeek, m_weekButton);
-}
-
-void CHoroscopeDlg::OnThisMonth()
-{
-    ChoosePeriod(Period::ThisMonth, m_monthButton);
-}
-
-// The chosen button is checked and the group clears the other three (a
-// second click keeps it checked), and the entered birth date is rated again
-// for the new period.
-void CHoroscopeDlg::ChoosePeriod(Period period, QRadioButton* chosen)
-{
-    chosen->setChecked(true);
-    m_period = period;
-    OnSubmit();
 }
 
 void CHoroscopeDlg::OnSysCommand(int id)
@@ -612,7 +620,8 @@ void CHoroscopeDlg::OnDestroy()
     m_app.m_startDay = m_birthDay;
     m_app.m_startMonth = m_birthMonth;
     m_app.m_startYear = m_birthYear;
-    SaveWindowState(*this, {m_tiltSlider->value(), m_turnSlider->value()});
+    SaveWindowState(*this, {m_tiltSlider->value(), m_turnSlider->sliderPosition()});
     KillTimer(TIMER_TURN);
     KillTimer(TIMER_TRACE);
+    KillTimer(TIMER_BARS);
 }

@@ -39,6 +39,7 @@ public:
     static constexpr int STATE_BUSY = 2; // a Submit or Trace walk runs
     static constexpr int TIMER_TURN = 2;
     static constexpr int TIMER_TRACE = 3;
+    static constexpr int TIMER_BARS = 4; // the bars' sweep when no walk runs
     static constexpr int kTurnPeriod = 25; // ms
     static constexpr int kTracePeriod = 50; // ms
 
@@ -79,7 +80,12 @@ public:
     // One tick of each timer: the turn toward the sign, the walk's day.
     void TurnStep();
     void TraceStep();
+    // One tick of the bars' own sweep, after a period chosen outside a walk.
+    void SweepStep();
     int State() const { return m_state; }
+    QWidget* RatingsNotice() const { return m_ratingsNotice; }
+    // A walk runs that the fields, Submit and Trace wait for.
+    bool InputsLocked() const { return m_inputsLocked; }
     const CCalendarDate& TraceDate() const { return m_traceDate; }
     Period CurrentPeriod() const { return m_period; }
     CGlView* View() const { return m_view; }
@@ -114,8 +120,14 @@ private:
     void StartWalk(const CCalendarDate& from, const CCalendarDate& to);
     void NoteShownDay(const CCalendarDate& day);
     void UpdateTraceLabels();
-    void StepRatingBars();
-    void ChoosePeriod(Period period, QRadioButton* chosen);
+    bool StepRatingBars();
+    QString RatingsText() const;
+    void ShowTurnOnSlider();
+    void EndTurn();
+    void ChoosePeriod(Period period);
+    QRadioButton* PeriodButton(Period period) const;
+    void ConnectPeriodButtons();
+    void ShowRatings();
     void RateBirthDate(const CCalendarDate& birth, const CCalendarDate& today);
     void ShowReading();
     CCalendarDate Today() const;
@@ -155,10 +167,8 @@ private:
     SReading m_reading;
     CReadingDlg* m_readingDlg = nullptr;
     CForecastView* m_forecastView = nullptr;
-    // The input that had the keyboard when a walk disabled it, and where Qt
-    // then moved the keyboard.
-    QWidget* m_keyboardInput = nullptr;
-    QWidget* m_keyboardParked = nullptr;
+    QWidget* m_ratingsNotice = nullptr; // says the new ratings once they are final
+    bool m_inputsLocked = false; // a walk runs that the inputs must not disturb
     CGoToDateDlg* m_goToDateDlg = nullptr;
     QDate m_shownDay;
 };

@@ -87,3 +87,17 @@ void HideFromReaders(QWidget* widget)
     const bool picture = label && !label->pixmap().isNull();
     Override(widget, {picture ? QAccessible::Graphic : QAccessible::StaticText, {}});
 }
+
+void MakeReaderNotice(QWidget* widget, std::function<QString()> source)
+{
+    widget->setFixedSize(0, 0); // seen by readers only
+    widget->hide();
+    Override(widget, {QAccessible::Notification, std::move(source)});
+}
+
+// A reader hears a notification when it starts showing.
+void Announce(QWidget* notice)
+{
+    notice->hide();
+    notice->show();
+}

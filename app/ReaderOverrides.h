@@ -16,3 +16,9 @@ void SetLiveReaderName(QWidget* widget, std::function<QString()> source);
 // Left out of what a reader presents (not showing): a picture that only
 // decorates, or a part of something that reads as a whole elsewhere.
 void HideFromReaders(QWidget* widget);
+
+// A notification a reader speaks each time the widget is shown (Qt 6.4 has no
+// call to announce words): its name is source(). The widget is made empty
+// and hidden; Announce shows it again.
+void MakeReaderNotice(QWidget* widget, std::function<QString()> source);
+void Announce(QWidget* notice);

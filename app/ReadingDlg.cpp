@@ -78,6 +78,11 @@ CReadingDlg::CReadingDlg(QWidget* parent)
 {
     setWindowTitle(tr("Reading"));
     m_text->setReadOnly(true);
+    // Read as read-only text on the desktop reads: a caret the arrow keys
+    // move line by line (a reader follows it), Shift to select, Ctrl+C to
+    // copy; the caret shows where the keyboard is, and Tab goes on to Close.
+    m_text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_text->setTabChangesFocus(true);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setAccessibleName(tr("Reading"));
     m_bodyLabel->setWordWrap(true);
@@ -114,6 +119,9 @@ CReadingDlg::CReadingDlg(QWidget* parent)
     layout->addLayout(buttons);
     AddActions();
     resize(kReadingSize);
+    // The window opens on its words, ready to be read line by line; the
+    // wheel before them is a Shift+Tab away.
+    m_text->setFocus();
 }
 
 // Ctrl+S anywhere in the window; Ctrl+C on the wheel, where the text's own

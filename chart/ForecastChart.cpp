@@ -118,6 +118,16 @@ QColor CForecastChart::RatingColour(ERating which)
     return QColor::fromHsv(hue, kLineSaturation, kLineValue);
 }
 
+QPen CForecastChart::RatingPen(ERating which, double width)
+{
+    const Qt::PenStyle style = which == ERating::Luck  ? Qt::SolidLine
+                               : which == ERating::Love ? Qt::DashLine
+                                                        : Qt::DotLine;
+    // Flat caps: round ones would close the gaps of a wide dotted line.
+    return QPen(RatingColour(which), width, style, style == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap,
+                Qt::RoundJoin);
+}
+
 CForecastChart::SLayout CForecastChart::MakeLayout(const QRectF& bounds) const
 {
     SLayout layout;
@@ -239,7 +249,7 @@ double CForecastChart::DrawLegend(QPainter& painter, const SLayout& layout) cons
 {
     const double s = layout.scale;
     const QFontMetricsF metrics(layout.label);
-    const double swatch = 16 * s, gap = 6 * s, spacing = 14 * s;
+    const double swatch = 28 * s, gap = 6 * s, spacing = 14 * s; // long enough to show the dashes
     const QString best = tr("best day");
     double width = 2 * kBestRadius * s + gap + metrics.horizontalAdvance(best);
     for (ERating which : kRatings)
@@ -248,7 +258,7 @@ double CForecastChart::DrawLegend(QPainter& painter, const SLayout& layout) cons
     double x = layout.bounds.right() - kPad * s - width;
     painter.setFont(layout.label);
     for (ERating which : kRatings) {
-        painter.setPen(QPen(RatingColour(which), kLineWidth * s, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(RatingPen(which, kLineWidth * s));
         painter.drawLine(QPointF(x, y), QPointF(x + swatch, y));
         x += swatch + gap;
         painter.setPen(kText);
@@ -396,10 +406,17 @@ void CForecastChart::DrawLines(QPainter& painter, const SLayout& layout) const
         for (int i = 0; i < DayCount(); ++i)
             points[i] = QPointF(DayX(layout.plot, i), ValueY(layout.plot, RatingOf(m_forecast.days[i].ratings, which)));
         const QColor colour = RatingColour(which);
-        painter.setPen(QPen(colour, wide ? kLineWidth * s : 0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        QPen pen = RatingPen(which, wide ? kLineWidth * s : 0);
+        painter.setPen(pen);
         if (wide) {
-            for (int i = 1; i < DayCount(); ++i)
+            // The pattern runs on from one segment into the next.
+            double run = 0;
+            for (int i = 1; i < DayCount(); ++i) {
+                pen.setDashOffset(run / pen.widthF());
+                painter.setPen(pen);
                 painter.drawLine(points[i - 1], points[i]);
+                run += QLineF(points[i - 1], points[i]).length();
+            }
         } else {
             painter.drawPolyline(points);
         }

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QFont>
 #include <QImage>
+#include <QPen>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -53,6 +54,10 @@ public:
     QString DayText(int index) const;
 
     static QColor RatingColour(ERating which);
+    // A rating's line, told apart from the others by its dash pattern as
+    // well as its colour (solid Luck, dashed Love, dotted Money); width in
+    // pixels, 0 for a cosmetic line.
+    static QPen RatingPen(ERating which, double width);
 
 private:
     struct SLayout;

@@ -73,6 +73,11 @@ QString CDatePanel::CurrentText() const
     return DateText(m_clock());
 }
 
+QString CDatePanel::ReaderName() const
+{
+    return tr("%1: %2", "the strip's name, then the date").arg(accessibleName(), QLocale().toString(m_clock(), QLocale::LongFormat));
+}
+
 void CDatePanel::SetClock(Clock clock)
 {
     m_clock = clock ? std::move(clock) : Clock(&QDate::currentDate);

@@ -32,6 +32,9 @@ public:
     void SetClock(Clock clock);
     // The line as it reads now.
     QString CurrentText() const;
+    // "Today's date: Sunday, 15 June 2003": the accessible name with the
+    // date in the reader's language.
+    QString ReaderName() const;
 
     QSize sizeHint() const override;
 

@@ -60,6 +60,8 @@ public:
     {
         if (kind == QAccessible::Value || kind == QAccessible::Description)
             return static_cast<CDatePanel*>(widget())->CurrentText();
+        if (kind == QAccessible::Name)
+            return static_cast<CDatePanel*>(widget())->ReaderName();
         return QAccessibleWidget::text(kind);
     }
 };

@@ -7,6 +7,10 @@
         <source>Orvessa Version %1</source>
         <translation>Orvessa Version %1</translation>
     </message>
+    <message>
+        <source>The name Orvessa in green capitals over the Twins on an orange-brown glow</source>
+        <translation>Der Name Orvessa in grünen Großbuchstaben über den Zwillingen auf orangebraunem Schein</translation>
+    </message>
 </context>
 <context>
     <name>CDataExchange</name>
@@ -18,6 +22,11 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a field&apos;s name, then what it needs</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -28,6 +37,11 @@
     <message>
         <source>Todays date: %1</source>
         <translation>Heute: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the strip&apos;s name, then the date</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -150,6 +164,10 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
         <source>The sky of no day yet, facing %1.</source>
         <translation>Der Himmel, noch ohne Tag, mit Blick auf %1.</translation>
     </message>
+    <message>
+        <source>%1: facing %2, turn %3°, tilt %4°</source>
+        <translation>%1: nach %2 gewandt, Drehung %3°, Neigung %4°</translation>
+    </message>
 </context>
 <context>
     <name>CGoToDateDlg</name>
@@ -160,6 +178,14 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
     <message>
         <source>Show the sky of &amp;day:</source>
         <translation>Himmel zeigen am &amp;Tag:</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar...</source>
+        <translation>&amp;Kalender …</translation>
+    </message>
+    <message>
+        <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
+        <translation>Öffnet einen Kalender, um den Tag zu wählen; Alt+Nach-unten im Feld tut es auch.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +292,10 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>Legende: Sonne orange, Merkur lavendel, Venus grün, Erde cyan, Mars rot, Jupiter blau</translation>
+    </message>
+    <message>
+        <source>Luck %1, Love %2, Money %3.</source>
+        <translation>Glück %1, Liebe %2, Geld %3.</translation>
     </message>
 </context>
 <context>

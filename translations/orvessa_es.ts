@@ -7,6 +7,10 @@
         <source>Orvessa Version %1</source>
         <translation>Orvessa versión %1</translation>
     </message>
+    <message>
+        <source>The name Orvessa in green capitals over the Twins on an orange-brown glow</source>
+        <translation>El nombre Orvessa en mayúsculas verdes sobre los Gemelos en un resplandor marrón anaranjado</translation>
+    </message>
 </context>
 <context>
     <name>CDataExchange</name>
@@ -18,6 +22,11 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Introduzca un número entero entre %1 y %2.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a field&apos;s name, then what it needs</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -28,6 +37,11 @@
     <message>
         <source>Todays date: %1</source>
         <translation>Hoy: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the strip&apos;s name, then the date</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -150,6 +164,10 @@ Corríjala y pulse «Calcular».</translation>
         <source>The sky of no day yet, facing %1.</source>
         <translation>El cielo, aún sin día, orientado hacia %1.</translation>
     </message>
+    <message>
+        <source>%1: facing %2, turn %3°, tilt %4°</source>
+        <translation>%1: mirando hacia %2, giro %3°, inclinación %4°</translation>
+    </message>
 </context>
 <context>
     <name>CGoToDateDlg</name>
@@ -160,6 +178,14 @@ Corríjala y pulse «Calcular».</translation>
     <message>
         <source>Show the sky of &amp;day:</source>
         <translation>Mostrar el cielo del &amp;día:</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar...</source>
+        <translation>&amp;Calendario…</translation>
+    </message>
+    <message>
+        <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
+        <translation>Abre un calendario para elegir el día; Alt+Abajo en el campo también lo hace.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +292,10 @@ Corríjala y pulse «Calcular».</translation>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>Leyenda: Sol naranja, Mercurio lavanda, Venus verde, Tierra cian, Marte rojo, Júpiter azul</translation>
+    </message>
+    <message>
+        <source>Luck %1, Love %2, Money %3.</source>
+        <translation>Suerte %1, amor %2, dinero %3.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Orvessa Version %1</source>
         <translation>Orvessa version %1</translation>
     </message>
+    <message>
+        <source>The name Orvessa in green capitals over the Twins on an orange-brown glow</source>
+        <translation>Le nom Orvessa en capitales vertes au-dessus des Gémeaux sur un halo brun orangé</translation>
+    </message>
 </context>
 <context>
     <name>CDataExchange</name>
@@ -18,6 +22,11 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Veuillez saisir un nombre entier entre %1 et %2.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a field&apos;s name, then what it needs</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -28,6 +37,11 @@
     <message>
         <source>Todays date: %1</source>
         <translation>Aujourd’hui&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the strip&apos;s name, then the date</comment>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -150,6 +164,10 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
         <source>The sky of no day yet, facing %1.</source>
         <translation>Le ciel, encore sans jour, tourné vers %1.</translation>
     </message>
+    <message>
+        <source>%1: facing %2, turn %3°, tilt %4°</source>
+        <translation>%1&#xa0;: face à %2, rotation %3°, inclinaison %4°</translation>
+    </message>
 </context>
 <context>
     <name>CGoToDateDlg</name>
@@ -160,6 +178,14 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
     <message>
         <source>Show the sky of &amp;day:</source>
         <translation>Afficher le ciel du &amp;jour&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar...</source>
+        <translation>&amp;Calendrier…</translation>
+    </message>
+    <message>
+        <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
+        <translation>Ouvre un calendrier pour choisir le jour&#xa0;; Alt+Bas dans le champ aussi.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +292,10 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>Légende&#xa0;: Soleil orange, Mercure lavande, Vénus vert, Terre cyan, Mars rouge, Jupiter bleu</translation>
+    </message>
+    <message>
+        <source>Luck %1, Love %2, Money %3.</source>
+        <translation>Chance %1, amour %2, argent %3.</translation>
     </message>
 </context>
 <context>

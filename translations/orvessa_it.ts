@@ -7,6 +7,10 @@
         <source>Orvessa Version %1</source>
         <translation>Orvessa versione %1</translation>
     </message>
+    <message>
+        <source>The name Orvessa in green capitals over the Twins on an orange-brown glow</source>
+        <translation>Il nome Orvessa in maiuscole verdi sopra i Gemelli su un bagliore bruno-arancio</translation>
+    </message>
 </context>
 <context>
     <name>CDataExchange</name>
@@ -18,6 +22,11 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Inserire un numero intero tra %1 e %2.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a field&apos;s name, then what it needs</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -28,6 +37,11 @@
     <message>
         <source>Todays date: %1</source>
         <translation>Oggi: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the strip&apos;s name, then the date</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -150,6 +164,10 @@ Correggila e premi «Calcola».</translation>
         <source>The sky of no day yet, facing %1.</source>
         <translation>Il cielo, ancora senza giorno, rivolto verso %1.</translation>
     </message>
+    <message>
+        <source>%1: facing %2, turn %3°, tilt %4°</source>
+        <translation>%1: rivolto verso %2, rotazione %3°, inclinazione %4°</translation>
+    </message>
 </context>
 <context>
     <name>CGoToDateDlg</name>
@@ -160,6 +178,14 @@ Correggila e premi «Calcola».</translation>
     <message>
         <source>Show the sky of &amp;day:</source>
         <translation>Mostra il cielo del &amp;giorno:</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar...</source>
+        <translation>&amp;Calendario…</translation>
+    </message>
+    <message>
+        <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
+        <translation>Apre un calendario per scegliere il giorno; anche Alt+Giù nel campo lo fa.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +292,10 @@ Correggila e premi «Calcola».</translation>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>Legenda: Sole arancione, Mercurio lavanda, Venere verde, Terra ciano, Marte rosso, Giove blu</translation>
+    </message>
+    <message>
+        <source>Luck %1, Love %2, Money %3.</source>
+        <translation>Fortuna %1, amore %2, denaro %3.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Orvessa Version %1</source>
         <translation>Orvessa versão %1</translation>
     </message>
+    <message>
+        <source>The name Orvessa in green capitals over the Twins on an orange-brown glow</source>
+        <translation>O nome Orvessa em maiúsculas verdes sobre os Gêmeos num brilho marrom-alaranjado</translation>
+    </message>
 </context>
 <context>
     <name>CDataExchange</name>
@@ -18,6 +22,11 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Digite um número inteiro entre %1 e %2.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a field&apos;s name, then what it needs</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -28,6 +37,11 @@
     <message>
         <source>Todays date: %1</source>
         <translation>Hoje: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the strip&apos;s name, then the date</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -150,6 +164,10 @@ Corrija-a e clique em “Calcular”.</translation>
         <source>The sky of no day yet, facing %1.</source>
         <translation>O céu, ainda sem dia, voltado para %1.</translation>
     </message>
+    <message>
+        <source>%1: facing %2, turn %3°, tilt %4°</source>
+        <translation>%1: voltado para %2, giro %3°, inclinação %4°</translation>
+    </message>
 </context>
 <context>
     <name>CGoToDateDlg</name>
@@ -160,6 +178,14 @@ Corrija-a e clique em “Calcular”.</translation>
     <message>
         <source>Show the sky of &amp;day:</source>
         <translation>Mostrar o céu do &amp;dia:</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar...</source>
+        <translation>&amp;Calendário…</translation>
+    </message>
+    <message>
+        <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
+        <translation>Abre um calendário para escolher o dia; Alt+Seta para baixo no campo também.</translation>
     </message>
 </context>
 <context>
@@ -266,6 +292,10 @@ Corrija-a e clique em “Calcular”.</translation>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>Legenda: Sol laranja, Mercúrio lavanda, Vênus verde, Terra ciano, Marte vermelho, Júpiter azul</translation>
+    </message>
+    <message>
+        <source>Luck %1, Love %2, Money %3.</source>
+        <translation>Sorte %1, amor %2, dinheiro %3.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Orvessa Version %1</source>
         <translation>Orvessa, версия %1</translation>
     </message>
+    <message>
+        <source>The name Orvessa in green capitals over the Twins on an orange-brown glow</source>
+        <translation>Название Orvessa зелёными заглавными буквами над Близнецами на оранжево-коричневом сиянии</translation>
+    </message>
 </context>
 <context>
     <name>CDataExchange</name>
@@ -18,6 +22,11 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Введите целое число от %1 до %2.</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a field&apos;s name, then what it needs</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -28,6 +37,11 @@
     <message>
         <source>Todays date: %1</source>
         <translation>Сегодня: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the strip&apos;s name, then the date</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -151,6 +165,10 @@ Correct it and press Submit.</source>
         <source>The sky of no day yet, facing %1.</source>
         <translation>Небо, день ещё не выбран; вид в сторону созвездия %1.</translation>
     </message>
+    <message>
+        <source>%1: facing %2, turn %3°, tilt %4°</source>
+        <translation>%1: в сторону %2, поворот %3°, наклон %4°</translation>
+    </message>
 </context>
 <context>
     <name>CGoToDateDlg</name>
@@ -161,6 +179,14 @@ Correct it and press Submit.</source>
     <message>
         <source>Show the sky of &amp;day:</source>
         <translation>Показать небо на &amp;день:</translation>
+    </message>
+    <message>
+        <source>&amp;Calendar...</source>
+        <translation>&amp;Календарь…</translation>
+    </message>
+    <message>
+        <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
+        <translation>Открывает календарь для выбора дня; то же делает Alt+Вниз в поле.</translation>
     </message>
 </context>
 <context>
@@ -267,6 +293,10 @@ Correct it and press Submit.</source>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>Легенда: Солнце оранжевое, Меркурий сиреневый, Венера зелёная, Земля голубая, Марс красный, Юпитер синий</translation>
+    </message>
+    <message>
+        <source>Luck %1, Love %2, Money %3.</source>
+        <translation>Удача %1, любовь %2, деньги %3.</translation>
     </message>
 </context>
 <context>

@@ -268,12 +268,30 @@ QString CGlView::Description() const
     return m_message ? m_message->text() + QLatin1Char(' ') + sky : sky;
 }
 
+// The sky's name with where it stands: short, as a reader says it at each
+// move; the turn as the Turn slider shows it.
+QString CGlView::ReaderName() const
+{
+    return tr("%1: facing %2, turn %3°, tilt %4°")
+        .arg(accessibleName(), FacedSign())
+        .arg(-m_scene.GetTurn())
+        .arg(m_scene.GetTilt());
+}
+
+// A move changes the name only; the description, key help and all, is told
+// again only when the day or the message changed, not at every move.
 void CGlView::AnnounceDescription()
 {
-    const QString description = Description();
-    if (description == m_toldDescription)
+    const QString name = ReaderName();
+    if (name != m_toldName) {
+        m_toldName = name;
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    const QString occasion = GetMessage() + QLatin1Char('\n') + m_shownDay.toString(Qt::ISODate);
+    if (occasion == m_toldOccasion)
         return;
-    m_toldDescription = description;
+    m_toldOccasion = occasion;
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
 }

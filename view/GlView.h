@@ -86,9 +86,13 @@ public:
     // DescribeSky of the view as it stands, after the message shown instead
     // of the sky if there is one.
     QString Description() const;
-    // Tells a screen reader the description, once, if it has changed since
-    // it was last told: at the moments it matters (a walk or a turn ends, the
-    // user moves the sky).
+    // "Sky: facing Gemini, turn 30°, tilt 20°": the accessible name with the
+    // view's place, as a reader hears it when the view moves.
+    QString ReaderName() const;
+    // Tells a screen reader, once, what changed since it was last told: the
+    // name at a move, the description when the day or the message changed.
+    // Called at the moments it matters (a walk or a turn ends, the user
+    // moves the sky).
     void AnnounceDescription();
 
 signals:
@@ -141,5 +145,6 @@ private:
     QPointF m_dragRest; // degrees not yet sent
     int m_wheelRest = 0; // eighths of a degree not yet a step
     QDate m_shownDay;
-    QString m_toldDescription; // as a screen reader was last told it
+    QString m_toldName; // as a screen reader was last told it
+    QString m_toldOccasion; // the message and the day of the description last told
 };

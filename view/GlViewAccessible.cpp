@@ -18,6 +18,8 @@ public:
     {
         if (kind == QAccessible::Description)
             return static_cast<CGlView*>(widget())->Description();
+        if (kind == QAccessible::Name)
+            return static_cast<CGlView*>(widget())->ReaderName();
         return QAccessibleWidget::text(kind);
     }
 };

@@ -80,6 +80,12 @@ class Session:
         return False
 
     def start(self):
+        self.start_bus()
+        self.start_program()
+
+    def start_bus(self):
+        """The accessibility bus alone: a listener registered now hears the
+        program from its first event."""
         if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
             raise RuntimeError("no D-Bus session: run under dbus-run-session")
         self.bus = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"],
@@ -88,6 +94,8 @@ class Session:
         # pyatspi finds the bus when it is first imported.
         import pyatspi
         self.pyatspi = pyatspi
+
+    def start_program(self):
         env = dict(os.environ)
         env.update({"LC_ALL": "C", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                     "XDG_CONFIG_HOME": self.settings_dir, "XDG_RUNTIME_DIR": self.runtime_dir})
@@ -247,8 +255,8 @@ def set_text(obj, new_text):
 # The keyboard ------------------------------------------------------------------
 
 # X keysyms of the keys the tests press, and the modifier masks.
-KEYSYMS = {"Tab": 0xFF09, "Return": 0xFF0D, "Escape": 0xFF1B, "Menu": 0xFF67, "F1": 0xFFBE, "F10": 0xFFC7,
-           "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "space": 0x20,
+KEYSYMS = {"Tab": 0xFF09, "Return": 0xFF0D, "Escape": 0xFF1B, "Menu": 0xFF67, "F1": 0xFFBE, "F4": 0xFFC1,
+           "F10": 0xFFC7, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "space": 0x20,
            "Home": 0xFF50, "End": 0xFF57}
 MODIFIERS = {"Shift": 1 << 0, "Control": 1 << 2, "Alt": 1 << 3}
 

@@ -46,6 +46,11 @@ def enabled(obj):
     return "enabled" in reader.states(obj)
 
 
+def walking(field):
+    """A Submit walk runs: the birth fields take no typing meanwhile."""
+    return "read only" in reader.states(field)
+
+
 class MainWindowThroughAtSpi(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -54,7 +59,8 @@ class MainWindowThroughAtSpi(unittest.TestCase):
         cls.window = cls.session.window("Orvessa")
         cls.submit = reader.find(cls.window, "push button", "Submit")
         # The walk that rates the stored date at start ends with Submit back.
-        reader.wait_for(lambda: enabled(cls.submit), WALK_TIMEOUT, "the first walk to end")
+        month = reader.find(cls.window, "text", "Birth month")
+        reader.wait_for(lambda: not walking(month), WALK_TIMEOUT, "the first walk to end")
 
     @classmethod
     def tearDownClass(cls):
@@ -65,11 +71,11 @@ class MainWindowThroughAtSpi(unittest.TestCase):
 
     def press_submit_and_wait_for_the_sweep(self):
         reader.press(self.submit, "Press")
-        reader.wait_for(lambda: not enabled(self.submit), what="the walk to start")
+        reader.wait_for(lambda: walking(self.field("Birth month")), what="the walk to start")
         bars = [reader.find(self.window, "progress bar", name) for name in BARS]
         reader.wait_for(lambda: not any("busy" in reader.states(bar) for bar in bars), WALK_TIMEOUT,
                         "the bars' sweep to end")
-        reader.wait_for(lambda: enabled(self.submit), WALK_TIMEOUT, "the walk to end")
+        reader.wait_for(lambda: not walking(self.field("Birth month")), WALK_TIMEOUT, "the walk to end")
         return {name.lower(): reader.value(bar) for name, bar in zip(BARS, bars)}
 
     def changes_told(self, log):
@@ -100,7 +106,7 @@ class MainWindowThroughAtSpi(unittest.TestCase):
             self.assertRegex(self.field(name).description, r"\d+ to \d+")
         self.assertIn("Trace date", reader.find_all(self.window, "label",
                                                     predicate=lambda o: o.name.startswith("Trace date"))[0].name)
-        sky = reader.find(self.window, "image", "Sky")
+        sky = reader.find_all(self.window, "image", predicate=lambda o: o.name.startswith("Sky:"))[0]
         self.assertIn("arrow keys", sky.description)
 
     def test_2_period_buttons_are_radio_buttons_of_one_group(self):
@@ -115,7 +121,8 @@ class MainWindowThroughAtSpi(unittest.TestCase):
         print("\nTab from the Birth month field:")
         for (role, name), heard in zip(TAB_ORDER[1:], reader.tab_walk(self.window, len(TAB_ORDER) - 1)):
             print("  " + reader.describe(heard))
-            self.assertEqual((reader.role(heard), reader.heard_name(heard)), (role, name))
+            # The sky's name goes on with where it faces: "Sky: facing ...".
+            self.assertEqual((reader.role(heard), reader.heard_name(heard).split(":")[0]), (role, name))
 
     def test_4_menu_key_opens_the_menu_with_its_keys(self):
         trace = reader.find(self.window, "push button", "Trace")
@@ -214,7 +221,8 @@ class MainWindowThroughAtSpi(unittest.TestCase):
         # the view's day and the trace date not at each of the ~120 days.
         for name in BARS:
             self.assertEqual(told.get(("progress bar", name, "accessible-value"), 0), 1, name)
-        self.assertLessEqual(told.get(("image", "Sky", "accessible-description"), 0), 3)
+        self.assertLessEqual(sum(n for (role, name, kind), n in told.items()
+                                 if role == "image" and name.startswith("Sky") and kind == "accessible-description"), 3)
         self.assertEqual([key for key in told if key[0] == "label" and key[2] == "accessible-name"], [])
         command = subprocess.run([PROGRAM, "horoscope", birth.isoformat(), "--on", today.isoformat(), "--json"],
                                  capture_output=True, text=True, check=True, env=dict(os.environ, LC_ALL="C"))

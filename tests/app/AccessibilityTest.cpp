@@ -1,8 +1,12 @@
+#include "AboutDlg.h"
+#include "CalendarQDate.h"
 #include "ControlIds.h"
+#include "DatePanel.h"
 #include "ForecastView.h"
 #include "GlView.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
+#include "RatingBar.h"
 #include "UserMessage.h"
 
 #include <QAbstractButton>
@@ -13,7 +17,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -91,7 +97,6 @@ TEST_F(AccessibilityTest, EveryControlHasWordsAListenerUnderstands)
         {"year field", IDC_BIRTH_YEAR, QAccessible::EditableText, "Birth year", "A whole number from 1901 to 2099."},
         {"tilt", IDC_TILT_SLIDER, QAccessible::Slider, "Tilt", "Degrees, from 0"},
         {"turn", IDC_TURN_SLIDER, QAccessible::Slider, "Turn", "Degrees, from -180 to 180"},
-        {"view", IDC_VIEW, QAccessible::Graphic, "Sky", "The sky of Sunday, 15 June 2003, facing Gemini. The left"},
         {"legend", IDC_PLANET_LEGEND, QAccessible::Graphic,
          "Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue", ""},
         {"trace date", IDC_MONTH_LABEL, QAccessible::StaticText, "Trace date: Sunday, 15 June 2003", ""},
@@ -113,6 +118,23 @@ TEST_F(AccessibilityTest, EveryControlHasWordsAListenerUnderstands)
         }
         EXPECT_FALSE(reader->state().invisible);
     }
+    // The view says where it faces and how it is turned and tilted in its
+    // name, as short as a reader says it at every move; the rest, read when
+    // asked, in its description.
+    QAccessibleInterface* view = Reader(Item(IDC_VIEW));
+    EXPECT_EQ(view->role(), QAccessible::Graphic);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Sky: facing Gemini, turn -?\\d+°, tilt 30°$"))
+                    .match(view->text(QAccessible::Name))
+                    .hasMatch())
+        << view->text(QAccessible::Name).toStdString();
+    EXPECT_TRUE(view->text(QAccessible::Description).contains("The sky of Sunday, 15 June 2003, facing Gemini. The left"));
+    // The date strip says the date in its name; the About box's picture says
+    // what it shows.
+    EXPECT_EQ(Reader(m_window->findChild<CDatePanel*>())->text(QAccessible::Name), "Today's date: Sunday, 15 June 2003");
+    CAboutDlg about(m_window.get());
+    QAccessibleInterface* picture = Reader(about.GetDlgItem(IDC_ABOUT_PICTURE));
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_TRUE(picture->text(QAccessible::Name).contains("Twins"));
     // The sign list is named by a label, as a reader names a list box.
     const auto labels = Reader(Item(IDC_SIGN))->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
@@ -143,29 +165,78 @@ TEST_F(AccessibilityTest, PeriodButtonsAreOneRadioGroup)
     EXPECT_TRUE(static_cast<QRadioButton*>(Item(IDC_TOMORROW))->isChecked());
     EXPECT_FALSE(today->isChecked());
     EXPECT_EQ(m_window->CurrentPeriod(), CHoroscopeDlg::Period::Tomorrow);
-    EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY); // rated again
+    EXPECT_EQ(DateOf(m_window->Reading().days.first), QDate(2003, 6, 16)); // rated again
+    EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE); // and nothing more: no walk
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), Item(IDC_THIS_WEEK));
 }
 
-// Enter in a field disables the fields for the walk; the keyboard comes back
-// to that field when the walk ends, unless the user has moved it meanwhile.
-TEST_F(AccessibilityTest, KeyboardComesBackToItsFieldAfterTheWalk)
+// Enter in a field starts the walk and the keyboard stays in that field
+// throughout: the field takes no typing meanwhile, and Space there opens
+// nothing. At start the first field has it from the first frame.
+TEST_F(AccessibilityTest, KeyboardStaysInItsFieldThroughTheWalk)
+{
+    Activate();
+    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_BIRTH_MONTH)) << "the first field during the first walk";
+    FinishWalk();
+    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_BIRTH_MONTH)) << "the first field after the first walk";
+    auto* year = static_cast<QLineEdit*>(Item(IDC_BIRTH_YEAR));
+    year->setFocus(Qt::TabFocusReason);
+    const QString typed = year->text();
+    QTest::keyClick(year, Qt::Key_Return);
+    ASSERT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
+    EXPECT_TRUE(m_window->InputsLocked());
+    EXPECT_EQ(QApplication::focusWidget(), year);
+    QTest::keyClicks(year, "7 ");
+    EXPECT_EQ(year->text(), typed);
+    EXPECT_EQ(m_window->ForecastView(), nullptr);
+    QTest::keyClick(year, Qt::Key_Return); // Submit waits for the walk
+    FinishWalk();
+    EXPECT_EQ(QApplication::focusWidget(), year);
+    EXPECT_FALSE(m_window->InputsLocked());
+    EXPECT_FALSE(year->isReadOnly());
+}
+
+// Once a Submit's sweep is over, a reader hears the three ratings by name:
+// a notification, shown then and not before.
+TEST_F(AccessibilityTest, FinalRatingsAreToldOnceByName)
+{
+    QWidget* notice = m_window->RatingsNotice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isVisible()); // the sweep still runs
+    QAccessibleInterface* reader = Reader(notice);
+    EXPECT_EQ(reader->role(), QAccessible::Notification);
+    FinishWalk();
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->size(), QSize(0, 0));
+    const auto rating = [this](int id) { return QString::number(static_cast<CRatingBar*>(Item(id))->Rating()); };
+    EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Luck %1, Love %2, Money %3.")
+                                                   .arg(rating(IDC_LUCK_BAR), rating(IDC_LOVE_BAR), rating(IDC_MONEY_BAR)));
+}
+
+// Enter on a focused button presses it; elsewhere it runs Submit.
+TEST_F(AccessibilityTest, EnterPressesTheFocusedButton)
 {
     FinishWalk();
     Activate();
-    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_BIRTH_MONTH)) << "the first field after the first walk";
-    Item(IDC_BIRTH_YEAR)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Item(IDC_BIRTH_YEAR), Qt::Key_Return);
-    ASSERT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
-    EXPECT_NE(QApplication::focusWidget(), Item(IDC_BIRTH_YEAR));
-    FinishWalk();
-    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_BIRTH_YEAR));
-
-    QTest::keyClick(Item(IDC_BIRTH_YEAR), Qt::Key_Return);
-    Item(IDC_SIGN)->setFocus(Qt::TabFocusReason);
-    FinishWalk();
-    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_SIGN));
+    Item(IDC_TRACE)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Item(IDC_TRACE), Qt::Key_Return);
+    EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
+    EXPECT_FALSE(m_window->InputsLocked()); // a Trace, not a Submit walk
+    Item(IDC_FORECAST)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Item(IDC_FORECAST), Qt::Key_Return);
+    ASSERT_NE(m_window->ForecastView(), nullptr);
+    EXPECT_TRUE(m_window->ForecastView()->isVisible());
+    EXPECT_FALSE(m_window->InputsLocked());
+    auto* close = m_window->ForecastView()->findChildren<QPushButton*>().last();
+    ASSERT_EQ(close->text(), "Close");
+    close->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(close, Qt::Key_Return);
+    EXPECT_FALSE(m_window->ForecastView()->isVisible());
+    Activate();
+    Item(IDC_TILT_SLIDER)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Item(IDC_TILT_SLIDER), Qt::Key_Return);
+    EXPECT_TRUE(m_window->InputsLocked()); // Submit
 }
 
 // Shift+F10 opens the window's menu from a button, each command showing its

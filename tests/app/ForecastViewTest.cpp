@@ -164,7 +164,7 @@ TEST_F(ForecastViewTest, InvalidFieldsGetNoForecast)
     Click(IDC_FORECAST);
     Type(IDC_BIRTH_MONTH, "ab");
     Click(IDC_SUBMIT);
-    EXPECT_EQ(m_messages, QStringList{CDataExchange::IntegerMessage()});
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::IntegerMessage())});
     EXPECT_FALSE(Chart()->HasChart());
     EXPECT_EQ(Chart()->CurrentDay(), -1);
     m_messages.clear();
@@ -175,7 +175,7 @@ TEST_F(ForecastViewTest, InvalidFieldsGetNoForecast)
     m_messages.clear();
     Type(IDC_BIRTH_DAY, "45");
     Click(IDC_FORECAST);
-    EXPECT_EQ(m_messages, QStringList{CDataExchange::RangeMessage(1, 31)});
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::RangeMessage(1, 31))});
     EXPECT_EQ(m_window->ForecastView(), nullptr);
 }
 
@@ -224,6 +224,7 @@ TEST_F(ForecastViewTest, ScreenReadersGetEachDay)
         QAccessibleInterface* day = list->child(i);
         ASSERT_NE(day, nullptr);
         EXPECT_EQ(day->text(QAccessible::Name), chart->Chart().DayText(i));
+        EXPECT_EQ(day->text(QAccessible::Description), QString()); // else said twice
         EXPECT_EQ(list->indexOfChild(day), i);
         EXPECT_EQ(day->state().selected, i == 3);
         EXPECT_EQ(day->parent(), list);

@@ -107,6 +107,12 @@ protected:
         m_window->show();
         for (int i = 0; i < 1000 && m_window->State() == CHoroscopeDlg::STATE_BUSY; ++i)
             m_window->TraceStep();
+        // The form as it reads at rest. The first field, which keeps the
+        // keyboard from the start, opens with its text selected, drawn in the
+        // desktop's own highlight colours (Qt's standard light palette gives
+        // them 3.7:1), which are not the form's to choose.
+        for (QLineEdit* edit : m_window->findChildren<QLineEdit*>())
+            edit->deselect();
     }
     void TearDown() override
     {

@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -169,7 +170,7 @@ TEST_F(SkyAtDateTest, SkyAtBirthReplaysUpToTheBirthDay)
         way.press();
         EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('|').toStdString();
         EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
-        EXPECT_FALSE(Item<QPushButton>(IDC_SUBMIT)->isEnabled()); // as during Submit's walk
+        EXPECT_TRUE(m_window->InputsLocked()); // as during Submit's walk
         EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 4);
         EXPECT_EQ(Scene().GetTurnTarget(), static_cast<int>(Scene().GetConstellations().GetAt(4)->GetAt(1)));
         EXPECT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN));
@@ -240,7 +241,7 @@ TEST_F(SkyAtDateTest, GoToDateReplaysUpToTheChosenDay)
     const double before = Scene().GetDate();
     Activate();
     QTest::keyClick(m_window->View(), Qt::Key_G, Qt::ControlModifier);
-    QTest::keyClicks(m_window->GoToDateView()->DateEdit(), "1 Jan 2000");
+    QTest::keyClicks(m_window->GoToDateView()->DateEdit(), "1 01 2000");
     QTest::keyClick(m_window->GoToDateView()->DateEdit(), Qt::Key_Escape);
     EXPECT_FALSE(m_window->GoToDateView()->isVisible());
     EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
@@ -258,7 +259,7 @@ TEST_F(SkyAtDateTest, TheDateFieldFollowsTheLocale)
         const char* format;
         const char* text; // of 5 November 1955
     } cases[] = {
-        {"C", QLocale::c(), "d MMM yyyy", "5 Nov 1955"},
+        {"C, whose month is a name", QLocale::c(), "d MM yyyy", "5 11 1955"},
         {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "M/d/yyyy", "11/5/1955"},
         {"de_DE", QLocale(QLocale::German, QLocale::Germany), "dd.MM.yyyy", "05.11.1955"},
         {"en_GB", QLocale(QLocale::English, QLocale::UnitedKingdom), "dd/MM/yyyy", "05/11/1955"},
@@ -276,6 +277,54 @@ TEST_F(SkyAtDateTest, TheDateFieldFollowsTheLocale)
         EXPECT_EQ(field->date(), QDate(1955, 11, 5));
         EXPECT_EQ(field->text(), c.text);
         m_window.reset();
+    }
+}
+
+// In every locale the field takes the day, month and year as numbers: no
+// month or weekday written as a name, the year in full.
+TEST(GoToDateFormat, NumbersInEveryLocale)
+{
+    int named = 0; // locales whose own short form names the month
+    for (const QLocale& locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString format = CGoToDateDlg::DisplayFormat(locale);
+        SCOPED_TRACE(locale.name().toStdString() + " " + format.toStdString());
+        named += locale.dateFormat(QLocale::ShortFormat).contains(QLatin1String("MMM")) ? 1 : 0;
+        EXPECT_FALSE(format.contains(QLatin1String("MMM")));
+        EXPECT_FALSE(format.contains(QLatin1String("ddd")));
+        EXPECT_TRUE(format.contains(QLatin1String("yyyy")));
+        EXPECT_TRUE(format.contains(QLatin1Char('M')) && format.contains(QLatin1Char('d')));
+    }
+    EXPECT_GT(named, 0);
+}
+
+// Alt+Down or F4 in the field, or the Calendar button, drops the calendar.
+TEST_F(SkyAtDateTest, CalendarOpensFromTheKeyboard)
+{
+    Open();
+    const std::function<void(CGoToDateDlg&)> ways[] = {
+        [](CGoToDateDlg& d) { QTest::keyClick(d.DateEdit(), Qt::Key_Down, Qt::AltModifier); },
+        [](CGoToDateDlg& d) { QTest::keyClick(d.DateEdit(), Qt::Key_F4); },
+        [](CGoToDateDlg& d) {
+            for (QPushButton* button : d.findChildren<QPushButton*>()) {
+                if (button->text() == QLatin1String("&Calendar..."))
+                    button->click();
+            }
+        },
+    };
+    int way = 0;
+    for (const auto& open : ways) {
+        SCOPED_TRACE(way++);
+        Activate();
+        QTest::keyClick(m_window->View(), Qt::Key_G, Qt::ControlModifier);
+        CGoToDateDlg* dialog = m_window->GoToDateView();
+        ASSERT_NE(dialog, nullptr);
+        open(*dialog);
+        auto* calendar = dialog->DateEdit()->findChild<QCalendarWidget*>();
+        ASSERT_NE(calendar, nullptr);
+        EXPECT_TRUE(calendar->isVisible());
+        calendar->window()->hide();
+        dialog->reject();
     }
 }
 

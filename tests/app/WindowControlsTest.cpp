@@ -31,13 +31,20 @@ TEST_F(WindowControls, SlidersAndTheTurn)
     EXPECT_EQ(Scene().GetTurn(), -90);
     tilt->setValue(75);
     EXPECT_EQ(Scene().GetTilt(), 75);
-    // The turn animation writes -turn back into the slider on each tick.
+    // The turn animation moves the slider's handle to -turn on each tick; its
+    // value, which a screen reader speaks, changes once, when the turn ends.
     Item<QComboBox>(IDC_SIGN)->setCurrentIndex(4);
     m_window->OnSelchangeSign();
     ASSERT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN));
     m_window->TurnStep();
     EXPECT_EQ(Scene().GetTurn(), -88); // one 2-degree step from -90 toward Gemini's 101
-    EXPECT_EQ(turn->value(), 88);
+    EXPECT_EQ(turn->sliderPosition(), 88);
+    EXPECT_EQ(turn->value(), 90);
+    FinishTurn();
+    EXPECT_EQ(turn->value(), -Scene().GetTurn());
+    EXPECT_EQ(turn->sliderPosition(), turn->value());
+    turn->triggerAction(QSlider::SliderSingleStepAdd); // the user's key: the value at once
+    EXPECT_EQ(Scene().GetTurn(), -turn->value());
 }
 
 // With a bad field, dragging a slider or moving it by its keys only tilts and
@@ -127,7 +134,6 @@ TEST_F(WindowControls, EnterSubmitsFromAnywhereInTheForm)
         {"year field", IDC_BIRTH_YEAR, Qt::Key_Return},
         {"month field, keypad Enter", IDC_BIRTH_MONTH, Qt::Key_Enter},
         {"sign list", IDC_SIGN, Qt::Key_Return},
-        {"Trace", IDC_TRACE, Qt::Key_Return},
         {"Today", IDC_TODAY, Qt::Key_Return},
         {"turn slider", IDC_TURN_SLIDER, Qt::Key_Return},
     };
@@ -154,7 +160,7 @@ TEST_F(WindowControls, EnterSubmitsFromAnywhereInTheForm)
     EnterBirthDate("3", "40", "1975");
     QTest::keyClick(Item<QLineEdit>(IDC_BIRTH_YEAR), Qt::Key_Return);
     EXPECT_TRUE(m_window->isVisible());
-    EXPECT_EQ(m_messages, QStringList{CDataExchange::RangeMessage(1, 31)});
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::RangeMessage(1, 31))});
     EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
 }
 

@@ -44,7 +44,7 @@ TEST_F(WindowFields, LettersInTheMonthKeepThePreviousDate)
     EnterBirthDate("ab", "15", "1985");
     ClickSubmit();
     ASSERT_EQ(m_messages.size(), 1);
-    EXPECT_EQ(m_messages[0], CDataExchange::IntegerMessage());
+    EXPECT_EQ(m_messages[0], CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::IntegerMessage()));
     EXPECT_EQ(m_window->focusWidget(), Item<QLineEdit>(IDC_BIRTH_MONTH));
     EXPECT_FALSE(Item<QLineEdit>(IDC_BIRTH_MONTH)->hasSelectedText()); // only a range error selects
     EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 5); // still 5 July's Cancer
@@ -56,8 +56,8 @@ TEST_F(WindowFields, LettersInTheMonthKeepThePreviousDate)
     EXPECT_EQ(m_app.m_startYear, 1990);
 }
 
-// A refused field ends Submit before anything moves: its message in the order
-// day, month, year, no rating, no walk, the inputs on, the focus on it.
+// A refused field ends Submit before anything moves: its message, naming it,
+// in the form's order month, day, year, no rating, no walk, the inputs on, the focus on it.
 TEST_F(WindowFields, RefusedDateIsNotRated)
 {
     const struct
@@ -70,12 +70,13 @@ TEST_F(WindowFields, RefusedDateIsNotRated)
         QString message;
         const char* selected; // a range error selects the text
     } cases[] = {
-        {"month 13", "13", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::RangeMessage(1, 12), "13"},
-        {"day 0", "12", "0", "1975", IDC_BIRTH_DAY, CDataExchange::RangeMessage(1, 31), "0"},
-        {"year 1900", "12", "24", "1900", IDC_BIRTH_YEAR, CDataExchange::RangeMessage(1901, 2099), "1900"},
-        {"letters in the month", "x1", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::IntegerMessage(), ""},
-        {"day before month", "13", "32", "1975", IDC_BIRTH_DAY, CDataExchange::RangeMessage(1, 31), "32"},
-        {"month before year", "0", "24", "abc", IDC_BIRTH_MONTH, CDataExchange::RangeMessage(1, 12), "0"},
+        {"month 13", "13", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::RangeMessage(1, 12)), "13"},
+        {"day 0", "12", "0", "1975", IDC_BIRTH_DAY, CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::RangeMessage(1, 31)), "0"},
+        {"year 1900", "12", "24", "1900", IDC_BIRTH_YEAR, CDataExchange::NamedMessage(QStringLiteral("Birth year"), CDataExchange::RangeMessage(1901, 2099)), "1900"},
+        {"letters in the month", "x1", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::IntegerMessage()), ""},
+        {"month 13 and day 32: the month, read first", "13", "32", "1975", IDC_BIRTH_MONTH,
+         CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::RangeMessage(1, 12)), "13"},
+        {"month before year", "0", "24", "abc", IDC_BIRTH_MONTH, CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::RangeMessage(1, 12)), "0"},
     };
     Open(QDate(2003, 6, 15), 15, 6, 1980);
     FinishWalk();
@@ -114,7 +115,7 @@ TEST_F(WindowFields, RefusedSubmitLeavesTraceWalking)
         m_window->TraceStep();
     EnterBirthDate("13", "24", "1975");
     ClickSubmit();
-    EXPECT_EQ(m_messages, QStringList{CDataExchange::RangeMessage(1, 12)});
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::RangeMessage(1, 12))});
     EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
     EXPECT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TRACE));
     const CCalendarDate traced = m_window->TraceDate();
@@ -146,7 +147,7 @@ TEST_F(WindowFields, HostileBirthFieldText)
         EnterBirthDate("7", "", "1990");
         Item<QLineEdit>(IDC_BIRTH_DAY)->setText(QString::fromUtf8(c.text)); // as pasted
         ClickSubmit();
-        const QStringList expected[] = {{}, {CDataExchange::IntegerMessage()}, {CDataExchange::RangeMessage(1, 31)}};
+        const QStringList expected[] = {{}, {CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::IntegerMessage())}, {CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::RangeMessage(1, 31))}};
         EXPECT_EQ(m_messages, expected[c.message]);
         const int sign = Item<QComboBox>(IDC_SIGN)->currentIndex();
         EXPECT_GE(sign, 0);

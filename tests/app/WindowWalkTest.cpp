@@ -8,6 +8,7 @@
 #include "RatingBar.h"
 #include "RatingTerms.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QRadioButton>
 
@@ -57,7 +58,7 @@ TEST_F(WindowWalk, SubmitWalksTheLastFourMonths)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
         Open(c.today, 15, 6, 1980);
-        EXPECT_FALSE(Item<QPushButton>(IDC_SUBMIT)->isEnabled());
+        EXPECT_TRUE(m_window->InputsLocked());
         m_window->TraceStep();
         EXPECT_EQ(TraceLabels(), c.first);
         QString last;
@@ -66,8 +67,9 @@ TEST_F(WindowWalk, SubmitWalksTheLastFourMonths)
             m_window->TraceStep();
         }
         EXPECT_EQ(last, QStringLiteral("%1.%2.%3").arg(c.today.day()).arg(c.today.month()).arg(c.today.year()));
+        EXPECT_FALSE(m_window->InputsLocked());
         EXPECT_TRUE(Item<QPushButton>(IDC_SUBMIT)->isEnabled());
-        EXPECT_TRUE(Item<QLineEdit>(IDC_BIRTH_DAY)->isEnabled());
+        EXPECT_FALSE(Item<QLineEdit>(IDC_BIRTH_DAY)->isReadOnly());
         EXPECT_FALSE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TRACE));
         // The sky ends at today.
         CSkyScene reference;
@@ -106,7 +108,7 @@ TEST_F(WindowWalk, SecondTraceDoesNothingAndSubmitRestarts)
     EXPECT_EQ(TraceLabels(), "21.6.2003"); // the walk went on where it was
     ClickSubmit();
     EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
-    EXPECT_FALSE(Item<QPushButton>(IDC_SUBMIT)->isEnabled());
+    EXPECT_TRUE(m_window->InputsLocked());
     m_window->TraceStep();
     EXPECT_EQ(TraceLabels(), "16.2.2003");
 }
@@ -145,7 +147,7 @@ TEST_F(WindowWalk, PeriodButtonsRateTheirSky)
     for (int id : {IDC_TODAY, IDC_THIS_WEEK, IDC_THIS_MONTH})
         EXPECT_FALSE(Item<QRadioButton>(id)->isChecked()) << id;
     EXPECT_EQ(shown(), ratingsFor(16, 6, 2003));
-    EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY); // rated again, walk replayed
+    EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE); // rated again, and no walk
 
     QTest::mouseClick(Item<QRadioButton>(IDC_THIS_WEEK), Qt::LeftButton, {}, QPoint(6, 6));
     std::array<double, 3> sum{};
@@ -164,6 +166,76 @@ TEST_F(WindowWalk, PeriodButtonsRateTheirSky)
     for (int id : {IDC_TOMORROW, IDC_THIS_WEEK, IDC_THIS_MONTH})
         EXPECT_FALSE(Item<QRadioButton>(id)->isChecked()) << id;
     EXPECT_EQ(shown(), ratingsFor(15, 6, 2003));
+}
+
+// Choosing a period rates the birth date for it and changes the bars, nothing
+// more: a Trace walks on, the view stays; the checked one again does nothing;
+// a refused choice leaves the former period checked over its ratings; a
+// reader's action chooses as a click does.
+TEST_F(WindowWalk, PeriodChoiceRatesAndNothingMore)
+{
+    Open(QDate(2003, 6, 15), 15, 6, 1980);
+    FinishWalk();
+    FinishTurn();
+    const auto targets = [this] {
+        return std::array<int, 3>{Item<CRatingBar>(IDC_LUCK_BAR)->Target(), Item<CRatingBar>(IDC_LOVE_BAR)->Target(),
+                                  Item<CRatingBar>(IDC_MONEY_BAR)->Target()};
+    };
+    const auto todays = targets();
+    QTest::mouseClick(Item<QPushButton>(IDC_TRACE), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        m_window->TraceStep();
+    EXPECT_EQ(TraceLabels(), "18.6.2003");
+    const double turn = Scene().GetTurn();
+    const int trail = Scene().GetBodies().GetAt(4)->GetTrail().GetCount();
+
+    // Through the accessibility action, as voice control and switch access choose.
+    QAccessibleInterface* tomorrow = QAccessible::queryAccessibleInterface(Item<QRadioButton>(IDC_TOMORROW));
+    ASSERT_NE(tomorrow, nullptr);
+    ASSERT_NE(tomorrow->actionInterface(), nullptr);
+    tomorrow->actionInterface()->doAction(tomorrow->actionInterface()->actionNames().first());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_window->CurrentPeriod(), CHoroscopeDlg::Period::Tomorrow);
+    EXPECT_NE(targets(), todays);
+    const auto tomorrows = targets();
+    EXPECT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TRACE));
+    EXPECT_FALSE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN));
+    EXPECT_FALSE(m_window->InputsLocked());
+    m_window->TraceStep();
+    EXPECT_EQ(TraceLabels(), "19.6.2003"); // the Trace walked on
+    EXPECT_EQ(Scene().GetTurn(), turn);
+    EXPECT_EQ(Scene().GetBodies().GetAt(4)->GetTrail().GetCount(), trail + 1);
+
+    // The checked one again: nothing, not even the bars' sweep.
+    for (int i = 0; i < 100; ++i)
+        m_window->TraceStep();
+    QTest::mouseClick(Item<QRadioButton>(IDC_TOMORROW), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_TRUE(Item<CRatingBar>(IDC_LUCK_BAR)->IsIdle());
+
+    // Refused: the message, and Tomorrow stays checked over its ratings.
+    Item<QLineEdit>(IDC_BIRTH_MONTH)->setText("13");
+    QTest::mouseClick(Item<QRadioButton>(IDC_THIS_WEEK), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(Item<QRadioButton>(IDC_TOMORROW)->isChecked());
+    EXPECT_FALSE(Item<QRadioButton>(IDC_THIS_WEEK)->isChecked());
+    EXPECT_EQ(m_window->CurrentPeriod(), CHoroscopeDlg::Period::Tomorrow);
+    EXPECT_EQ(targets(), tomorrows);
+}
+
+// Outside a walk, the bars sweep to a new period's ratings by themselves.
+TEST_F(WindowWalk, PeriodChoiceSweepsTheBarsWithoutAWalk)
+{
+    Open(QDate(2003, 6, 15), 15, 6, 1980);
+    FinishWalk();
+    QTest::mouseClick(Item<QRadioButton>(IDC_THIS_MONTH), Qt::LeftButton, {}, QPoint(6, 6));
+    EXPECT_FALSE(Item<CRatingBar>(IDC_LUCK_BAR)->IsIdle());
+    ASSERT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_BARS));
+    for (int i = 0; i < 500 && m_window->IsTimerRunning(CHoroscopeDlg::TIMER_BARS); ++i)
+        m_window->SweepStep();
+    EXPECT_FALSE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_BARS));
+    for (int id : {IDC_LUCK_BAR, IDC_LOVE_BAR, IDC_MONEY_BAR})
+        EXPECT_TRUE(Item<CRatingBar>(id)->IsIdle()) << id;
+    EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
 }
 
 // A clock outside the years the sky covers: the sky and the ratings are for

@@ -97,16 +97,19 @@ TEST_P(ForecastChartPixels, PictureAtTheScreensPixelRatio)
 // above Love above Money, at heights as far apart as their values.
 TEST_P(ForecastChartPixels, ThreeLinesInTheBarsHues)
 {
-    const double x = (m_chart.DayX(m_plot, 0) + m_chart.DayX(m_plot, 1)) / 2;
+    // Across the middle half of the stretch: a dashed line has gaps.
+    const double left = m_chart.DayX(m_plot, 0), right = m_chart.DayX(m_plot, 1);
     double centres[3] = {0, 0, 0};
     for (int r = 0; r < 3; ++r) {
         SCOPED_TRACE(std::string(RatingName(kRatings[r])));
         double sum = 0;
         int count = 0;
-        for (double y = m_plot.top(); y < m_plot.bottom(); y += 0.5) {
-            if (HasHue(At(x, y), kHues[r])) {
-                sum += y;
-                ++count;
+        for (double x = left + (right - left) / 4; x < right - (right - left) / 4; x += 1.0) {
+            for (double y = m_plot.top(); y < m_plot.bottom(); y += 0.5) {
+                if (HasHue(At(x, y), kHues[r])) {
+                    sum += y;
+                    ++count;
+                }
             }
         }
         ASSERT_GT(count, 0);
@@ -116,6 +119,28 @@ TEST_P(ForecastChartPixels, ThreeLinesInTheBarsHues)
     EXPECT_LT(centres[0], centres[1]);
     EXPECT_NEAR(centres[1] - centres[0], centres[2] - centres[1], 1.5); // 40, 30, 20
     EXPECT_NEAR(centres[2] - centres[0], m_plot.height() * 0.2, 1.5);
+}
+
+// Not by colour alone: along the flat stretch of days 0 to 1 Luck's line runs
+// unbroken, Love's and Money's show gaps (dashes, dots).
+TEST_P(ForecastChartPixels, LinesDifferByPatternNotOnlyHue)
+{
+    const double from = m_chart.DayX(m_plot, 0), to = m_chart.DayX(m_plot, 1);
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(std::string(RatingName(kRatings[r])));
+        const double y = CForecastChart::ValueY(m_plot, kFlat[r]);
+        int columns = 0, gaps = 0;
+        for (double x = from; x < to; x += 1.0, ++columns) {
+            bool seen = false;
+            for (double dy = -1.5; dy <= 1.5 && !seen; dy += 0.5)
+                seen = HasHue(At(x, y + dy), kHues[r]);
+            gaps += seen ? 0 : 1;
+        }
+        if (r == 0)
+            EXPECT_EQ(gaps, 0);
+        else
+            EXPECT_GT(gaps, columns / 10) << gaps << " of " << columns;
+    }
 }
 
 // Just above each day's point a best day shows its disc of the rating's hue;

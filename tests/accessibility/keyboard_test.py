@@ -1,0 +1,293 @@
+"""The window driven by keys, as a screen-reader user meets it, through AT-SPI.
+
+    tests/with-xvfb.sh dbus-run-session -- /usr/bin/python3 keyboard_test.py ORVESSA
+
+The focus stays where the user put it, from the first frame and through
+every walk; Enter presses the focused button; the program's own turn of the
+sky tells the Turn slider's value once, the user's keys each step; the sky
+view tells its turn when moved and its key help only once; the Reading's
+caret moves and selects by keys; and choosing a period during a Trace rates
+the new period and nothing more.
+"""
+
+import datetime
+import json
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import atspi_reader as reader  # noqa: E402
+
+PROGRAM = None  # set from the command line
+
+BARS = ("Luck", "Love", "Money")
+WALK_TIMEOUT = 90.0  # seconds: a Submit walk of four months takes about six
+VALUE_EVENTS = ("object:property-change:accessible-value", "object:value-changed")
+
+
+def activate_window(title="^Orvessa$"):
+    """Gives a window of the program the keyboard (back), as a window manager
+    does when another window closes; there is none here."""
+    for command in ("windowactivate", "windowfocus"):
+        subprocess.run(["xdotool", "search", "--name", title, command, "--sync"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10, check=False)
+
+
+def walking(month):
+    """A Submit walk runs: the fields take no typing."""
+    return "read only" in reader.states(month)
+
+
+def sources(log, kind_ending, predicate=lambda source: True):
+    """The (role, name) of each source of the events of that kind, in order."""
+    log.pump()
+    found = []
+    for kind, source, detail in log.events:
+        if not kind.endswith(kind_ending):
+            continue
+        try:
+            if predicate(source):
+                found.append((reader.role(source), source.name, detail))
+        except Exception:  # gone since
+            continue
+    return found
+
+
+def told(log, kind_ending, predicate, expected):
+    """The sources of the events of that kind, once at least `expected` came
+    (or a while passed, on a busy machine) and a moment more for any extra."""
+    try:
+        reader.wait_for(lambda: len(sources(log, kind_ending, predicate)) >= expected, 20,
+                        "%d events %s" % (expected, kind_ending))
+    except TimeoutError:
+        pass
+    time.sleep(0.5)
+    return sources(log, kind_ending, predicate)
+
+
+class KeyboardThroughAtSpi(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = reader.Session(PROGRAM)
+        cls.session.start_bus()
+        # From the program's first event: where the keyboard lands at start.
+        cls.start_focus = reader.EventLog("object:state-changed:focused")
+        cls.session.start_program()
+        cls.window = cls.session.window("Orvessa")
+        cls.month = reader.find(cls.window, "text", "Birth month")
+        cls.submit = reader.find(cls.window, "push button", "Submit")
+        reader.wait_for(lambda: not walking(cls.month), WALK_TIMEOUT, "the first walk to end")
+        cls.start_focus.pump()
+        cls.start_focus.close()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.stop()
+
+    def focus(self, obj, window="^Orvessa$"):
+        activate_window(window)
+        obj.queryComponent().grabFocus()
+        reader.wait_for(lambda: "focused" in reader.states(obj), what="the focus on " + obj.name)
+
+    def wait_for_walk(self):
+        reader.wait_for(lambda: walking(self.month), what="the walk to start")
+        reader.wait_for(lambda: not walking(self.month), WALK_TIMEOUT, "the walk to end")
+
+    def trace_date(self):
+        return reader.find_all(self.window, "label", predicate=lambda o: o.name.startswith("Trace date"))[0].name
+
+    def set_birth(self, month, day, year):
+        for name, text in (("Birth month", month), ("Birth day", day), ("Birth year", year)):
+            reader.set_text(reader.find(self.window, "text", name), str(text))
+
+    def test_1_the_focus_stays_in_birth_month(self):
+        gained = [s[:2] for s in sources(self.start_focus, "focused", lambda s: True) if s[2] == 1]
+        print("\nFocus at start: %s" % gained)
+        self.assertTrue(gained)
+        self.assertEqual(set(gained), {("text", "Birth month")})
+        self.focus(self.month)
+        log = reader.EventLog("object:state-changed:focused")
+        try:
+            log.clear()
+            reader.press_key("Return")
+            reader.wait_for(lambda: walking(self.month), what="the walk to start")
+            # Keys typed meanwhile stay in the field, which ignores them.
+            reader.press_key("space")
+            reader.wait_for(lambda: not walking(self.month), WALK_TIMEOUT, "the walk to end")
+            time.sleep(0.5)
+            moves = [s[:2] for s in sources(log, "focused") if s[2] == 1]
+            lost = [s[:2] for s in sources(log, "focused") if s[2] == 0]
+        finally:
+            log.close()
+        print("Focus events over the walk: gained %s, lost %s" % (moves, lost))
+        self.assertEqual(moves, [])
+        self.assertEqual(lost, [])
+        self.assertIn("focused", reader.states(self.month))
+        self.assertFalse([w for w in self.session.application() if w is not None and w.name.startswith("Forecast")
+                          and reader.is_showing(w)])
+
+    def test_6_enter_presses_the_focused_button(self):
+        trace = reader.find(self.window, "push button", "Trace")
+        self.focus(trace)
+        before = self.trace_date()
+        reader.press_key("Return")
+        # The Trace walk: the trace date runs on, and no Submit walk starts.
+        reader.wait_for(lambda: self.trace_date() != before, what="the Trace walk")
+        for _ in range(5):
+            self.assertFalse(walking(self.month))
+            time.sleep(0.1)
+        reader.press(self.submit, "Press")  # Submit ends the Trace
+        self.wait_for_walk()
+
+        self.focus(reader.find(self.window, "push button", "Forecast"))
+        reader.press_key("Return")
+        app = self.session.application()
+        forecast = reader.wait_for(lambda: next((w for w in app if w is not None and w.name.startswith("Forecast")
+                                                 and reader.is_showing(w)), None), what="the Forecast window")
+        close = reader.find(forecast, "push button", "Close")
+        self.focus(close, "^Forecast")
+        reader.press_key("Return")
+        reader.wait_for(lambda: not reader.is_showing(forecast), what="Close to close the Forecast")
+
+    def test_2_the_programs_turn_tells_its_value_once(self):
+        turn = reader.find(self.window, "slider", "Turn")
+        self.focus(turn)
+        log = reader.EventLog(*VALUE_EVENTS)
+        shown = reader.EventLog("object:state-changed:showing")
+        try:
+            # A sign across the sky: Sagittarius after Gemini, or back.
+            sign = reader.find_all(self.window, "combo box")[0].name
+            self.set_birth(12, 10, 1980) if "GEMINI" in sign else self.set_birth(6, 15, 1980)
+            log.clear()
+            reader.press(self.submit, "Press")
+            self.wait_for_walk()
+            time.sleep(0.5)
+            turned = [s for s in sources(log, "", lambda s: reader.role(s) == "slider")]
+            print("\nValue events during the program's turn: %d %s" % (len(turned), turned[:3]))
+            self.assertEqual(len([s for s in turned if s[1] == "Turn"]), 1, turned)
+            # The final ratings, said once by name.
+            notices = [s for s in sources(shown, "showing", lambda s: reader.role(s) == "notification") if s[2] == 1]
+            print("Notifications: %s" % notices)
+            self.assertEqual(len(notices), 1)
+            self.assertRegex(notices[0][1], r"^Luck \d+, Love \d+, Money \d+\.$")
+            log.clear()
+            for _ in range(3):
+                reader.press_key("Right")
+                time.sleep(0.3)
+            steps = told(log, "accessible-value", lambda s: s.name == "Turn", 3)
+            self.assertEqual(len(steps), 3, steps)
+        finally:
+            log.close()
+            shown.close()
+
+    def test_3_the_sky_tells_its_turn_when_moved(self):
+        sky = reader.find_all(self.window, "image", predicate=lambda o: o.name.startswith("Sky"))[0]
+        self.focus(sky)
+        log = reader.EventLog("object:property-change:accessible-name", "object:property-change:accessible-description")
+        try:
+            log.clear()
+            for _ in range(3):
+                reader.press_key("Right")
+                time.sleep(0.3)
+            reader.press_key("Up")
+            is_sky = lambda s: reader.role(s) == "image" and s.name.startswith("Sky")  # noqa: E731
+            names = told(log, "accessible-name", is_sky, 4)
+            descriptions = sources(log, "accessible-description", is_sky)
+        finally:
+            log.close()
+        print("\nThe sky moved by keys: %s" % [n for _, n, _ in names])
+        self.assertEqual(len(names), 4)
+        self.assertRegex(sky.name, r"^Sky: facing \w+, turn -?\d+°, tilt \d+°$")
+        self.assertEqual(descriptions, [])
+        self.assertIn("arrow keys", sky.description)
+
+    def test_5_the_reading_is_read_line_by_line(self):
+        self.focus(self.month)
+        reader.press_key("Control+r")
+        app = self.session.application()
+        window = reader.wait_for(lambda: next((w for w in app if w is not None and w.name == "Reading"
+                                               and reader.is_showing(w)), None), what="the Reading")
+        text = reader.find(window, "text", "Reading")
+        reader.wait_for(lambda: "focused" in reader.states(text), what="the focus in the Reading")
+        log = reader.EventLog("object:text-caret-moved")
+        try:
+            log.clear()
+            for key in ("Down", "Down", "Shift+Down"):
+                reader.press_key(key)
+                time.sleep(0.3)
+            moved = told(log, "text-caret-moved", lambda s: s.name == "Reading", 3)
+        finally:
+            log.close()
+        caret = text.queryText().caretOffset
+        print("\nCaret moves in the Reading: %s, caret at %d" % ([d for _, _, d in moved], caret))
+        self.assertEqual(len(moved), 3)
+        self.assertGreater(caret, 0)
+        self.assertEqual(text.queryText().getNSelections(), 1)
+        reader.press_key("Escape")
+        reader.wait_for(lambda: not reader.is_showing(window), what="the Reading to close")
+
+    def test_4_a_period_chosen_during_a_trace(self):
+        birth = datetime.date(1980, 6, 15)
+        self.set_birth(birth.month, birth.day, birth.year)
+        today = reader.find(self.window, "radio button", "Today")
+        if "checked" not in reader.states(today):
+            reader.press(today)
+        reader.press(self.submit, "Press")
+        self.wait_for_walk()
+        reader.press(reader.find(self.window, "push button", "Trace"), "Press")
+        started = self.trace_date()
+        reader.wait_for(lambda: self.trace_date() != started, what="the Trace walk")
+        bars = [reader.find(self.window, "progress bar", name) for name in BARS]
+        tomorrow = reader.find(self.window, "radio button", "Tomorrow")
+        day = datetime.date.today() + datetime.timedelta(days=1)
+        values = reader.EventLog(*VALUE_EVENTS)
+        try:
+            values.clear()
+            reader.press(tomorrow)  # as voice control and switch access choose
+            reader.wait_for(lambda: "checked" in reader.states(tomorrow), what="Tomorrow checked")
+            reader.wait_for(lambda: not any("busy" in reader.states(bar) for bar in bars), WALK_TIMEOUT,
+                            "the bars' sweep")
+            heard = {name.lower(): reader.value(bar) for name, bar in zip(BARS, bars)}
+            # The Trace walks on: its date keeps moving forward; no Submit walk.
+            self.assertFalse(walking(self.month))
+            during = self.trace_date()
+            reader.wait_for(lambda: self.trace_date() != during, what="the Trace to go on")
+            self.assertNotIn("checked", reader.states(today))
+            # The checked one again: nothing.
+            values.clear()
+            reader.press(tomorrow)
+            time.sleep(1.0)
+            self.assertEqual([s for s in sources(values, "") if s[0] == "progress bar"], [])
+        finally:
+            values.close()
+        command = subprocess.run([PROGRAM, "horoscope", birth.isoformat(), "--on", day.isoformat(), "--json"],
+                                 capture_output=True, text=True, check=True, env=dict(os.environ, LC_ALL="C"))
+        expected = json.loads(command.stdout)
+        print("\nTomorrow during the Trace: %s; the command line gives %s" % (heard, expected))
+        self.assertEqual(heard, {name: float(expected[name]) for name in ("luck", "love", "money")})
+
+        # Refused: the message, and the former period stays checked.
+        reader.set_text(self.month, "13")
+        week = reader.find(self.window, "radio button", "This Week")
+        try:
+            reader.press(week)
+        except Exception:  # the action's reply waits for the message box, shown meanwhile
+            pass
+        app = self.session.application()
+        alert = reader.wait_for(lambda: next((w for w in app if w is not None and reader.role(w) == "alert"), None),
+                                what="the message")
+        reader.press(reader.find(alert, "push button", "OK"), "Press")
+        reader.wait_for(lambda: not reader.is_showing(alert), what="the message to close")
+        self.assertIn("checked", reader.states(tomorrow))
+        self.assertNotIn("checked", reader.states(week))
+        reader.set_text(self.month, "6")
+        reader.press(self.submit, "Press")  # Submit ends the Trace
+        self.wait_for_walk()
+
+
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
