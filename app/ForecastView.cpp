@@ -36,7 +36,7 @@ CForecastView::CForecastView(QWidget* parent)
     connect(save, &QPushButton::clicked, this, &CForecastView::AskAndSavePicture);
     connect(copy, &QPushButton::clicked, this, &CForecastView::CopyPicture);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
-    connect(m_chart, &CForecastChartWidget::CurrentDayChanged, this, &CForecastView::OnCurrentDayChanged);
+    connect(m_chart, &CForecastChartWidget::CurrentItemChanged, this, &CForecastView::OnCurrentDayChanged);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(save);

@@ -100,7 +100,7 @@ CReadingDlg::CReadingDlg(QWidget* parent)
     connect(save, &QPushButton::clicked, this, &CReadingDlg::AskAndSavePicture);
     connect(copy, &QPushButton::clicked, this, &CReadingDlg::CopyPicture);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_wheel, &CReadingWheelWidget::CurrentBodyChanged, this, &CReadingDlg::OnCurrentBodyChanged);
+    connect(m_wheel, &CReadingWheelWidget::CurrentItemChanged, this, &CReadingDlg::OnCurrentBodyChanged);
 
     // The wheel first, as the window reads; the words beside it.
     auto* wheelColumn = new QVBoxLayout;

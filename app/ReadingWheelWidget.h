@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ItemListWidget.h"
 #include "ReadingWheel.h"
-
-#include <QWidget>
 
 // The reading's wheel on screen. One body is current: the one clicked or
 // reached with the arrow keys (Right or Down the next round the wheel
@@ -11,7 +10,7 @@
 // For screen readers the wheel is a list of its bodies in that order, each
 // named with its angle, aspect, term and ratings, and the current body takes
 // the accessible focus.
-class CReadingWheelWidget : public QWidget
+class CReadingWheelWidget : public CItemListWidget
 {
     Q_OBJECT
 
@@ -23,30 +22,27 @@ public:
 
     const CReadingWheel& Wheel() const { return m_wheel; }
     bool HasWheel() const { return !m_wheel.IsEmpty(); }
-    int CurrentBody() const { return m_current; } // in the reading order, -1 without a wheel
-    void SetCurrentBody(int order);
+    int CurrentBody() const { return CurrentItem(); } // in the reading order, -1 without a wheel
+    void SetCurrentBody(int order) { SetCurrentItem(order); }
     // The wheel at this size, without the current body's ring, at the
     // screen's pixel ratio.
-    QImage Picture() const;
+    QImage Picture() const override;
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return width; }
 
-signals:
-    void CurrentBodyChanged(int order);
+    int ItemCount() const override { return HasWheel() ? CReadingWheel::BodyCount() : 0; }
+    int ItemAt(const QPoint& point) const override { return m_wheel.OrderAt(rect(), point); }
+    QRect ItemRect(int order) const override;
+    QString ItemName(int order) const override { return m_wheel.BodyText(order); }
+    QString ItemDescription(int order) const override { return m_wheel.BodyText(order); }
 
 protected:
+    int KeyStep(int key) const override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     CReadingWheel m_wheel;
-    QImage m_picture; // the wheel as last drawn, at the screen's pixel ratio
-    int m_current = -1;
 };
-
-// Makes the accessible interfaces of CReadingWheelWidget known to Qt;
-// idempotent.
-void InstallReadingWheelAccessibility();

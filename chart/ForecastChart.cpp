@@ -2,6 +2,7 @@
 
 #include "ChartSize.h"
 #include "LocaleDates.h"
+#include "PictureImage.h"
 
 #include "SkyWords.h"
 #include "ZodiacSigns.h"
@@ -187,12 +188,7 @@ QString CForecastChart::DayText(int index) const
 
 QImage CForecastChart::Render(const QSize& size, qreal pixelRatio) const
 {
-    QImage image(size * pixelRatio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(kBackground);
-    QPainter painter(&image);
-    Draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
+    return RenderPicture(*this, size, pixelRatio, kBackground);
 }
 
 void CForecastChart::Draw(QPainter& painter, const QRectF& bounds) const

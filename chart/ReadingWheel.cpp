@@ -2,6 +2,7 @@
 
 #include "CalendarQDate.h"
 #include "LocaleDates.h"
+#include "PictureImage.h"
 #include "RatingExplanation.h"
 #include "SkyWords.h"
 #include "WheelLegend.h"
@@ -267,12 +268,7 @@ QString CReadingWheel::BodyText(int order) const
 
 QImage CReadingWheel::Render(const QSize& size, qreal pixelRatio) const
 {
-    QImage image(size * pixelRatio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(kBackground);
-    QPainter painter(&image);
-    Draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
+    return RenderPicture(*this, size, pixelRatio, kBackground);
 }
 
 void CReadingWheel::Draw(QPainter& painter, const QRectF& bounds) const

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+// A picture (anything with Draw(QPainter&, const QRectF&)) as an image of
+// size logical pixels at pixelRatio. The image is filled with the background
+// before the picture draws, so that no pixel is left undefined.
+template <typename TPicture>
+QImage RenderPicture(const TPicture& picture, const QSize& size, qreal pixelRatio, const QColor& background)
+{
+    QImage image(size * pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(background);
+    QPainter painter(&image);
+    picture.Draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
