@@ -38,8 +38,8 @@ protected:
     // The subclass has new items: none is current yet, and screen readers
     // read the list again.
     void ResetItems();
-    // The picture is made again only for a new size or pixel ratio, or once
-    // forgotten; the current item's mark is drawn over it.
+    // The picture, made again only for a new size or pixel ratio or once
+    // forgotten; the subclass draws the current item's mark over it.
     void DrawPicture(QPainter& painter);
     void ForgetPicture() { m_picture = QImage(); }
     void DrawFocusFrame(QPainter& painter) const;
