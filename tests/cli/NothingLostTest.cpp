@@ -196,6 +196,12 @@ TEST(StandardStreams, ABatchEndsAtTheFirstFailedWrite)
 // status 1 instead, whichever of the two gives out first.
 TEST(Exhaustion, MemoryOrDescriptorsRunningOutEndInOneLine)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers reserve terabytes of address space, and with no
+    // descriptor left they cannot open the pipe they test memory through, so
+    // they report each virtual call as made on a broken object.
+    GTEST_SKIP() << "not under the sanitizers";
+#endif
     QTemporaryDir dir;
     const QStringList render = {"render", dir.filePath("sky.png"), "--size", "4096x4096"};
     const QStringList chart = {"forecast", "1980-06-15", "--chart", dir.filePath("chart.png")};
@@ -220,7 +226,6 @@ TEST(Exhaustion, MemoryOrDescriptorsRunningOutEndInOneLine)
         {"render, 4 descriptors", render, limit(RLIMIT_NOFILE, 4)},
     };
     const QStringList small = {"render", dir.filePath("small.png"), "--size", "64x48"};
-#if !defined(__SANITIZE_ADDRESS__) // the sanitizer reserves terabytes of address space
     // Mesa crashed or hung at limits from 250 to 800 MiB, for small
     // pictures too (its drawing threads not started, its compiler out of
     // memory), and the pixels' copy aborted at 300 MiB.
@@ -229,7 +234,6 @@ TEST(Exhaustion, MemoryOrDescriptorsRunningOutEndInOneLine)
         cases.push_back({"render, " + std::to_string(megabytes) + " MiB", render, limit(RLIMIT_AS, megabytes << 20)});
         cases.push_back({"a small render, " + std::to_string(megabytes) + " MiB", small, limit(RLIMIT_AS, megabytes << 20)});
     }
-#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const SOrvessaRun run = RunOrvessaWith(c.arguments, c.prepare);
