@@ -46,7 +46,9 @@ std::optional<CDateArgument> ReferenceDate(std::string_view text, DateKind kind)
 
 std::optional<int> ReferenceWholeNumber(std::string_view text)
 {
-    static const std::regex shape("-?[0-9]{1,9}");
+    // Leading zeros are the same number in base ten, and do not count
+    // towards the nine digits.
+    static const std::regex shape("-?0*[0-9]{1,9}");
     if (!Matches(text, shape))
         return std::nullopt;
     return ToInt(text);

@@ -12,7 +12,8 @@
 // YYYY-MM-DD with ASCII digits, and the date within the range of its kind.
 std::optional<CDateArgument> ReferenceDate(std::string_view text, DateKind kind);
 
-// An optional '-' and one to nine ASCII digits, nothing else.
+// An optional '-', any leading zeros, then one to nine ASCII digits, nothing
+// else.
 std::optional<int> ReferenceWholeNumber(std::string_view text);
 
 // ASCII text as a birth field takes it: blanks around, one optional sign,
