@@ -61,13 +61,6 @@ QFont WheelFont(double pixels, bool bold = false)
     return font;
 }
 
-// "Gemini", "Zwillinge": the sign's translated name as a word in a sentence.
-QString SignWord(int sign)
-{
-    const QString lower = ReadingLocale().toLower(TranslatedSignName(sign));
-    return lower.left(1).toUpper() + lower.mid(1);
-}
-
 // Folded into -180..180.
 double Folded(double degrees)
 {
@@ -254,7 +247,7 @@ QString CReadingWheel::BodyText(int order) const
     const ERatedBody body = m_order[order];
     const double angle = BodyAngle(body);
     const QString degrees = ReadingLocale().toString(std::fabs(angle), 'f', 1);
-    const QString sign = SignWord(m_reading.sign);
+    const QString sign = TranslatedConstellationName(m_reading.sign);
     const QString where = angle >= 0 ? tr("%1 degrees east of the centre of %2").arg(degrees, sign)
                                      : tr("%1 degrees west of the centre of %2").arg(degrees, sign);
     const int aspect = DecidingAspect(m_reading.terms.Body(body));
@@ -314,7 +307,7 @@ void CReadingWheel::DrawHighlight(QPainter& painter, const QRectF& bounds, int o
 void CReadingWheel::DrawTitle(QPainter& painter, const SLayout& layout) const
 {
     const QString title = tr("%1, born %2: the sky of %3")
-                              .arg(SignWord(m_reading.sign), LongDate(DateOf(m_reading.birth)),
+                              .arg(TranslatedConstellationName(m_reading.sign), LongDate(DateOf(m_reading.birth)),
                                    LongDate(DateOf(m_reading.days.first)));
     painter.setFont(layout.title);
     painter.setPen(kStrongText);
@@ -350,7 +343,7 @@ void CReadingWheel::DrawRim(QPainter& painter, const SLayout& layout) const
             painter.fillPath(sector.intersected(band), kChosenSign);
         }
         QFont font = chosen ? layout.title : layout.small;
-        const QString name = SignWord(k);
+        const QString name = TranslatedConstellationName(k);
         const double width = room * kDegToRad * middle - 4 * layout.scale;
         const double natural = QFontMetricsF(font).horizontalAdvance(name);
         if (natural > width)
