@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -97,6 +98,9 @@ int RunProgramPart(int argc, char** argv)
 int main(int argc, char** argv)
 {
     OpenClosedStandardDescriptors();
+    // A file-size limit then fails the write, which is reported with its
+    // reason and leaves the old file whole, instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         return RunProgramPart(argc, argv);
     } catch (const std::bad_alloc&) {
