@@ -119,7 +119,7 @@ TEST(WrittenFiles, AFailedWriteLeavesTheOldFileWhole)
     };
     const auto limited = [](QProcess& process) {
         process.setChildProcessModifier([] {
-            std::signal(SIGXFSZ, SIG_IGN); // the write fails with EFBIG instead of killing
+            std::signal(SIGXFSZ, SIG_DFL); // as a shell leaves it: the program turns it into a failed write
             const rlimit limit{4096, 4096};
             ::setrlimit(RLIMIT_FSIZE, &limit);
         });
