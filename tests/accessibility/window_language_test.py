@@ -3,7 +3,7 @@ the window through AT-SPI.
 
     tests/with-xvfb.sh dbus-run-session -- /usr/bin/python3 window_language_test.py ORVESSA LANGUAGE
 
-LANGUAGE is one of the shipped languages (de, fr, es, it, pt_BR, ru) or C.
+LANGUAGE is one of the shipped languages (de, fr, es, it, pt_BR, ru, ja, zh_CN, ar) or C.
 The program runs with LC_ALL and LANGUAGE set to match, its locale compiled
 with localedef into a folder of the test's own (Debian's base image has only
 C), so the test never depends on what locales the machine carries.
@@ -34,7 +34,8 @@ WORDS = {
 }
 USAGE = {"C": "Usage", "de": "Aufruf", "fr": "Utilisation", "es": "Uso", "it": "Uso", "pt_BR": "Uso",
          "ru": "Использование"}
-LOCALES = {"C": "C", "de": "de_DE", "fr": "fr_FR", "es": "es_ES", "it": "it_IT", "pt_BR": "pt_BR", "ru": "ru_RU"}
+LOCALES = {"C": "C", "de": "de_DE", "fr": "fr_FR", "es": "es_ES", "it": "it_IT", "pt_BR": "pt_BR", "ru": "ru_RU",
+           "ja": "ja_JP", "zh_CN": "zh_CN", "ar": "ar_EG"}
 
 
 def heard_names(node, found):

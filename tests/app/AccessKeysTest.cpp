@@ -196,6 +196,6 @@ TEST_P(AccessKeys, EveryWindowAndMenuHasEachLetterOnce)
     ExpectKeysUnique("message box", MessageBoxKeys(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, AccessKeys, ::testing::Values("en", "de", "fr", "es", "it", "pt_BR", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, AccessKeys, ::testing::Values("en", "de", "fr", "es", "it", "pt_BR", "ru", "ja", "zh_CN", "ar"));
 
 } // namespace

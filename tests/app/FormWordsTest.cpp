@@ -128,7 +128,7 @@ TEST_P(FormWords, NoControlTextIsCut)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FormWords, ::testing::Values("de", "fr", "es", "it", "pt_BR", "ru"));
+INSTANTIATE_TEST_SUITE_P(Languages, FormWords, ::testing::Values("de", "fr", "es", "it", "pt_BR", "ru", "ja", "zh_CN", "ar"));
 
 TEST(FormWordsEnglish, KeepsItsLayoutAndFits)
 {

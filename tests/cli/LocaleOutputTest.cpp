@@ -27,6 +27,7 @@ struct SLocale
 const SLocale kLocales[] = {
     {"de_DE.UTF-8", "de"}, {"fr_FR.UTF-8", "fr"},       {"es_ES.UTF-8", "es"},
     {"it_IT.UTF-8", "it"}, {"pt_BR.UTF-8", "pt_BR:pt"}, {"ru_RU.UTF-8", "ru"},
+    {"ja_JP.UTF-8", "ja"}, {"zh_CN.UTF-8", "zh_CN:zh"},   {"ar_EG.UTF-8", "ar"},
 };
 
 struct SMachineCommand

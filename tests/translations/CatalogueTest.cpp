@@ -138,6 +138,9 @@ const STypography kTypography[] = {
     {"it", QStringLiteral("«»’"), QStringLiteral("«»"), false},
     {"pt_BR", QStringLiteral("“”"), QStringLiteral("“”"), false},
     {"ru", QStringLiteral("«»„“"), QStringLiteral("«»„“"), false},
+    {"ja", QStringLiteral("「」『』"), QStringLiteral("「」『』"), false},
+    {"zh_CN", QStringLiteral("“”‘’"), QStringLiteral("“”‘’"), false},
+    {"ar", QStringLiteral("«»"), QStringLiteral("«»"), false},
 };
 
 void ExpectTypography(const STypography& rules, const QString& text)
