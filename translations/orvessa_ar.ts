@@ -5,11 +5,11 @@
     <name>CAboutDlg</name>
     <message>
         <source>Orvessa Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار %1 من Orvessa</translation>
     </message>
     <message>
         <source>The name Orvessa in green capitals over the Twins on an orange-brown glow</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم Orvessa بحروف كبيرة خضراء فوق التوأمين على توهّج بنّي برتقالي</translation>
     </message>
 </context>
 <context>
@@ -17,83 +17,83 @@
     <message>
         <source>%1: %2</source>
         <comment>a field&apos;s name, then what it needs</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال عدد صحيح.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال عدد صحيح بين %1 و%2.</translation>
     </message>
 </context>
 <context>
     <name>CDatePanel</name>
     <message>
         <source>Today&apos;s date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ اليوم</translation>
     </message>
     <message>
         <source>Todays date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ اليوم: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>the strip&apos;s name, then the date</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>CForecastChart</name>
     <message>
         <source>%1 (today)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (اليوم)</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 (best)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (الأفضل)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
     <message>
         <source>%1, born %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، تاريخ الميلاد: %2</translation>
     </message>
     <message>
         <source>best day</source>
-        <translation type="unfinished"></translation>
+        <translation>أفضل يوم</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
 </context>
 <context>
     <name>CForecastChartWidget</name>
     <message>
         <source>Forecast chart</source>
-        <translation type="unfinished"></translation>
+        <translation>مخطط التوقعات</translation>
     </message>
     <message numerus="yes">
         <source>Luck, Love and Money for %n days; the arrow keys move from day to day.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>الحظ والحب والمال خلال %n يوم؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
+            <numerusform>الحظ والحب والمال خلال يوم واحد؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
+            <numerusform>الحظ والحب والمال خلال يومين؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
+            <numerusform>الحظ والحب والمال خلال %n أيام؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
+            <numerusform>الحظ والحب والمال خلال %n يومًا؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
+            <numerusform>الحظ والحب والمال خلال %n يوم؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
         </translation>
     </message>
 </context>
@@ -101,215 +101,216 @@
     <name>CForecastView</name>
     <message>
         <source>There is no chart to take: the birth date is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مخطط لحفظه أو نسخه: تاريخ الميلاد غير صالح.</translation>
     </message>
     <message>
         <source>Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>التوقعات</translation>
     </message>
     <message>
         <source>&amp;Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ الصورة…</translation>
     </message>
     <message>
         <source>&amp;Copy Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ الصورة</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>&amp;Save Chart Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ صورة المخطط…</translation>
     </message>
     <message>
         <source>&amp;Copy Chart Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ صورة المخطط</translation>
     </message>
     <message>
         <source>Forecast for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>التوقعات لبرج %1</translation>
     </message>
     <message>
         <source>No forecast: the birth date in the fields is not valid.
 Correct it and press Submit.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توقعات: تاريخ الميلاد في الحقول غير صالح.
+صحّحه ثم اضغط «حساب».</translation>
     </message>
     <message>
         <source>forecast chart</source>
-        <translation type="unfinished"></translation>
+        <translation>مخطط التوقعات</translation>
     </message>
     <message>
         <source>Save Forecast Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ مخطط التوقعات</translation>
     </message>
 </context>
 <context>
     <name>CGlView</name>
     <message>
         <source>The 3-D sky cannot be shown: OpenGL is not available on this display.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر عرض السماء ثلاثية الأبعاد: لا تتوفر OpenGL على هذه الشاشة.</translation>
     </message>
     <message>
         <source>Sky</source>
-        <translation type="unfinished"></translation>
+        <translation>السماء</translation>
     </message>
     <message>
         <source>The sky of %1, facing %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>سماء يوم %1، باتجاه كوكبة %2.</translation>
     </message>
     <message>
         <source>The sky of no day yet, facing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>السماء، ولم يُختر يوم بعد، باتجاه كوكبة %1.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>تُدار بمفتاحَي السهمين الأيمن والأيسر أو بالسحب أفقيًا، وتُمال بمفتاحَي السهمين الأعلى والأسفل أو بالسحب عموديًا؛ والنقر المزدوج يعيدها إلى البرج المختار؛ وتُنسخ الصورة بالضغط على %1.</translation>
     </message>
     <message>
         <source>%1: facing %2, turn %3°, tilt %4°</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: باتجاه %2، الدوران %3°، الميل %4°</translation>
     </message>
 </context>
 <context>
     <name>CGoToDateDlg</name>
     <message>
         <source>Go to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى تاريخ</translation>
     </message>
     <message>
         <source>&amp;Calendar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تقويم…</translation>
     </message>
     <message>
         <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
-        <translation type="unfinished"></translation>
+        <translation>يفتح تقويمًا لاختيار اليوم؛ وكذلك الضغط على Alt مع السهم السفلي في الحقل.</translation>
     </message>
     <message>
         <source>Show the sky of &amp;day:</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض سماء &amp;يوم:</translation>
     </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
     <message>
         <source>could not save the birth date to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ تاريخ الميلاد في %1</translation>
     </message>
     <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الميلاد المحفوظ (اليوم %1، الشهر %2، السنة %3) خارج النطاق؛ تبدأ النافذة بالتاريخ %4-%5-%6</translation>
     </message>
     <message>
         <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع Orvessa حفظ إعداداته في %1 لأنه ليس ملفًا عاديًا: تُفتح النافذة بالقيم الافتراضية، ولا يُحفظ فيه شيء.</translation>
     </message>
 </context>
 <context>
     <name>CHoroscopeDlg</name>
     <message>
         <source>Sky at &amp;Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>سماء ال&amp;ميلاد</translation>
     </message>
     <message>
         <source>Today&apos;s date, %1, lies outside the years %2 to %3 that the sky of Orvessa covers. The sky and the ratings are shown for %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ اليوم، %1، خارج السنوات من %2 إلى %3 التي تغطيها سماء Orvessa. تُعرض السماء والتقييمات ليوم %4.</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <source>Luck %1, Love %2, Money %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحظ %1، الحب %2، المال %3.</translation>
     </message>
     <message>
         <source>&amp;Forecast...</source>
-        <translation type="unfinished"></translation>
+        <translation>التو&amp;قعات…</translation>
     </message>
     <message>
         <source>&amp;Go to Date...</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى &amp;تاريخ…</translation>
     </message>
     <message>
         <source>&amp;Save Sky Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ صورة السماء…</translation>
     </message>
     <message>
         <source>&amp;Copy Sky Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ صورة السماء</translation>
     </message>
     <message>
         <source>&amp;About Orvessa...</source>
-        <translation type="unfinished"></translation>
+        <translation>حو&amp;ل Orvessa…</translation>
     </message>
     <message>
         <source>&amp;Reading...</source>
-        <translation type="unfinished"></translation>
+        <translation>الت&amp;فسير…</translation>
     </message>
     <message>
         <source>Birth month</source>
-        <translation type="unfinished"></translation>
+        <translation>شهر الميلاد</translation>
     </message>
     <message>
         <source>Birth day</source>
-        <translation type="unfinished"></translation>
+        <translation>يوم الميلاد</translation>
     </message>
     <message>
         <source>Birth year</source>
-        <translation type="unfinished"></translation>
+        <translation>سنة الميلاد</translation>
     </message>
     <message>
         <source>A whole number from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد صحيح من %1 إلى %2.</translation>
     </message>
     <message>
         <source>Tilt</source>
-        <translation type="unfinished"></translation>
+        <translation>الميل</translation>
     </message>
     <message>
         <source>Degrees, from %1, looking along the ecliptic, to %2, looking down on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>بالدرجات، من %1 للنظر على امتداد دائرة البروج، إلى %2 للنظر إليها من أعلى.</translation>
     </message>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>الدوران</translation>
     </message>
     <message>
         <source>Degrees, from %1 to %2, turning the sky about the ecliptic&apos;s pole.</source>
-        <translation type="unfinished"></translation>
+        <translation>بالدرجات، من %1 إلى %2، لتدوير السماء حول قطب دائرة البروج.</translation>
     </message>
     <message>
         <source>Trace date: none yet</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ السماء: لا يوجد بعد</translation>
     </message>
     <message>
         <source>Trace date: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ السماء: %1</translation>
     </message>
     <message>
         <source>Trace date</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ السماء</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>البرج</translation>
     </message>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح الألوان: الشمس برتقالية، عطارد خزامي، الزهرة خضراء، الأرض سماوية، المريخ أحمر، المشتري أزرق</translation>
     </message>
 </context>
 <context>
     <name>CRatingBar</name>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 من %2</translation>
     </message>
     <message>
         <source>%1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 من %3</translation>
     </message>
 </context>
 <context>
@@ -317,219 +318,235 @@ Correct it and press Submit.</source>
     <message>
         <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الميلاد: %1 (%2)، والتقييم لسماء يوم %3: الحظ %4، الحب %5، المال %6.
+</translation>
     </message>
     <message numerus="yes">
         <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%n يوم): الحظ %5، الحب %6، المال %7.
+</numerusform>
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (يوم واحد): الحظ %5، الحب %6، المال %7.
+</numerusform>
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (يومان): الحظ %5، الحب %6، المال %7.
+</numerusform>
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%n أيام): الحظ %5، الحب %6، المال %7.
+</numerusform>
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%n يومًا): الحظ %5، الحب %6، المال %7.
+</numerusform>
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%n يوم): الحظ %5، الحب %6، المال %7.
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض كل شريط متوسط تقييمات الأيام؛ وفيما يلي كيف نتج تقييم اليوم الأول.
+</translation>
     </message>
     <message>
         <source>
 On %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+يوم %1:
+</translation>
     </message>
     <message numerus="yes">
         <source>The mean of the %n days from %1 to %2.
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>متوسط الأيام من %1 إلى %2 (%n يوم).
+</numerusform>
+            <numerusform>متوسط الأيام من %1 إلى %2 (يوم واحد).
+</numerusform>
+            <numerusform>متوسط الأيام من %1 إلى %2 (يومان).
+</numerusform>
+            <numerusform>متوسط الأيام من %1 إلى %2 (%n أيام).
+</numerusform>
+            <numerusform>متوسط الأيام من %1 إلى %2 (%n يومًا).
+</numerusform>
+            <numerusform>متوسط الأيام من %1 إلى %2 (%n يوم).
+</numerusform>
         </translation>
     </message>
     <message>
         <source>On %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>يوم %1: %2</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>التفسير</translation>
     </message>
     <message>
         <source>Chosen body</source>
-        <translation type="unfinished"></translation>
+        <translation>الجرم المختار</translation>
     </message>
     <message>
         <source>&amp;Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ الصورة…</translation>
     </message>
     <message>
         <source>&amp;Copy Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ الصورة</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>&amp;Save Wheel Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حفظ صورة العجلة…</translation>
     </message>
     <message>
         <source>&amp;Copy Wheel Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;نسخ صورة العجلة</translation>
     </message>
     <message>
         <source>reading wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>عجلة التفسير</translation>
     </message>
     <message>
         <source>Save Reading Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ عجلة التفسير</translation>
     </message>
 </context>
 <context>
     <name>CReadingWheel</name>
     <message>
         <source>Luck, Love and Money</source>
-        <translation type="unfinished"></translation>
+        <translation>الحظ والحب والمال</translation>
     </message>
     <message>
         <source>Love</source>
-        <translation type="unfinished"></translation>
+        <translation>الحب</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>المال</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>الحظ</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>على بعد %1 درجة شرق مركز برج %2</translation>
     </message>
     <message>
         <source>%1 degrees west of the centre of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>على بعد %1 درجة غرب مركز برج %2</translation>
     </message>
     <message>
         <source>the %1 (%2 degrees) decides its factor</source>
-        <translation type="unfinished"></translation>
+        <translation>زاوية %1 (%2 درجة) تحدد العامل</translation>
     </message>
     <message>
         <source>term %1 helps %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدّ %1 يرفع %2</translation>
     </message>
     <message>
         <source>term %1 hurts %2</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدّ %1 يخفض %2</translation>
     </message>
     <message>
         <source>term 0 leaves %1 as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>الحدّ صفر لا يغيّر %1</translation>
     </message>
     <message>
         <source>%1: %2; %3; %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2؛ %3؛ %4.</translation>
     </message>
     <message>
         <source>%1, born %2: the sky of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، تاريخ الميلاد %2: سماء يوم %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1 %2°</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2°</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>helps</source>
-        <translation type="unfinished"></translation>
+        <translation>يرفع</translation>
     </message>
     <message>
         <source>hurts</source>
-        <translation type="unfinished"></translation>
+        <translation>يخفض</translation>
     </message>
     <message>
         <source>no effect</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا أثر</translation>
     </message>
     <message>
         <source>favourable (multiples of 30°)</source>
-        <translation type="unfinished"></translation>
+        <translation>مواتية (مضاعفات ٣٠°)</translation>
     </message>
     <message>
         <source>unfavourable (multiples of 45°)</source>
-        <translation type="unfinished"></translation>
+        <translation>غير مواتية (مضاعفات ٤٥°)</translation>
     </message>
     <message>
         <source>deciding aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>الزاوية الحاسمة</translation>
     </message>
 </context>
 <context>
     <name>CReadingWheelWidget</name>
     <message>
         <source>Wheel of the reading</source>
-        <translation type="unfinished"></translation>
+        <translation>عجلة التفسير</translation>
     </message>
     <message>
         <source>The five bodies round the sign, clockwise from the top; the arrow keys move from body to body.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأجرام الخمسة حول البرج، باتجاه عقارب الساعة بدءًا من الأعلى؛ تنتقل مفاتيح الأسهم من جرم إلى آخر.</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>day %1-%2, month %3-%4, year %5-%6</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم %1-%2، الشهر %3-%4، السنة %5-%6</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>من %1 إلى %2</translation>
     </message>
     <message>
         <source>%1 must be a date YYYY-MM-DD with %2 (got %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون %1 تاريخًا بالصيغة YYYY-MM-DD مع %2 (المُعطى: %3)</translation>
     </message>
     <message>
         <source>%1 must be a date YYYY-MM-DD from %2 to %3 (got %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون %1 تاريخًا بالصيغة YYYY-MM-DD من %2 إلى %3 (المُعطى: %4)</translation>
     </message>
     <message>
         <source>%1 day must be %2 to %3 (got %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: يجب أن يكون اليوم من %2 إلى %3 (المُعطى: %4)</translation>
     </message>
     <message>
         <source>%1 month must be %2 to %3 (got %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: يجب أن يكون الشهر من %2 إلى %3 (المُعطى: %4)</translation>
     </message>
     <message>
         <source>%1 year must be %2 to %3 (got %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: يجب أن تكون السنة من %2 إلى %3 (المُعطى: %4)</translation>
     </message>
     <message>
         <source>%1 must be a whole number from %2 to %3 (got %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون %1 عددًا صحيحًا من %2 إلى %3 (المُعطى: %4)</translation>
     </message>
     <message>
         <source>%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون %1 بالصيغة WIDTHxHEIGHT (العرض x الارتفاع)، وكلٌّ منهما من 1 إلى %2 بكسل (المُعطى: %3)</translation>
     </message>
     <message>
         <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
@@ -557,627 +574,676 @@ BIRTH is YYYY-MM-DD with %2.
 DATE is YYYY-MM-DD from %3; the default is today.
 Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض Orvessa طالعًا شخصيًا بجانب منظر متحرك ثلاثي الأبعاد للسماء.
+شغّله دون وسائط لفتح النافذة.
+
+الأوامر:
+  %1
+      برج كل BIRTH وتقييمات الحظ والحب والمال (0-100) لسماء DATE
+      كما يحسبها زر «حساب» في النافذة؛ ويقيّم --period الغد أو أسبوعًا
+      أو بقية الشهر، ويعرض --explain كل تقييم حدًّا حدًّا. والقيمة -
+      مكان BIRTH تقرأ تواريخ الميلاد من الدخل القياسي، تاريخًا في كل سطر.
+  sky [--on DATE] [--json]
+      الأرض والشمس وأربعة كواكب في DATE، وكوكبات البروج الاثنتا
+      عشرة.
+  render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
+         [--turn %5] [--trail-days N]
+      يرسم سماء DATE خارج الشاشة في صورة PNG.
+  forecast BIRTH [--from DATE] [--days N] [--json | --csv]
+           [--chart FILE.png [--size WxH]]
+      الحظ والحب والمال لكل يوم من N من الأيام (1-%6، والافتراضي %7)
+      بدءًا من DATE، مع تمييز أفضل الأيام؛ ويرسمها --chart في صورة PNG.
+
+BIRTH تاريخ بالصيغة YYYY-MM-DD مع %2.
+DATE تاريخ بالصيغة YYYY-MM-DD من %3؛ والافتراضي اليوم.
+شغّل «orvessa COMMAND --help» لعرض خيارات أي أمر.
+</translation>
     </message>
     <message>
         <source>Print one JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>يطبع كائن JSON واحدًا.</translation>
     </message>
     <message>
         <source>The bodies and the zodiac constellations at DATE.</source>
-        <translation type="unfinished"></translation>
+        <translation>الأجرام وكوكبات البروج في DATE.</translation>
     </message>
     <message>
         <source>cannot render: no picture drawing in this process</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الرسم: هذه العملية لا ترسم الصور</translation>
     </message>
     <message>
         <source>%1 stands before the command %2, which must come first</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مُعطى قبل الأمر %2، والأمر يجب أن يأتي أولًا</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 يحتاج إلى قيمة</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خيار غير معروف %1</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أمر غير معروف %1</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعطَ أي أمر</translation>
     </message>
     <message>
         <source>unexpected argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>وسيط غير متوقع %1</translation>
     </message>
     <message>
         <source>Usage: orvessa [COMMAND [ARGS]]</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: orvessa [COMMAND [ARGS]]</translation>
     </message>
     <message>
         <source>%1 (see &apos;orvessa --help&apos;)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (انظر «orvessa --help»)</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت الكتابة إلى الخرج القياسي: %1</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت الكتابة إلى الخرج القياسي</translation>
     </message>
     <message>
         <source>not enough memory to finish; nothing more was done</source>
-        <translation type="unfinished"></translation>
+        <translation>الذاكرة غير كافية لإكمال العمل؛ ولم يُنفَّذ شيء آخر</translation>
     </message>
     <message>
         <source>The sky of DATE (YYYY-MM-DD, %1); default today.</source>
-        <translation type="unfinished"></translation>
+        <translation>سماء DATE (بالصيغة YYYY-MM-DD، %1)؛ والافتراضي اليوم.</translation>
     </message>
     <message>
         <source>DATE</source>
         <comment>a value&apos;s name in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>DATE</translation>
     </message>
     <message>
         <source>--%1 given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعطي --%1 أكثر من مرة</translation>
     </message>
     <message>
         <source>today&apos;s date lies outside the sky&apos;s %1; the sky of %2 is used</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ اليوم خارج مدى السماء (%1)؛ تُستخدم سماء يوم %2</translation>
     </message>
     <message>
         <source>missing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 مفقود</translation>
     </message>
     <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
 --on DATE is taken as --from DATE.</source>
-        <translation type="unfinished"></translation>
+        <translation>الحظ والحب والمال لكل يوم من N من الأيام بدءًا من DATE، لبرج BIRTH.
+يُعامَل --on DATE معاملة --from DATE.</translation>
     </message>
     <message>
         <source>BIRTH</source>
         <comment>a value&apos;s name in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>BIRTH</translation>
     </message>
     <message>
         <source>Birth date, YYYY-MM-DD (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الميلاد، بالصيغة YYYY-MM-DD (%1).</translation>
     </message>
     <message>
         <source>The first day (YYYY-MM-DD, %1); default today.</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم الأول (بالصيغة YYYY-MM-DD، %1)؛ والافتراضي اليوم.</translation>
     </message>
     <message>
         <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الأيام، من 1 إلى %1 (الافتراضي %2)؛ ويجب ألا يتجاوز آخرها %3.</translation>
     </message>
     <message>
         <source>N</source>
         <comment>a value&apos;s name in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Print CSV: date,luck,love,money.</source>
-        <translation type="unfinished"></translation>
+        <translation>يطبع CSV: date,luck,love,money.</translation>
     </message>
     <message>
         <source>Also draw the forecast as a chart into a PNG picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرسم التوقعات أيضًا مخططًا في صورة PNG.</translation>
     </message>
     <message>
         <source>FILE.png</source>
         <comment>a value&apos;s name in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>FILE.png</translation>
     </message>
     <message>
         <source>The chart&apos;s size in pixels (default %1x%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم المخطط بالبكسل (الافتراضي %1x%2).</translation>
     </message>
     <message>
         <source>WxH</source>
         <comment>a value&apos;s name in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>WxH</translation>
     </message>
     <message>
         <source>--from and --on name the same day: give one</source>
-        <translation type="unfinished"></translation>
+        <translation>الخياران --from و --on يدلان على اليوم نفسه: أعطِ أحدهما فقط</translation>
     </message>
     <message>
         <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون --days عددًا صحيحًا من 1 إلى %1 بدءًا من %2، كي لا يتجاوز آخر يوم %3 (المُعطى: %4)</translation>
     </message>
     <message>
         <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4, the default)</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون --days عددًا صحيحًا من 1 إلى %1 بدءًا من %2، كي لا يتجاوز آخر يوم %3 (المُعطى: %4، وهو الافتراضي)</translation>
     </message>
     <message>
         <source>--size is the size of a chart: give --chart FILE.png too</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيار --size هو حجم المخطط: أعطِ --chart FILE.png أيضًا</translation>
     </message>
     <message>
         <source>--chart is empty: give the name of the picture to write</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيار --chart فارغ: أعطِ اسم الصورة المراد كتابتها</translation>
     </message>
     <message>
         <source>--json and --csv cannot be given together</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إعطاء --json و --csv معًا</translation>
     </message>
     <message>
         <source>Forecast for %1, born %2: 1 day from %3
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>التوقعات لبرج %1، تاريخ الميلاد %2: يوم واحد بدءًا من %3
+
+</translation>
     </message>
     <message numerus="yes">
         <source>Forecast for %1, born %2: %n days from %3
 
 </source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %n يوم بدءًا من %3
+
+</numerusform>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: يوم واحد بدءًا من %3
+
+</numerusform>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: يومان بدءًا من %3
+
+</numerusform>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %n أيام بدءًا من %3
+
+</numerusform>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %n يومًا بدءًا من %3
+
+</numerusform>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %n يوم بدءًا من %3
+
+</numerusform>
         </translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>
 * the best day for that rating (the first, when several share the top value)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+* أفضل يوم لهذا التقييم (أولها إن تشاركت عدة أيام أعلى قيمة)
+</translation>
     </message>
     <message>
         <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر رسم المخطط: هذه العملية لا ترسم الصور</translation>
     </message>
     <message>
         <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]
             [--wheel FILE.png [--size WxH]]</source>
         <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]
+            [--wheel FILE.png [--size WxH]]</translation>
     </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>السطر %1 أطول من %n بايت، ولا يبلغ أي تاريخ ميلاد هذا الطول</numerusform>
+            <numerusform>السطر %1 أطول من بايت واحد، ولا يبلغ أي تاريخ ميلاد هذا الطول</numerusform>
+            <numerusform>السطر %1 أطول من بايتين، ولا يبلغ أي تاريخ ميلاد هذا الطول</numerusform>
+            <numerusform>السطر %1 أطول من %n بايتات، ولا يبلغ أي تاريخ ميلاد هذا الطول</numerusform>
+            <numerusform>السطر %1 أطول من %n بايتًا، ولا يبلغ أي تاريخ ميلاد هذا الطول</numerusform>
+            <numerusform>السطر %1 أطول من %n بايت، ولا يبلغ أي تاريخ ميلاد هذا الطول</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>السطر %1: </translation>
     </message>
     <message>
         <source>cannot read standard input: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة الدخل القياسي: %1</translation>
     </message>
     <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن يكون --period واحدًا من today أو tomorrow أو week أو month (المُعطى: %1)</translation>
     </message>
     <message>
         <source>--period %1 from %2 reaches past %3</source>
-        <translation type="unfinished"></translation>
+        <translation>الفترة --period %1 بدءًا من %2 تتجاوز %3</translation>
     </message>
     <message numerus="yes">
         <source>--explain reads one day, but --period %1 has %n days</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %n يوم</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل يومًا واحدًا</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل يومين</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %n أيام</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %n يومًا</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %n يوم</numerusform>
         </translation>
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
-        <translation type="unfinished"></translation>
+        <translation>يرسم أيضًا تفسير BIRTH واحد عجلةً في صورة PNG: الأجرام حول البرج وزواياها وحدودها (حدود اليوم الأول مع --period).</translation>
     </message>
     <message>
         <source>The wheel&apos;s size in pixels (default %1x%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم العجلة بالبكسل (الافتراضي %1x%2).</translation>
     </message>
     <message>
         <source>--size is the size of a wheel: give --wheel FILE.png too</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيار --size هو حجم العجلة: أعطِ --wheel FILE.png أيضًا</translation>
     </message>
     <message>
         <source>--wheel is empty: give the name of the picture to write</source>
-        <translation type="unfinished"></translation>
+        <translation>الخيار --wheel فارغ: أعطِ اسم الصورة المراد كتابتها</translation>
     </message>
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
-        <translation type="unfinished"></translation>
+        <translation>يرسم --wheel تاريخ ميلاد واحدًا: أعطِ BIRTH واحدًا، لا عدة تواريخ ولا -</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no picture drawing in this process</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر رسم العجلة: هذه العملية لا ترسم الصور</translation>
     </message>
     <message>
         <source>The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means over a period from DATE. Several birth dates give one line each, in their order.</source>
-        <translation type="unfinished"></translation>
+        <translation>برج كل BIRTH وتقييمات الحظ والحب والمال لسماء DATE، أو متوسطاتها على مدى فترة تبدأ من DATE. ولكل تاريخ ميلاد سطر واحد، بالترتيب الذي أُعطيت به.</translation>
     </message>
     <message>
         <source>One JSON object per birth date, one per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>كائن JSON واحد لكل تاريخ ميلاد، في كل سطر كائن.</translation>
     </message>
     <message>
         <source>today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the end of its month); each rating is the mean of the days&apos; ratings. A period that reaches past %1 is refused.</source>
-        <translation type="unfinished"></translation>
+        <translation>الفترة: today (الافتراضية) أو tomorrow أو week (الأيام السبعة بدءًا من DATE) أو month (من DATE إلى نهاية شهره)؛ وكل تقييم هو متوسط تقييمات الأيام. وتُرفض أي فترة تتجاوز %1.</translation>
     </message>
     <message>
         <source>P</source>
         <comment>a value&apos;s name in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Each rating term by term, and how far each body stands from the sign&apos;s centre and which aspect decided its term. One day only.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل تقييم حدًّا حدًّا، وبُعد كل جرم عن مركز البرج، والزاوية التي حددت حدّه. ليوم واحد فقط.</translation>
     </message>
     <message>
         <source>Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard input, one per line.</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الميلاد، بالصيغة YYYY-MM-DD (%1)؛ ويمكن إعطاء عدة تواريخ، والقيمة - تقرؤها من الدخل القياسي، تاريخًا في كل سطر.</translation>
     </message>
     <message>
         <source>BIRTH...</source>
         <comment>a value&apos;s name in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>BIRTH...</translation>
     </message>
     <message>
         <source>--explain with several birth dates needs --json (one object a line)</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتاج --explain مع عدة تواريخ ميلاد إلى --json (كائن في كل سطر)</translation>
     </message>
     <message>
         <source>argument %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>الوسيط %1: </translation>
     </message>
     <message>
         <source>%1 %2 Luck %3 Love %4 Money %5
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 الحظ %3 الحب %4 المال %5
+</translation>
     </message>
     <message>
         <source>Birth date:</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الميلاد:</translation>
     </message>
     <message>
         <source>Sky of:</source>
-        <translation type="unfinished"></translation>
+        <translation>سماء يوم:</translation>
     </message>
     <message>
         <source>Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>الفترة:</translation>
     </message>
     <message>
         <source>%1, 1 day from %2 to %3 (the mean of each rating)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، يوم واحد من %2 إلى %3 (متوسط كل تقييم)</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n days from %2 to %3 (the mean of each rating)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1، %n يوم من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، يوم واحد من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، يومان من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، %n أيام من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، %n يومًا من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، %n يوم من %2 إلى %3 (متوسط كل تقييم)</numerusform>
         </translation>
     </message>
     <message>
         <source>Sign:</source>
-        <translation type="unfinished"></translation>
+        <translation>البرج:</translation>
     </message>
     <message>
         <source>Luck:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحظ:</translation>
     </message>
     <message>
         <source>Love:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحب:</translation>
     </message>
     <message>
         <source>Money:</source>
-        <translation type="unfinished"></translation>
+        <translation>المال:</translation>
     </message>
     <message>
         <source>
 Why, on %1:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+الأسباب يوم %1:
+</translation>
     </message>
     <message>
         <source>cannot draw the chart: no fonts without a GUI application</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر رسم المخطط: لا خطوط دون تطبيق رسومي</translation>
     </message>
     <message>
         <source>cannot write the chart to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة المخطط في %1: %2</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no fonts without a GUI application</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر رسم العجلة: لا خطوط دون تطبيق رسومي</translation>
     </message>
     <message>
         <source>cannot write the wheel to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة العجلة في %1: %2</translation>
     </message>
     <message>
         <source>Draws the sky of DATE off-screen into a PNG picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>يرسم سماء DATE خارج الشاشة في صورة PNG.</translation>
     </message>
     <message>
         <source>The picture to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>الصورة المراد كتابتها.</translation>
     </message>
     <message>
         <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
-        <translation type="unfinished"></translation>
+        <translation>التوجّه نحو برج BIRTH (بالصيغة YYYY-MM-DD).</translation>
     </message>
     <message>
         <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الصورة بالبكسل، كل ضلع من 1 إلى %1 (الافتراضي %2x%3).</translation>
     </message>
     <message>
         <source>View from above the ecliptic, %1..%2 (default %3).</source>
-        <translation type="unfinished"></translation>
+        <translation>النظر من فوق دائرة البروج، %1..%2 (الافتراضي %3).</translation>
     </message>
     <message>
         <source>TILT</source>
         <comment>a value&apos;s name in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>TILT</translation>
     </message>
     <message>
         <source>Ecliptic longitude facing the viewer, %1..%2 degrees.</source>
-        <translation type="unfinished"></translation>
+        <translation>خط الطول البروجي المواجه للناظر، %1..%2 درجة.</translation>
     </message>
     <message>
         <source>TURN</source>
         <comment>a value&apos;s name in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>TURN</translation>
     </message>
     <message>
         <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>أيام آثار الكواكب قبل DATE، 0..%1 (الافتراضي %2).</translation>
     </message>
     <message>
         <source>FILE.png is empty: give the name of the picture to write</source>
-        <translation type="unfinished"></translation>
+        <translation>الوسيط FILE.png فارغ: أعطِ اسم الصورة المراد كتابتها</translation>
     </message>
     <message>
         <source>cannot draw off-screen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الرسم خارج الشاشة: %1</translation>
     </message>
     <message>
         <source>cannot write the picture to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الصورة في %1: %2</translation>
     </message>
     <message>
         <source>Body</source>
-        <translation type="unfinished"></translation>
+        <translation>الجرم</translation>
     </message>
     <message>
         <source>x (AU)</source>
-        <translation type="unfinished"></translation>
+        <translation>x (و.ف.)</translation>
     </message>
     <message>
         <source>y (AU)</source>
-        <translation type="unfinished"></translation>
+        <translation>y (و.ف.)</translation>
     </message>
     <message>
         <source>z (AU)</source>
-        <translation type="unfinished"></translation>
+        <translation>z (و.ف.)</translation>
     </message>
     <message>
         <source>longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>الطول</translation>
     </message>
     <message>
         <source>latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Sign</source>
-        <translation type="unfinished"></translation>
+        <translation>البرج</translation>
     </message>
     <message>
         <source>Constellation</source>
-        <translation type="unfinished"></translation>
+        <translation>الكوكبة</translation>
     </message>
     <message>
         <source>radius</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف القطر</translation>
     </message>
     <message>
         <source>ring</source>
-        <translation type="unfinished"></translation>
+        <translation>الحلقة</translation>
     </message>
     <message>
         <source>stars</source>
-        <translation type="unfinished"></translation>
+        <translation>النجوم</translation>
     </message>
     <message>
         <source>Sky of %1 (day number %2)
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>سماء %1 (اليوم رقم %2)
+
+</translation>
     </message>
     <message>
         <source>
 Longitude and latitude: degrees, as seen from the Earth.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+الطول والعرض: بالدرجات، كما يُريان من الأرض.
+
+</translation>
     </message>
 </context>
 <context>
     <name>Constellations</name>
     <message>
         <source>Aquarius</source>
-        <translation type="unfinished"></translation>
+        <translation>الدلو</translation>
     </message>
     <message>
         <source>Pisces</source>
-        <translation type="unfinished"></translation>
+        <translation>الحوت</translation>
     </message>
     <message>
         <source>Aries</source>
-        <translation type="unfinished"></translation>
+        <translation>الحمل</translation>
     </message>
     <message>
         <source>Taurus</source>
-        <translation type="unfinished"></translation>
+        <translation>الثور</translation>
     </message>
     <message>
         <source>Gemini</source>
-        <translation type="unfinished"></translation>
+        <translation>الجوزاء</translation>
     </message>
     <message>
         <source>Cancer</source>
-        <translation type="unfinished"></translation>
+        <translation>السرطان</translation>
     </message>
     <message>
         <source>Leo</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسد</translation>
     </message>
     <message>
         <source>Virgo</source>
-        <translation type="unfinished"></translation>
+        <translation>العذراء</translation>
     </message>
     <message>
         <source>Libra</source>
-        <translation type="unfinished"></translation>
+        <translation>الميزان</translation>
     </message>
     <message>
         <source>Scorpio</source>
-        <translation type="unfinished"></translation>
+        <translation>العقرب</translation>
     </message>
     <message>
         <source>Sagittarius</source>
-        <translation type="unfinished"></translation>
+        <translation>القوس</translation>
     </message>
     <message>
         <source>Capricorn</source>
-        <translation type="unfinished"></translation>
+        <translation>الجدي</translation>
     </message>
 </context>
 <context>
     <name>Form</name>
     <message>
         <source>&amp;Forecast</source>
-        <translation type="unfinished"></translation>
+        <translation>التو&amp;قعات</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;اليوم</translation>
     </message>
     <message>
         <source>This &amp;Week</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الأسبو&amp;ع</translation>
     </message>
     <message>
         <source>This Mo&amp;nth</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الشه&amp;ر</translation>
     </message>
     <message>
         <source>Tomo&amp;rrow</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;غدًا</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>الحظ</translation>
     </message>
     <message>
         <source>Love</source>
-        <translation type="unfinished"></translation>
+        <translation>الحب</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>المال</translation>
     </message>
     <message>
         <source>&amp;Trace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تشغيل</translation>
     </message>
     <message>
         <source>Sky at &amp;Birth</source>
-        <translation type="unfinished"></translation>
+        <translation>سماء ال&amp;ميلاد</translation>
     </message>
     <message>
         <source>MM</source>
-        <translation type="unfinished"></translation>
+        <translation>شش</translation>
     </message>
     <message>
         <source>DD</source>
-        <translation type="unfinished"></translation>
+        <translation>يي</translation>
     </message>
     <message>
         <source>YY</source>
-        <translation type="unfinished"></translation>
+        <translation>سس</translation>
     </message>
     <message>
         <source>Birth Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>الميلاد:</translation>
     </message>
     <message>
         <source>&amp;Month</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;شهر</translation>
     </message>
     <message>
         <source>&amp;Day</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;يوم</translation>
     </message>
     <message>
         <source>&amp;Year</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;سنة</translation>
     </message>
     <message>
         <source>&amp;Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;حساب</translation>
     </message>
     <message>
         <source>Horoscope</source>
-        <translation type="unfinished"></translation>
+        <translation>الطالع</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>الإدخال</translation>
     </message>
     <message>
         <source>Trace Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ السماء:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>About Orvessa</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Orvessa</translation>
     </message>
 </context>
 <context>
@@ -1185,7 +1251,7 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>&quot;%1&quot;</source>
         <comment>quotation marks around a value the user gave</comment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
@@ -1193,149 +1259,151 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>%1, %2</source>
         <comment>a weekday (%1) and a date (%2) inside a sentence</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2</translation>
     </message>
 </context>
 <context>
     <name>PrivateLibrary</name>
     <message>
         <source>orvessa: cannot load part of the program: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>orvessa: تعذّر تحميل جزء من البرنامج: %1</translation>
     </message>
     <message>
         <source>orvessa: %1 is not part of this program: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>orvessa: ليس %1 جزءًا من هذا البرنامج: %2</translation>
     </message>
 </context>
 <context>
     <name>ProgramStart</name>
     <message>
         <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
-        <translation type="unfinished"></translation>
+        <translation>orvessa: لا يوجد لدى Qt ملحق المنصة %1 للنافذة (-platform أو QT_QPA_PLATFORM)؛ الملحقات المثبتة: %2؛ أما سطر الأوامر فيعمل دونه: orvessa --help</translation>
     </message>
     <message>
         <source>orvessa: no display for the window (neither WAYLAND_DISPLAY nor DISPLAY is set); the command line works without one: orvessa --help</source>
-        <translation type="unfinished"></translation>
+        <translation>orvessa: لا توجد شاشة للنافذة (لم يُضبط WAYLAND_DISPLAY ولا DISPLAY)؛ أما سطر الأوامر فيعمل دون شاشة: orvessa --help</translation>
     </message>
     <message>
         <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
-        <translation type="unfinished"></translation>
+        <translation>orvessa: تعذّر فتح الشاشة %1 للنافذة؛ أما سطر الأوامر فيعمل دون شاشة: orvessa --help</translation>
     </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
     <message>
         <source>Displays help on commandline options.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض المساعدة حول خيارات سطر الأوامر.</translation>
     </message>
     <message>
         <source>[options]</source>
-        <translation type="unfinished"></translation>
+        <translation>[options]</translation>
     </message>
 </context>
 <context>
     <name>RatingExplanation</name>
     <message>
         <source>base</source>
-        <translation type="unfinished"></translation>
+        <translation>الأساس</translation>
     </message>
     <message>
         <source>today</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>birth</source>
-        <translation type="unfinished"></translation>
+        <translation>الميلاد</translation>
     </message>
     <message>
         <source>%1, shown as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، ويُعرض %2</translation>
     </message>
     <message>
         <source>%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) decides its factor, %6; term %7.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: على بعد %2 درجة من مركز كوكبة %3؛ زاوية %4 (%5 درجة) تحدد العامل، %6؛ الحدّ %7.</translation>
     </message>
     <message>
         <source>%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) decides its factor, %6; latitude %7 degrees against the centre&apos;s %8, ratio %9; term %10.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: على بعد %2 درجة من مركز كوكبة %3؛ زاوية %4 (%5 درجة) تحدد العامل، %6؛ العرض %7 درجة مقابل %8 للمركز، والنسبة %9؛ الحدّ %10.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>
 Seen from the Sun (the Sun itself counts as longitude 0):
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+من منظور الشمس (وتُحسب الشمس نفسها عند الطول صفر):
+</translation>
     </message>
     <message>
         <source>Sun</source>
-        <translation type="unfinished"></translation>
+        <translation>الشمس</translation>
     </message>
     <message>
         <source>Mercury</source>
-        <translation type="unfinished"></translation>
+        <translation>عطارد</translation>
     </message>
     <message>
         <source>Venus</source>
-        <translation type="unfinished"></translation>
+        <translation>الزهرة</translation>
     </message>
     <message>
         <source>Mars</source>
-        <translation type="unfinished"></translation>
+        <translation>المريخ</translation>
     </message>
     <message>
         <source>Jupiter</source>
-        <translation type="unfinished"></translation>
+        <translation>المشتري</translation>
     </message>
     <message>
         <source>conjunction</source>
-        <translation type="unfinished"></translation>
+        <translation>الاقتران</translation>
     </message>
     <message>
         <source>semi-sextile</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف التسديس</translation>
     </message>
     <message>
         <source>semi-square</source>
-        <translation type="unfinished"></translation>
+        <translation>نصف التربيع</translation>
     </message>
     <message>
         <source>sextile</source>
-        <translation type="unfinished"></translation>
+        <translation>التسديس</translation>
     </message>
     <message>
         <source>square</source>
-        <translation type="unfinished"></translation>
+        <translation>التربيع</translation>
     </message>
     <message>
         <source>trine</source>
-        <translation type="unfinished"></translation>
+        <translation>التثليث</translation>
     </message>
     <message>
         <source>sesquiquadrate</source>
-        <translation type="unfinished"></translation>
+        <translation>التربيع والنصف</translation>
     </message>
     <message>
         <source>quincunx</source>
-        <translation type="unfinished"></translation>
+        <translation>الكوينكونكس</translation>
     </message>
     <message>
         <source>opposition</source>
-        <translation type="unfinished"></translation>
+        <translation>المقابلة</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation type="unfinished"></translation>
+        <translation>الحظ</translation>
     </message>
     <message>
         <source>Love</source>
-        <translation type="unfinished"></translation>
+        <translation>الحب</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>المال</translation>
     </message>
 </context>
 <context>
@@ -1343,123 +1411,123 @@ Seen from the Sun (the Sun itself counts as longitude 0):
     <message>
         <source>today</source>
         <comment>the period of the text report</comment>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>tomorrow</source>
         <comment>the period of the text report</comment>
-        <translation type="unfinished"></translation>
+        <translation>غدًا</translation>
     </message>
     <message>
         <source>week</source>
         <comment>the period of the text report</comment>
-        <translation type="unfinished"></translation>
+        <translation>الأسبوع</translation>
     </message>
     <message>
         <source>month</source>
         <comment>the period of the text report</comment>
-        <translation type="unfinished"></translation>
+        <translation>الشهر</translation>
     </message>
 </context>
 <context>
     <name>SkyBodies</name>
     <message>
         <source>EARTH</source>
-        <translation type="unfinished"></translation>
+        <translation>الأرض</translation>
     </message>
     <message>
         <source>SUN</source>
-        <translation type="unfinished"></translation>
+        <translation>الشمس</translation>
     </message>
     <message>
         <source>MERCURY</source>
-        <translation type="unfinished"></translation>
+        <translation>عطارد</translation>
     </message>
     <message>
         <source>VENUS</source>
-        <translation type="unfinished"></translation>
+        <translation>الزهرة</translation>
     </message>
     <message>
         <source>MARS</source>
-        <translation type="unfinished"></translation>
+        <translation>المريخ</translation>
     </message>
     <message>
         <source>JUPITER</source>
-        <translation type="unfinished"></translation>
+        <translation>المشتري</translation>
     </message>
 </context>
 <context>
     <name>SkyPictureExport</name>
     <message>
         <source>There is no sky picture to take: the 3-D view is not shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد صورة للسماء لحفظها أو نسخها: المنظر ثلاثي الأبعاد غير معروض.</translation>
     </message>
     <message>
         <source>sky picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صورة السماء</translation>
     </message>
     <message>
         <source>Save Sky Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ صورة السماء</translation>
     </message>
     <message>
         <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ %1 في «%2»: %3.</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>صور PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>ZodiacSigns</name>
     <message>
         <source>AQUARIUS </source>
-        <translation type="unfinished"></translation>
+        <translation>الدلو</translation>
     </message>
     <message>
         <source>PISCES </source>
-        <translation type="unfinished"></translation>
+        <translation>الحوت</translation>
     </message>
     <message>
         <source>ARIES </source>
-        <translation type="unfinished"></translation>
+        <translation>الحمل</translation>
     </message>
     <message>
         <source>TAURUS </source>
-        <translation type="unfinished"></translation>
+        <translation>الثور</translation>
     </message>
     <message>
         <source>GEMINI </source>
-        <translation type="unfinished"></translation>
+        <translation>الجوزاء</translation>
     </message>
     <message>
         <source>CANCER </source>
-        <translation type="unfinished"></translation>
+        <translation>السرطان</translation>
     </message>
     <message>
         <source>LEO </source>
-        <translation type="unfinished"></translation>
+        <translation>الأسد</translation>
     </message>
     <message>
         <source>VIRGO </source>
-        <translation type="unfinished"></translation>
+        <translation>العذراء</translation>
     </message>
     <message>
         <source>LIBRA </source>
-        <translation type="unfinished"></translation>
+        <translation>الميزان</translation>
     </message>
     <message>
         <source>SCORPIO </source>
-        <translation type="unfinished"></translation>
+        <translation>العقرب</translation>
     </message>
     <message>
         <source>SAGGITTARIUS </source>
-        <translation type="unfinished"></translation>
+        <translation>القوس</translation>
     </message>
     <message>
         <source>CAPRICORN </source>
-        <translation type="unfinished"></translation>
+        <translation>الجدي</translation>
     </message>
 </context>
 </TS>
