@@ -24,6 +24,7 @@ struct SMessage
     QString context;
     QString source;
     bool unfinished = false;
+    bool numerus = false;
     QStringList translations; // one, or one a plural form
 };
 
@@ -42,7 +43,7 @@ QList<SMessage> ReadCatalogue(const QString& path)
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
             numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-            messages.append({context, {}, false, {}});
+            messages.append({context, {}, false, numerus, {}});
         } else if (xml.name() == QLatin1String("source")) {
             messages.last().source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
@@ -74,6 +75,14 @@ QStringList Placeholders(const QString& text)
     return qt + printf;
 }
 
+// Arabic's plural forms for exactly one and exactly two carry the count in
+// the word itself ("يوم واحد", "يومان"), as its readers write it, so those
+// two forms may leave %n out; every other form of every language keeps it.
+bool FormMayNameItsCount(const QString& catalogue, qsizetype form)
+{
+    return catalogue.endsWith(QLatin1String("_ar.ts")) && (form == 1 || form == 2);
+}
+
 // The catalogue as lupdate leaves it after reading today's sources.
 QString UpdatedCopy(const QString& catalogue, const QTemporaryDir& scratch)
 {
@@ -95,7 +104,7 @@ QString UpdatedCopy(const QString& catalogue, const QTemporaryDir& scratch)
 TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
 {
     const QStringList catalogues = QStringLiteral(ORVESSA_TS_FILES).split(QLatin1Char(','));
-    ASSERT_EQ(catalogues.size(), 6);
+    ASSERT_EQ(catalogues.size(), 9);
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     for (const QString& catalogue : catalogues) {
@@ -106,9 +115,13 @@ TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
             SCOPED_TRACE((message.context + QStringLiteral(": ") + message.source).toStdString());
             EXPECT_FALSE(message.unfinished) << "unfinished, new or no longer in the sources";
             ASSERT_FALSE(message.translations.isEmpty()) << "no translation";
-            for (const QString& translation : message.translations) {
+            for (qsizetype form = 0; form < message.translations.size(); ++form) {
+                const QString& translation = message.translations[form];
                 EXPECT_FALSE(translation.trimmed().isEmpty());
-                EXPECT_EQ(Placeholders(translation), Placeholders(message.source)) << translation.toStdString();
+                QStringList expected = Placeholders(message.source);
+                if (message.numerus && FormMayNameItsCount(catalogue, form) && !translation.contains(QLatin1String("%n")))
+                    expected.removeAll(QStringLiteral("%n"));
+                EXPECT_EQ(Placeholders(translation), expected) << translation.toStdString();
             }
         }
     }
