@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>%1 %2</source>
-        <translation>%1 %2</translation>
+        <translation>%1 %L2</translation>
     </message>
     <message>
         <source>%1 (best)</source>
@@ -88,12 +88,12 @@
     <message numerus="yes">
         <source>Luck, Love and Money for %n days; the arrow keys move from day to day.</source>
         <translation>
-            <numerusform>الحظ والحب والمال خلال %n يوم؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
+            <numerusform>الحظ والحب والمال خلال %Ln يوم؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
             <numerusform>الحظ والحب والمال خلال يوم واحد؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
             <numerusform>الحظ والحب والمال خلال يومين؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
-            <numerusform>الحظ والحب والمال خلال %n أيام؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
-            <numerusform>الحظ والحب والمال خلال %n يومًا؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
-            <numerusform>الحظ والحب والمال خلال %n يوم؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
+            <numerusform>الحظ والحب والمال خلال %Ln أيام؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
+            <numerusform>الحظ والحب والمال خلال %Ln يومًا؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
+            <numerusform>الحظ والحب والمال خلال %Ln يوم؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
         </translation>
     </message>
 </context>
@@ -170,7 +170,7 @@ Correct it and press Submit.</source>
     </message>
     <message>
         <source>%1: facing %2, turn %3°, tilt %4°</source>
-        <translation>%1: باتجاه %2، الدوران %3°، الميل %4°</translation>
+        <translation>%1: باتجاه %2، الدوران %L3°، الميل %L4°</translation>
     </message>
 </context>
 <context>
@@ -223,7 +223,7 @@ Correct it and press Submit.</source>
     </message>
     <message>
         <source>Luck %1, Love %2, Money %3.</source>
-        <translation>الحظ %1، الحب %2، المال %3.</translation>
+        <translation>الحظ %L1، الحب %L2، المال %L3.</translation>
     </message>
     <message>
         <source>&amp;Forecast...</source>
@@ -306,11 +306,11 @@ Correct it and press Submit.</source>
     <name>CRatingBar</name>
     <message>
         <source>%1 of %2</source>
-        <translation>%1 من %2</translation>
+        <translation>%L1 من %L2</translation>
     </message>
     <message>
         <source>%1: %2 of %3</source>
-        <translation>%1: %2 من %3</translation>
+        <translation>%1: %L2 من %L3</translation>
     </message>
 </context>
 <context>
@@ -318,24 +318,24 @@ Correct it and press Submit.</source>
     <message>
         <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
 </source>
-        <translation>تاريخ الميلاد: %1 (%2)، والتقييم لسماء يوم %3: الحظ %4، الحب %5، المال %6.
+        <translation>تاريخ الميلاد: %1 (%2)، والتقييم لسماء يوم %3: الحظ %L4، الحب %L5، المال %L6.
 </translation>
     </message>
     <message numerus="yes">
         <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
 </source>
         <translation>
-            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%n يوم): الحظ %5، الحب %6، المال %7.
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%Ln يوم): الحظ %L5، الحب %L6، المال %L7.
 </numerusform>
-            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (يوم واحد): الحظ %5، الحب %6، المال %7.
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (يوم واحد): الحظ %L5، الحب %L6، المال %L7.
 </numerusform>
-            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (يومان): الحظ %5، الحب %6، المال %7.
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (يومان): الحظ %L5، الحب %L6، المال %L7.
 </numerusform>
-            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%n أيام): الحظ %5، الحب %6، المال %7.
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%Ln أيام): الحظ %L5، الحب %L6، المال %L7.
 </numerusform>
-            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%n يومًا): الحظ %5، الحب %6، المال %7.
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%Ln يومًا): الحظ %L5، الحب %L6، المال %L7.
 </numerusform>
-            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%n يوم): الحظ %5، الحب %6، المال %7.
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%Ln يوم): الحظ %L5، الحب %L6، المال %L7.
 </numerusform>
         </translation>
     </message>
@@ -357,17 +357,17 @@ On %1:
         <source>The mean of the %n days from %1 to %2.
 </source>
         <translation>
-            <numerusform>متوسط الأيام من %1 إلى %2 (%n يوم).
+            <numerusform>متوسط الأيام من %1 إلى %2 (%Ln يوم).
 </numerusform>
             <numerusform>متوسط الأيام من %1 إلى %2 (يوم واحد).
 </numerusform>
             <numerusform>متوسط الأيام من %1 إلى %2 (يومان).
 </numerusform>
-            <numerusform>متوسط الأيام من %1 إلى %2 (%n أيام).
+            <numerusform>متوسط الأيام من %1 إلى %2 (%Ln أيام).
 </numerusform>
-            <numerusform>متوسط الأيام من %1 إلى %2 (%n يومًا).
+            <numerusform>متوسط الأيام من %1 إلى %2 (%Ln يومًا).
 </numerusform>
-            <numerusform>متوسط الأيام من %1 إلى %2 (%n يوم).
+            <numerusform>متوسط الأيام من %1 إلى %2 (%Ln يوم).
 </numerusform>
         </translation>
     </message>
@@ -440,7 +440,7 @@ On %1:
     </message>
     <message>
         <source>the %1 (%2 degrees) decides its factor</source>
-        <translation>زاوية %1 (%2 درجة) تحدد العامل</translation>
+        <translation>زاوية %1 (%L2 درجة) تحدد العامل</translation>
     </message>
     <message>
         <source>term %1 helps %2</source>
@@ -468,7 +468,7 @@ On %1:
     </message>
     <message>
         <source>%1 %2°</source>
-        <translation>%1 %2°</translation>
+        <translation>%1 %L2°</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -595,7 +595,7 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
       بدءًا من DATE، مع تمييز أفضل الأيام؛ ويرسمها --chart في صورة PNG.
 
 BIRTH تاريخ بالصيغة YYYY-MM-DD مع %2.
-DATE تاريخ بالصيغة YYYY-MM-DD من %3؛ والافتراضي اليوم.
+DATE تاريخ بالصيغة YYYY-MM-DD %3؛ والافتراضي اليوم.
 شغّل «orvessa COMMAND --help» لعرض خيارات أي أمر.
 </translation>
     </message>

@@ -5,15 +5,17 @@
 namespace {
 
 // The locale's long form with its weekday and the punctuation after it left
-// out: "dddd, d. MMMM yyyy" gives "d. MMMM yyyy".
+// out: "dddd, d. MMMM yyyy" gives "d. MMMM yyyy", Arabic's "dddd، d MMMM
+// yyyy" (its own comma) "d MMMM yyyy".
 QString LongFormatWithoutWeekday(const QLocale& locale)
 {
+    static const QString kAfterWeekday = QStringLiteral(", \u060c");
     QString format = locale.dateFormat(QLocale::LongFormat);
     const qsizetype at = format.indexOf(QLatin1String("dddd"));
     if (at < 0)
         return format;
     qsizetype end = at + 4;
-    while (end < format.size() && (format.at(end) == QLatin1Char(',') || format.at(end) == QLatin1Char(' ')))
+    while (end < format.size() && kAfterWeekday.contains(format.at(end)))
         ++end;
     format.remove(at, end - at);
     return format.trimmed();

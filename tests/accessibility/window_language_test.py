@@ -31,9 +31,10 @@ WORDS = {
     "it": ["Calcola", "Avanza", "Previsione", "Oggi", "Domani", "Questa settimana", "Questo mese"],
     "pt_BR": ["Calcular", "Avançar", "Previsão", "Hoje", "Amanhã", "Esta semana", "Este mês"],
     "ru": ["Рассчитать", "Вперёд", "Прогноз", "Сегодня", "Завтра", "Эта неделя", "Этот месяц"],
+    "ar": ["حساب", "تشغيل", "التوقعات", "اليوم", "غدًا", "هذا الأسبوع", "هذا الشهر"],
 }
 USAGE = {"C": "Usage", "de": "Aufruf", "fr": "Utilisation", "es": "Uso", "it": "Uso", "pt_BR": "Uso",
-         "ru": "Использование"}
+         "ru": "Использование", "ar": "الاستخدام"}
 LOCALES = {"C": "C", "de": "de_DE", "fr": "fr_FR", "es": "es_ES", "it": "it_IT", "pt_BR": "pt_BR", "ru": "ru_RU",
            "ja": "ja_JP", "zh_CN": "zh_CN", "ar": "ar_EG"}
 

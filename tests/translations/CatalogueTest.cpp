@@ -62,14 +62,18 @@ QList<SMessage> ReadCatalogue(const QString& path)
 }
 
 // Qt's %1 and %n in any order; printf's conversions (the reading's texts
-// are printf formats) in the order of their arguments.
+// are printf formats) in the order of their arguments. %L1 and %Ln, the
+// number in the locale's digits, stand where %1 and %n do.
 QStringList Placeholders(const QString& text)
 {
-    static const QRegularExpression marker(QStringLiteral("%(\\d+|n)|%[-+ ]?\\d*(\\.\\d+)?[sdf]"));
+    static const QRegularExpression marker(QStringLiteral("%L?(\\d+|n)|%[-+ ]?\\d*(\\.\\d+)?[sdf]"));
     QStringList qt, printf;
-    for (const QRegularExpressionMatch& match : marker.globalMatch(text))
-        (match.captured().back().isLetter() && match.captured() != QLatin1String("%n") ? printf : qt)
-            << match.captured();
+    for (const QRegularExpressionMatch& match : marker.globalMatch(text)) {
+        QString found = match.captured();
+        if (found.startsWith(QLatin1String("%L")))
+            found.remove(1, 1);
+        (found.back().isLetter() && found != QLatin1String("%n") ? printf : qt) << found;
+    }
     qt.sort();
     qt.removeDuplicates();
     return qt + printf;
@@ -118,10 +122,11 @@ TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
             for (qsizetype form = 0; form < message.translations.size(); ++form) {
                 const QString& translation = message.translations[form];
                 EXPECT_FALSE(translation.trimmed().isEmpty());
+                const QStringList found = Placeholders(translation);
                 QStringList expected = Placeholders(message.source);
-                if (message.numerus && FormMayNameItsCount(catalogue, form) && !translation.contains(QLatin1String("%n")))
+                if (message.numerus && FormMayNameItsCount(catalogue, form) && !found.contains(QLatin1String("%n")))
                     expected.removeAll(QStringLiteral("%n"));
-                EXPECT_EQ(Placeholders(translation), expected) << translation.toStdString();
+                EXPECT_EQ(found, expected) << translation.toStdString();
             }
         }
     }
