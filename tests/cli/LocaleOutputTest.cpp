@@ -113,12 +113,15 @@ TEST_F(LocaleOutput, MachineOutputIsTheSameAsUnderC)
         }
     }
     // The locales are really in force: the human text of the same sky takes
-    // their decimal mark, so the comparison above is no C fallback.
+    // their decimal mark, so the comparison above is no C fallback. Japanese,
+    // Chinese and Egyptian Arabic write a point, as C does.
     const QStringList sky = {"sky", "--on", "2002-12-14"};
     EXPECT_TRUE(RunIn(Environment("C", ""), sky).out.contains(" 0.140105 "));
+    const QStringList pointLocales = {"ja_JP.UTF-8", "zh_CN.UTF-8", "ar_EG.UTF-8"};
     for (const SLocale& locale : kLocales) {
         const SOrvessaRun text = RunIn(Environment(locale.name, locale.language), sky);
-        EXPECT_TRUE(text.out.contains(" 0,140105 ")) << locale.name << "\n" << text.out.toStdString();
+        const char* expected = pointLocales.contains(QLatin1String(locale.name)) ? " 0.140105 " : " 0,140105 ";
+        EXPECT_TRUE(text.out.contains(expected)) << locale.name << "\n" << text.out.toStdString();
     }
 }
 
