@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Todays date: %1</source>
-        <translation>تاريخ اليوم: %1</translation>
+        <translation>اليوم: %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -109,11 +109,11 @@
     </message>
     <message>
         <source>&amp;Save Picture...</source>
-        <translation>&amp;حفظ الصورة…</translation>
+        <translation>حفظ الصو&amp;رة…</translation>
     </message>
     <message>
         <source>&amp;Copy Picture</source>
-        <translation>&amp;نسخ الصورة</translation>
+        <translation>نسخ &amp;الصورة</translation>
     </message>
     <message>
         <source>Close</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>&amp;Save Chart Picture...</source>
-        <translation>&amp;حفظ صورة المخطط…</translation>
+        <translation>حفظ صو&amp;رة المخطط…</translation>
     </message>
     <message>
         <source>&amp;Copy Chart Picture</source>
-        <translation>&amp;نسخ صورة المخطط</translation>
+        <translation>نسخ صورة &amp;المخطط</translation>
     </message>
     <message>
         <source>Forecast for %1</source>
@@ -181,7 +181,7 @@ Correct it and press Submit.</source>
     </message>
     <message>
         <source>&amp;Calendar...</source>
-        <translation>&amp;تقويم…</translation>
+        <translation>&amp;التقويم…</translation>
     </message>
     <message>
         <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
@@ -189,7 +189,7 @@ Correct it and press Submit.</source>
     </message>
     <message>
         <source>Show the sky of &amp;day:</source>
-        <translation>عرض سماء &amp;يوم:</translation>
+        <translation>عرض سماء اليو&amp;م:</translation>
     </message>
 </context>
 <context>
@@ -211,7 +211,7 @@ Correct it and press Submit.</source>
     <name>CHoroscopeDlg</name>
     <message>
         <source>Sky at &amp;Birth</source>
-        <translation>سماء ال&amp;ميلاد</translation>
+        <translation>سماء الميلا&amp;د</translation>
     </message>
     <message>
         <source>Today&apos;s date, %1, lies outside the years %2 to %3 that the sky of Orvessa covers. The sky and the ratings are shown for %4.</source>
@@ -227,19 +227,19 @@ Correct it and press Submit.</source>
     </message>
     <message>
         <source>&amp;Forecast...</source>
-        <translation>التو&amp;قعات…</translation>
+        <translation>التوقعا&amp;ت…</translation>
     </message>
     <message>
         <source>&amp;Go to Date...</source>
-        <translation>الانتقال إلى &amp;تاريخ…</translation>
+        <translation>الانتقال &amp;إلى تاريخ…</translation>
     </message>
     <message>
         <source>&amp;Save Sky Picture...</source>
-        <translation>&amp;حفظ صورة السماء…</translation>
+        <translation>حفظ صو&amp;رة السماء…</translation>
     </message>
     <message>
         <source>&amp;Copy Sky Picture</source>
-        <translation>&amp;نسخ صورة السماء</translation>
+        <translation>نسخ صورة السما&amp;ء</translation>
     </message>
     <message>
         <source>&amp;About Orvessa...</source>
@@ -247,7 +247,7 @@ Correct it and press Submit.</source>
     </message>
     <message>
         <source>&amp;Reading...</source>
-        <translation>الت&amp;فسير…</translation>
+        <translation>&amp;التفسير…</translation>
     </message>
     <message>
         <source>Birth month</source>
@@ -385,11 +385,11 @@ On %1:
     </message>
     <message>
         <source>&amp;Save Picture...</source>
-        <translation>&amp;حفظ الصورة…</translation>
+        <translation>حفظ الصو&amp;رة…</translation>
     </message>
     <message>
         <source>&amp;Copy Picture</source>
-        <translation>&amp;نسخ الصورة</translation>
+        <translation>نسخ &amp;الصورة</translation>
     </message>
     <message>
         <source>Close</source>
@@ -397,11 +397,11 @@ On %1:
     </message>
     <message>
         <source>&amp;Save Wheel Picture...</source>
-        <translation>&amp;حفظ صورة العجلة…</translation>
+        <translation>حفظ صو&amp;رة العجلة…</translation>
     </message>
     <message>
         <source>&amp;Copy Wheel Picture</source>
-        <translation>&amp;نسخ صورة العجلة</translation>
+        <translation>نسخ صورة &amp;العجلة</translation>
     </message>
     <message>
         <source>reading wheel</source>
@@ -1151,7 +1151,7 @@ Longitude and latitude: degrees, as seen from the Earth.
     <name>Form</name>
     <message>
         <source>&amp;Forecast</source>
-        <translation>التو&amp;قعات</translation>
+        <translation>التوقعا&amp;ت</translation>
     </message>
     <message>
         <source>T&amp;oday</source>
@@ -1163,7 +1163,7 @@ Longitude and latitude: degrees, as seen from the Earth.
     </message>
     <message>
         <source>This Mo&amp;nth</source>
-        <translation>هذا الشه&amp;ر</translation>
+        <translation>الشهر الجا&amp;ري</translation>
     </message>
     <message>
         <source>Tomo&amp;rrow</source>
@@ -1187,11 +1187,11 @@ Longitude and latitude: degrees, as seen from the Earth.
     </message>
     <message>
         <source>&amp;Trace</source>
-        <translation>&amp;تشغيل</translation>
+        <translation>تقدّ&amp;م</translation>
     </message>
     <message>
         <source>Sky at &amp;Birth</source>
-        <translation>سماء ال&amp;ميلاد</translation>
+        <translation>سماء الميلا&amp;د</translation>
     </message>
     <message>
         <source>MM</source>
@@ -1223,7 +1223,7 @@ Longitude and latitude: degrees, as seen from the Earth.
     </message>
     <message>
         <source>&amp;Submit</source>
-        <translation>&amp;حساب</translation>
+        <translation>حسا&amp;ب</translation>
     </message>
     <message>
         <source>Horoscope</source>

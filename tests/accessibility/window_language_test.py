@@ -31,7 +31,7 @@ WORDS = {
     "it": ["Calcola", "Avanza", "Previsione", "Oggi", "Domani", "Questa settimana", "Questo mese"],
     "pt_BR": ["Calcular", "Avançar", "Previsão", "Hoje", "Amanhã", "Esta semana", "Este mês"],
     "ru": ["Рассчитать", "Вперёд", "Прогноз", "Сегодня", "Завтра", "Эта неделя", "Этот месяц"],
-    "ar": ["حساب", "تشغيل", "التوقعات", "اليوم", "غدًا", "هذا الأسبوع", "هذا الشهر"],
+    "ar": ["حساب", "تقدّم", "التوقعات", "اليوم", "غدًا", "هذا الأسبوع", "الشهر الجاري"],
 }
 USAGE = {"C": "Usage", "de": "Aufruf", "fr": "Utilisation", "es": "Uso", "it": "Uso", "pt_BR": "Uso",
          "ru": "Использование", "ar": "الاستخدام"}
