@@ -1296,7 +1296,7 @@ Longitude and latitude: degrees, as seen from the Earth.
     </message>
     <message>
         <source>[options]</source>
-        <translation>[options]</translation>
+        <translation>[خيارات]</translation>
     </message>
 </context>
 <context>
