@@ -613,11 +613,11 @@ DATE تاريخ بالصيغة YYYY-MM-DD %3؛ والافتراضي اليوم.
     </message>
     <message>
         <source>%1 stands before the command %2, which must come first</source>
-        <translation>%1 مُعطى قبل الأمر %2، والأمر يجب أن يأتي أولًا</translation>
+        <translation>جاء %1 قبل الأمر %2، والأمر يجب أن يأتي أولًا</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation>%1 يحتاج إلى قيمة</translation>
+        <translation>يحتاج %1 إلى قيمة</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -674,7 +674,7 @@ DATE تاريخ بالصيغة YYYY-MM-DD %3؛ والافتراضي اليوم.
     </message>
     <message>
         <source>missing %1</source>
-        <translation>%1 مفقود</translation>
+        <translation>لم يُعطَ %1</translation>
     </message>
     <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
