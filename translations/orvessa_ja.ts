@@ -560,8 +560,8 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
       生年月日に - を指定すると、標準入力から1行に1つずつ読み込みます。
   sky [--on 日付] [--json]
       日付における地球、太陽、4つの惑星と、黄道十二星座。
-  render ファイル.png [--on 日付] [--birth 生年月日] [--size 幅x高さ] [--tilt %4]
-         [--turn %5] [--trail-days N]
+  render ファイル.png [--on 日付] [--birth 生年月日] [--size 幅x高さ]
+         [--tilt %4] [--turn %5] [--trail-days N]
       日付の空を画面外で PNG 画像に描きます。
   forecast 生年月日 [--from 日付] [--days N] [--json | --csv]
            [--chart ファイル.png [--size 幅x高さ]]
