@@ -5,7 +5,7 @@
     <name>CAboutDlg</name>
     <message>
         <source>Orvessa Version %1</source>
-        <translation>Orvessa バージョン %1</translation>
+        <translation>Orvessa バージョン%1</translation>
     </message>
     <message>
         <source>The name Orvessa in green capitals over the Twins on an orange-brown glow</source>
@@ -184,7 +184,7 @@ Correct it and press Submit.</source>
     </message>
     <message>
         <source>Show the sky of &amp;day:</source>
-        <translation>空を表示する日(&amp;D):</translation>
+        <translation>空を表示する日(&amp;D)：</translation>
     </message>
 </context>
 <context>
@@ -489,7 +489,7 @@ On %1:
     <name>CommandLine</name>
     <message>
         <source>day %1-%2, month %3-%4, year %5-%6</source>
-        <translation>日は%1〜%2、月は%3〜%4、年は%5〜%6</translation>
+        <translation>日は%1-%2、月は%3-%4、年は%5-%6</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -565,7 +565,7 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
       日付の空を画面外で PNG 画像に描きます。
   forecast 生年月日 [--from 日付] [--days N] [--json | --csv]
            [--chart ファイル.png [--size 幅x高さ]]
-      日付から N 日間（1〜%6、既定値 %7）の各日の幸運・恋愛・金運を求め、
+      日付から N 日間（1-%6、既定値 %7）の各日の幸運・恋愛・金運を求め、
       最良の日に印を付けます。--chart はそれを PNG 画像に描きます。
 
 生年月日は YYYY-MM-DD 形式で、%2。
@@ -671,7 +671,7 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
     </message>
     <message>
         <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
-        <translation>日数、1〜%1（既定値 %2）。最終日は%3を超えてはなりません。</translation>
+        <translation>日数、1-%1（既定値 %2）。最終日は%3を超えてはなりません。</translation>
     </message>
     <message>
         <source>N</source>
@@ -706,11 +706,11 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
     </message>
     <message>
         <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4)</source>
-        <translation>--days は、%2から数えて最終日が%3を超えないよう、1〜%1の整数で指定してください（指定値：%4）</translation>
+        <translation>--days は、%2から数えて最終日が%3を超えないよう、1-%1の整数で指定してください（指定値：%4）</translation>
     </message>
     <message>
         <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4, the default)</source>
-        <translation>--days は、%2から数えて最終日が%3を超えないよう、1〜%1の整数で指定してください（指定値：%4、既定値）</translation>
+        <translation>--days は、%2から数えて最終日が%3を超えないよう、1-%1の整数で指定してください（指定値：%4、既定値）</translation>
     </message>
     <message>
         <source>--size is the size of a chart: give --chart FILE.png too</source>
@@ -941,7 +941,7 @@ Why, on %1:
     </message>
     <message>
         <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
-        <translation>画像のサイズ（ピクセル）、各辺1〜%1（既定値 %2x%3）。</translation>
+        <translation>画像のサイズ（ピクセル）、各辺1-%1（既定値 %2x%3）。</translation>
     </message>
     <message>
         <source>View from above the ecliptic, %1..%2 (default %3).</source>

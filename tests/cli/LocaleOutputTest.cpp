@@ -196,7 +196,8 @@ TEST_F(LocaleOutput, ArgumentErrorsAreWholeSentencesOfTheLanguage)
     };
     // Each language's own quotation marks, as its readers write them.
     const char* const marks[][2] = {{"\u201e", "\u201c"}, {"\u00ab\u00a0", "\u00a0\u00bb"}, {"\u00ab", "\u00bb"},
-                                    {"\u00ab", "\u00bb"}, {"\u201c", "\u201d"},           {"\u00ab", "\u00bb"}};
+                                    {"\u00ab", "\u00bb"}, {"\u201c", "\u201d"},           {"\u00ab", "\u00bb"},
+                                    {"\u300c", "\u300d"}, {"\u201c", "\u201d"},           {"\u00ab", "\u00bb"}};
     static_assert(std::size(marks) == std::size(kLocales));
     for (std::size_t l = 0; l < std::size(kLocales); ++l) {
         const SLocale& locale = kLocales[l];
