@@ -587,19 +587,19 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
     </message>
     <message>
         <source>%1 stands before the command %2, which must come first</source>
-        <translation>%1 がコマンド %2 の前にあります。コマンドは最初に指定してください</translation>
+        <translation>%1がコマンド%2の前にあります。コマンドは最初に指定してください</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation>%1 には値が必要です</translation>
+        <translation>%1には値が必要です</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation>不明なオプション %1</translation>
+        <translation>不明なオプション%1</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation>不明なコマンド %1</translation>
+        <translation>不明なコマンド%1</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -607,11 +607,11 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
     </message>
     <message>
         <source>unexpected argument %1</source>
-        <translation>予期しない引数 %1</translation>
+        <translation>予期しない引数%1</translation>
     </message>
     <message>
         <source>Usage: orvessa [COMMAND [ARGS]]</source>
-        <translation>使用法：orvessa [コマンド [引数]]</translation>
+        <translation>使い方：orvessa [コマンド [引数]]</translation>
     </message>
     <message>
         <source>%1 (see &apos;orvessa --help&apos;)</source>
@@ -648,7 +648,7 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
     </message>
     <message>
         <source>missing %1</source>
-        <translation>%1 がありません</translation>
+        <translation>%1がありません</translation>
     </message>
     <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.

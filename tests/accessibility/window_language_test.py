@@ -34,7 +34,7 @@ WORDS = {
     "ja": ["計算(S)", "再生(T)", "予報(F)", "今日(O)", "明日(R)", "今週(W)", "今月(N)"],
 }
 USAGE = {"C": "Usage", "de": "Aufruf", "fr": "Utilisation", "es": "Uso", "it": "Uso", "pt_BR": "Uso",
-         "ru": "Использование", "ja": "使用法"}
+         "ru": "Использование", "ja": "使い方"}
 LOCALES = {"C": "C", "de": "de_DE", "fr": "fr_FR", "es": "es_ES", "it": "it_IT", "pt_BR": "pt_BR", "ru": "ru_RU",
            "ja": "ja_JP", "zh_CN": "zh_CN", "ar": "ar_EG"}
 
