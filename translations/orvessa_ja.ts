@@ -246,15 +246,15 @@ Correct it and press Submit.</source>
     </message>
     <message>
         <source>Birth month</source>
-        <translation>誕生月</translation>
+        <translation>生年月日の月</translation>
     </message>
     <message>
         <source>Birth day</source>
-        <translation>誕生日</translation>
+        <translation>生年月日の日</translation>
     </message>
     <message>
         <source>Birth year</source>
-        <translation>誕生年</translation>
+        <translation>生年月日の年</translation>
     </message>
     <message>
         <source>A whole number from %1 to %2.</source>
