@@ -31,10 +31,11 @@ WORDS = {
     "it": ["Calcola", "Avanza", "Previsione", "Oggi", "Domani", "Questa settimana", "Questo mese"],
     "pt_BR": ["Calcular", "Avançar", "Previsão", "Hoje", "Amanhã", "Esta semana", "Este mês"],
     "ru": ["Рассчитать", "Вперёд", "Прогноз", "Сегодня", "Завтра", "Эта неделя", "Этот месяц"],
+    "ja": ["計算(S)", "再生(T)", "予報(F)", "今日(O)", "明日(R)", "今週(W)", "今月(N)"],
     "ar": ["حساب", "تقدّم", "التوقعات", "اليوم", "غدًا", "هذا الأسبوع", "الشهر الجاري"],
 }
 USAGE = {"C": "Usage", "de": "Aufruf", "fr": "Utilisation", "es": "Uso", "it": "Uso", "pt_BR": "Uso",
-         "ru": "Использование", "ar": "الاستخدام"}
+         "ru": "Использование", "ja": "使い方", "ar": "الاستخدام"}
 LOCALES = {"C": "C", "de": "de_DE", "fr": "fr_FR", "es": "es_ES", "it": "it_IT", "pt_BR": "pt_BR", "ru": "ru_RU",
            "ja": "ja_JP", "zh_CN": "zh_CN", "ar": "ar_EG"}
 

@@ -1,6 +1,6 @@
 // What a script reads is the same under every locale, and what a person
-// reads is laid out and worded in the locale's language: the six
-// comma-decimal locales are compiled into a folder of the test's own (a bare
+// reads is laid out and worded in the locale's language: the locales of the
+// translations are compiled into a folder of the test's own (a bare
 // system has only C), so this never skips.
 
 #include "OrvessaProcess.h"
@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cwchar>
 #include <iterator>
 #include <vector>
 
@@ -22,13 +24,26 @@ struct SLocale
 {
     const char* name; // as localedef and LC_ALL know it
     const char* language; // LANGUAGE, which picks the translation
+    char decimalMark; // in the locale's human text
 };
 
 const SLocale kLocales[] = {
-    {"de_DE.UTF-8", "de"}, {"fr_FR.UTF-8", "fr"},       {"es_ES.UTF-8", "es"},
-    {"it_IT.UTF-8", "it"}, {"pt_BR.UTF-8", "pt_BR:pt"}, {"ru_RU.UTF-8", "ru"},
-    {"ja_JP.UTF-8", "ja"}, {"zh_CN.UTF-8", "zh_CN:zh"},   {"ar_EG.UTF-8", "ar"},
+    {"de_DE.UTF-8", "de", ','}, {"fr_FR.UTF-8", "fr", ','},       {"es_ES.UTF-8", "es", ','},
+    {"it_IT.UTF-8", "it", ','}, {"pt_BR.UTF-8", "pt_BR:pt", ','}, {"ru_RU.UTF-8", "ru", ','},
+    {"ja_JP.UTF-8", "ja", '.'}, {"zh_CN.UTF-8", "zh_CN:zh", '.'}, {"ar_EG.UTF-8", "ar", '.'},
 };
+
+// Terminal columns as the C library counts them (two for an ideograph, one
+// for a Latin letter), not the program's own count.
+int Columns(const QString& text)
+{
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    const locale_t before = uselocale(utf8);
+    const std::wstring wide = text.toStdWString();
+    const int columns = wcswidth(wide.c_str(), wide.size());
+    uselocale(before);
+    return columns;
+}
 
 struct SMachineCommand
 {
@@ -113,26 +128,27 @@ TEST_F(LocaleOutput, MachineOutputIsTheSameAsUnderC)
         }
     }
     // The locales are really in force: the human text of the same sky takes
-    // their decimal mark, so the comparison above is no C fallback. Japanese,
-    // Chinese and Egyptian Arabic write a point, as C does.
+    // their decimal mark and their words, so the comparison above is no C
+    // fallback.
     const QStringList sky = {"sky", "--on", "2002-12-14"};
-    EXPECT_TRUE(RunIn(Environment("C", ""), sky).out.contains(" 0.140105 "));
-    const QStringList pointLocales = {"ja_JP.UTF-8", "zh_CN.UTF-8", "ar_EG.UTF-8"};
+    const QByteArray plain = RunIn(Environment("C", ""), sky).out;
+    EXPECT_TRUE(plain.contains(" 0.140105 "));
     for (const SLocale& locale : kLocales) {
         const SOrvessaRun text = RunIn(Environment(locale.name, locale.language), sky);
-        const char* expected = pointLocales.contains(QLatin1String(locale.name)) ? " 0.140105 " : " 0,140105 ";
-        EXPECT_TRUE(text.out.contains(expected)) << locale.name << "\n" << text.out.toStdString();
+        EXPECT_TRUE(text.out.contains(QByteArray(" 0") + locale.decimalMark + "140105 "))
+            << locale.name << "\n" << text.out.toStdString();
+        EXPECT_NE(text.out, plain) << locale.name;
     }
 }
 
-// Where the second column of a table line starts, in letters: after the
-// first cell and the blanks that follow it.
-qsizetype SecondColumn(const QString& line)
+// Where the second column of a table line starts, in a terminal's columns:
+// after the first cell and the blanks that follow it.
+int SecondColumn(const QString& line)
 {
     qsizetype i = line.indexOf(QLatin1Char(' '));
     while (i >= 0 && i < line.size() && line.at(i) == QLatin1Char(' '))
         ++i;
-    return i;
+    return i < 0 ? -1 : Columns(line.left(i));
 }
 
 // The human sky report in every language: translated headings wider than
@@ -141,7 +157,7 @@ qsizetype SecondColumn(const QString& line)
 TEST_F(LocaleOutput, SkyTableCellsStayUnderTheirHeadings)
 {
     std::vector<SLocale> locales(std::begin(kLocales), std::end(kLocales));
-    locales.insert(locales.begin(), {"C", ""});
+    locales.insert(locales.begin(), {"C", "", '.'});
     for (const SLocale& locale : locales) {
         SCOPED_TRACE(locale.name);
         const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), {"sky", "--on", "2002-12-14"});
@@ -152,7 +168,7 @@ TEST_F(LocaleOutput, SkyTableCellsStayUnderTheirHeadings)
         // planet's row fills every column, so it ends where the headings end.
         const QString bodyHeadings = lines.at(2);
         for (int row = 5; row <= 8; ++row)
-            EXPECT_EQ(lines.at(row).size(), bodyHeadings.size()) << r.out.toStdString();
+            EXPECT_EQ(Columns(lines.at(row)), Columns(bodyHeadings)) << r.out.toStdString();
         // Constellations: the last twelve rows under their heading line; the
         // Latin names start where the constellation heading starts.
         const QString signHeadings = lines.at(lines.size() - 14);

@@ -171,7 +171,11 @@ void ExpectTypography(const STypography& rules, const QString& text)
     for (qsizetype i = 0; i + 1 < rules.pairs.size(); i += 2)
         EXPECT_EQ(text.count(rules.pairs[i]), text.count(rules.pairs[i + 1]))
             << "unbalanced " << QString(rules.pairs[i]).toStdString();
-    static const QRegularExpression ellipsis(QStringLiteral("(?<!\\p{Lu})\\.\\.\\."));
+    // A value name in a script without capitals (Japanese 生年月日...) keeps
+    // the stops too: a caseless letter before them, and a space, a bracket or
+    // the end after them, as the command line writes a repeated value.
+    static const QRegularExpression ellipsis(
+        QStringLiteral("(?<![\\p{Lu}\\p{Lo}])\\.\\.\\.|(?<=\\p{Lo})\\.\\.\\.(?![\\s\\]]|$)"));
     EXPECT_FALSE(ellipsis.match(text).hasMatch()) << "three full stops for an ellipsis";
     EXPECT_FALSE(text.contains(QChar(0x202f))) << "narrow no-break space: the catalogues use U+00A0";
     static const QString kToolPrefix = QStringLiteral("orvessa:");
