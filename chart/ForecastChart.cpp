@@ -75,11 +75,22 @@ QFont ChartFont(double pixels, bool bold = false)
 }
 
 // "Mo", "Di", "пн": a weekday's first two letters in the locale.
+// The first two letters of the short weekday ("Mo", "Di"), or the narrow
+// form where two letters do not tell the days apart (every Arabic day
+// begins with its article "ال").
 QString DayInitials(int dayOfWeek)
 {
-    QString name = ReadingLocale().dayName(dayOfWeek, QLocale::ShortFormat);
-    name.remove(QLatin1Char('.'));
-    return name.left(2);
+    const QLocale locale = ReadingLocale();
+    const auto twoLetters = [&](int day) {
+        QString name = locale.dayName(day, QLocale::ShortFormat);
+        name.remove(QLatin1Char('.'));
+        return name.left(2);
+    };
+    QStringList week;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        week << twoLetters(day);
+    week.removeDuplicates();
+    return week.size() == 7 ? twoLetters(dayOfWeek) : locale.dayName(dayOfWeek, QLocale::NarrowFormat);
 }
 
 QString Name(int sign)
@@ -379,7 +390,12 @@ void CForecastChart::DrawMonthNames(QPainter& painter, const SLayout& layout) co
         const QString year = QString::number(date.year());
         const QString longName = locale.standaloneMonthName(date.month(), QLocale::LongFormat);
         const QString shortName = locale.standaloneMonthName(date.month(), QLocale::ShortFormat);
-        for (const QString& name : {longName + QLatin1Char(' ') + year, shortName + QLatin1Char(' ') + year, shortName}) {
+        const auto withYear = [&](const QString& month) {
+            return QCoreApplication::translate("ForecastChart", "%1 %2",
+                                               "a month's name (%1) and its year (%2) over the chart's days")
+                .arg(month, year);
+        };
+        for (const QString& name : {withYear(longName), withYear(shortName), shortName}) {
             if (metrics.horizontalAdvance(name) <= room) {
                 painter.setPen(kText);
                 painter.drawText(QRectF(left + 3 * s, top, room, kRowHeight * s), Qt::AlignLeft | Qt::AlignVCenter,

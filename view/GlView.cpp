@@ -237,11 +237,11 @@ QString CGlView::DescribeSky(const QDate& shownDay, const QString& facedSign)
                             ? tr("The sky of %1, facing %2.").arg(LongDateWithWeekdayInSentence(shownDay), facedSign)
                             : tr("The sky of no day yet, facing %1.").arg(facedSign);
     const QString copy = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
-    return WithSingleStops(sky) + QLatin1Char(' ')
-           + tr("The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a "
-                "drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the "
-                "picture.")
-                 .arg(copy);
+    return Sentences(WithSingleStops(sky),
+                     tr("The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a "
+                        "drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the "
+                        "picture.")
+                         .arg(copy));
 }
 
 QString CGlView::FacedSign() const
@@ -265,7 +265,7 @@ QString CGlView::FacedSign() const
 QString CGlView::Description() const
 {
     const QString sky = DescribeSky(m_shownDay, FacedSign());
-    return m_message ? m_message->text() + QLatin1Char(' ') + sky : sky;
+    return m_message ? Sentences(m_message->text(), sky) : sky;
 }
 
 // The sky's name with where it stands: short, as a reader says it at each

@@ -62,3 +62,11 @@ QString WithSingleStops(QString text)
     }
     return text;
 }
+
+QString Sentences(const QString& first, const QString& second)
+{
+    static const QString kIdeographicStops = QStringLiteral("\u3002\uff01\uff1f");
+    if (first.isEmpty() || kIdeographicStops.contains(first.back()))
+        return first + second;
+    return first + QLatin1Char(' ') + second;
+}

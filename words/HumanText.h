@@ -20,3 +20,7 @@ QString PaddedToWidth(const QString& text, int width, bool left);
 // (a Russian date's "г.", an abbreviation) made single again where it ends
 // a sentence; "...", and ranges such as "0..90", stay.
 QString WithSingleStops(QString text);
+
+// Two sentences one after the other: a space between them, none after an
+// ideographic full stop ("。", "！", "？"), as Chinese and Japanese write.
+QString Sentences(const QString& first, const QString& second);

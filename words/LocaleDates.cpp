@@ -52,9 +52,11 @@ QString ShortDateWithWeekday(const QDate& date)
 {
     if (ReadsEnglish())
         return ReadingLocale().toString(date, QStringLiteral("ddd d MMM yyyy"));
-    QString format = QLocale().dateFormat(QLocale::LongFormat);
-    format.replace(QLatin1String("dddd"), QLatin1String("ddd")).replace(QLatin1String("MMMM"), QLatin1String("MMM"));
-    return QLocale().toString(date, format);
+    QString format = LongFormatWithoutWeekday(QLocale());
+    format.replace(QLatin1String("MMMM"), QLatin1String("MMM"));
+    return QCoreApplication::translate("LocaleDates", "%1 %2",
+                                       "a short weekday (%1) and a short date (%2) labelling one day of a chart")
+        .arg(QLocale().dayName(date.dayOfWeek(), QLocale::ShortFormat), QLocale().toString(date, format));
 }
 
 QString LongDateWithWeekdayInSentence(const QDate& date)

@@ -15,25 +15,49 @@ QString Tr(const char* text)
     return QCoreApplication::translate("RatingExplanation", text);
 }
 
-// printf's rounding and sign ("%+.2f" keeps "-0.00"), with the desktop's
-// decimal mark in place of C's point.
+// printf's rounding and sign ("%+.2f" keeps "-0.00"), written in the
+// desktop's own digits, signs and decimal mark ("-0,50", Arabic "؜-٠٫٥٠").
 QString Fixed(const char* format, double value)
 {
-    return QString::asprintf(format, value).replace(QLatin1Char('.'), QLocale().decimalPoint());
+    const QLocale locale;
+    QString text;
+    for (const QChar c : QString::asprintf(format, value)) {
+        if (c.isDigit())
+            text += locale.toString(c.digitValue());
+        else if (c == QLatin1Char('.'))
+            text += locale.decimalPoint();
+        else if (c == QLatin1Char('-'))
+            text += locale.negativeSign();
+        else if (c == QLatin1Char('+'))
+            text += locale.positiveSign();
+        else
+            text += c;
+    }
+    return text;
+}
+
+// A whole number in the desktop's digits.
+QString Number(int value)
+{
+    return QLocale().toString(value);
 }
 
 // "+24", "0", "-3".
 QString Signed(int value)
 {
-    return value > 0 ? QLatin1Char('+') + QString::number(value) : QString::number(value);
+    return value > 0 ? QLocale().positiveSign() + Number(value) : Number(value);
 }
 
-// " + 5 Mercury" or " - 12 Jupiter"; the first term keeps its own sign.
+// " + 5 Mercury" or " - 12 Jupiter"; the first term keeps its own sign. The
+// number and its name are ordered by the language ("5 Mercury", "水星 5").
 QString Term(int value, const QString& what, bool first)
 {
+    const QString term = QCoreApplication::translate("RatingExplanation", "%1 %2",
+                                                     "a term of a sum: its number (%1) and its name (%2)")
+                             .arg(Number(first ? value : std::abs(value)), what);
     if (first)
-        return QString::number(value) + QLatin1Char(' ') + what;
-    return QStringLiteral(" %1 %2 %3").arg(QLatin1Char(value < 0 ? '-' : '+')).arg(std::abs(value)).arg(what);
+        return term;
+    return QStringLiteral(" %1 %2").arg(value < 0 ? QLocale().negativeSign() : QLocale().positiveSign(), term);
 }
 
 } // namespace
@@ -51,9 +75,9 @@ QString SumText(const SRatingTerms& terms, ERating rating)
             text += Term(terms.Body(body).term, TranslatedBodyName(body), false);
     }
     const int sum = terms.Sum(rating);
-    text += QStringLiteral(" = ") + QString::number(sum);
+    text += QStringLiteral(" = ") + Number(sum);
     if (sum != terms.Rating(rating))
-        text = Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1, shown as %2")).arg(text).arg(terms.Rating(rating));
+        text = Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1, shown as %2")).arg(text, Number(terms.Rating(rating)));
     return text;
 }
 
@@ -65,7 +89,7 @@ QString BodyText(const SRatingTerms& terms, ERatedBody body, int sign)
     const QString separation = Fixed("%.1f", b.separation);
     const QString constellation = TranslatedConstellationName(sign);
     const QString aspectName = TranslatedAspectName(aspect);
-    const QString degrees = QString::number(aspect);
+    const QString degrees = Number(aspect);
     const QString factor = Fixed("%+.2f", b.factor);
     if (body == ERatedBody::Sun) {
         return Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) "
