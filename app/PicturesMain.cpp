@@ -9,14 +9,13 @@
 // Qt is given the program's name alone: a QGuiApplication would act on
 // window arguments (-platform xcb without a display aborts), and the
 // command refuses them instead.
-extern "C" __attribute__((visibility("default"))) int OrvessaMain(int argc, char** argv)
+extern "C" __attribute__((visibility("default"))) int OrvessaMain(const SProgramRequest& request)
 {
-    NameApplication();
     static int qtArgc = 1;
-    if (ChooseProgramPart(argc, argv) == EProgramPart::Chart) {
-        QGuiApplication app(qtArgc, argv); // its fonts draw the chart's text
-        return RunCommandLine(argc, argv, PictureCommands());
+    if (request.part == EProgramPart::Chart) {
+        QGuiApplication app(qtArgc, request.argv); // its fonts draw the chart's text
+        return RunCommandLine(request, PictureCommands());
     }
-    QCoreApplication app(qtArgc, argv);
-    return RunCommandLine(argc, argv, PictureCommands());
+    QCoreApplication app(qtArgc, request.argv);
+    return RunCommandLine(request, PictureCommands());
 }

@@ -30,7 +30,7 @@ std::string LibraryPath(const char* library)
 } // namespace
 
 // The library keeps running until the program ends, so it is never closed.
-int RunPrivateLibrary(const char* library, int argc, char** argv)
+int RunPrivateLibrary(const char* library, const SProgramRequest& request)
 {
     void* handle = dlopen(LibraryPath(library).c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
@@ -43,7 +43,7 @@ int RunPrivateLibrary(const char* library, int argc, char** argv)
                          .constData());
         return 1;
     }
-    using Main = int (*)(int, char**);
+    using Main = int (*)(const SProgramRequest&);
     const auto run = reinterpret_cast<Main>(dlsym(handle, "OrvessaMain"));
     if (!run) {
         const QString error = QString::fromLocal8Bit(dlerror());
@@ -55,5 +55,5 @@ int RunPrivateLibrary(const char* library, int argc, char** argv)
                          .constData());
         return 1;
     }
-    return run(argc, argv);
+    return run(request);
 }

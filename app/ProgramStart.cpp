@@ -1,7 +1,6 @@
 #include "ProgramStart.h"
 
 #include "ArgumentParsing.h"
-#include "CommandLine.h"
 #include "FrameHeap.h"
 #include "HoroscopeApp.h"
 #include "ProgramTranslations.h"
@@ -107,7 +106,6 @@ void ReplayHeldMessages(QtMessageHandler handler)
 
 int RunOrvessa(int argc, char** argv, const std::function<void(QApplication&)>& beforeWindow)
 {
-    NameApplication();
     // Wayland compositors match the window to the installed desktop entry by
     // this name, for its icon and title.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVESSA_APP_ID));

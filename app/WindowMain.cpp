@@ -1,9 +1,10 @@
 // The entry of the library that shows the window, for the program in
 // main.cpp.
 
+#include "ProgramRequest.h"
 #include "ProgramStart.h"
 
-extern "C" __attribute__((visibility("default"))) int OrvessaMain(int argc, char** argv)
+extern "C" __attribute__((visibility("default"))) int OrvessaMain(const SProgramRequest& request)
 {
-    return RunOrvessa(argc, argv);
+    return RunOrvessa(request.argc, request.argv);
 }

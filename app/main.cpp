@@ -8,6 +8,7 @@
 #include "CommandLine.h"
 #include "CommandLineSupport.h"
 #include "PrivateLibrary.h"
+#include "ProgramName.h"
 #include "StandardDescriptors.h"
 
 #include <QCoreApplication>
@@ -72,25 +73,25 @@ void PrepareHeadlessFonts()
     g_previousHandler = qInstallMessageHandler(EndChartOnFatal);
 }
 
-int RunProgramPart(int argc, char** argv)
+int RunProgramPart(const SProgramRequest& request)
 {
-    switch (ChooseProgramPart(argc, argv)) {
+    switch (request.part) {
     case EProgramPart::Window:
-        return RunPrivateLibrary(ORVESSA_WINDOW_LIBRARY, argc, argv);
+        return RunPrivateLibrary(ORVESSA_WINDOW_LIBRARY, request);
     case EProgramPart::Chart:
         PrepareHeadlessFonts();
-        return RunPrivateLibrary(ORVESSA_PICTURES_LIBRARY, argc, argv);
+        return RunPrivateLibrary(ORVESSA_PICTURES_LIBRARY, request);
     case EProgramPart::Render:
         // Mesa's loader says in several lines what it could not load; the
         // command's one line says that nothing could draw.
         setenv("EGL_LOG_LEVEL", "fatal", 0);
-        return RunPrivateLibrary(ORVESSA_PICTURES_LIBRARY, argc, argv);
+        return RunPrivateLibrary(ORVESSA_PICTURES_LIBRARY, request);
     case EProgramPart::Text:
         break;
     }
-    NameApplication();
-    QCoreApplication app(argc, argv);
-    return RunCommandLine(argc, argv);
+    int qtArgc = request.argc;
+    QCoreApplication app(qtArgc, request.argv);
+    return RunCommandLine(request);
 }
 
 } // namespace
@@ -101,8 +102,10 @@ int main(int argc, char** argv)
     // A file-size limit then fails the write, which is reported with its
     // reason and leaves the old file whole, instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Every part, also one in a private library, goes by this name.
+    NameApplication();
     try {
-        return RunProgramPart(argc, argv);
+        return RunProgramPart(ChooseProgramPart(argc, argv));
     } catch (const std::bad_alloc&) {
         return ReportOutOfMemory();
     }

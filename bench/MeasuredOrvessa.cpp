@@ -8,6 +8,7 @@
 #include "GlView.h"
 #include "HoroscopeDlg.h"
 #include "ProcessClock.h"
+#include "ProgramRequest.h"
 #include "ProgramStart.h"
 
 #include <QApplication>
@@ -221,7 +222,7 @@ void InstallMeasurementHooks(QApplication& app)
 } // namespace
 
 // The window's library as the shipped program loads it, with the hooks.
-extern "C" __attribute__((visibility("default"))) int OrvessaMain(int argc, char** argv)
+extern "C" __attribute__((visibility("default"))) int OrvessaMain(const SProgramRequest& request)
 {
-    return RunOrvessa(argc, argv, InstallMeasurementHooks);
+    return RunOrvessa(request.argc, request.argv, InstallMeasurementHooks);
 }

@@ -5,7 +5,6 @@
 #include "HoroscopeCommand.h"
 #include "ForecastCommand.h"
 #include "ProgramTranslations.h"
-#include "OrvessaVersion.h"
 #include "SkyReport.h"
 #include "SkyScene.h"
 
@@ -94,20 +93,37 @@ struct Command
 {
     const char* name;
     int (*run)(const QStringList& arguments, const SPictureCommands& pictures);
+    // The part of the program that draws the command's picture, Text for a
+    // command that draws none; and the option that asks for the picture, or
+    // null when the command always draws one.
+    EProgramPart drawnBy;
+    const char* pictureOption;
 };
 
 const Command kCommands[] = {
     {"horoscope",
      [](const QStringList& arguments, const SPictureCommands& pictures) {
          return RunHoroscope(arguments, pictures.writeWheel);
-     }},
-    {"sky", [](const QStringList& arguments, const SPictureCommands&) { return RunSky(arguments); }},
-    {"render", RunRenderIfDrawn},
+     },
+     EProgramPart::Chart, "--wheel"},
+    {"sky", [](const QStringList& arguments, const SPictureCommands&) { return RunSky(arguments); },
+     EProgramPart::Text, nullptr},
+    {"render", RunRenderIfDrawn, EProgramPart::Render, nullptr},
     {"forecast",
      [](const QStringList& arguments, const SPictureCommands& pictures) {
          return RunForecast(arguments, pictures.writeChart);
-     }},
+     },
+     EProgramPart::Chart, "--chart"},
 };
+
+const Command* FindCommand(std::string_view name)
+{
+    for (const Command& command : kCommands) {
+        if (name == command.name)
+            return &command;
+    }
+    return nullptr;
+}
 
 bool Is(const char* argument, const char* a, const char* b)
 {
@@ -116,13 +132,7 @@ bool Is(const char* argument, const char* a, const char* b)
 
 bool IsCommandName(std::string_view argument)
 {
-    if (argument == "help")
-        return true;
-    for (const Command& command : kCommands) {
-        if (argument == command.name)
-            return true;
-    }
-    return false;
+    return argument == "help" || FindCommand(argument) != nullptr;
 }
 
 // Qt's own arguments for a window (QGuiApplication's and QApplication's),
@@ -176,20 +186,25 @@ int FirstNonWindowArgument(int argc, char** argv)
     return i;
 }
 
-// forecast --chart, or horoscope --wheel.
-bool DrawsChart(int argc, char** argv)
+// Whether the arguments after the command's name ask for its picture, as
+// "OPTION VALUE" or "OPTION=VALUE".
+bool AsksForPicture(const Command& command, int argc, char** argv)
 {
-    const std::string_view option = std::strcmp(argv[1], "forecast") == 0    ? "--chart"
-                                    : std::strcmp(argv[1], "horoscope") == 0 ? "--wheel"
-                                                                             : "";
-    if (option.empty())
-        return false;
+    if (!command.pictureOption)
+        return true;
+    const std::string_view option = command.pictureOption;
     for (int i = 2; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == option || (argument.starts_with(option) && argument.substr(option.size()).starts_with('=')))
             return true;
     }
     return false;
+}
+
+int& Choices()
+{
+    static int choices = 0;
+    return choices;
 }
 
 // Neither a command nor --help or --version first: the window's arguments
@@ -216,19 +231,23 @@ int RefuseArguments(int argc, char** argv)
 
 } // namespace
 
-EProgramPart ChooseProgramPart(int argc, char** argv)
+SProgramRequest ChooseProgramPart(int argc, char** argv)
 {
-    if (FirstNonWindowArgument(argc, argv) == argc)
-        return EProgramPart::Window;
-    if (std::strcmp(argv[1], "render") == 0)
-        return EProgramPart::Render;
-    return DrawsChart(argc, argv) ? EProgramPart::Chart : EProgramPart::Text;
+    ++Choices();
+    SProgramRequest request{argc, argv, EProgramPart::Text};
+    if (FirstNonWindowArgument(argc, argv) == argc) {
+        request.part = EProgramPart::Window;
+        return request;
+    }
+    const Command* command = FindCommand(argv[1]);
+    if (command && AsksForPicture(*command, argc, argv))
+        request.part = command->drawnBy;
+    return request;
 }
 
-void NameApplication()
+int ProgramPartChoices()
 {
-    QCoreApplication::setApplicationName(QStringLiteral("Orvessa"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(ORVESSA_VERSION));
+    return Choices();
 }
 
 namespace {
@@ -245,10 +264,12 @@ QStringList CommandArguments(int argc, char** argv)
     return arguments;
 }
 
-int RunRequest(int argc, char** argv, const SPictureCommands& pictures)
+int RunRequest(const SProgramRequest& request, const SPictureCommands& pictures)
 {
-    if (ChooseProgramPart(argc, argv) == EProgramPart::Window)
+    if (request.part == EProgramPart::Window)
         return UsageError(QCoreApplication::translate("CommandLine", "no command given").toStdString());
+    const int argc = request.argc;
+    char** const argv = request.argv;
     const char* first = argv[1];
     const bool help = Is(first, "--help", "-h") || std::strcmp(first, "help") == 0;
     if ((help || Is(first, "--version", "-v")) && argc > 2)
@@ -263,20 +284,18 @@ int RunRequest(int argc, char** argv, const SPictureCommands& pictures)
                     qPrintable(QCoreApplication::applicationVersion()));
         return kExitOk;
     }
-    for (const Command& command : kCommands) {
-        if (std::strcmp(command.name, first) == 0)
-            return command.run(CommandArguments(argc, argv), pictures);
-    }
+    if (const Command* command = FindCommand(first))
+        return command->run(CommandArguments(argc, argv), pictures);
     return RefuseArguments(argc, argv);
 }
 
 } // namespace
 
-int RunCommandLine(int argc, char** argv, const SPictureCommands& pictures)
+int RunCommandLine(const SProgramRequest& request, const SPictureCommands& pictures)
 {
     try {
         InstallProgramTranslations();
-        return FinishStandardOutput(RunRequest(argc, argv, pictures));
+        return FinishStandardOutput(RunRequest(request, pictures));
     } catch (const std::bad_alloc&) {
         // What failed to fit is given back by now: the line fits.
         return ReportOutOfMemory();

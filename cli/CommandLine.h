@@ -2,6 +2,7 @@
 
 #include "ForecastCommand.h"
 #include "HoroscopeCommand.h"
+#include "ProgramRequest.h"
 
 #include <QStringList>
 
@@ -21,15 +22,12 @@ struct SPictureCommands
 //   orvessa forecast BIRTH [...]
 // Returns the process exit status: 0 done, 1 failed, 2 bad arguments (one line
 // on stderr, nothing on stdout). Needs a QCoreApplication.
-int RunCommandLine(int argc, char** argv, const SPictureCommands& pictures = {});
+int RunCommandLine(const SProgramRequest& request, const SPictureCommands& pictures = {});
 
-// Which part of the program answers argv: the window (no arguments, or Qt's
-// own window arguments alone, such as -platform or -style), a picture
-// (render, through Mesa's EGL; forecast --chart, with the fonts of a
-// QGuiApplication), or the text commands on Qt Core, which also refuse
-// whatever else is given.
-enum class EProgramPart { Window, Text, Render, Chart };
-EProgramPart ChooseProgramPart(int argc, char** argv);
+// The part of the program that answers argv. The command table says which
+// commands draw, and with which option.
+SProgramRequest ChooseProgramPart(int argc, char** argv);
 
-// Qt's application name and version, as --version and the settings use them.
-void NameApplication();
+// How many times this process has chosen: once, in main(); the parts it
+// hands the choice to never choose again.
+int ProgramPartChoices();

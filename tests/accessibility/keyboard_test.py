@@ -68,6 +68,18 @@ def told(log, kind_ending, predicate, expected):
     return sources(log, kind_ending, predicate)
 
 
+def press_each(log, keys, kind_ending, predicate):
+    """Presses the keys one at a time, each once the one before was told (an
+    event of that kind came, or a while passed, on a busy machine)."""
+    for count, key in enumerate(keys, 1):
+        reader.press_key(key)
+        try:
+            reader.wait_for(lambda: len(sources(log, kind_ending, predicate)) >= count, 20,
+                            "the event of key %d, %s" % (count, key))
+        except TimeoutError:
+            pass
+
+
 class KeyboardThroughAtSpi(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -174,10 +186,9 @@ class KeyboardThroughAtSpi(unittest.TestCase):
             self.assertEqual(len(notices), 1)
             self.assertRegex(notices[0][1], r"^Luck \d+, Love \d+, Money \d+\.$")
             log.clear()
-            for _ in range(3):
-                reader.press_key("Right")
-                time.sleep(0.3)
-            steps = told(log, "accessible-value", lambda s: s.name == "Turn", 3)
+            is_turn = lambda s: s.name == "Turn"  # noqa: E731
+            press_each(log, ("Right",) * 3, "accessible-value", is_turn)
+            steps = told(log, "accessible-value", is_turn, 3)
             self.assertEqual(len(steps), 3, steps)
         finally:
             log.close()
@@ -189,11 +200,8 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         log = reader.EventLog("object:property-change:accessible-name", "object:property-change:accessible-description")
         try:
             log.clear()
-            for _ in range(3):
-                reader.press_key("Right")
-                time.sleep(0.3)
-            reader.press_key("Up")
             is_sky = lambda s: reader.role(s) == "image" and s.name.startswith("Sky")  # noqa: E731
+            press_each(log, ("Right", "Right", "Right", "Up"), "accessible-name", is_sky)
             names = told(log, "accessible-name", is_sky, 4)
             descriptions = sources(log, "accessible-description", is_sky)
         finally:
@@ -215,10 +223,9 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         log = reader.EventLog("object:text-caret-moved")
         try:
             log.clear()
-            for key in ("Down", "Down", "Shift+Down"):
-                reader.press_key(key)
-                time.sleep(0.3)
-            moved = told(log, "text-caret-moved", lambda s: s.name == "Reading", 3)
+            is_reading = lambda s: s.name == "Reading"  # noqa: E731
+            press_each(log, ("Down", "Down", "Shift+Down"), "text-caret-moved", is_reading)
+            moved = told(log, "text-caret-moved", is_reading, 3)
         finally:
             log.close()
         caret = text.queryText().caretOffset

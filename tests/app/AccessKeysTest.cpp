@@ -10,6 +10,7 @@
 #include "GoToDateDlg.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
+#include "MainWindowFixture.h"
 #include "ReadingDlg.h"
 #include "UserMessage.h"
 
@@ -152,8 +153,7 @@ protected:
         m_app.m_startYear = 1980;
         m_window = std::make_unique<CHoroscopeDlg>(m_app, [] { return QDate(2003, 6, 15); });
         m_window->show();
-        while (m_window->State() == CHoroscopeDlg::STATE_BUSY)
-            m_window->TraceStep();
+        FinishWalk(*m_window);
     }
     void TearDown() override
     {

@@ -4,10 +4,8 @@
 #include "DatePanel.h"
 #include "ForecastView.h"
 #include "GlView.h"
-#include "HoroscopeApp.h"
-#include "HoroscopeDlg.h"
 #include "RatingBar.h"
-#include "UserMessage.h"
+#include "MainWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -20,61 +18,34 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
 // The main window as a screen reader and the keyboard reach it: its words for
 // a listener, the period buttons as one group, the keyboard's way back after
-// a walk, the menu on the keyboard, and the view's mark of the keyboard.
-class AccessibilityTest : public ::testing::Test
+// a walk, the menu on the keyboard, and the view's mark of the keyboard. A
+// Gemini born 15 June 1980, on 15 June 2003, in C's dates.
+class AccessibilityTest : public CMainWindowFixture
 {
 protected:
     void SetUp() override
     {
+        CMainWindowFixture::SetUp();
         QLocale::setDefault(QLocale::c());
-        QSettings(QStringLiteral("Morvath"), QCoreApplication::applicationName()).remove(QStringLiteral("window"));
-        SetUserMessageSink([](const QString&) {});
-        m_app.m_startDay = 15;
-        m_app.m_startMonth = 6;
-        m_app.m_startYear = 1980; // a Gemini
-        m_window = std::make_unique<CHoroscopeDlg>(m_app, [] { return QDate(2003, 6, 15); });
-        m_window->show();
+        Open(QDate(2003, 6, 15), 15, 6, 1980);
     }
     void TearDown() override
     {
-        m_window.reset();
+        CMainWindowFixture::TearDown();
         QLocale::setDefault(QLocale::system());
     }
 
-    QWidget* Item(int id) const
-    {
-        QWidget* item = m_window->GetDlgItem(id);
-        EXPECT_NE(item, nullptr) << id;
-        return item;
-    }
+    QWidget* Widget(int id) const { return Item<QWidget>(id); }
     static QAccessibleInterface* Reader(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
-
-    void FinishWalk()
-    {
-        for (int i = 0; i < 1000 && m_window->State() == CHoroscopeDlg::STATE_BUSY; ++i)
-            m_window->TraceStep();
-        ASSERT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
-    }
-    void Activate()
-    {
-        m_window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
-    }
-
-    CHoroscopeApp m_app;
-    std::unique_ptr<CHoroscopeDlg> m_window;
 };
 
 // The words are those the window's users asked for; the view's day and sign
@@ -82,7 +53,7 @@ protected:
 TEST_F(AccessibilityTest, EveryControlHasWordsAListenerUnderstands)
 {
     FinishWalk();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN); }, 10000));
+    FinishTurn();
     struct Row
     {
         const char* what;
@@ -108,7 +79,7 @@ TEST_F(AccessibilityTest, EveryControlHasWordsAListenerUnderstands)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        QAccessibleInterface* reader = Reader(Item(row.id));
+        QAccessibleInterface* reader = Reader(Widget(row.id));
         ASSERT_NE(reader, nullptr);
         EXPECT_EQ(reader->role(), row.role);
         EXPECT_EQ(reader->text(QAccessible::Name), row.name);
@@ -121,7 +92,7 @@ TEST_F(AccessibilityTest, EveryControlHasWordsAListenerUnderstands)
     // The view says where it faces and how it is turned and tilted in its
     // name, as short as a reader says it at every move; the rest, read when
     // asked, in its description.
-    QAccessibleInterface* view = Reader(Item(IDC_VIEW));
+    QAccessibleInterface* view = Reader(Widget(IDC_VIEW));
     EXPECT_EQ(view->role(), QAccessible::Graphic);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Sky: facing Gemini, turn -?\\d+°, tilt 30°$"))
                     .match(view->text(QAccessible::Name))
@@ -136,14 +107,14 @@ TEST_F(AccessibilityTest, EveryControlHasWordsAListenerUnderstands)
     EXPECT_EQ(picture->role(), QAccessible::Graphic);
     EXPECT_TRUE(picture->text(QAccessible::Name).contains("Twins"));
     // The sign list is named by a label, as a reader names a list box.
-    const auto labels = Reader(Item(IDC_SIGN))->relations(QAccessible::Label);
+    const auto labels = Reader(Widget(IDC_SIGN))->relations(QAccessible::Label);
     ASSERT_EQ(labels.size(), 1);
     EXPECT_EQ(labels[0].first->text(QAccessible::Name), "Sign");
     // Decoration, and the parts of what reads as a whole elsewhere.
     for (int id : {IDC_LUCK_ICON, IDC_LOVE_ICON, IDC_MONEY_ICON, IDC_DAY_LABEL, IDC_YEAR_LABEL, IDC_TRACE_CAPTION,
                    IDC_MONTH_CAPTION, IDC_DAY_CAPTION, IDC_YEAR_CAPTION}) {
         SCOPED_TRACE(id);
-        EXPECT_TRUE(Reader(Item(id))->state().invisible);
+        EXPECT_TRUE(Reader(Widget(id))->state().invisible);
     }
 }
 
@@ -153,22 +124,22 @@ TEST_F(AccessibilityTest, PeriodButtonsAreOneRadioGroup)
 {
     FinishWalk();
     Activate();
-    auto* today = static_cast<QRadioButton*>(Item(IDC_TODAY));
+    auto* today = Item<QRadioButton>(IDC_TODAY);
     QButtonGroup* group = today->group();
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(group->exclusive());
     for (int id : {IDC_TOMORROW, IDC_THIS_WEEK, IDC_THIS_MONTH})
-        EXPECT_EQ(static_cast<QAbstractButton*>(Item(id))->group(), group) << id;
+        EXPECT_EQ(Item<QAbstractButton>(id)->group(), group) << id;
     today->setFocus(Qt::TabFocusReason);
     QTest::keyClick(today, Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_TOMORROW));
-    EXPECT_TRUE(static_cast<QRadioButton*>(Item(IDC_TOMORROW))->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), Widget(IDC_TOMORROW));
+    EXPECT_TRUE(Item<QRadioButton>(IDC_TOMORROW)->isChecked());
     EXPECT_FALSE(today->isChecked());
     EXPECT_EQ(m_window->CurrentPeriod(), CHoroscopeDlg::Period::Tomorrow);
     EXPECT_EQ(DateOf(m_window->Reading().days.first), QDate(2003, 6, 16)); // rated again
     EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE); // and nothing more: no walk
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_THIS_WEEK));
+    EXPECT_EQ(QApplication::focusWidget(), Widget(IDC_THIS_WEEK));
 }
 
 // Enter in a field starts the walk and the keyboard stays in that field
@@ -177,10 +148,10 @@ TEST_F(AccessibilityTest, PeriodButtonsAreOneRadioGroup)
 TEST_F(AccessibilityTest, KeyboardStaysInItsFieldThroughTheWalk)
 {
     Activate();
-    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_BIRTH_MONTH)) << "the first field during the first walk";
+    EXPECT_EQ(QApplication::focusWidget(), Widget(IDC_BIRTH_MONTH)) << "the first field during the first walk";
     FinishWalk();
-    EXPECT_EQ(QApplication::focusWidget(), Item(IDC_BIRTH_MONTH)) << "the first field after the first walk";
-    auto* year = static_cast<QLineEdit*>(Item(IDC_BIRTH_YEAR));
+    EXPECT_EQ(QApplication::focusWidget(), Widget(IDC_BIRTH_MONTH)) << "the first field after the first walk";
+    auto* year = Item<QLineEdit>(IDC_BIRTH_YEAR);
     year->setFocus(Qt::TabFocusReason);
     const QString typed = year->text();
     QTest::keyClick(year, Qt::Key_Return);
@@ -209,7 +180,7 @@ TEST_F(AccessibilityTest, FinalRatingsAreToldOnceByName)
     FinishWalk();
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->size(), QSize(0, 0));
-    const auto rating = [this](int id) { return QString::number(static_cast<CRatingBar*>(Item(id))->Rating()); };
+    const auto rating = [this](int id) { return QString::number(Item<CRatingBar>(id)->Rating()); };
     EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Luck %1, Love %2, Money %3.")
                                                    .arg(rating(IDC_LUCK_BAR), rating(IDC_LOVE_BAR), rating(IDC_MONEY_BAR)));
 }
@@ -219,12 +190,12 @@ TEST_F(AccessibilityTest, EnterPressesTheFocusedButton)
 {
     FinishWalk();
     Activate();
-    Item(IDC_TRACE)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Item(IDC_TRACE), Qt::Key_Return);
+    Widget(IDC_TRACE)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Widget(IDC_TRACE), Qt::Key_Return);
     EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
     EXPECT_FALSE(m_window->InputsLocked()); // a Trace, not a Submit walk
-    Item(IDC_FORECAST)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Item(IDC_FORECAST), Qt::Key_Return);
+    Widget(IDC_FORECAST)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Widget(IDC_FORECAST), Qt::Key_Return);
     ASSERT_NE(m_window->ForecastView(), nullptr);
     EXPECT_TRUE(m_window->ForecastView()->isVisible());
     EXPECT_FALSE(m_window->InputsLocked());
@@ -234,8 +205,8 @@ TEST_F(AccessibilityTest, EnterPressesTheFocusedButton)
     QTest::keyClick(close, Qt::Key_Return);
     EXPECT_FALSE(m_window->ForecastView()->isVisible());
     Activate();
-    Item(IDC_TILT_SLIDER)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(Item(IDC_TILT_SLIDER), Qt::Key_Return);
+    Widget(IDC_TILT_SLIDER)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Widget(IDC_TILT_SLIDER), Qt::Key_Return);
     EXPECT_TRUE(m_window->InputsLocked()); // Submit
 }
 
@@ -245,16 +216,16 @@ TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
 {
     FinishWalk();
     Activate();
-    QTest::keyClick(Item(IDC_BIRTH_DAY), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(Widget(IDC_BIRTH_DAY), Qt::Key_F, Qt::ControlModifier);
     ASSERT_NE(m_window->ForecastView(), nullptr);
     EXPECT_TRUE(m_window->ForecastView()->isVisible());
     m_window->ForecastView()->close();
 
     Activate();
-    Item(IDC_TRACE)->setFocus(Qt::TabFocusReason);
+    Widget(IDC_TRACE)->setFocus(Qt::TabFocusReason);
     QStringList shown;
+    // The menu is up, and its own loop running, when the loop first turns.
     QTimer::singleShot(0, [&] {
-        (void)QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000);
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
             for (QAction* action : menu->actions()) {
                 if (!action->isSeparator() && action->isShortcutVisibleInContextMenu())
@@ -263,7 +234,7 @@ TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
             menu->close();
         }
     });
-    QTest::keyClick(Item(IDC_TRACE), Qt::Key_F10, Qt::ShiftModifier);
+    QTest::keyClick(Widget(IDC_TRACE), Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(shown, QStringList({"&Forecast... Ctrl+F", "&Reading... Ctrl+R", "Sky at &Birth Ctrl+B",
                                   "&Go to Date... Ctrl+G", "&Save Sky Picture... Ctrl+S", "&Copy Sky Picture Ctrl+C",
                                   "&About Orvessa... F1"}));
@@ -275,7 +246,7 @@ TEST_F(AccessibilityTest, ViewShowsWhenItHasTheKeyboard)
 {
     FinishWalk();
     Activate();
-    QWidget* view = Item(IDC_VIEW);
+    QWidget* view = Widget(IDC_VIEW);
     const QColor highlight = view->palette().color(QPalette::Active, QPalette::Highlight);
     const auto edges = [&] {
         const QImage image = view->grab().toImage();

@@ -2,7 +2,7 @@
 #include "GlView.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
-#include "MessageRecorder.h"
+#include "MainWindowFixture.h"
 #include "RatingBar.h"
 #include "SkyPictureExport.h"
 
@@ -22,7 +22,8 @@ namespace {
 
 // The whole window with its GL view, as a user starts it: the sky reaches
 // the screen while the opening walk sweeps the bars and the view turns
-// toward the sign.
+// toward the sign. The walk's and the turn's ticks are stepped here; only
+// the window's showing is waited for.
 TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
 {
     CHoroscopeApp app;
@@ -34,8 +35,16 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto* luck = static_cast<CRatingBar*>(window.GetDlgItem(IDC_LUCK_BAR));
+    // Each tick of the walk is drawn: a repaint draws its frame at once, and
+    // FrameSwapped is queued behind it.
+    for (int i = 0; i < 3; ++i) {
+        window.TraceStep();
+        window.View()->repaint();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_GE(frames.count(), 3);
     // The walk has stepped the Luck bar, whose sweep outlasts a few frames.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return frames.count() >= 3 && luck->Position() > 0; }, 10000));
+    EXPECT_GT(luck->Position(), 0);
     EXPECT_FALSE(luck->IsIdle());
     EXPECT_EQ(window.State(), CHoroscopeDlg::STATE_BUSY);
     ASSERT_TRUE(window.View()->IsGlLive());
@@ -54,8 +63,10 @@ TEST(WholeWindow, StartsDrawingTheSkyAndSweepingTheBars)
             lit += qGray(frame.pixel(x, y)) > 40 ? 1 : 0;
     }
     EXPECT_GT(lit, 500);
-    // Turning from Aquarius toward Gemini.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.View()->Scene().GetTurn() != 0; }, 5000));
+    // Turned from Aquarius until it faces Gemini.
+    FinishTurn(window);
+    EXPECT_NE(window.View()->Scene().GetTurn(), 0);
+    EXPECT_EQ(window.View()->Scene().GetTurn(), window.View()->Scene().GetTurnTarget());
     const QString shot = qEnvironmentVariable("ORVESSA_SCREENSHOT");
     if (!shot.isEmpty()) {
         QImage image = window.grab().toImage();

@@ -5,6 +5,7 @@
 #include "HoroscopeDlg.h"
 #include "RatingBar.h"
 #include "SkyPictureExport.h"
+#include "StoredSettings.h"
 #include "UserMessage.h"
 
 #include <QAccessible>
@@ -33,13 +34,13 @@ class DesktopTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QSettings(QStringLiteral("Morvath"), QCoreApplication::applicationName()).remove(QStringLiteral("window"));
+        ForgetWindowState();
         SetUserMessageSink([this](const QString& message) { m_messages << message; });
     }
     void TearDown() override
     {
         m_window.reset();
-        QSettings(QStringLiteral("Morvath"), QCoreApplication::applicationName()).remove(QStringLiteral("window"));
+        ForgetWindowState();
         SetUserMessageSink([](const QString&) {});
     }
 
@@ -144,7 +145,7 @@ TEST_F(DesktopTest, WindowPlaceTiltAndTurnAreRemembered)
     // The turn starts where it was left, then heads for the sign again.
     EXPECT_NEAR(Slider(IDC_TURN_SLIDER)->value(), turn, 2);
     // The birth date keeps its own group and keys.
-    QSettings settings(QStringLiteral("Morvath"), QCoreApplication::applicationName());
+    QSettings settings = StoredSettings();
     EXPECT_EQ(settings.value("window/tilt").toInt(), 55);
     EXPECT_FALSE(settings.contains("window/start day"));
     EXPECT_FALSE(settings.contains("user/tilt"));
@@ -154,7 +155,7 @@ TEST_F(DesktopTest, AGeometryOffEveryScreenFallsBackToAVisibleOne)
 {
     QWidget far;
     far.setGeometry(40000, 40000, 900, 600);
-    QSettings settings(QStringLiteral("Morvath"), QCoreApplication::applicationName());
+    QSettings settings = StoredSettings();
     settings.setValue(QStringLiteral("window/geometry"), far.saveGeometry());
     settings.sync();
     Open();

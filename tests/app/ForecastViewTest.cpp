@@ -5,6 +5,7 @@
 #include "GlView.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
+#include "MainWindowFixture.h"
 #include "Reading.h"
 #include "SkyScene.h"
 #include "UserMessage.h"
@@ -56,8 +57,7 @@ protected:
         m_app.m_startYear = 1980;
         m_window = std::make_unique<CHoroscopeDlg>(m_app, [today] { return today; });
         m_window->show();
-        while (m_window->State() == CHoroscopeDlg::STATE_BUSY)
-            m_window->TraceStep();
+        FinishWalk(*m_window);
     }
 
     void Type(int id, const QString& text)

@@ -1,6 +1,4 @@
-#include "HoroscopeApp.h"
-#include "HoroscopeDlg.h"
-#include "UserMessage.h"
+#include "MainWindowFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
 #include <QStyle>
 
 #include <gtest/gtest.h>
@@ -91,22 +88,16 @@ struct SPaletteCase
     QPalette (*palette)();
 };
 
-class LegibilityTest : public ::testing::TestWithParam<SPaletteCase>
+class LegibilityTest : public CMainWindowFixture, public ::testing::WithParamInterface<SPaletteCase>
 {
 protected:
     void SetUp() override
     {
+        CMainWindowFixture::SetUp();
         m_saved = QApplication::palette();
         QApplication::setPalette(GetParam().palette());
-        QSettings(QStringLiteral("Morvath"), QCoreApplication::applicationName()).remove(QStringLiteral("window"));
-        SetUserMessageSink([](const QString&) {});
-        m_app.m_startDay = 15;
-        m_app.m_startMonth = 6;
-        m_app.m_startYear = 1980;
-        m_window = std::make_unique<CHoroscopeDlg>(m_app, [] { return QDate(2003, 6, 15); });
-        m_window->show();
-        for (int i = 0; i < 1000 && m_window->State() == CHoroscopeDlg::STATE_BUSY; ++i)
-            m_window->TraceStep();
+        Open(QDate(2003, 6, 15), 15, 6, 1980);
+        FinishWalk();
         // The form as it reads at rest. The first field, which keeps the
         // keyboard from the start, opens with its text selected, drawn in the
         // desktop's own highlight colours (Qt's standard light palette gives
@@ -116,7 +107,7 @@ protected:
     }
     void TearDown() override
     {
-        m_window.reset();
+        CMainWindowFixture::TearDown();
         QApplication::setPalette(m_saved);
     }
 
@@ -140,8 +131,6 @@ protected:
     }
 
     QPalette m_saved;
-    CHoroscopeApp m_app;
-    std::unique_ptr<CHoroscopeDlg> m_window;
 };
 
 // The width a control needs for its words: the text itself, and what its

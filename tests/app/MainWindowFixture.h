@@ -1,16 +1,18 @@
 #pragma once
 
+#include "ControlIds.h"
+#include "GlView.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
 #include "MessageRecorder.h"
 #include "SkyScene.h"
+#include "StoredSettings.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -20,17 +22,31 @@
 
 #include <memory>
 
+// Ticks of the walk until it stops by itself.
+inline void FinishWalk(CHoroscopeDlg& window)
+{
+    for (int i = 0; i < 1000 && window.State() == CHoroscopeDlg::STATE_BUSY; ++i)
+        window.TraceStep();
+    ASSERT_EQ(window.State(), CHoroscopeDlg::STATE_IDLE);
+}
+
+// Ticks of the turn until it reaches the sign (at most half a circle in
+// 2-degree steps, from anywhere in -180..360).
+inline void FinishTurn(CHoroscopeDlg& window)
+{
+    for (int i = 0; i < 1000 && window.IsTimerRunning(CHoroscopeDlg::TIMER_TURN); ++i)
+        window.TurnStep();
+    ASSERT_FALSE(window.IsTimerRunning(CHoroscopeDlg::TIMER_TURN));
+}
+
 // A main window on a clock the test sets, with its messages recorded. Its
 // timers are the test's to drive: a test runs the turn's and the walk's
 // ticks itself (TurnStep, TraceStep) and never waits for real ones.
 class CMainWindowFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        // No view angles from an earlier test: every window starts its turn at 0.
-        QSettings(QStringLiteral("Morvath"), QCoreApplication::applicationName()).remove(QStringLiteral("window"));
-    }
+    // Every window starts its turn at 0.
+    void SetUp() override { ForgetWindowState(); }
     void TearDown() override { m_window.reset(); }
 
     CHoroscopeDlg& Open(QDate today, int day = 1, int month = 1, int year = 2000)
@@ -59,22 +75,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
     }
 
-    // Ticks of the turn until it reaches the sign (at most half a circle in
-    // 2-degree steps, from anywhere in -180..360).
-    void FinishTurn()
-    {
-        for (int i = 0; i < 1000 && m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN); ++i)
-            m_window->TurnStep();
-        ASSERT_FALSE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TURN));
-    }
-
-    // Ticks of the walk until it stops by itself.
-    void FinishWalk()
-    {
-        for (int i = 0; i < 1000 && m_window->State() == CHoroscopeDlg::STATE_BUSY; ++i)
-            m_window->TraceStep();
-        ASSERT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
-    }
+    void FinishTurn() { ::FinishTurn(*m_window); }
+    void FinishWalk() { ::FinishWalk(*m_window); }
 
     void Type(int id, const QString& text)
     {

@@ -2,7 +2,9 @@
 #include "DataExchange.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
+#include "MainWindowFixture.h"
 #include "MessageRecorder.h"
+#include "StoredSettings.h"
 #include "UserSettings.h"
 
 #include <QCoreApplication>
@@ -49,7 +51,7 @@ protected:
     // block on.
     static QString FileName()
     {
-        static const QString name = QSettings(QStringLiteral("Morvath"), QCoreApplication::applicationName()).fileName();
+        static const QString name = StoredSettings().fileName();
         return name;
     }
 
@@ -74,13 +76,6 @@ protected:
         file.write(contents);
     }
 
-    static void FinishWalk(CHoroscopeDlg& window)
-    {
-        for (int i = 0; i < 1000 && window.State() == CHoroscopeDlg::STATE_BUSY; ++i)
-            window.TraceStep();
-        ASSERT_EQ(window.State(), CHoroscopeDlg::STATE_IDLE);
-    }
-
     static constexpr int kFields[] = {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR};
 
     static void ExpectLoaded(const QByteArray& contents, int day, int month, int year)
@@ -103,7 +98,7 @@ TEST_F(SettingsTest, FirstRunGivesTheDefaultsAndExitCreatesTheValues)
     EXPECT_EQ(app.m_startMonth, 1);
     EXPECT_EQ(app.m_startYear, 2000);
     EXPECT_TRUE(app.SaveSettings());
-    QSettings stored(QStringLiteral("Morvath"), QCoreApplication::applicationName());
+    QSettings stored = StoredSettings();
     stored.beginGroup(QStringLiteral("user"));
     EXPECT_EQ(stored.childKeys().size(), 3);
     EXPECT_EQ(stored.value(QStringLiteral("start year")).toInt(), 2000);
@@ -191,7 +186,7 @@ TEST_F(SettingsTest, ClosingStoresTheLastDateThatPassed)
             EXPECT_FALSE(window.isVisible());
         }
         app.ExitInstance();
-        QSettings stored(QStringLiteral("Morvath"), QCoreApplication::applicationName());
+        QSettings stored = StoredSettings();
         stored.beginGroup(QStringLiteral("user"));
         EXPECT_EQ(stored.childKeys().size(), 3);
         EXPECT_EQ(stored.value(QStringLiteral("start day")).toInt(), c.day);
@@ -267,7 +262,7 @@ TEST_F(SettingsTest, AStoredDateOutOfRangeGivesTheDefaultWithoutAQuestion)
         EXPECT_TRUE(recorder.messages.isEmpty()) << recorder.messages.join(u'\n').toStdString();
         EXPECT_EQ(said.count('\n'), 1) << said.toStdString();
         EXPECT_TRUE(said.contains("2000-01-01")) << said.toStdString();
-        QSettings settings(QStringLiteral("Morvath"), QCoreApplication::applicationName());
+        QSettings settings = StoredSettings();
         EXPECT_EQ(settings.value(QStringLiteral("user/start day")).toInt(), 1);
         EXPECT_EQ(settings.value(QStringLiteral("user/start month")).toInt(), 1);
         EXPECT_EQ(settings.value(QStringLiteral("user/start year")).toInt(), 2000);
@@ -323,7 +318,7 @@ TEST_F(SettingsTest, ASubmittedDateIsStoredAtOnce)
         QTest::keyClicks(edit, QString::fromUtf8(typed[i]));
     }
     QTest::mouseClick(window.GetDlgItem<QPushButton>(IDC_SUBMIT), Qt::LeftButton);
-    QSettings stored(QStringLiteral("Morvath"), QCoreApplication::applicationName());
+    QSettings stored = StoredSettings();
     EXPECT_EQ(stored.value(QStringLiteral("user/start day")).toInt(), 24);
     EXPECT_EQ(stored.value(QStringLiteral("user/start month")).toInt(), 3);
     EXPECT_EQ(stored.value(QStringLiteral("user/start year")).toInt(), 1975);
@@ -359,7 +354,7 @@ TEST_F(SettingsTest, AClosingWindowWritesOnlyWhatItChanged)
         later.close();
     }
     second.ExitInstance();
-    QSettings stored(QStringLiteral("Morvath"), QCoreApplication::applicationName());
+    QSettings stored = StoredSettings();
     EXPECT_EQ(stored.value(QStringLiteral("user/start year")).toInt(), 1975);
     EXPECT_EQ(stored.value(QStringLiteral("user/start month")).toInt(), 6);
 }
@@ -395,8 +390,7 @@ TEST_F(SettingsTest, ARestoredWindowFitsItsScreen)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QSettings(QStringLiteral("Morvath"), QCoreApplication::applicationName())
-            .setValue(QStringLiteral("window/geometry"), SavedGeometry(c.stored));
+        StoredSettings().setValue(QStringLiteral("window/geometry"), SavedGeometry(c.stored));
         CHoroscopeApp app;
         CHoroscopeDlg window(app, [] { return QDate(2003, 6, 15); });
         EXPECT_TRUE(available.contains(window.geometry())) << window.geometry().width() << "x"
@@ -521,10 +515,18 @@ TEST_F(SettingsTest, TheWindowSaysOnceThatSettingsCannotBeKept)
     ASSERT_TRUE(MakeSocket(FileName()));
     CMessageRecorder recorder;
     const QStringList& messages = recorder.messages;
-    QTimer::singleShot(200, [] {
+    // The window closes once it has said so, or when its loop has turned a
+    // hundred times without a word.
+    int turns = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (messages.isEmpty() && ++turns < 100)
+            return;
+        closer.stop();
         for (QWidget* window : QApplication::topLevelWidgets())
             window->close();
     });
+    closer.start(0);
     CHoroscopeApp app;
     app.InitInstance();
     app.ExitInstance();

@@ -270,7 +270,7 @@ TEST(GlView, EmptySizesKeepTheLastProjection)
         SCOPED_TRACE(c.name);
         view->setGeometry(0, 0, c.width, c.height);
         EXPECT_TRUE(view->GrabFrame().isNull());
-        QTest::qWait(50); // any paint the resize brings
+        QCoreApplication::processEvents(); // what the resize posted, the paint included
         EXPECT_EQ(view->Scene().GetAspect(), 1.0);
         EXPECT_NEAR(view->Scene().GetCamera().GetAt(2), squareCameraZ, kCameraTolerance);
         EXPECT_TRUE(view->IsGlLive());

@@ -1,0 +1,119 @@
+#include "CommandLine.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// A failed comparison names the part.
+void PrintTo(EProgramPart part, std::ostream* out)
+{
+    static const char* const names[] = {"Window", "Text", "Render", "Chart"};
+    *out << names[static_cast<int>(part)];
+}
+
+namespace {
+
+// An argv as main() receives it: the program's name, the arguments, a null.
+class CArgv
+{
+public:
+    explicit CArgv(const std::vector<const char*>& arguments)
+    {
+        m_strings.emplace_back("orvessa");
+        m_strings.insert(m_strings.end(), arguments.begin(), arguments.end());
+        for (std::string& text : m_strings)
+            m_pointers.push_back(text.data());
+        m_pointers.push_back(nullptr);
+    }
+    int Count() const { return static_cast<int>(m_strings.size()); }
+    char** Values() { return m_pointers.data(); }
+
+private:
+    std::vector<std::string> m_strings;
+    std::vector<char*> m_pointers;
+};
+
+struct PartCase
+{
+    const char* name;
+    std::vector<const char*> arguments;
+    EProgramPart part;
+};
+
+// As the overview in --help has it: render always draws (off-screen GL);
+// forecast draws with --chart and horoscope with --wheel (the fonts of a
+// picture); no arguments, or Qt's window arguments alone, open the window;
+// everything else is text, including what the text commands refuse.
+TEST(ProgramPart, TheCommandsThatDrawChooseThePictures)
+{
+    const PartCase cases[] = {
+        {"no arguments", {}, EProgramPart::Window},
+        {"Qt's window arguments", {"-platform", "xcb", "--style=fusion", "-reverse"}, EProgramPart::Window},
+        {"a window argument without its value", {"-platform"}, EProgramPart::Text},
+        {"sky", {"sky", "--on", "2002-12-14"}, EProgramPart::Text},
+        {"render", {"render", "sky.png"}, EProgramPart::Render},
+        {"render's help", {"render", "--help"}, EProgramPart::Render},
+        {"forecast as a table", {"forecast", "1980-06-15", "--csv"}, EProgramPart::Text},
+        {"forecast --chart FILE", {"forecast", "1980-06-15", "--chart", "f.png"}, EProgramPart::Chart},
+        {"forecast --chart=FILE", {"forecast", "1980-06-15", "--chart=f.png"}, EProgramPart::Chart},
+        {"forecast with a longer option", {"forecast", "1980-06-15", "--charts", "f.png"}, EProgramPart::Text},
+        {"forecast with horoscope's option", {"forecast", "1980-06-15", "--wheel", "f.png"}, EProgramPart::Text},
+        {"horoscope --wheel FILE", {"horoscope", "1980-06-15", "--wheel", "w.png"}, EProgramPart::Chart},
+        {"horoscope --wheel=FILE", {"horoscope", "1980-06-15", "--wheel=w.png"}, EProgramPart::Chart},
+        {"horoscope with forecast's option", {"horoscope", "1980-06-15", "--chart", "w.png"}, EProgramPart::Text},
+        {"sky with a picture option", {"sky", "--wheel", "w.png"}, EProgramPart::Text},
+        {"a picture option first", {"--chart", "f.png"}, EProgramPart::Text},
+        {"a window argument before render", {"-style", "fusion", "render", "sky.png"}, EProgramPart::Text},
+        {"an unknown command", {"draw", "--wheel", "w.png"}, EProgramPart::Text},
+        {"help", {"--help"}, EProgramPart::Text},
+    };
+    for (const PartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CArgv argv(c.arguments);
+        const SProgramRequest request = ChooseProgramPart(argv.Count(), argv.Values());
+        EXPECT_EQ(request.part, c.part);
+        EXPECT_EQ(request.argc, argv.Count());
+        EXPECT_EQ(request.argv, argv.Values());
+    }
+}
+
+struct RunCase
+{
+    const char* name;
+    std::vector<const char*> arguments;
+    int status;
+};
+
+// main() chooses; the command line it hands the choice to runs it without
+// choosing again, whatever it was asked.
+TEST(ProgramPart, ChosenOncePerRequest)
+{
+    CArgv programArgv({"--version"});
+    int qtArgc = programArgv.Count();
+    QCoreApplication app(qtArgc, programArgv.Values());
+    const RunCase cases[] = {
+        {"the version", {"--version"}, 0},
+        {"the sky", {"sky", "--on", "2002-12-14", "--json"}, 0},
+        {"no command", {}, 2},
+        {"an unknown command", {"draw"}, 2},
+        {"a picture where none can be drawn", {"render", "sky.png"}, 1},
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CArgv argv(c.arguments);
+        const int before = ProgramPartChoices();
+        const SProgramRequest request = ChooseProgramPart(argv.Count(), argv.Values());
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunCommandLine(request), c.status);
+        testing::internal::GetCapturedStdout();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(ProgramPartChoices(), before + 1);
+    }
+}
+
+} // namespace
