@@ -1,6 +1,7 @@
 #include "DialogWindow.h"
 
 #include "DataExchange.h"
+#include "LineEditAccessible.h"
 #include "PictureResources.h"
 #include "TextFit.h"
 
@@ -108,6 +109,7 @@ QWidget* MakeControl(QWidget* parent, const CControlTemplate& c)
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(parent);
         edit->setAlignment(TextAlignment(c.style));
+        MakeFieldReadable(edit);
         return edit;
     }
     case ControlKind::Trackbar:
