@@ -1,6 +1,8 @@
 #include "DialogWindow.h"
 
+#include "ComboBoxAccessible.h"
 #include "DataExchange.h"
+#include "LineEditAccessible.h"
 #include "PictureResources.h"
 #include "TextFit.h"
 
@@ -91,8 +93,11 @@ QWidget* MakeControl(QWidget* parent, const CControlTemplate& c)
 {
     const QString text = QCoreApplication::translate("Form", c.text);
     switch (c.kind) {
-    case ControlKind::ComboBox:
-        return new QComboBox(parent);
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        MakeChoiceReadable(combo);
+        return combo;
+    }
     case ControlKind::RadioButton:
         return new QRadioButton(text, parent);
     case ControlKind::GroupBox:
@@ -108,6 +113,7 @@ QWidget* MakeControl(QWidget* parent, const CControlTemplate& c)
     case ControlKind::Edit: {
         auto* edit = new QLineEdit(parent);
         edit->setAlignment(TextAlignment(c.style));
+        MakeFieldReadable(edit);
         return edit;
     }
     case ControlKind::Trackbar:

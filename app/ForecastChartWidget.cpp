@@ -51,6 +51,11 @@ void CForecastChartWidget::Clear(const QString& message)
     update();
 }
 
+QString CForecastChartWidget::ItemDescription(int index) const
+{
+    return tr("Day %1 of %2").arg(index + 1).arg(ItemCount());
+}
+
 int CForecastChartWidget::ItemAt(const QPoint& point) const
 {
     return rect().contains(point) ? m_chart.DayAt(rect(), point.x()) : -1;

@@ -35,6 +35,8 @@ public:
     QRect ItemRect(int index) const override;
     // The name alone: a description repeating it is said twice.
     QString ItemName(int index) const override { return m_chart.DayText(index); }
+    // Where the day stands among the forecast's, which a reader says after it.
+    QString ItemDescription(int index) const override;
 
 protected:
     int KeyStep(int key) const override;

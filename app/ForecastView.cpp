@@ -51,6 +51,14 @@ CForecastView::CForecastView(QWidget* parent)
     m_chart->setFocus();
 }
 
+// Each opening starts on the chart, the window's content, where a reader
+// says the current day; not on the button that closed it last time.
+void CForecastView::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_chart->setFocus();
+}
+
 // Ctrl+S and Ctrl+C anywhere in the window, and on the chart's right-click
 // menu.
 void CForecastView::AddActions()

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -157,13 +158,27 @@ void CItemListWidget::SetCurrentItem(int index)
         return;
     m_current = index;
     update();
-    if (hasFocus() && QAccessible::isActive()) {
-        if (QAccessibleInterface* item = QAccessible::queryAccessibleInterface(this)->child(index)) {
-            QAccessibleEvent focus(item, QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-        }
-    }
+    TellCurrentItemFocused();
     emit CurrentItemChanged(m_current);
+}
+
+void CItemListWidget::TellCurrentItemFocused()
+{
+    if (!hasFocus() || !QAccessible::isActive() || m_current < 0)
+        return;
+    if (QAccessibleInterface* item = QAccessible::queryAccessibleInterface(this)->child(m_current)) {
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+// Qt tells a reader that the list has the focus once this returns; the
+// current item is told after it, so that a reader says the item the keys
+// move from, as it does on opening a window that starts in the list.
+void CItemListWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    QTimer::singleShot(0, this, &CItemListWidget::TellCurrentItemFocused);
 }
 
 void CItemListWidget::ResetItems()

@@ -45,8 +45,11 @@ protected:
     void DrawFocusFrame(QPainter& painter) const;
 
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void TellCurrentItemFocused();
+
     QImage m_picture; // as last drawn
     int m_current = -1;
 };

@@ -92,6 +92,7 @@ void NameTraceDate(CDialogWindow& window)
 
 void MakeMainWindowReadable(CDialogWindow& window)
 {
+    ReadAsMainWindow(&window);
     NameFields(window);
     // A reader names a list box by its label, and the form shows none: this
     // one only a reader sees.

@@ -88,6 +88,11 @@ void HideFromReaders(QWidget* widget)
     Override(widget, {picture ? QAccessible::Graphic : QAccessible::StaticText, {}});
 }
 
+void ReadAsMainWindow(QWidget* window)
+{
+    Override(window, {QAccessible::Window, [window] { return window->windowTitle(); }});
+}
+
 void MakeReaderNotice(QWidget* widget, std::function<QString()> source)
 {
     widget->setFixedSize(0, 0); // seen by readers only

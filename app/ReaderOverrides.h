@@ -17,6 +17,11 @@ void SetLiveReaderName(QWidget* widget, std::function<QString()> source);
 // decorates, or a part of something that reads as a whole elsewhere.
 void HideFromReaders(QWidget* widget);
 
+// The program's main window reads as a frame (an application's window), not
+// as the dialog its class makes it: a reader names a dialog with every loose
+// label in it, here the dates under the sky, caught in the middle of a walk.
+void ReadAsMainWindow(QWidget* window);
+
 // A notification a reader speaks each time the widget is shown (Qt 6.4 has no
 // call to announce words): its name is source(). The widget is made empty
 // and hidden; Announce shows it again.

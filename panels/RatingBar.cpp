@@ -77,7 +77,7 @@ void CRatingBar::SetBaseColor(int red, int green, int blue)
     m_nBlue = blue;
 }
 
-// A screen reader hears of the new rating once, when the sweep ends (see
+// A screen reader is told of the new rating once, when the sweep ends (see
 // StepAnimation), not at every step; meanwhile the bar reads as busy.
 void CRatingBar::SetValue(int value, double phase)
 {
@@ -100,11 +100,12 @@ void CRatingBar::AnnounceBusyChange()
     QAccessible::updateAccessibility(&changed);
 }
 
+// No value change is sent: Orca speaks one from any progress bar as "Progress
+// bar 2. 23 percent.", without the bar's name, while the window's notice
+// says the three new ratings by name. The value is read when asked.
 void CRatingBar::AnnounceRating()
 {
     AnnounceBusyChange();
-    QAccessibleValueChangeEvent value(this, Rating());
-    QAccessible::updateAccessibility(&value);
     QAccessibleEvent description(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);
 }

@@ -32,8 +32,8 @@ public:
     void SetBaseColor(int red, int green, int blue);
     // A new rating, limited to 0..100, and the wave's phase in radians. The
     // sweep restarts from the rating set last, even in the middle of a sweep.
-    // Does not repaint. A screen reader is told of the rating when the sweep
-    // ends; until then the bar reads as busy.
+    // Does not repaint. A screen reader is told of the new description when
+    // the sweep ends; until then the bar reads as busy.
     void SetValue(int value, double phase);
     // One step of the sweep; false, with nothing changed, when already idle.
     bool StepAnimation();

@@ -96,6 +96,10 @@
             <numerusform>الحظ والحب والمال خلال %Ln يوم؛ تنتقل مفاتيح الأسهم من يوم إلى آخر.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CForecastView</name>

@@ -92,6 +92,10 @@
             <numerusform>Glück, Liebe und Geld für %n Tage; die Pfeiltasten wechseln von Tag zu Tag.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation>Tag %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>CForecastView</name>

@@ -92,6 +92,10 @@
             <numerusform>Suerte, amor y dinero para %n días; las flechas pasan de un día a otro.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation>Día %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>CForecastView</name>

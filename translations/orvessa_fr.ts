@@ -92,6 +92,10 @@
             <numerusform>Chance, amour et argent sur %n jours&#xa0;; les flèches passent d’un jour à l’autre.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation>Jour %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>CForecastView</name>

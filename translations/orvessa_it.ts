@@ -92,6 +92,10 @@
             <numerusform>Fortuna, amore e denaro per %n giorni; le frecce passano da un giorno all’altro.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation>Giorno %1 di %2</translation>
+    </message>
 </context>
 <context>
     <name>CForecastView</name>

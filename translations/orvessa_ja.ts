@@ -91,6 +91,10 @@
             <numerusform>%n日間の幸運・恋愛・金運。矢印キーで1日ずつ移動します。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CForecastView</name>

@@ -92,6 +92,10 @@
             <numerusform>Sorte, amor e dinheiro para %n dias; as setas passam de um dia para outro.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation>Dia %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>CForecastView</name>

@@ -93,6 +93,10 @@
             <numerusform>Удача, любовь и деньги на %n дней; стрелки переходят с одного дня на другой.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation>День %1 из %2</translation>
+    </message>
 </context>
 <context>
     <name>CForecastView</name>

@@ -91,6 +91,10 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>Day %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CForecastView</name>

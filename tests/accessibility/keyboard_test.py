@@ -236,6 +236,71 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         reader.press_key("Escape")
         reader.wait_for(lambda: not reader.is_showing(window), what="the Reading to close")
 
+    def test_7_typed_fields_read_back_whole(self):
+        import pyatspi
+        for name, typed in (("Birth month", "6"), ("Birth day", "15"), ("Birth year", "1980")):
+            field = reader.find(self.window, "text", name)
+            self.focus(field)
+            reader.press_key("Control+a")
+            for key in typed:
+                reader.press_key(key)
+            text = field.queryText()
+            reader.wait_for(lambda: text.getText(0, -1) == typed, what="%s typed into %s" % (typed, name))
+            count = text.characterCount
+            # A reader joins the attribute runs (for the language of each) and
+            # reads what they cover: every offset lies in its own run.
+            runs = [text.getAttributeRun(offset)[1:] for offset in range(count)]
+            covered = "".join(typed[offset] for offset in range(count)
+                              if runs[offset][0] <= offset < runs[offset][1])
+            self.assertEqual(covered, typed, runs)
+            # With the caret after the last character, as after typing, every
+            # kind of piece is answered, and the line, word and sentence are
+            # the whole text.
+            self.assertEqual(text.caretOffset, count)
+            for boundary in (pyatspi.TEXT_BOUNDARY_LINE_START, pyatspi.TEXT_BOUNDARY_WORD_START,
+                             pyatspi.TEXT_BOUNDARY_WORD_END, pyatspi.TEXT_BOUNDARY_SENTENCE_START):
+                self.assertEqual(text.getTextAtOffset(count, boundary), (typed, 0, count), (name, boundary))
+            self.assertEqual(text.getTextBeforeOffset(count, pyatspi.TEXT_BOUNDARY_CHAR), (typed[-1], count - 1, count))
+            self.assertEqual(text.getTextAtOffset(count, pyatspi.TEXT_BOUNDARY_CHAR)[0], "")
+            self.assertEqual(text.getTextAfterOffset(0, pyatspi.TEXT_BOUNDARY_LINE_START)[0], "")
+
+    def test_8_the_sign_list_and_the_forecast_say_their_chosen_item(self):
+        birth = datetime.date(1980, 6, 15)
+        self.set_birth(birth.month, birth.day, birth.year)
+        reader.press(self.submit, "Press")
+        self.wait_for_walk()
+        command = subprocess.run([PROGRAM, "horoscope", birth.isoformat(), "--json"], capture_output=True,
+                                 text=True, check=True, env=dict(os.environ, LC_ALL="C"))
+        sign = json.loads(command.stdout)["label"]
+        # A reader reads a list's chosen item as its text.
+        combo = reader.find_all(self.window, "combo box")[0]
+        self.assertEqual(combo.queryText().getText(0, -1), sign)
+
+        # The Forecast opens on today, said with its place after the list.
+        focus = reader.EventLog("object:state-changed:focused")
+        try:
+            focus.clear()
+            self.focus(reader.find(self.window, "push button", "Forecast"))
+            reader.press_key("Return")
+            first = focus.wait_for_source(lambda kind, source, detail: detail == 1
+                                          and reader.role(source) == "list item", what="a day focused")
+            focus.clear()
+            reader.press_key("Right")
+            second = focus.wait_for_source(lambda kind, source, detail: detail == 1
+                                           and reader.role(source) == "list item", what="the next day focused")
+            told = [(reader.role(s), s.name) for _, s, d in focus.events if d == 1]
+        finally:
+            focus.close()
+        today = datetime.date.today()
+        print("\nForecast opened on %r (%s), then %r (%s)" % (first.name, first.description, second.name,
+                                                             second.description))
+        self.assertIn("%d %s %d (today)" % (today.day, today.strftime("%B"), today.year), first.name)
+        total = first.parent.childCount
+        self.assertEqual(first.description, "Day 1 of %d" % total)
+        self.assertEqual(second.description, "Day 2 of %d" % total)
+        self.assertEqual(told, [("list item", second.name)])
+        reader.press_key("Escape")
+
     def test_4_a_period_chosen_during_a_trace(self):
         birth = datetime.date(1980, 6, 15)
         self.set_birth(birth.month, birth.day, birth.year)

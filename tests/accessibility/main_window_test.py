@@ -217,10 +217,13 @@ class MainWindowThroughAtSpi(unittest.TestCase):
             print("\nChanges told during the Submit: %s" % told)
         finally:
             changes.close()
-        # Told once, at the end of the sweep, not at each of its ~60 steps;
-        # the view's day and the trace date not at each of the ~120 days.
+        # Not at each of the sweep's ~60 steps, nor at its end: a reader
+        # speaks a progress bar's value change without the bar's name, and
+        # the window's notice says the three by name (the keyboard test
+        # counts it); the view's day and the trace date not at each of the
+        # ~120 days.
         for name in BARS:
-            self.assertEqual(told.get(("progress bar", name, "accessible-value"), 0), 1, name)
+            self.assertEqual(told.get(("progress bar", name, "accessible-value"), 0), 0, name)
         self.assertLessEqual(sum(n for (role, name, kind), n in told.items()
                                  if role == "image" and name.startswith("Sky") and kind == "accessible-description"), 3)
         self.assertEqual([key for key in told if key[0] == "label" and key[2] == "accessible-name"], [])

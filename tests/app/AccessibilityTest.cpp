@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -166,6 +167,26 @@ TEST_F(AccessibilityTest, KeyboardStaysInItsFieldThroughTheWalk)
     EXPECT_EQ(QApplication::focusWidget(), year);
     EXPECT_FALSE(m_window->InputsLocked());
     EXPECT_FALSE(year->isReadOnly());
+}
+
+// A reader names the program's window as an application's frame, without the
+// loose dates under the sky it would add to a dialog's name; the sign list
+// gives its chosen sign as text, which a reader reads as the list's value.
+TEST_F(AccessibilityTest, MainWindowIsAFrameAndTheSignListSaysItsSign)
+{
+    FinishWalk();
+    QAccessibleInterface* window = Reader(m_window.get());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), "Orvessa");
+    auto* combo = static_cast<QComboBox*>(Item(IDC_SIGN));
+    for (int sign : {0, 4, 11}) {
+        combo->setCurrentIndex(sign);
+        QAccessibleTextInterface* text = Reader(combo)->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()), combo->itemText(sign));
+        EXPECT_EQ(Reader(combo)->role(), QAccessible::ComboBox);
+        EXPECT_EQ(Reader(combo)->childCount(), 1);
+    }
 }
 
 // Once a Submit's sweep is over, a reader hears the three ratings by name:

@@ -209,7 +209,7 @@ TEST_F(ForecastViewTest, KeysAndMouseChooseTheDay)
 }
 
 // A screen reader reads the chart as a list of its days, each named with its
-// date and three values, the current one selected.
+// date and three values and described by its place, the current one selected.
 TEST_F(ForecastViewTest, ScreenReadersGetEachDay)
 {
     Open();
@@ -224,7 +224,9 @@ TEST_F(ForecastViewTest, ScreenReadersGetEachDay)
         QAccessibleInterface* day = list->child(i);
         ASSERT_NE(day, nullptr);
         EXPECT_EQ(day->text(QAccessible::Name), chart->Chart().DayText(i));
-        EXPECT_EQ(day->text(QAccessible::Description), QString()); // else said twice
+        // Where it stands, which a reader says after the name (not the name
+        // again).
+        EXPECT_EQ(day->text(QAccessible::Description), QStringLiteral("Day %1 of 30").arg(i + 1));
         EXPECT_EQ(list->indexOfChild(day), i);
         EXPECT_EQ(day->state().selected, i == 3);
         EXPECT_EQ(day->parent(), list);

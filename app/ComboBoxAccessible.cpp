@@ -1,0 +1,152 @@
+#include "ComboBoxAccessible.h"
+
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QComboBox>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+std::set<const QObject*>& Choices()
+{
+    static std::set<const QObject*> choices;
+    return choices;
+}
+
+// The chosen item's text is read-only text: a reader reads it as the list's
+// value. Its pieces are the whole text, or one character.
+class CComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit CComboBoxAccessible(QComboBox* combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The list of items drops down in a window of its own, read as the one
+    // child, as Qt's own list reads.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(Combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == Combo()->view() ? 0 : -1;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return Combo()->currentText();
+        if (kind == QAccessible::Name && Combo()->accessibleName().isEmpty())
+            return Combo()->currentText();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = Combo()->view()->isVisible();
+        state.collapsed = !state.expanded;
+        state.editable = Combo()->isEditable();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            Combo()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+    // Text -------------------------------------------------------------------
+    int characterCount() const override { return static_cast<int>(Combo()->currentText().size()); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        const int count = characterCount();
+        if (endOffset < 0 || endOffset > count)
+            endOffset = count;
+        startOffset = std::clamp(startOffset, 0, endOffset);
+        return Combo()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override
+    {
+        const int count = characterCount();
+        *startOffset = 0;
+        *endOffset = count;
+        if (type == QAccessible::CharBoundary) {
+            *startOffset = std::clamp(offset, 0, count);
+            *endOffset = std::min(*startOffset + 1, count);
+        }
+        return text(*startOffset, *endOffset);
+    }
+    QString textBeforeOffset(int, QAccessible::TextBoundaryType, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        return {};
+    }
+    QString textAfterOffset(int, QAccessible::TextBoundaryType, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = characterCount();
+        return {};
+    }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
+private:
+    QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* ChoiceFactory(const QString&, QObject* object)
+{
+    if (!Choices().count(object))
+        return nullptr;
+    return new CComboBoxAccessible(static_cast<QComboBox*>(object));
+}
+
+} // namespace
+
+void MakeChoiceReadable(QComboBox* combo)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ChoiceFactory);
+        return true;
+    }();
+    (void)installed;
+    // An interface Qt already made goes, so the next question makes ours.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(combo))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    Choices().insert(combo);
+    QObject::connect(combo, &QObject::destroyed, [](QObject* gone) { Choices().erase(gone); });
+}

@@ -1,0 +1,275 @@
+#include "LineEditAccessible.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Qt's line edit keeps this many pixels between its frame and its text.
+constexpr int kTextMargin = 2;
+
+std::set<const QObject*>& Fields()
+{
+    static std::set<const QObject*> fields;
+    return fields;
+}
+
+// The text cut at every boundary of the kind, from 0 to its length.
+std::vector<int> Boundaries(const QString& text, QAccessible::TextBoundaryType type)
+{
+    std::vector<int> cuts{0};
+    const auto finderType = [type] {
+        switch (type) {
+        case QAccessible::CharBoundary:
+            return QTextBoundaryFinder::Grapheme;
+        case QAccessible::WordBoundary:
+            return QTextBoundaryFinder::Word;
+        default:
+            return QTextBoundaryFinder::Sentence;
+        }
+    }();
+    const bool whole = type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary
+                       || type == QAccessible::NoBoundary;
+    if (!whole) {
+        QTextBoundaryFinder finder(finderType, text);
+        // A word runs on over the blanks after it, as readers step by words.
+        while (finder.toNextBoundary() > 0 && finder.position() < text.size()) {
+            if (finderType != QTextBoundaryFinder::Word
+                || finder.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem))
+                cuts.push_back(finder.position());
+        }
+    }
+    if (!text.isEmpty())
+        cuts.push_back(text.size());
+    return cuts;
+}
+
+class CLineEditAccessible : public QAccessibleWidget,
+                            public QAccessibleTextInterface,
+                            public QAccessibleEditableTextInterface
+{
+public:
+    explicit CLineEditAccessible(QLineEdit* edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return Shown();
+        return QAccessibleWidget::text(kind);
+    }
+
+    void setText(QAccessible::Text kind, const QString& text) override
+    {
+        if (kind == QAccessible::Value)
+            Edit()->setText(text);
+        else
+            QAccessibleWidget::setText(kind, text);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = Edit()->isReadOnly();
+        state.editable = !state.readOnly;
+        state.selectableText = true;
+        state.passwordEdit = Edit()->echoMode() != QLineEdit::Normal;
+        return state;
+    }
+
+    // Text -------------------------------------------------------------------
+    int characterCount() const override { return static_cast<int>(Shown().size()); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        const auto [start, end] = Clamped(startOffset, endOffset);
+        return Shown().mid(start, end - start);
+    }
+
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void selection(int index, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (index != 0 || !Edit()->hasSelectedText())
+            return;
+        *startOffset = Edit()->selectionStart();
+        *endOffset = Edit()->selectionEnd();
+    }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            Edit()->deselect();
+    }
+    void setSelection(int index, int startOffset, int endOffset) override
+    {
+        if (index != 0)
+            return;
+        const auto [start, end] = Clamped(startOffset, endOffset);
+        Edit()->setSelection(start, end - start);
+    }
+
+    // No run of the line differs from another.
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        const int count = characterCount();
+        const bool inside = offset >= 0 && offset < count;
+        *startOffset = inside ? 0 : count;
+        *endOffset = count;
+        return {};
+    }
+
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override
+    {
+        return Piece(offset, type, 0, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                             int* endOffset) const override
+    {
+        return Piece(offset, type, -1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                            int* endOffset) const override
+    {
+        return Piece(offset, type, +1, startOffset, endOffset);
+    }
+
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int endIndex) override { Edit()->setCursorPosition(endIndex); }
+
+    // Editable text, as Qt's own field takes it: the whole text is set anew.
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        const auto [start, end] = Clamped(startOffset, endOffset);
+        Edit()->setText(Edit()->text().replace(start, end - start, text));
+    }
+
+private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    QString Shown() const { return Edit()->echoMode() == QLineEdit::Normal ? Edit()->text() : Edit()->displayText(); }
+
+    std::pair<int, int> Clamped(int start, int end) const
+    {
+        const int count = characterCount();
+        if (end < 0 || end > count)
+            end = count;
+        start = std::clamp(start, 0, end);
+        return {start, end};
+    }
+
+    // The piece of the kind at the offset, or `step` pieces on; the end of
+    // the text belongs to the last piece, where the caret stands after it.
+    QString Piece(int offset, QAccessible::TextBoundaryType type, int step, int* startOffset, int* endOffset) const;
+};
+
+QString CLineEditAccessible::Piece(int offset, QAccessible::TextBoundaryType type, int step, int* startOffset,
+                                   int* endOffset) const
+{
+    const QString shown = Shown();
+    *startOffset = *endOffset = -1;
+    if (offset < 0 || offset > shown.size())
+        return {};
+    const std::vector<int> cuts = Boundaries(shown, type);
+    if (cuts.size() < 2) { // no text
+        *startOffset = *endOffset = 0;
+        return {};
+    }
+    const int last = static_cast<int>(cuts.size()) - 2;
+    int piece = 0;
+    while (piece < last && cuts[piece + 1] <= offset)
+        ++piece;
+    // A character is asked of the place itself: after the end there is none.
+    if (type == QAccessible::CharBoundary && offset == shown.size() && step == 0) {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+    if (type == QAccessible::CharBoundary && offset == shown.size() && step < 0)
+        piece = last + 1;
+    piece += step;
+    if (piece < 0 || piece > last) {
+        *startOffset = *endOffset = step < 0 ? 0 : static_cast<int>(shown.size());
+        return {};
+    }
+    *startOffset = cuts[piece];
+    *endOffset = cuts[piece + 1];
+    return shown.mid(*startOffset, *endOffset - *startOffset);
+}
+
+// Where the character is drawn, on the screen: the text lies in the frame's
+// contents, placed by the field's alignment (a field wider than its text
+// does not scroll).
+QRect CLineEditAccessible::characterRect(int offset) const
+{
+    const QString shown = Shown();
+    if (offset < 0 || offset >= shown.size())
+        return {};
+    QStyleOptionFrame option;
+    option.initFrom(Edit());
+    QRect contents = Edit()->style()->subElementRect(QStyle::SE_LineEditContents, &option, Edit());
+    contents = contents.marginsRemoved(Edit()->textMargins()).adjusted(kTextMargin, 0, -kTextMargin, 0);
+    const QFontMetrics metrics(Edit()->font());
+    const int width = metrics.horizontalAdvance(shown);
+    const Qt::Alignment alignment = QStyle::visualAlignment(Edit()->layoutDirection(), Edit()->alignment());
+    int left = contents.left();
+    if (alignment & Qt::AlignRight)
+        left = contents.right() + 1 - width;
+    else if (alignment & Qt::AlignHCenter)
+        left = contents.left() + (contents.width() - width) / 2;
+    const int before = metrics.horizontalAdvance(shown.left(offset));
+    const QRect local(left + before, contents.top() + (contents.height() - metrics.height()) / 2,
+                      metrics.horizontalAdvance(shown.mid(offset, 1)), metrics.height());
+    return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
+}
+
+QAccessibleInterface* FieldFactory(const QString&, QObject* object)
+{
+    if (!Fields().count(object))
+        return nullptr;
+    return new CLineEditAccessible(static_cast<QLineEdit*>(object));
+}
+
+} // namespace
+
+void MakeFieldReadable(QLineEdit* edit)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(FieldFactory);
+        return true;
+    }();
+    (void)installed;
+    // An interface Qt already made goes, so the next question makes ours.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(edit))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    Fields().insert(edit);
+    QObject::connect(edit, &QObject::destroyed, [](QObject* gone) { Fields().erase(gone); });
+}
