@@ -1003,7 +1003,7 @@ Why, on %1:
     </message>
     <message>
         <source>Sign</source>
-        <translation>星座</translation>
+        <translation>宫</translation>
     </message>
     <message>
         <source>Constellation</source>
