@@ -31,9 +31,12 @@ WORDS = {
     "it": ["Calcola", "Avanza", "Previsione", "Oggi", "Domani", "Questa settimana", "Questo mese"],
     "pt_BR": ["Calcular", "Avançar", "Previsão", "Hoje", "Amanhã", "Esta semana", "Este mês"],
     "ru": ["Рассчитать", "Вперёд", "Прогноз", "Сегодня", "Завтра", "Эта неделя", "Этот месяц"],
+    # Qt reads a label without its '&' only: the access key written in
+    # parentheses after the word, as Chinese desktops write it, is heard.
+    "zh_CN": ["计算(S)", "播放(T)", "预测(F)", "今天(O)", "明天(R)", "本周(W)", "本月(N)"],
 }
 USAGE = {"C": "Usage", "de": "Aufruf", "fr": "Utilisation", "es": "Uso", "it": "Uso", "pt_BR": "Uso",
-         "ru": "Использование"}
+         "ru": "Использование", "zh_CN": "用法"}
 LOCALES = {"C": "C", "de": "de_DE", "fr": "fr_FR", "es": "es_ES", "it": "it_IT", "pt_BR": "pt_BR", "ru": "ru_RU",
            "ja": "ja_JP", "zh_CN": "zh_CN", "ar": "ar_EG"}
 

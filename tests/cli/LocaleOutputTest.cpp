@@ -196,7 +196,8 @@ TEST_F(LocaleOutput, ArgumentErrorsAreWholeSentencesOfTheLanguage)
     };
     // Each language's own quotation marks, as its readers write them.
     const char* const marks[][2] = {{"\u201e", "\u201c"}, {"\u00ab\u00a0", "\u00a0\u00bb"}, {"\u00ab", "\u00bb"},
-                                    {"\u00ab", "\u00bb"}, {"\u201c", "\u201d"},           {"\u00ab", "\u00bb"}};
+                                    {"\u00ab", "\u00bb"}, {"\u201c", "\u201d"},           {"\u00ab", "\u00bb"},
+                                    {"\u300c", "\u300d"}, {"\u201c", "\u201d"},           {"\u00ab", "\u00bb"}};
     static_assert(std::size(marks) == std::size(kLocales));
     for (std::size_t l = 0; l < std::size(kLocales); ++l) {
         const SLocale& locale = kLocales[l];
@@ -234,6 +235,8 @@ TEST_F(LocaleOutput, TheLineBeforeTheWindowIsInTheLanguage)
                               "ligne de commande fonctionne sans écran\u00a0: orvessa --help"},
         {"ru_RU.UTF-8", "ru", "orvessa: нет дисплея для окна (не задана ни WAYLAND_DISPLAY, ни DISPLAY); командная строка "
                               "работает и без него: orvessa --help"},
+        {"zh_CN.UTF-8", "zh_CN:zh", "orvessa: 没有供窗口使用的显示（WAYLAND_DISPLAY 和 DISPLAY 均未设置）；命令行无需显示也能使用："
+                                    "orvessa --help"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);

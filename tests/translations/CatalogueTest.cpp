@@ -95,7 +95,7 @@ QString UpdatedCopy(const QString& catalogue, const QTemporaryDir& scratch)
 TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
 {
     const QStringList catalogues = QStringLiteral(ORVESSA_TS_FILES).split(QLatin1Char(','));
-    ASSERT_EQ(catalogues.size(), 6);
+    ASSERT_EQ(catalogues.size(), 9);
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
     for (const QString& catalogue : catalogues) {
