@@ -191,7 +191,7 @@ Correct it and press Submit.</source>
     <name>CHoroscopeApp</name>
     <message>
         <source>could not save the birth date to %1</source>
-        <translation>无法将出生日期保存到 %1</translation>
+        <translation>无法将出生日期保存到%1</translation>
     </message>
     <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
@@ -497,31 +497,31 @@ On %1:
     </message>
     <message>
         <source>%1 must be a date YYYY-MM-DD with %2 (got %3)</source>
-        <translation>%1 必须是格式为 YYYY-MM-DD 的日期，%2（实际为 %3）</translation>
+        <translation>%1 必须是格式为 YYYY-MM-DD 的日期，%2（实际为%3）</translation>
     </message>
     <message>
         <source>%1 must be a date YYYY-MM-DD from %2 to %3 (got %4)</source>
-        <translation>%1 必须是格式为 YYYY-MM-DD 的日期，范围为 %2 至 %3（实际为 %4）</translation>
+        <translation>%1 必须是格式为 YYYY-MM-DD 的日期，范围为 %2 至 %3（实际为%4）</translation>
     </message>
     <message>
         <source>%1 day must be %2 to %3 (got %4)</source>
-        <translation>%1：日必须在 %2 到 %3 之间（实际为 %4）</translation>
+        <translation>%1：日必须在 %2 到 %3 之间（实际为%4）</translation>
     </message>
     <message>
         <source>%1 month must be %2 to %3 (got %4)</source>
-        <translation>%1：月份必须在 %2 到 %3 之间（实际为 %4）</translation>
+        <translation>%1：月份必须在 %2 到 %3 之间（实际为%4）</translation>
     </message>
     <message>
         <source>%1 year must be %2 to %3 (got %4)</source>
-        <translation>%1：年份必须在 %2 到 %3 之间（实际为 %4）</translation>
+        <translation>%1：年份必须在 %2 到 %3 之间（实际为%4）</translation>
     </message>
     <message>
         <source>%1 must be a whole number from %2 to %3 (got %4)</source>
-        <translation>%1 必须是 %2 到 %3 之间的整数（实际为 %4）</translation>
+        <translation>%1 必须是 %2 到 %3 之间的整数（实际为%4）</translation>
     </message>
     <message>
         <source>%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)</source>
-        <translation>%1 必须是 WIDTHxHEIGHT，宽和高均为 1 到 %2 像素（实际为 %3）</translation>
+        <translation>%1 必须是 WIDTHxHEIGHT，宽和高均为 1 到 %2 像素（实际为%3）</translation>
     </message>
     <message>
         <source>Orvessa gives a personal horoscope beside an animated 3-D view of the sky.
@@ -555,9 +555,9 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
 命令：
   %1
       每个 BIRTH 的星座，以及 DATE 天空下的运气、爱情和财运评分
-      （0-100），与窗口中的“计算”算法相同；--period 对明天、一周
-      或本月余下的日子评分，--explain 逐项说明每个评分。BIRTH 为 -
-      时从标准输入读取出生日期，每行一个。
+      （0-100），算法与窗口中的“计算”按钮相同；--period 对明天、
+      一周或本月余下的日子评分，--explain 逐项说明每个评分。
+      BIRTH 为 - 时，从标准输入读取出生日期，每行一个。
   sky [--on DATE] [--json]
       DATE 当天的地球、太阳和四颗行星，以及黄道十二星座。
   render FILE.png [--on DATE] [--birth BIRTH] [--size WxH] [--tilt %4]
@@ -587,19 +587,19 @@ DATE 为 YYYY-MM-DD，%3；默认为今天。
     </message>
     <message>
         <source>%1 stands before the command %2, which must come first</source>
-        <translation>%1 出现在命令 %2 之前，而命令必须放在最前面</translation>
+        <translation>%1出现在命令%2之前，而命令必须放在最前面</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation>%1 需要一个值</translation>
+        <translation>%1需要一个值</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation>未知选项 %1</translation>
+        <translation>未知选项%1</translation>
     </message>
     <message>
         <source>unknown command %1</source>
-        <translation>未知命令 %1</translation>
+        <translation>未知命令%1</translation>
     </message>
     <message>
         <source>no command given</source>
@@ -607,7 +607,7 @@ DATE 为 YYYY-MM-DD，%3；默认为今天。
     </message>
     <message>
         <source>unexpected argument %1</source>
-        <translation>多余的参数 %1</translation>
+        <translation>多余的参数%1</translation>
     </message>
     <message>
         <source>Usage: orvessa [COMMAND [ARGS]]</source>
@@ -785,7 +785,7 @@ DATE 为 YYYY-MM-DD，%3；默认为今天。
     </message>
     <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
-        <translation>--period 必须是 today、tomorrow、week 或 month（实际为 %1）</translation>
+        <translation>--period 必须是 today、tomorrow、week 或 month（实际为%1）</translation>
     </message>
     <message>
         <source>--period %1 from %2 reaches past %3</source>
@@ -917,7 +917,7 @@ Why, on %1:
     </message>
     <message>
         <source>cannot write the chart to %1: %2</source>
-        <translation>无法将图表写入 %1：%2</translation>
+        <translation>无法将图表写入%1：%2</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no fonts without a GUI application</source>
@@ -925,7 +925,7 @@ Why, on %1:
     </message>
     <message>
         <source>cannot write the wheel to %1: %2</source>
-        <translation>无法将星盘写入 %1：%2</translation>
+        <translation>无法将星盘写入%1：%2</translation>
     </message>
     <message>
         <source>Draws the sky of DATE off-screen into a PNG picture.</source>
@@ -975,7 +975,7 @@ Why, on %1:
     </message>
     <message>
         <source>cannot write the picture to %1: %2</source>
-        <translation>无法将图片写入 %1：%2</translation>
+        <translation>无法将图片写入%1：%2</translation>
     </message>
     <message>
         <source>Body</source>
