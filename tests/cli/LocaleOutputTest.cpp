@@ -1,7 +1,7 @@
 // What a script reads is the same under every locale, and what a person
-// reads is laid out and worded in the locale's language: the six
-// comma-decimal locales are compiled into a folder of the test's own (a bare
-// system has only C), so this never skips.
+// reads is laid out and worded in the locale's language: the locales are
+// compiled into a folder of the test's own (a bare system has only C), so
+// this never skips.
 
 #include "OrvessaProcess.h"
 
@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <langinfo.h>
+#include <locale.h>
 
 #include <iterator>
 #include <vector>
@@ -86,6 +89,19 @@ protected:
 
 QTemporaryDir* LocaleOutput::s_locales = nullptr;
 
+// The decimal mark of a compiled locale as the C library writes numbers in
+// it (LOCPATH pointing at the compiled locales).
+QByteArray DecimalMark(const char* name)
+{
+    const locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t(nullptr));
+    EXPECT_NE(locale, locale_t(nullptr)) << name;
+    if (!locale)
+        return {};
+    const QByteArray mark(nl_langinfo_l(RADIXCHAR, locale));
+    freelocale(locale);
+    return mark;
+}
+
 SOrvessaRun RunIn(const QProcessEnvironment& extra, const QStringList& arguments)
 {
     return RunOrvessaWith(arguments, [&extra](QProcess& process) {
@@ -115,21 +131,38 @@ TEST_F(LocaleOutput, MachineOutputIsTheSameAsUnderC)
     // The locales are really in force: the human text of the same sky takes
     // their decimal mark, so the comparison above is no C fallback.
     const QStringList sky = {"sky", "--on", "2002-12-14"};
-    EXPECT_TRUE(RunIn(Environment("C", ""), sky).out.contains(" 0.140105 "));
+    const QByteArray english = RunIn(Environment("C", ""), sky).out;
+    EXPECT_TRUE(english.contains(" 0.140105 "));
+    qputenv("LOCPATH", s_locales->path().toLocal8Bit());
     for (const SLocale& locale : kLocales) {
         const SOrvessaRun text = RunIn(Environment(locale.name, locale.language), sky);
-        EXPECT_TRUE(text.out.contains(" 0,140105 ")) << locale.name << "\n" << text.out.toStdString();
+        const QByteArray number = " 0" + DecimalMark(locale.name) + "140105 ";
+        EXPECT_TRUE(text.out.contains(number)) << locale.name << "\n" << text.out.toStdString();
+        // Where the mark is C's own (a full stop in Chinese and Japanese), the
+        // language of the words shows the locale is in force.
+        EXPECT_NE(text.out, english) << locale.name;
     }
 }
 
-// Where the second column of a table line starts, in letters: after the
-// first cell and the blanks that follow it.
+// The columns a line takes in a terminal: an ideograph, a kana, a Hangul
+// syllable or a full-width form takes two (Unicode's East Asian Wide and
+// Full-width ranges), any other letter one.
+qsizetype TerminalColumns(const QString& text)
+{
+    static const QRegularExpression wide(QStringLiteral(
+        "[\\x{1100}-\\x{115F}\\x{2E80}-\\x{303E}\\x{3041}-\\x{A4CF}\\x{AC00}-\\x{D7A3}\\x{F900}-\\x{FAFF}"
+        "\\x{FE30}-\\x{FE4F}\\x{FF00}-\\x{FF60}\\x{FFE0}-\\x{FFE6}]"));
+    return text.size() + text.count(wide);
+}
+
+// Where the second column of a table line starts, in a terminal's columns:
+// after the first cell and the blanks that follow it.
 qsizetype SecondColumn(const QString& line)
 {
     qsizetype i = line.indexOf(QLatin1Char(' '));
     while (i >= 0 && i < line.size() && line.at(i) == QLatin1Char(' '))
         ++i;
-    return i;
+    return TerminalColumns(line.left(i));
 }
 
 // The human sky report in every language: translated headings wider than
@@ -149,7 +182,7 @@ TEST_F(LocaleOutput, SkyTableCellsStayUnderTheirHeadings)
         // planet's row fills every column, so it ends where the headings end.
         const QString bodyHeadings = lines.at(2);
         for (int row = 5; row <= 8; ++row)
-            EXPECT_EQ(lines.at(row).size(), bodyHeadings.size()) << r.out.toStdString();
+            EXPECT_EQ(TerminalColumns(lines.at(row)), TerminalColumns(bodyHeadings)) << r.out.toStdString();
         // Constellations: the last twelve rows under their heading line; the
         // Latin names start where the constellation heading starts.
         const QString signHeadings = lines.at(lines.size() - 14);
