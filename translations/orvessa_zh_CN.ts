@@ -1044,7 +1044,7 @@ Longitude and latitude: degrees, as seen from the Earth.
     <name>Constellations</name>
     <message>
         <source>Aquarius</source>
-        <translation>宝瓶座</translation>
+        <translation>水瓶座</translation>
     </message>
     <message>
         <source>Pisces</source>
@@ -1072,7 +1072,7 @@ Longitude and latitude: degrees, as seen from the Earth.
     </message>
     <message>
         <source>Virgo</source>
-        <translation>室女座</translation>
+        <translation>处女座</translation>
     </message>
     <message>
         <source>Libra</source>
@@ -1084,7 +1084,7 @@ Longitude and latitude: degrees, as seen from the Earth.
     </message>
     <message>
         <source>Sagittarius</source>
-        <translation>人马座</translation>
+        <translation>射手座</translation>
     </message>
     <message>
         <source>Capricorn</source>
