@@ -105,7 +105,11 @@ TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
         for (const SMessage& message : messages) {
             SCOPED_TRACE((message.context + QStringLiteral(": ") + message.source).toStdString());
             EXPECT_FALSE(message.unfinished) << "unfinished, new or no longer in the sources";
-            ASSERT_FALSE(message.translations.isEmpty()) << "no translation";
+            // One language's gap must not hide the next language's.
+            if (message.translations.isEmpty()) {
+                ADD_FAILURE() << "no translation";
+                continue;
+            }
             for (const QString& translation : message.translations) {
                 EXPECT_FALSE(translation.trimmed().isEmpty());
                 EXPECT_EQ(Placeholders(translation), Placeholders(message.source)) << translation.toStdString();
