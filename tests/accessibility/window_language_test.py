@@ -32,10 +32,13 @@ WORDS = {
     "pt_BR": ["Calcular", "Avançar", "Previsão", "Hoje", "Amanhã", "Esta semana", "Este mês"],
     "ru": ["Рассчитать", "Вперёд", "Прогноз", "Сегодня", "Завтра", "Эта неделя", "Этот месяц"],
     "ja": ["計算(S)", "再生(T)", "予報(F)", "今日(O)", "明日(R)", "今週(W)", "今月(N)"],
+    # Qt reads a label without its '&' only: the access key written in
+    # parentheses after the word, as Chinese and Japanese desktops write it, is heard.
+    "zh_CN": ["计算(S)", "播放(T)", "预测(F)", "今天(O)", "明天(R)", "本周(W)", "本月(N)"],
     "ar": ["حساب", "تقدّم", "التوقعات", "اليوم", "غدًا", "هذا الأسبوع", "الشهر الجاري"],
 }
 USAGE = {"C": "Usage", "de": "Aufruf", "fr": "Utilisation", "es": "Uso", "it": "Uso", "pt_BR": "Uso",
-         "ru": "Использование", "ja": "使い方", "ar": "الاستخدام"}
+         "ru": "Использование", "ja": "使い方", "zh_CN": "用法", "ar": "الاستخدام"}
 LOCALES = {"C": "C", "de": "de_DE", "fr": "fr_FR", "es": "es_ES", "it": "it_IT", "pt_BR": "pt_BR", "ru": "ru_RU",
            "ja": "ja_JP", "zh_CN": "zh_CN", "ar": "ar_EG"}
 

@@ -178,7 +178,7 @@ TEST_F(AccessibilityTest, MainWindowIsAFrameAndTheSignListSaysItsSign)
     QAccessibleInterface* window = Reader(m_window.get());
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), "Orvessa");
-    auto* combo = static_cast<QComboBox*>(Item(IDC_SIGN));
+    auto* combo = Item<QComboBox>(IDC_SIGN);
     for (int sign : {0, 4, 11}) {
         combo->setCurrentIndex(sign);
         QAccessibleTextInterface* text = Reader(combo)->textInterface();

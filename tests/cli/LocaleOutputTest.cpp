@@ -101,6 +101,19 @@ protected:
 
 QTemporaryDir* LocaleOutput::s_locales = nullptr;
 
+// The decimal mark of a compiled locale as the C library writes numbers in
+// it (LOCPATH pointing at the compiled locales).
+QByteArray DecimalMark(const char* name)
+{
+    const locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t(nullptr));
+    EXPECT_NE(locale, locale_t(nullptr)) << name;
+    if (!locale)
+        return {};
+    const QByteArray mark(nl_langinfo_l(RADIXCHAR, locale));
+    freelocale(locale);
+    return mark;
+}
+
 SOrvessaRun RunIn(const QProcessEnvironment& extra, const QStringList& arguments)
 {
     return RunOrvessaWith(arguments, [&extra](QProcess& process) {
@@ -254,6 +267,8 @@ TEST_F(LocaleOutput, TheLineBeforeTheWindowIsInTheLanguage)
                               "ligne de commande fonctionne sans écran\u00a0: orvessa --help"},
         {"ru_RU.UTF-8", "ru", "orvessa: нет дисплея для окна (не задана ни WAYLAND_DISPLAY, ни DISPLAY); командная строка "
                               "работает и без него: orvessa --help"},
+        {"zh_CN.UTF-8", "zh_CN:zh", "orvessa: 没有供窗口使用的显示（WAYLAND_DISPLAY 和 DISPLAY 均未设置）；命令行无需显示也能使用："
+                                    "orvessa --help"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);

@@ -118,7 +118,11 @@ TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
         for (const SMessage& message : messages) {
             SCOPED_TRACE((message.context + QStringLiteral(": ") + message.source).toStdString());
             EXPECT_FALSE(message.unfinished) << "unfinished, new or no longer in the sources";
-            ASSERT_FALSE(message.translations.isEmpty()) << "no translation";
+            // One language's gap must not hide the next language's.
+            if (message.translations.isEmpty()) {
+                ADD_FAILURE() << "no translation";
+                continue;
+            }
             for (qsizetype form = 0; form < message.translations.size(); ++form) {
                 const QString& translation = message.translations[form];
                 EXPECT_FALSE(translation.trimmed().isEmpty());
