@@ -387,7 +387,7 @@ void CForecastChart::DrawMonthNames(QPainter& painter, const SLayout& layout) co
         const double room = (next - i) * layout.slot - 4 * s;
         // The month standing alone ("январь", not the "января" of a date).
         const QLocale locale = ReadingLocale();
-        const QString year = QString::number(date.year());
+        const QString year = locale.toString(date, QStringLiteral("yyyy"));
         const QString longName = locale.standaloneMonthName(date.month(), QLocale::LongFormat);
         const QString shortName = locale.standaloneMonthName(date.month(), QLocale::ShortFormat);
         const auto withYear = [&](const QString& month) {

@@ -1109,6 +1109,14 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
 </context>
 <context>
+    <name>ForecastChart</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name (%1) and its year (%2) over the chart&apos;s days</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>Date</source>
@@ -1220,6 +1228,11 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     <message>
         <source>%1, %2</source>
         <comment>a weekday (%1) and a date (%2) inside a sentence</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a short weekday (%1) and a short date (%2) labelling one day of a chart</comment>
         <translation>%1, %2</translation>
     </message>
 </context>
@@ -1365,6 +1378,11 @@ Von der Sonne aus gesehen (die Sonne selbst zählt als Länge 0):
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a term of a sum: its number (%1) and its name (%2)</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

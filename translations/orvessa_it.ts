@@ -1110,6 +1110,14 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
     </message>
 </context>
 <context>
+    <name>ForecastChart</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name (%1) and its year (%2) over the chart&apos;s days</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>Date</source>
@@ -1221,6 +1229,11 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
     <message>
         <source>%1, %2</source>
         <comment>a weekday (%1) and a date (%2) inside a sentence</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a short weekday (%1) and a short date (%2) labelling one day of a chart</comment>
         <translation>%1 %2</translation>
     </message>
 </context>
@@ -1366,6 +1379,11 @@ Visto dal Sole (il Sole stesso conta come longitudine 0):
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a term of a sum: its number (%1) and its name (%2)</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

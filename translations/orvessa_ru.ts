@@ -1120,6 +1120,14 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     </message>
 </context>
 <context>
+    <name>ForecastChart</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name (%1) and its year (%2) over the chart&apos;s days</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>Date</source>
@@ -1232,6 +1240,11 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
         <source>%1, %2</source>
         <comment>a weekday (%1) and a date (%2) inside a sentence</comment>
         <translation>%2 (%1)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a short weekday (%1) and a short date (%2) labelling one day of a chart</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -1376,6 +1389,11 @@ Seen from the Sun (the Sun itself counts as longitude 0):
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a term of a sum: its number (%1) and its name (%2)</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Day %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 天，共 %2 天</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1096,14 @@ Longitude and latitude: degrees, as seen from the Earth.
     </message>
 </context>
 <context>
+    <name>ForecastChart</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>a month&apos;s name (%1) and its year (%2) over the chart&apos;s days</comment>
+        <translation>%2年%1</translation>
+    </message>
+</context>
+<context>
     <name>Form</name>
     <message>
         <source>&amp;Forecast</source>
@@ -1207,6 +1215,11 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>%1, %2</source>
         <comment>a weekday (%1) and a date (%2) inside a sentence</comment>
+        <translation>%2（%1）</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a short weekday (%1) and a short date (%2) labelling one day of a chart</comment>
         <translation>%2（%1）</translation>
     </message>
 </context>
@@ -1352,6 +1365,11 @@ Seen from the Sun (the Sun itself counts as longitude 0):
     <message>
         <source>Money</source>
         <translation>财运</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a term of a sum: its number (%1) and its name (%2)</comment>
+        <translation>%2 %1</translation>
     </message>
 </context>
 <context>
