@@ -18,8 +18,10 @@
 #include "RatingBar.h"
 #include "Reading.h"
 #include "SkyPictureExport.h"
+#include "SkyWalk.h"
 #include "SkyYears.h"
 #include "UserMessage.h"
+#include "WalkedSky.h"
 #include "WindowState.h"
 #include "SkyWords.h"
 #include "ZodiacSigns.h"
@@ -62,7 +64,24 @@ constexpr BarLook kLuckLook = {ERating::Luck, 150, 150, 0, 0.15};
 constexpr BarLook kLoveLook = {ERating::Love, 150, 0, 0, 0.2};
 constexpr BarLook kMoneyLook = {ERating::Money, 0, 150, 0, 0.25};
 
-constexpr int kWalkMonths = 4;
+// The view's scene as the walk moves and turns it.
+class CViewWalkedSky final : public CWalkedSky
+{
+public:
+    explicit CViewWalkedSky(CGlView& view)
+        : m_view(view)
+    {
+    }
+    bool StandsAt(int dayNumber) const override { return m_view.Scene().GetDate() == dayNumber; }
+    void MoveBodies(int dayNumber) override { m_view.MoveBodies(dayNumber); }
+    void RecordTrails() override { m_view.RecordTrails(); }
+    void ClearTrails() override { m_view.ClearTrails(); }
+    void TurnToSign(int sign) override { m_view.TurnToSign(sign); }
+    bool StepTurn() override { return m_view.StepTurn(); }
+
+private:
+    CGlView& m_view;
+};
 
 } // namespace
 
@@ -78,7 +97,6 @@ CHoroscopeDlg::CHoroscopeDlg(CHoroscopeApp& app, Clock clock)
     m_birthMonth = app.m_startMonth;
     m_birthYear = app.m_startYear;
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    m_state = STATE_IDLE;
     OnInitDialog();
 }
 
@@ -98,6 +116,8 @@ void CHoroscopeDlg::OnInitDialog()
     SubclassDlgItem(IDC_DATE_PANEL, m_datePanel);
     m_view = new CGlView;
     SubclassDlgItem(IDC_VIEW, m_view);
+    m_walkedSky = std::make_unique<CViewWalkedSky>(*m_view);
+    m_walk = std::make_unique<CSkyWalk>(*m_walkedSky);
     m_ratingSky.Populate();
     m_ratingsNotice = new QWidget(this);
     MakeReaderNotice(m_ratingsNotice, [this] { return RatingsText(); });
@@ -249,18 +269,13 @@ void CHoroscopeDlg::OnSubmit()
         return;
     }
     m_app.SaveBirthDate(m_birthDay, m_birthMonth, m_birthYear);
-    StopTrace();
-    DisableInputs();
-    m_state = STATE_BUSY;
     SelectSignOfBirthDate();
     const CCalendarDate today = Today();
-    CCalendarDate start = today;
-    start.SubtractMonths(kWalkMonths);
     RateBirthDate(CCalendarDate(m_birthDay, m_birthMonth, m_birthYear), today);
     ShowRatings();
     // Until the walk's first day, today's sky.
     m_view->MoveBodies(today.GetDayNumber());
-    StartWalk(start, today);
+    ReplayUpTo(today);
     UpdateForecast(true);
 }
 
@@ -286,29 +301,13 @@ void CHoroscopeDlg::OnGoToDate()
     m_goToDateDlg->open();
 }
 
-// Submit's walk, up to another day than today: the four months before it, or
-// from 1 January 1900 when they would begin before the sky does. A running
-// walk ends first.
+// Submit's walk, up to today or another day. A running walk ends first, and
+// the fields wait for this one.
 void CHoroscopeDlg::ReplayUpTo(const CCalendarDate& day)
 {
     StopTrace();
     DisableInputs();
-    m_state = STATE_BUSY;
-    CCalendarDate start = day;
-    start.SubtractMonths(kWalkMonths);
-    if (start.GetDayNumber() < FirstSkyDay().GetDayNumber())
-        start.Set(31, 12, kFirstSkyYear - 1); // shown first: the day after
-    StartWalk(start, day);
-}
-
-// A walk that shows the day after `from` first and `to` last, one day a
-// tick, with the trails begun afresh.
-void CHoroscopeDlg::StartWalk(const CCalendarDate& from, const CCalendarDate& to)
-{
-    m_traceDate = from;
-    m_view->ClearTrails();
-    m_traceEnd.SetDayNumber(to.GetDayNumber());
-    m_endlessWalk = false;
+    m_walk->ReplayUpTo(day);
     SetTimer(TIMER_TRACE, kTracePeriod);
 }
 
@@ -387,24 +386,15 @@ void CHoroscopeDlg::SelectSignOfBirthDate()
 
 void CHoroscopeDlg::OnSelchangeSign()
 {
-    m_view->TurnToSign(m_signCombo->currentIndex());
+    m_walk->TurnToSign(m_signCombo->currentIndex());
     SetTimer(TIMER_TURN, kTurnPeriod);
 }
 
 // A walk from today that never ends; nothing while a walk runs.
 void CHoroscopeDlg::OnTrace()
 {
-    if (m_state == STATE_BUSY)
-        return;
-    m_state = STATE_BUSY;
-    const CCalendarDate today = Today();
-    // The sky moved to another day: its trails would jump from there.
-    if (m_view->Scene().GetDate() != today.GetDayNumber())
-        m_view->ClearTrails();
-    m_traceDate = today;
-    m_traceEnd = LastSkyDay();
-    m_endlessWalk = true;
-    SetTimer(TIMER_TRACE, kTracePeriod);
+    if (m_walk->Trace(Today()))
+        SetTimer(TIMER_TRACE, kTracePeriod);
 }
 
 void CHoroscopeDlg::OnTimer(int id)
@@ -426,13 +416,18 @@ void CHoroscopeDlg::SweepStep()
 
 void CHoroscopeDlg::TurnStep()
 {
-    if (!m_view->StepTurn()) {
-        EndTurn();
-        m_view->Invalidate(); // the last step, shorter than 2 degrees, is drawn too
+    switch (m_walk->StepTurn()) {
+    case CSkyWalk::ETurn::Stepped:
+        ShowTurnOnSlider();
+        UpdateData(false);
+        break;
+    case CSkyWalk::ETurn::Ended:
+        EndTurn(); // the last step, shorter than 2 degrees, is drawn too
+        break;
+    case CSkyWalk::ETurn::Idle:
+        KillTimer(TIMER_TURN);
         return;
     }
-    ShowTurnOnSlider();
-    UpdateData(false);
     m_view->Invalidate();
 }
 
@@ -449,6 +444,7 @@ void CHoroscopeDlg::ShowTurnOnSlider()
 // takes its final value, told once.
 void CHoroscopeDlg::EndTurn()
 {
+    m_walk->EndTurn();
     KillTimer(TIMER_TURN);
     {
         const QSignalBlocker blocker(m_turnSlider);
@@ -458,29 +454,28 @@ void CHoroscopeDlg::EndTurn()
     m_view->AnnounceDescription();
 }
 
-// One day of the walk. An endless walk that has shown 31 December 2099 holds
-// it one tick, then starts again from 1 January 1900 (shown next: the 2nd).
-// Whether a walk is endless is its own flag, not its end mark: a Submit on
-// 31 December 2099 ends on that same day number and must still stop.
+// One tick of the walk, which also sweeps the bars.
 void CHoroscopeDlg::TraceStep()
 {
     StepRatingBars();
-    if (m_traceDate.GetDayNumber() < m_traceEnd.GetDayNumber()) {
-        m_traceDate.NextDay();
+    switch (m_walk->Step()) {
+    case CSkyWalk::EStep::Day:
         ShowTraceDay();
-    } else if (!m_endlessWalk) {
+        break;
+    case CSkyWalk::EStep::Ended:
         StopTrace();
-    } else {
-        m_traceDate = FirstSkyDay();
+        break;
+    case CSkyWalk::EStep::Held:
+    case CSkyWalk::EStep::Idle:
+        break;
     }
 }
 
+// The walk has moved the bodies; the labels and the view follow.
 void CHoroscopeDlg::ShowTraceDay()
 {
-    m_view->MoveBodies(m_traceDate.GetDayNumber());
-    m_view->RecordTrails();
     UpdateTraceLabels();
-    NoteShownDay(m_traceDate);
+    NoteShownDay(m_walk->Date());
     m_view->Invalidate();
 }
 
@@ -495,7 +490,7 @@ void CHoroscopeDlg::NoteShownDay(const CCalendarDate& day)
 void CHoroscopeDlg::UpdateTraceLabels()
 {
     int day = 0, month = 0, year = 0;
-    m_traceDate.GetDayMonthYear(day, month, year);
+    m_walk->Date().GetDayMonthYear(day, month, year);
     m_dayLabel->setText(QString::number(day));
     m_monthLabel->setText(QString::number(month));
     m_yearLabel->setText(QString::number(year));
@@ -525,7 +520,7 @@ QString CHoroscopeDlg::RatingsText() const
 void CHoroscopeDlg::StopTrace()
 {
     KillTimer(TIMER_TRACE);
-    m_state = STATE_IDLE;
+    m_walk->Stop();
     EnableInputs();
     m_view->AnnounceDescription();
 }

@@ -6,12 +6,14 @@
 #include "Reading.h"
 #include "ReadingDlg.h"
 #include "SkyScene.h"
+#include "SkyWalk.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QIcon>
 
 #include <functional>
+#include <memory>
 
 class CDatePanel;
 class CForecastView;
@@ -19,6 +21,7 @@ class CGoToDateDlg;
 class CGlView;
 class CHoroscopeApp;
 class CRatingBar;
+class CWalkedSky;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -82,11 +85,11 @@ public:
     void TraceStep();
     // One tick of the bars' own sweep, after a period chosen outside a walk.
     void SweepStep();
-    int State() const { return m_state; }
+    int State() const { return m_walk->IsBusy() ? STATE_BUSY : STATE_IDLE; }
     QWidget* RatingsNotice() const { return m_ratingsNotice; }
     // A walk runs that the fields, Submit and Trace wait for.
     bool InputsLocked() const { return m_inputsLocked; }
-    const CCalendarDate& TraceDate() const { return m_traceDate; }
+    const CCalendarDate& TraceDate() const { return m_walk->Date(); }
     Period CurrentPeriod() const { return m_period; }
     CGlView* View() const { return m_view; }
     const SReading& Reading() const { return m_reading; }
@@ -117,7 +120,6 @@ private:
     void SelectSignOfBirthDate();
     void ShowTraceDay();
     void ReplayUpTo(const CCalendarDate& day);
-    void StartWalk(const CCalendarDate& from, const CCalendarDate& to);
     void NoteShownDay(const CCalendarDate& day);
     void UpdateTraceLabels();
     bool StepRatingBars();
@@ -139,10 +141,8 @@ private:
     Period m_period = Period::Today;
 
     CDatePanel* m_datePanel = nullptr;
-    CCalendarDate m_traceDate;
-    CCalendarDate m_traceEnd;
-    int m_state = STATE_IDLE;
-    bool m_endlessWalk = false; // a Trace walk, not a Submit walk
+    std::unique_ptr<CWalkedSky> m_walkedSky; // the view, as the walk moves it
+    std::unique_ptr<CSkyWalk> m_walk;
     QLabel* m_yearLabel = nullptr;
     QLabel* m_monthLabel = nullptr;
     QLabel* m_dayLabel = nullptr;
