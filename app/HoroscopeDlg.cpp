@@ -172,10 +172,14 @@ void CHoroscopeDlg::BindControls()
     SubclassDlgItem(IDC_LUCK_BAR, m_luckBar);
     m_signCombo = GetDlgItem<QComboBox>(IDC_SIGN);
     // One choice of four, as a screen reader reads it: radio buttons of one
-    // exclusive group.
+    // exclusive group, each with its period as its id.
     m_periodGroup = new QButtonGroup(this);
-    for (QRadioButton* button : {m_todayButton, m_tomorrowButton, m_weekButton, m_monthButton})
-        m_periodGroup->addButton(button);
+    const std::pair<QRadioButton*, Period> periods[] = {{m_todayButton, Period::Today},
+                                                        {m_tomorrowButton, Period::Tomorrow},
+                                                        {m_weekButton, Period::ThisWeek},
+                                                        {m_monthButton, Period::ThisMonth}};
+    for (const auto& [button, period] : periods)
+        m_periodGroup->addButton(button, static_cast<int>(period));
     // Qt leaves only the checked or focused button of a group in the Tab
     // chain; the form keeps all four there, as the form reads. The arrow
     // keys also move within the group.
@@ -210,7 +214,9 @@ void CHoroscopeDlg::ConnectHandlers()
     connect(m_view, &CGlView::DragStarted, this, &CHoroscopeDlg::EndTurn);
     connect(m_view, &CGlView::ResetRequested, this, &CHoroscopeDlg::OnSelchangeSign);
     connect(m_view, &CGlView::CopyRequested, this, [this] { CopySkyPicture(*m_view); });
-    ConnectPeriodButtons();
+    // Checked by a click, a key or a reader's action alike: Qt's action
+    // toggles the button and sends no click.
+    connect(m_periodGroup, &QButtonGroup::idToggled, this, &CHoroscopeDlg::OnPeriodToggled);
     connect(m_turnSlider, &QSlider::valueChanged, this, &CHoroscopeDlg::OnHScroll);
     connect(m_tiltSlider, &QSlider::valueChanged, this, &CHoroscopeDlg::OnVScroll);
     connect(m_signCombo, &QComboBox::activated, this, &CHoroscopeDlg::OnSelchangeSign);
@@ -574,7 +580,7 @@ void CHoroscopeDlg::ChoosePeriod(Period period)
     if (period == m_period)
         return;
     if (!UpdateData(true)) {
-        PeriodButton(m_period)->setChecked(true);
+        m_periodGroup->button(static_cast<int>(m_period))->setChecked(true);
         return;
     }
     m_period = period;
@@ -585,36 +591,10 @@ void CHoroscopeDlg::ChoosePeriod(Period period)
         SetTimer(TIMER_BARS, kTracePeriod);
 }
 
-QRadioButton* CHoroscopeDlg::PeriodButton(Period period) const
+void CHoroscopeDlg::OnPeriodToggled(int id, bool checked)
 {
-    switch (period) {
-    case Period::Tomorrow:
-        return m_tomorrowButton;
-    case Period::ThisWeek:
-        return m_weekButton;
-    case Period::ThisMonth:
-        return m_monthButton;
-    case Period::Today:
-        break;
-    }
-    return m_todayButton;
-}
-
-// Checked by a click, a key or a reader's action alike: Qt's action toggles
-// the button and sends no click.
-void CHoroscopeDlg::ConnectPeriodButtons()
-{
-    const std::pair<QRadioButton*, void (CHoroscopeDlg::*)()> handlers[] = {
-        {m_todayButton, &CHoroscopeDlg::OnToday},
-        {m_tomorrowButton, &CHoroscopeDlg::OnTomorrow},
-        {m_monthButton, &CHoroscopeDlg::OnThisMonth},
-        {m_weekButton, &CHoroscopeDlg::OnThisWeek}};
-    for (const auto& [button, handler] : handlers) {
-        connect(button, &QRadioButton::toggled, this, [this, handler = handler](bool checked) {
-            if (checked)
-                (this->*handler)();
-        });
-    }
+    if (checked)
+        ChoosePeriod(static_cast<Period>(id));
 }
 
 void CHoroscopeDlg::OnHScroll()

@@ -38,8 +38,8 @@ class CHoroscopeDlg : public CDialogWindow
     Q_OBJECT
 
 public:
-    static constexpr int STATE_IDLE = 1;
-    static constexpr int STATE_BUSY = 2; // a Submit or Trace walk runs
+    static constexpr int STATE_IDLE = CSkyWalk::STATE_IDLE;
+    static constexpr int STATE_BUSY = CSkyWalk::STATE_BUSY;
     static constexpr int TIMER_TURN = 2;
     static constexpr int TIMER_TRACE = 3;
     static constexpr int TIMER_BARS = 4; // the bars' sweep when no walk runs
@@ -85,7 +85,7 @@ public:
     void TraceStep();
     // One tick of the bars' own sweep, after a period chosen outside a walk.
     void SweepStep();
-    int State() const { return m_walk->IsBusy() ? STATE_BUSY : STATE_IDLE; }
+    int State() const { return m_walk->State(); }
     QWidget* RatingsNotice() const { return m_ratingsNotice; }
     // A walk runs that the fields, Submit and Trace wait for.
     bool InputsLocked() const { return m_inputsLocked; }
@@ -127,8 +127,7 @@ private:
     void ShowTurnOnSlider();
     void EndTurn();
     void ChoosePeriod(Period period);
-    QRadioButton* PeriodButton(Period period) const;
-    void ConnectPeriodButtons();
+    void OnPeriodToggled(int id, bool checked);
     void ShowRatings();
     void RateBirthDate(const CCalendarDate& birth, const CCalendarDate& today);
     void ShowReading();

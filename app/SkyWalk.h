@@ -12,6 +12,8 @@ class CWalkedSky;
 class CSkyWalk
 {
 public:
+    static constexpr int STATE_IDLE = 1;
+    static constexpr int STATE_BUSY = 2; // a walk runs
     // A replay shows this many months up to its day.
     static constexpr int kReplayMonths = 4;
 
@@ -42,9 +44,10 @@ public:
     bool Trace(const CCalendarDate& today);
     void Stop();
     EStep Step();
-    bool IsBusy() const { return m_busy; }
+    int State() const { return m_state; }
+    bool IsBusy() const { return m_state == STATE_BUSY; }
     // The day the walk reached: shown last, or about to be left.
-    const CCalendarDate& Date() const { return m_date; }
+    const CCalendarDate& Date() const { return m_traceDate; }
 
     // A new target replaces a running turn's.
     void TurnToSign(int sign);
@@ -55,9 +58,9 @@ public:
 
 private:
     CWalkedSky& m_sky;
-    CCalendarDate m_date;
-    CCalendarDate m_end; // only its day number counts
-    bool m_busy = false;
+    CCalendarDate m_traceDate;
+    CCalendarDate m_traceEnd; // only its day number counts
+    int m_state = STATE_IDLE;
     bool m_endless = false; // a Trace walk: its own flag, as a replay may end on the end mark too
     bool m_turning = false;
 };
