@@ -1,6 +1,7 @@
 #include "HoroscopeDlg.h"
 
 #include "AboutDlg.h"
+#include "AngleSliders.h"
 #include "CalendarQDate.h"
 #include "ControlIds.h"
 #include "DataExchange.h"
@@ -21,7 +22,8 @@
 #include "SkyWalk.h"
 #include "SkyYears.h"
 #include "UserMessage.h"
-#include "WalkedSky.h"
+#include "ViewWalkedSky.h"
+#include "WindowMenu.h"
 #include "WindowState.h"
 #include "SkyWords.h"
 #include "ZodiacSigns.h"
@@ -29,6 +31,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +39,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QSignalBlocker>
 #include <QSlider>
 
 #include <algorithm>
@@ -63,25 +65,6 @@ struct BarLook
 constexpr BarLook kLuckLook = {ERating::Luck, 150, 150, 0, 0.15};
 constexpr BarLook kLoveLook = {ERating::Love, 150, 0, 0, 0.2};
 constexpr BarLook kMoneyLook = {ERating::Money, 0, 150, 0, 0.25};
-
-// The view's scene as the walk moves and turns it.
-class CViewWalkedSky final : public CWalkedSky
-{
-public:
-    explicit CViewWalkedSky(CGlView& view)
-        : m_view(view)
-    {
-    }
-    bool StandsAt(int dayNumber) const override { return m_view.Scene().GetDate() == dayNumber; }
-    void MoveBodies(int dayNumber) override { m_view.MoveBodies(dayNumber); }
-    void RecordTrails() override { m_view.RecordTrails(); }
-    void ClearTrails() override { m_view.ClearTrails(); }
-    void TurnToSign(int sign) override { m_view.TurnToSign(sign); }
-    bool StepTurn() override { return m_view.StepTurn(); }
-
-private:
-    CGlView& m_view;
-};
 
 } // namespace
 
@@ -118,6 +101,7 @@ void CHoroscopeDlg::OnInitDialog()
     SubclassDlgItem(IDC_VIEW, m_view);
     m_walkedSky = std::make_unique<CViewWalkedSky>(*m_view);
     m_walk = std::make_unique<CSkyWalk>(*m_walkedSky);
+    m_angles = std::make_unique<CAngleSliders>(*m_tiltSlider, *m_turnSlider, *m_view);
     m_ratingSky.Populate();
     m_ratingsNotice = new QWidget(this);
     MakeReaderNotice(m_ratingsNotice, [this] { return RatingsText(); });
@@ -131,14 +115,6 @@ void CHoroscopeDlg::OnInitDialog()
         bar->SetBaseColor(look.red, look.green, look.blue);
         bar->SetValue(0, look.phase);
     }
-    {
-        const QSignalBlocker turnBlocker(m_turnSlider);
-        const QSignalBlocker tiltBlocker(m_tiltSlider);
-        m_turnSlider->setRange(CSkyScene::kMinTurn, CSkyScene::kMaxTurn);
-        m_turnSlider->setValue(0);
-        m_tiltSlider->setRange(CSkyScene::kMinTilt, CSkyScene::kMaxTilt);
-        m_tiltSlider->setValue(CSkyScene::kDefaultTilt);
-    }
     RestoreState();
     m_todayButton->setChecked(true);
     ConnectHandlers();
@@ -150,6 +126,35 @@ void CHoroscopeDlg::OnInitDialog()
     GetDlgItem(IDC_BIRTH_MONTH)->setFocus();
     OnSelchangeSign();
     OnSubmit();
+}
+
+// The window's commands and their keys: the forecast (Ctrl+F), the Reading
+// view (Ctrl+R), the sky at birth (Ctrl+B) or of any day (Ctrl+G), the sky
+// picture saved (Ctrl+S) or copied (Ctrl+C while the view has the keyboard;
+// the edits keep their own), and the About box (F1).
+void CHoroscopeDlg::AddActions()
+{
+    m_menu = new CWindowMenu(
+        *this, "CHoroscopeDlg",
+        {{QT_TRANSLATE_NOOP("CHoroscopeDlg", "&Forecast..."), Qt::CTRL | Qt::Key_F, [this] { OnForecast(); }},
+         {QT_TRANSLATE_NOOP("CHoroscopeDlg", "&Reading..."), Qt::CTRL | Qt::Key_R, [this] { OnReading(); }},
+         {QT_TRANSLATE_NOOP("CHoroscopeDlg", "Sky at &Birth"), Qt::CTRL | Qt::Key_B, [this] { OnSkyAtBirth(); }},
+         {QT_TRANSLATE_NOOP("CHoroscopeDlg", "&Go to Date..."), Qt::CTRL | Qt::Key_G, [this] { OnGoToDate(); }},
+         {},
+         {QT_TRANSLATE_NOOP("CHoroscopeDlg", "&Save Sky Picture..."), QKeySequence::Save,
+          [this] { AskAndSaveSkyPicture(*m_view, this); }},
+         {QT_TRANSLATE_NOOP("CHoroscopeDlg", "&Copy Sky Picture"), QKeySequence::Copy,
+          [this] { CopySkyPicture(*m_view); }, Qt::WidgetShortcut},
+         {},
+         {QT_TRANSLATE_NOOP("CHoroscopeDlg", "&About Orvessa..."), QKeySequence::HelpContents,
+          [this] { OnSysCommand(IDM_ABOUT); }}});
+}
+
+// The window's menu, on the right button anywhere in the form, the Menu key
+// or Shift+F10.
+void CHoroscopeDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_menu->Show(event->globalPos());
 }
 
 // The bars take the places of their group boxes; the rest are looked up.
@@ -198,14 +203,9 @@ void CHoroscopeDlg::BindControls()
 // the startup turn toward the sign then starts from there.
 void CHoroscopeDlg::RestoreState()
 {
-    CViewAngles angles{m_tiltSlider->value(), m_turnSlider->value()};
+    CViewAngles angles = m_angles->Angles();
     RestoreWindowState(*this, angles);
-    const QSignalBlocker turnBlocker(m_turnSlider);
-    const QSignalBlocker tiltBlocker(m_tiltSlider);
-    m_tiltSlider->setValue(angles.tilt);
-    m_turnSlider->setValue(angles.turn);
-    m_view->SetTilt(m_tiltSlider->value());
-    m_view->SetTurn(-m_turnSlider->value());
+    m_angles->Restore(angles);
 }
 
 void CHoroscopeDlg::ConnectHandlers()
@@ -424,7 +424,7 @@ void CHoroscopeDlg::TurnStep()
 {
     switch (m_walk->StepTurn()) {
     case CSkyWalk::ETurn::Stepped:
-        ShowTurnOnSlider();
+        m_angles->FollowTurn();
         UpdateData(false);
         break;
     case CSkyWalk::ETurn::Ended:
@@ -437,26 +437,13 @@ void CHoroscopeDlg::TurnStep()
     m_view->Invalidate();
 }
 
-// The slider's handle follows the program's turn without the slider taking
-// each step as its value: a value change is what a screen reader speaks,
-// some 75 times a turn. Keys and drags on the slider still set its value.
-void CHoroscopeDlg::ShowTurnOnSlider()
-{
-    m_turnSlider->setTracking(false);
-    m_turnSlider->setSliderPosition(-m_view->Scene().GetTurn());
-}
-
 // The program's turn ends (reached, or taken over by a drag): the slider
 // takes its final value, told once.
 void CHoroscopeDlg::EndTurn()
 {
     m_walk->EndTurn();
     KillTimer(TIMER_TURN);
-    {
-        const QSignalBlocker blocker(m_turnSlider);
-        m_turnSlider->setTracking(true);
-        m_turnSlider->setValue(-m_view->Scene().GetTurn());
-    }
+    m_angles->SettleTurn();
     m_view->AnnounceDescription();
 }
 
@@ -599,27 +586,19 @@ void CHoroscopeDlg::OnPeriodToggled(int id, bool checked)
 
 void CHoroscopeDlg::OnHScroll()
 {
-    m_view->SetTurn(-m_turnSlider->value());
+    m_angles->ApplyTurn();
     m_view->AnnounceDescription();
 }
 
 void CHoroscopeDlg::OnVScroll()
 {
-    m_view->SetTilt(m_tiltSlider->value());
+    m_angles->ApplyTilt();
 }
 
-// A drag, an arrow key or the wheel in the view: the sliders follow, within
-// their ranges.
+// A drag, an arrow key or the wheel in the view.
 void CHoroscopeDlg::OnViewNudge(int turnDegrees, int tiltDegrees)
 {
-    {
-        const QSignalBlocker turnBlocker(m_turnSlider);
-        const QSignalBlocker tiltBlocker(m_tiltSlider);
-        m_turnSlider->setValue(m_turnSlider->sliderPosition() + turnDegrees);
-        m_tiltSlider->setValue(m_tiltSlider->value() + tiltDegrees);
-    }
-    m_view->SetTurn(-m_turnSlider->value());
-    m_view->SetTilt(m_tiltSlider->value());
+    m_angles->Nudge(turnDegrees, tiltDegrees);
     m_view->AnnounceDescription();
 }
 
@@ -667,7 +646,7 @@ void CHoroscopeDlg::OnDestroy()
     m_app.m_startDay = m_birthDay;
     m_app.m_startMonth = m_birthMonth;
     m_app.m_startYear = m_birthYear;
-    SaveWindowState(*this, {m_tiltSlider->value(), m_turnSlider->sliderPosition()});
+    SaveWindowState(*this, m_angles->Angles());
     KillTimer(TIMER_TURN);
     KillTimer(TIMER_TRACE);
     KillTimer(TIMER_BARS);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class CAngleSliders;
 class CDatePanel;
 class CForecastView;
 class CGoToDateDlg;
@@ -22,10 +23,10 @@ class CGlView;
 class CHoroscopeApp;
 class CRatingBar;
 class CWalkedSky;
+class CWindowMenu;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
-class QMenu;
 class QRadioButton;
 class QSlider;
 
@@ -71,8 +72,6 @@ public:
     // The Reading view (menu, Ctrl+R): the bars' ratings in plain words.
     void OnReading();
     void OnForecast();
-    // Shift+F10: the menu of the control that has the keyboard.
-    void OnMenuKey();
     // The sky of another day, replayed as Submit replays today's: the birth
     // date in the fields (checked as Submit checks them; the view turns to
     // its sign), or a day chosen in the Go to Date dialog. The ratings stay
@@ -124,7 +123,6 @@ private:
     void UpdateTraceLabels();
     bool StepRatingBars();
     QString RatingsText() const;
-    void ShowTurnOnSlider();
     void EndTurn();
     void ChoosePeriod(Period period);
     void OnPeriodToggled(int id, bool checked);
@@ -142,6 +140,7 @@ private:
     CDatePanel* m_datePanel = nullptr;
     std::unique_ptr<CWalkedSky> m_walkedSky; // the view, as the walk moves it
     std::unique_ptr<CSkyWalk> m_walk;
+    std::unique_ptr<CAngleSliders> m_angles; // the sliders bound to the view
     QLabel* m_yearLabel = nullptr;
     QLabel* m_monthLabel = nullptr;
     QLabel* m_dayLabel = nullptr;
@@ -152,7 +151,7 @@ private:
     QRadioButton* m_monthButton = nullptr;
     QRadioButton* m_todayButton = nullptr;
     QButtonGroup* m_periodGroup = nullptr;
-    QMenu* m_menu = nullptr; // the window's, on the right button or the Menu key
+    CWindowMenu* m_menu = nullptr; // the window's commands, on the right button or the Menu key
     CRatingBar* m_moneyBar = nullptr;
     CRatingBar* m_loveBar = nullptr;
     CRatingBar* m_luckBar = nullptr;
