@@ -1,6 +1,7 @@
 #include "HoroscopeDlg.h"
 
 #include "AboutDlg.h"
+#include "AngleSliders.h"
 #include "CalendarQDate.h"
 #include "ControlIds.h"
 #include "DataExchange.h"
@@ -18,8 +19,11 @@
 #include "RatingBar.h"
 #include "Reading.h"
 #include "SkyPictureExport.h"
+#include "SkyWalk.h"
 #include "SkyYears.h"
 #include "UserMessage.h"
+#include "ViewWalkedSky.h"
+#include "WindowMenu.h"
 #include "WindowState.h"
 #include "SkyWords.h"
 #include "ZodiacSigns.h"
@@ -27,6 +31,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +39,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QSignalBlocker>
 #include <QSlider>
 
 #include <algorithm>
@@ -62,8 +66,6 @@ constexpr BarLook kLuckLook = {ERating::Luck, 150, 150, 0, 0.15};
 constexpr BarLook kLoveLook = {ERating::Love, 150, 0, 0, 0.2};
 constexpr BarLook kMoneyLook = {ERating::Money, 0, 150, 0, 0.25};
 
-constexpr int kWalkMonths = 4;
-
 } // namespace
 
 CHoroscopeDlg::CHoroscopeDlg(CHoroscopeApp& app, Clock clock)
@@ -78,7 +80,6 @@ CHoroscopeDlg::CHoroscopeDlg(CHoroscopeApp& app, Clock clock)
     m_birthMonth = app.m_startMonth;
     m_birthYear = app.m_startYear;
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    m_state = STATE_IDLE;
     OnInitDialog();
 }
 
@@ -98,6 +99,9 @@ void CHoroscopeDlg::OnInitDialog()
     SubclassDlgItem(IDC_DATE_PANEL, m_datePanel);
     m_view = new CGlView;
     SubclassDlgItem(IDC_VIEW, m_view);
+    m_walkedSky = std::make_unique<CViewWalkedSky>(*m_view);
+    m_walk = std::make_unique<CSkyWalk>(*m_walkedSky);
+    m_angles = std::make_unique<CAngleSliders>(*m_tiltSlider, *m_turnSlider, *m_view);
     m_ratingSky.Populate();
     m_ratingsNotice = new QWidget(this);
     MakeReaderNotice(m_ratingsNotice, [this] { return RatingsText(); });
@@ -111,14 +115,6 @@ void CHoroscopeDlg::OnInitDialog()
         bar->SetBaseColor(look.red, look.green, look.blue);
         bar->SetValue(0, look.phase);
     }
-    {
-        const QSignalBlocker turnBlocker(m_turnSlider);
-        const QSignalBlocker tiltBlocker(m_tiltSlider);
-        m_turnSlider->setRange(CSkyScene::kMinTurn, CSkyScene::kMaxTurn);
-        m_turnSlider->setValue(0);
-        m_tiltSlider->setRange(CSkyScene::kMinTilt, CSkyScene::kMaxTilt);
-        m_tiltSlider->setValue(CSkyScene::kDefaultTilt);
-    }
     RestoreState();
     m_todayButton->setChecked(true);
     ConnectHandlers();
@@ -130,6 +126,35 @@ void CHoroscopeDlg::OnInitDialog()
     GetDlgItem(IDC_BIRTH_MONTH)->setFocus();
     OnSelchangeSign();
     OnSubmit();
+}
+
+// The window's commands and their keys: the forecast (Ctrl+F), the Reading
+// view (Ctrl+R), the sky at birth (Ctrl+B) or of any day (Ctrl+G), the sky
+// picture saved (Ctrl+S) or copied (Ctrl+C while the view has the keyboard;
+// the edits keep their own), and the About box (F1).
+void CHoroscopeDlg::AddActions()
+{
+    m_menu = new CWindowMenu(
+        *this, "CHoroscopeDlg",
+        {{QT_TRANSLATE_NOOP("CHoroscopeDlg", "&Forecast..."), Qt::CTRL | Qt::Key_F, [this] { OnForecast(); }},
+         {QT_TRANSLATE_NOOP("CHoroscopeDlg", "&Reading..."), Qt::CTRL | Qt::Key_R, [this] { OnReading(); }},
+         {QT_TRANSLATE_NOOP("CHoroscopeDlg", "Sky at &Birth"), Qt::CTRL | Qt::Key_B, [this] { OnSkyAtBirth(); }},
+         {QT_TRANSLATE_NOOP("CHoroscopeDlg", "&Go to Date..."), Qt::CTRL | Qt::Key_G, [this] { OnGoToDate(); }},
+         {},
+         {QT_TRANSLATE_NOOP("CHoroscopeDlg", "&Save Sky Picture..."), QKeySequence::Save,
+          [this] { AskAndSaveSkyPicture(*m_view, this); }},
+         {QT_TRANSLATE_NOOP("CHoroscopeDlg", "&Copy Sky Picture"), QKeySequence::Copy,
+          [this] { CopySkyPicture(*m_view); }, Qt::WidgetShortcut},
+         {},
+         {QT_TRANSLATE_NOOP("CHoroscopeDlg", "&About Orvessa..."), QKeySequence::HelpContents,
+          [this] { OnSysCommand(IDM_ABOUT); }}});
+}
+
+// The window's menu, on the right button anywhere in the form, the Menu key
+// or Shift+F10.
+void CHoroscopeDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_menu->Show(event->globalPos());
 }
 
 // The bars take the places of their group boxes; the rest are looked up.
@@ -152,10 +177,14 @@ void CHoroscopeDlg::BindControls()
     SubclassDlgItem(IDC_LUCK_BAR, m_luckBar);
     m_signCombo = GetDlgItem<QComboBox>(IDC_SIGN);
     // One choice of four, as a screen reader reads it: radio buttons of one
-    // exclusive group.
+    // exclusive group, each with its period as its id.
     m_periodGroup = new QButtonGroup(this);
-    for (QRadioButton* button : {m_todayButton, m_tomorrowButton, m_weekButton, m_monthButton})
-        m_periodGroup->addButton(button);
+    const std::pair<QRadioButton*, Period> periods[] = {{m_todayButton, Period::Today},
+                                                        {m_tomorrowButton, Period::Tomorrow},
+                                                        {m_weekButton, Period::ThisWeek},
+                                                        {m_monthButton, Period::ThisMonth}};
+    for (const auto& [button, period] : periods)
+        m_periodGroup->addButton(button, static_cast<int>(period));
     // Qt leaves only the checked or focused button of a group in the Tab
     // chain; the form keeps all four there, as the form reads. The arrow
     // keys also move within the group.
@@ -174,14 +203,9 @@ void CHoroscopeDlg::BindControls()
 // the startup turn toward the sign then starts from there.
 void CHoroscopeDlg::RestoreState()
 {
-    CViewAngles angles{m_tiltSlider->value(), m_turnSlider->value()};
+    CViewAngles angles = m_angles->Angles();
     RestoreWindowState(*this, angles);
-    const QSignalBlocker turnBlocker(m_turnSlider);
-    const QSignalBlocker tiltBlocker(m_tiltSlider);
-    m_tiltSlider->setValue(angles.tilt);
-    m_turnSlider->setValue(angles.turn);
-    m_view->SetTilt(m_tiltSlider->value());
-    m_view->SetTurn(-m_turnSlider->value());
+    m_angles->Restore(angles);
 }
 
 void CHoroscopeDlg::ConnectHandlers()
@@ -190,7 +214,9 @@ void CHoroscopeDlg::ConnectHandlers()
     connect(m_view, &CGlView::DragStarted, this, &CHoroscopeDlg::EndTurn);
     connect(m_view, &CGlView::ResetRequested, this, &CHoroscopeDlg::OnSelchangeSign);
     connect(m_view, &CGlView::CopyRequested, this, [this] { CopySkyPicture(*m_view); });
-    ConnectPeriodButtons();
+    // Checked by a click, a key or a reader's action alike: Qt's action
+    // toggles the button and sends no click.
+    connect(m_periodGroup, &QButtonGroup::idToggled, this, &CHoroscopeDlg::OnPeriodToggled);
     connect(m_turnSlider, &QSlider::valueChanged, this, &CHoroscopeDlg::OnHScroll);
     connect(m_tiltSlider, &QSlider::valueChanged, this, &CHoroscopeDlg::OnVScroll);
     connect(m_signCombo, &QComboBox::activated, this, &CHoroscopeDlg::OnSelchangeSign);
@@ -249,18 +275,13 @@ void CHoroscopeDlg::OnSubmit()
         return;
     }
     m_app.SaveBirthDate(m_birthDay, m_birthMonth, m_birthYear);
-    StopTrace();
-    DisableInputs();
-    m_state = STATE_BUSY;
     SelectSignOfBirthDate();
     const CCalendarDate today = Today();
-    CCalendarDate start = today;
-    start.SubtractMonths(kWalkMonths);
     RateBirthDate(CCalendarDate(m_birthDay, m_birthMonth, m_birthYear), today);
     ShowRatings();
     // Until the walk's first day, today's sky.
     m_view->MoveBodies(today.GetDayNumber());
-    StartWalk(start, today);
+    ReplayUpTo(today);
     UpdateForecast(true);
 }
 
@@ -286,29 +307,13 @@ void CHoroscopeDlg::OnGoToDate()
     m_goToDateDlg->open();
 }
 
-// Submit's walk, up to another day than today: the four months before it, or
-// from 1 January 1900 when they would begin before the sky does. A running
-// walk ends first.
+// Submit's walk, up to today or another day. A running walk ends first, and
+// the fields wait for this one.
 void CHoroscopeDlg::ReplayUpTo(const CCalendarDate& day)
 {
     StopTrace();
     DisableInputs();
-    m_state = STATE_BUSY;
-    CCalendarDate start = day;
-    start.SubtractMonths(kWalkMonths);
-    if (start.GetDayNumber() < FirstSkyDay().GetDayNumber())
-        start.Set(31, 12, kFirstSkyYear - 1); // shown first: the day after
-    StartWalk(start, day);
-}
-
-// A walk that shows the day after `from` first and `to` last, one day a
-// tick, with the trails begun afresh.
-void CHoroscopeDlg::StartWalk(const CCalendarDate& from, const CCalendarDate& to)
-{
-    m_traceDate = from;
-    m_view->ClearTrails();
-    m_traceEnd.SetDayNumber(to.GetDayNumber());
-    m_endlessWalk = false;
+    m_walk->ReplayUpTo(day);
     SetTimer(TIMER_TRACE, kTracePeriod);
 }
 
@@ -387,24 +392,15 @@ void CHoroscopeDlg::SelectSignOfBirthDate()
 
 void CHoroscopeDlg::OnSelchangeSign()
 {
-    m_view->TurnToSign(m_signCombo->currentIndex());
+    m_walk->TurnToSign(m_signCombo->currentIndex());
     SetTimer(TIMER_TURN, kTurnPeriod);
 }
 
 // A walk from today that never ends; nothing while a walk runs.
 void CHoroscopeDlg::OnTrace()
 {
-    if (m_state == STATE_BUSY)
-        return;
-    m_state = STATE_BUSY;
-    const CCalendarDate today = Today();
-    // The sky moved to another day: its trails would jump from there.
-    if (m_view->Scene().GetDate() != today.GetDayNumber())
-        m_view->ClearTrails();
-    m_traceDate = today;
-    m_traceEnd = LastSkyDay();
-    m_endlessWalk = true;
-    SetTimer(TIMER_TRACE, kTracePeriod);
+    if (m_walk->Trace(Today()))
+        SetTimer(TIMER_TRACE, kTracePeriod);
 }
 
 void CHoroscopeDlg::OnTimer(int id)
@@ -426,61 +422,53 @@ void CHoroscopeDlg::SweepStep()
 
 void CHoroscopeDlg::TurnStep()
 {
-    if (!m_view->StepTurn()) {
-        EndTurn();
-        m_view->Invalidate(); // the last step, shorter than 2 degrees, is drawn too
+    switch (m_walk->StepTurn()) {
+    case CSkyWalk::ETurn::Stepped:
+        m_angles->FollowTurn();
+        UpdateData(false);
+        break;
+    case CSkyWalk::ETurn::Ended:
+        EndTurn(); // the last step, shorter than 2 degrees, is drawn too
+        break;
+    case CSkyWalk::ETurn::Idle:
+        KillTimer(TIMER_TURN);
         return;
     }
-    ShowTurnOnSlider();
-    UpdateData(false);
     m_view->Invalidate();
-}
-
-// The slider's handle follows the program's turn without the slider taking
-// each step as its value: a value change is what a screen reader speaks,
-// some 75 times a turn. Keys and drags on the slider still set its value.
-void CHoroscopeDlg::ShowTurnOnSlider()
-{
-    m_turnSlider->setTracking(false);
-    m_turnSlider->setSliderPosition(-m_view->Scene().GetTurn());
 }
 
 // The program's turn ends (reached, or taken over by a drag): the slider
 // takes its final value, told once.
 void CHoroscopeDlg::EndTurn()
 {
+    m_walk->EndTurn();
     KillTimer(TIMER_TURN);
-    {
-        const QSignalBlocker blocker(m_turnSlider);
-        m_turnSlider->setTracking(true);
-        m_turnSlider->setValue(-m_view->Scene().GetTurn());
-    }
+    m_angles->SettleTurn();
     m_view->AnnounceDescription();
 }
 
-// One day of the walk. An endless walk that has shown 31 December 2099 holds
-// it one tick, then starts again from 1 January 1900 (shown next: the 2nd).
-// Whether a walk is endless is its own flag, not its end mark: a Submit on
-// 31 December 2099 ends on that same day number and must still stop.
+// One tick of the walk, which also sweeps the bars.
 void CHoroscopeDlg::TraceStep()
 {
     StepRatingBars();
-    if (m_traceDate.GetDayNumber() < m_traceEnd.GetDayNumber()) {
-        m_traceDate.NextDay();
+    switch (m_walk->Step()) {
+    case CSkyWalk::EStep::Day:
         ShowTraceDay();
-    } else if (!m_endlessWalk) {
+        break;
+    case CSkyWalk::EStep::Ended:
         StopTrace();
-    } else {
-        m_traceDate = FirstSkyDay();
+        break;
+    case CSkyWalk::EStep::Held:
+    case CSkyWalk::EStep::Idle:
+        break;
     }
 }
 
+// The walk has moved the bodies; the labels and the view follow.
 void CHoroscopeDlg::ShowTraceDay()
 {
-    m_view->MoveBodies(m_traceDate.GetDayNumber());
-    m_view->RecordTrails();
     UpdateTraceLabels();
-    NoteShownDay(m_traceDate);
+    NoteShownDay(m_walk->Date());
     m_view->Invalidate();
 }
 
@@ -495,7 +483,7 @@ void CHoroscopeDlg::NoteShownDay(const CCalendarDate& day)
 void CHoroscopeDlg::UpdateTraceLabels()
 {
     int day = 0, month = 0, year = 0;
-    m_traceDate.GetDayMonthYear(day, month, year);
+    m_walk->Date().GetDayMonthYear(day, month, year);
     m_dayLabel->setText(QString::number(day));
     m_monthLabel->setText(QString::number(month));
     m_yearLabel->setText(QString::number(year));
@@ -525,7 +513,7 @@ QString CHoroscopeDlg::RatingsText() const
 void CHoroscopeDlg::StopTrace()
 {
     KillTimer(TIMER_TRACE);
-    m_state = STATE_IDLE;
+    m_walk->Stop();
     EnableInputs();
     m_view->AnnounceDescription();
 }
@@ -550,29 +538,67 @@ void CHoroscopeDlg::SetInputsEnabled(bool enabled)
         GetDlgItem<QLineEdit>(id)->setReadOnly(!enabled);
 }
 
+void CHoroscopeDlg::OnToday()
+{
+    ChoosePeriod(Period::Today);
+}
+
+void CHoroscopeDlg::OnTomorrow()
+{
+    ChoosePeriod(Period::Tomorrow);
+}
+
+void CHoroscopeDlg::OnThisWeek()
+{
+    ChoosePeriod(Period::ThisWeek);
+}
+
+void CHoroscopeDlg::OnThisMonth()
+{
+    ChoosePeriod(Period::ThisMonth);
+}
+
+// The entered birth date rated for the new period, the bars and the Reading
+// changed, and nothing else: a walk goes on, the view stays. Choosing the
+// checked period does nothing; when the fields are refused, the former
+// period stays checked over its ratings.
+void CHoroscopeDlg::ChoosePeriod(Period period)
+{
+    if (period == m_period)
+        return;
+    if (!UpdateData(true)) {
+        m_periodGroup->button(static_cast<int>(m_period))->setChecked(true);
+        return;
+    }
+    m_period = period;
+    RateBirthDate(CCalendarDate(m_birthDay, m_birthMonth, m_birthYear), Today());
+    ShowRatings();
+    // Outside a walk, whose ticks sweep them, the bars sweep on their own.
+    if (!IsTimerRunning(TIMER_TRACE))
+        SetTimer(TIMER_BARS, kTracePeriod);
+}
+
+void CHoroscopeDlg::OnPeriodToggled(int id, bool checked)
+{
+    if (checked)
+        ChoosePeriod(static_cast<Period>(id));
+}
+
 void CHoroscopeDlg::OnHScroll()
 {
-    m_view->SetTurn(-m_turnSlider->value());
+    m_angles->ApplyTurn();
     m_view->AnnounceDescription();
 }
 
 void CHoroscopeDlg::OnVScroll()
 {
-    m_view->SetTilt(m_tiltSlider->value());
+    m_angles->ApplyTilt();
 }
 
-// A drag, an arrow key or the wheel in the view: the sliders follow, within
-// their ranges.
+// A drag, an arrow key or the wheel in the view.
 void CHoroscopeDlg::OnViewNudge(int turnDegrees, int tiltDegrees)
 {
-    {
-        const QSignalBlocker turnBlocker(m_turnSlider);
-        const QSignalBlocker tiltBlocker(m_tiltSlider);
-        m_turnSlider->setValue(m_turnSlider->sliderPosition() + turnDegrees);
-        m_tiltSlider->setValue(m_tiltSlider->value() + tiltDegrees);
-    }
-    m_view->SetTurn(-m_turnSlider->value());
-    m_view->SetTilt(m_tiltSlider->value());
+    m_angles->Nudge(turnDegrees, tiltDegrees);
     m_view->AnnounceDescription();
 }
 
@@ -620,7 +646,7 @@ void CHoroscopeDlg::OnDestroy()
     m_app.m_startDay = m_birthDay;
     m_app.m_startMonth = m_birthMonth;
     m_app.m_startYear = m_birthYear;
-    SaveWindowState(*this, {m_tiltSlider->value(), m_turnSlider->sliderPosition()});
+    SaveWindowState(*this, m_angles->Angles());
     KillTimer(TIMER_TURN);
     KillTimer(TIMER_TRACE);
     KillTimer(TIMER_BARS);

@@ -6,23 +6,27 @@
 #include "Reading.h"
 #include "ReadingDlg.h"
 #include "SkyScene.h"
+#include "SkyWalk.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QIcon>
 
 #include <functional>
+#include <memory>
 
+class CAngleSliders;
 class CDatePanel;
 class CForecastView;
 class CGoToDateDlg;
 class CGlView;
 class CHoroscopeApp;
 class CRatingBar;
+class CWalkedSky;
+class CWindowMenu;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
-class QMenu;
 class QRadioButton;
 class QSlider;
 
@@ -35,8 +39,8 @@ class CHoroscopeDlg : public CDialogWindow
     Q_OBJECT
 
 public:
-    static constexpr int STATE_IDLE = 1;
-    static constexpr int STATE_BUSY = 2; // a Submit or Trace walk runs
+    static constexpr int STATE_IDLE = CSkyWalk::STATE_IDLE;
+    static constexpr int STATE_BUSY = CSkyWalk::STATE_BUSY;
     static constexpr int TIMER_TURN = 2;
     static constexpr int TIMER_TRACE = 3;
     static constexpr int TIMER_BARS = 4; // the bars' sweep when no walk runs
@@ -68,8 +72,6 @@ public:
     // The Reading view (menu, Ctrl+R): the bars' ratings in plain words.
     void OnReading();
     void OnForecast();
-    // Shift+F10: the menu of the control that has the keyboard.
-    void OnMenuKey();
     // The sky of another day, replayed as Submit replays today's: the birth
     // date in the fields (checked as Submit checks them; the view turns to
     // its sign), or a day chosen in the Go to Date dialog. The ratings stay
@@ -82,11 +84,11 @@ public:
     void TraceStep();
     // One tick of the bars' own sweep, after a period chosen outside a walk.
     void SweepStep();
-    int State() const { return m_state; }
+    int State() const { return m_walk->State(); }
     QWidget* RatingsNotice() const { return m_ratingsNotice; }
     // A walk runs that the fields, Submit and Trace wait for.
     bool InputsLocked() const { return m_inputsLocked; }
-    const CCalendarDate& TraceDate() const { return m_traceDate; }
+    const CCalendarDate& TraceDate() const { return m_walk->Date(); }
     Period CurrentPeriod() const { return m_period; }
     CGlView* View() const { return m_view; }
     const SReading& Reading() const { return m_reading; }
@@ -117,16 +119,13 @@ private:
     void SelectSignOfBirthDate();
     void ShowTraceDay();
     void ReplayUpTo(const CCalendarDate& day);
-    void StartWalk(const CCalendarDate& from, const CCalendarDate& to);
     void NoteShownDay(const CCalendarDate& day);
     void UpdateTraceLabels();
     bool StepRatingBars();
     QString RatingsText() const;
-    void ShowTurnOnSlider();
     void EndTurn();
     void ChoosePeriod(Period period);
-    QRadioButton* PeriodButton(Period period) const;
-    void ConnectPeriodButtons();
+    void OnPeriodToggled(int id, bool checked);
     void ShowRatings();
     void RateBirthDate(const CCalendarDate& birth, const CCalendarDate& today);
     void ShowReading();
@@ -139,10 +138,9 @@ private:
     Period m_period = Period::Today;
 
     CDatePanel* m_datePanel = nullptr;
-    CCalendarDate m_traceDate;
-    CCalendarDate m_traceEnd;
-    int m_state = STATE_IDLE;
-    bool m_endlessWalk = false; // a Trace walk, not a Submit walk
+    std::unique_ptr<CWalkedSky> m_walkedSky; // the view, as the walk moves it
+    std::unique_ptr<CSkyWalk> m_walk;
+    std::unique_ptr<CAngleSliders> m_angles; // the sliders bound to the view
     QLabel* m_yearLabel = nullptr;
     QLabel* m_monthLabel = nullptr;
     QLabel* m_dayLabel = nullptr;
@@ -153,7 +151,7 @@ private:
     QRadioButton* m_monthButton = nullptr;
     QRadioButton* m_todayButton = nullptr;
     QButtonGroup* m_periodGroup = nullptr;
-    QMenu* m_menu = nullptr; // the window's, on the right button or the Menu key
+    CWindowMenu* m_menu = nullptr; // the window's commands, on the right button or the Menu key
     CRatingBar* m_moneyBar = nullptr;
     CRatingBar* m_loveBar = nullptr;
     CRatingBar* m_luckBar = nullptr;
