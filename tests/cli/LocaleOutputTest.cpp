@@ -101,19 +101,6 @@ protected:
 
 QTemporaryDir* LocaleOutput::s_locales = nullptr;
 
-// The decimal mark of a compiled locale as the C library writes numbers in
-// it (LOCPATH pointing at the compiled locales).
-QByteArray DecimalMark(const char* name)
-{
-    const locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t(nullptr));
-    EXPECT_NE(locale, locale_t(nullptr)) << name;
-    if (!locale)
-        return {};
-    const QByteArray mark(nl_langinfo_l(RADIXCHAR, locale));
-    freelocale(locale);
-    return mark;
-}
-
 SOrvessaRun RunIn(const QProcessEnvironment& extra, const QStringList& arguments)
 {
     return RunOrvessaWith(arguments, [&extra](QProcess& process) {
