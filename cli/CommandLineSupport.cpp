@@ -1,5 +1,6 @@
 #include "CommandLineSupport.h"
 
+#include "HelpLayout.h"
 #include "SkyYears.h"
 
 #include <QCoreApplication>
@@ -103,7 +104,7 @@ bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QSt
         // Qt's catalogue translates "[options]" along with the rest of its help.
         const QString options = QCoreApplication::translate("QCommandLineParser", "[options]");
         const QString usage = QStringLiteral("%1 %2").arg(QString::fromUtf8(commandName), options);
-        std::fputs(parser.helpText().replace(options, usage).toStdString().c_str(), stdout);
+        std::fputs(HelpInTerminalColumns(parser.helpText().replace(options, usage)).toStdString().c_str(), stdout);
         status = kExitOk;
         return false;
     }
