@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -29,7 +30,59 @@ int Columns(char32_t c)
     }
 }
 
+constexpr QChar kFirstStrongIsolate(0x2068);
+constexpr QChar kPopDirectionalIsolate(0x2069);
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The number of the placeholder at `at` ("%1" to "%99") and its length in
+// `length`; 0 where none starts there.
+int PlaceholderAt(const QString& text, qsizetype at, qsizetype& length)
+{
+    if (text.at(at) != u'%' || at + 1 >= text.size() || !IsAsciiDigit(text.at(at + 1)))
+        return 0;
+    int number = text.at(at + 1).digitValue();
+    length = 2;
+    if (at + 2 < text.size() && IsAsciiDigit(text.at(at + 2))) {
+        number = number * 10 + text.at(at + 2).digitValue();
+        length = 3;
+    }
+    return number;
+}
+
 } // namespace
+
+QString FilledSentence(const QString& sentence, std::initializer_list<QString> values)
+{
+    // arg's rule: the placeholders' distinct numbers, lowest first, take the
+    // values in order; numbers beyond the values stay as written.
+    std::vector<int> numbers;
+    qsizetype length = 0;
+    for (qsizetype at = 0; at < sentence.size(); ++at) {
+        if (const int number = PlaceholderAt(sentence, at, length))
+            numbers.push_back(number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    const bool isolate = sentence.isRightToLeft();
+    QString filled;
+    filled.reserve(sentence.size() + 16 * qsizetype(values.size()));
+    for (qsizetype at = 0; at < sentence.size();) {
+        const int number = PlaceholderAt(sentence, at, length);
+        const auto rank = std::find(numbers.begin(), numbers.end(), number) - numbers.begin();
+        if (number == 0 || rank >= qsizetype(values.size())) {
+            filled += sentence.at(at++);
+            continue;
+        }
+        const QString& value = values.begin()[rank];
+        filled += isolate ? kFirstStrongIsolate + value + kPopDirectionalIsolate : value;
+        at += length;
+    }
+    return filled;
+}
 
 QString Quoted(const QString& shown)
 {

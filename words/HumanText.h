@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 // Typography of composed texts a person reads, in the reader's language.
 
 // The language's quotation marks around a value echoed back: "x" in
@@ -20,3 +22,11 @@ QString PaddedToWidth(const QString& text, int width, bool left);
 // (a Russian date's "г.", an abbreviation) made single again where it ends
 // a sentence; "...", and ranges such as "0..90", stay.
 QString WithSingleStops(QString text);
+
+// The translated sentence with its numbered placeholders filled, the lowest
+// number with the first value, as QString::arg(a, b, ...) fills them. In a
+// sentence written from right to left each value stands inside first-strong
+// isolates (U+2068 ... U+2069): a Latin name, an ISO date or a signed number
+// then keeps its own order and its place in the sentence. A sentence
+// written from left to right is filled byte for byte as arg fills it.
+QString FilledSentence(const QString& sentence, std::initializer_list<QString> values);

@@ -1,5 +1,6 @@
 #include "ReadingWords.h"
 
+#include "HumanText.h"
 #include "RatingExplanation.h"
 #include "SkyWords.h"
 
@@ -53,7 +54,8 @@ QString SumText(const SRatingTerms& terms, ERating rating)
     const int sum = terms.Sum(rating);
     text += QStringLiteral(" = ") + QString::number(sum);
     if (sum != terms.Rating(rating))
-        text = Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1, shown as %2")).arg(text).arg(terms.Rating(rating));
+        text = FilledSentence(Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1, shown as %2")),
+                              {text, QString::number(terms.Rating(rating))});
     return text;
 }
 
@@ -68,16 +70,17 @@ QString BodyText(const SRatingTerms& terms, ERatedBody body, int sign)
     const QString degrees = QString::number(aspect);
     const QString factor = Fixed("%+.2f", b.factor);
     if (body == ERatedBody::Sun) {
-        return Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) "
-                                                         "decides its factor, %6; term %7."))
-            .arg(name, separation, constellation, aspectName, degrees, factor, Signed(b.term));
+        return FilledSentence(Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1 stands %2 degrees from the centre of %3; "
+                                                                        "the %4 (%5 degrees) decides its factor, %6; "
+                                                                        "term %7.")),
+                              {name, separation, constellation, aspectName, degrees, factor, Signed(b.term)});
     }
-    return Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) "
-                                                     "decides its factor, %6; latitude %7 degrees against the "
-                                                     "centre's %8, ratio %9; term %10."))
-        .arg(name, separation, constellation, aspectName, degrees, factor, Fixed("%.1f", b.latitude),
-             Fixed("%.1f", terms.centreLatitude), Fixed("%+.2f", b.latitudeRatio))
-        .arg(Signed(b.term));
+    return FilledSentence(Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1 stands %2 degrees from the centre of %3; the "
+                                                                    "%4 (%5 degrees) decides its factor, %6; latitude "
+                                                                    "%7 degrees against the centre's %8, ratio %9; "
+                                                                    "term %10.")),
+                          {name, separation, constellation, aspectName, degrees, factor, Fixed("%.1f", b.latitude),
+                           Fixed("%.1f", terms.centreLatitude), Fixed("%+.2f", b.latitudeRatio), Signed(b.term)});
 }
 
 QString ExplanationText(const SRatingTerms& terms, int sign)
@@ -85,7 +88,8 @@ QString ExplanationText(const SRatingTerms& terms, int sign)
     QString text;
     for (int r = 0; r < kRatingCount; ++r) {
         const auto rating = static_cast<ERating>(r);
-        text += Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1: %2")).arg(TranslatedRatingName(rating), SumText(terms, rating))
+        text += FilledSentence(Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1: %2")),
+                               {TranslatedRatingName(rating), SumText(terms, rating)})
                 + QLatin1Char('\n');
     }
     text += Tr(QT_TRANSLATE_NOOP("RatingExplanation", "\nSeen from the Sun (the Sun itself counts as longitude 0):\n"));
