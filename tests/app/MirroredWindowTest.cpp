@@ -2,6 +2,7 @@
 // from the right edge, the view stands left of it, Tab runs leftwards, and
 // values inside a sentence keep their own order.
 
+#include "ControlIds.h"
 #include "GlView.h"
 #include "MainWindowFixture.h"
 
@@ -100,8 +101,9 @@ TEST_F(MirroredWindow, LatinNameAndDateKeepTheirPlaceInTheSentence)
     FinishTurn();
     const QString description = m_window->View()->Description();
     QLocale::setDefault(QLocale::c());
-    // The values in first-strong isolates, in the sentence's logical order.
-    static const QRegularExpression sentence(QStringLiteral(u"^سماء \u2068([^\u2068\u2069]+)\u2069، باتجاه "
+    // The values in first-strong isolates, in the sentence's logical order
+    // (after the no-GL message, when the view has none).
+    static const QRegularExpression sentence(QStringLiteral(u"سماء \u2068([^\u2068\u2069]+)\u2069، باتجاه "
                                                             u"\u2068([^\u2068\u2069]+)\u2069\\."));
     const QRegularExpressionMatch parts = sentence.match(description);
     ASSERT_TRUE(parts.hasMatch()) << description.toStdString();
