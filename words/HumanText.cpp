@@ -1,6 +1,7 @@
 #include "HumanText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <vector>
@@ -38,19 +39,37 @@ bool IsAsciiDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// The number of the placeholder at `at` ("%1" to "%99") and its length in
-// `length`; 0 where none starts there.
-int PlaceholderAt(const QString& text, qsizetype at, qsizetype& length)
+struct SPlaceholder
 {
-    if (text.at(at) != u'%' || at + 1 >= text.size() || !IsAsciiDigit(text.at(at + 1)))
-        return 0;
-    int number = text.at(at + 1).digitValue();
-    length = 2;
-    if (at + 2 < text.size() && IsAsciiDigit(text.at(at + 2))) {
-        number = number * 10 + text.at(at + 2).digitValue();
-        length = 3;
+    int number = 0; // 0: none
+    qsizetype length = 0;
+    bool localized = false; // "%L1": a number in the locale's digits
+};
+
+// The placeholder at `at`, "%1" to "%99" or "%L1" to "%L99".
+SPlaceholder PlaceholderAt(const QString& text, qsizetype at)
+{
+    SPlaceholder found;
+    if (text.at(at) != u'%')
+        return found;
+    qsizetype digits = at + 1;
+    found.localized = digits < text.size() && text.at(digits) == u'L';
+    if (found.localized)
+        ++digits;
+    for (qsizetype i = digits; i < text.size() && i < digits + 2 && IsAsciiDigit(text.at(i)); ++i) {
+        found.number = found.number * 10 + text.at(i).digitValue();
+        found.length = i + 1 - at;
     }
-    return number;
+    return found;
+}
+
+// A whole number given in C's digits, in the locale's where the translator
+// asked for them, as arg(int) writes it for "%L1".
+QString Localized(const QString& value)
+{
+    bool whole = false;
+    const qlonglong number = value.toLongLong(&whole);
+    return whole ? QLocale().toString(number) : value;
 }
 
 } // namespace
@@ -60,10 +79,9 @@ QString FilledSentence(const QString& sentence, std::initializer_list<QString> v
     // arg's rule: the placeholders' distinct numbers, lowest first, take the
     // values in order; numbers beyond the values stay as written.
     std::vector<int> numbers;
-    qsizetype length = 0;
     for (qsizetype at = 0; at < sentence.size(); ++at) {
-        if (const int number = PlaceholderAt(sentence, at, length))
-            numbers.push_back(number);
+        if (const SPlaceholder placeholder = PlaceholderAt(sentence, at); placeholder.number > 0)
+            numbers.push_back(placeholder.number);
     }
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
@@ -71,15 +89,16 @@ QString FilledSentence(const QString& sentence, std::initializer_list<QString> v
     QString filled;
     filled.reserve(sentence.size() + 16 * qsizetype(values.size()));
     for (qsizetype at = 0; at < sentence.size();) {
-        const int number = PlaceholderAt(sentence, at, length);
-        const auto rank = std::find(numbers.begin(), numbers.end(), number) - numbers.begin();
-        if (number == 0 || rank >= qsizetype(values.size())) {
+        const SPlaceholder placeholder = PlaceholderAt(sentence, at);
+        const auto rank = std::find(numbers.begin(), numbers.end(), placeholder.number) - numbers.begin();
+        if (placeholder.number == 0 || rank >= qsizetype(values.size())) {
             filled += sentence.at(at++);
             continue;
         }
-        const QString& value = values.begin()[rank];
+        const QString& given = values.begin()[rank];
+        const QString value = placeholder.localized ? Localized(given) : given;
         filled += isolate ? kFirstStrongIsolate + value + kPopDirectionalIsolate : value;
-        at += length;
+        at += placeholder.length;
     }
     return filled;
 }

@@ -24,7 +24,9 @@ QString PaddedToWidth(const QString& text, int width, bool left);
 QString WithSingleStops(QString text);
 
 // The translated sentence with its numbered placeholders filled, the lowest
-// number with the first value, as QString::arg(a, b, ...) fills them. In a
+// number with the first value, as QString::arg(a, b, ...) fills them; a
+// whole number given in C's digits for a "%L1" is written in the locale's,
+// as arg(int) writes it. In a
 // sentence written from right to left each value stands inside first-strong
 // isolates (U+2068 ... U+2069): a Latin name, an ISO date or a signed number
 // then keeps its own order and its place in the sentence. A sentence

@@ -76,6 +76,16 @@ TEST(HumanText, SentenceFilledAsArgFillsItOrWithIsolates)
     };
     for (const auto& c : rtl)
         EXPECT_EQ(FilledSentence(c.sentence, {date, name}), c.filled) << c.sentence.toStdString();
+    // "%L1" asks for a whole number in the locale's digits, as arg(int) gives it.
+    const QString localized = QStringLiteral("%L1 of %2, not %L3");
+    for (const QLocale& locale : {QLocale(QLocale::German), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(FilledSentence(localized, {QStringLiteral("2000"), name, sum}),
+                  localized.arg(2000).arg(name).arg(-3)) << locale.name().toStdString();
+        EXPECT_EQ(FilledSentence(QString::fromUtf8("الحظ %L1"), {QStringLiteral("50")}),
+                  QString::fromUtf8("الحظ ") + isolated(QStringLiteral("%L1").arg(50)));
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST(CalendarQDate, DatesBothWaysAndIsoText)
