@@ -75,12 +75,24 @@ QFont ChartFont(double pixels, bool bold = false)
     return font;
 }
 
-// "Mo", "Di", "пн": a weekday's first two letters in the locale.
-QString DayInitials(int dayOfWeek)
+QString FirstTwoLetters(int dayOfWeek)
 {
     QString name = ReadingLocale().dayName(dayOfWeek, QLocale::ShortFormat);
     name.remove(QLatin1Char('.'));
     return name.left(2);
+}
+
+// "Mo", "Di", "пн": a weekday's first two letters in the locale; where those
+// are the same for every day (Arabic's article, "ال"), the locale's own
+// one-letter form ("ن", "ث").
+QString DayInitials(int dayOfWeek)
+{
+    const QString initials = FirstTwoLetters(dayOfWeek);
+    for (int other = 1; other <= 7; ++other) {
+        if (FirstTwoLetters(other) != initials)
+            return initials;
+    }
+    return ReadingLocale().dayName(dayOfWeek, QLocale::NarrowFormat);
 }
 
 QString Name(int sign)
