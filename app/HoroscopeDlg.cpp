@@ -230,11 +230,11 @@ void CHoroscopeDlg::WarnIfClockOutsideSky()
     const QDate shown = DateOf(Today());
     if (today == shown)
         return;
-    ShowUserMessage(WithSingleStops(FilledSentence(tr("Today's date, %1, lies outside the years %2 to %3 that the "
-                                                      "sky of Orvessa covers. The sky and the ratings are shown for %4."),
-                                                   {today.isValid() ? LongDate(today) : tr("unknown"),
-                                                    QString::number(kFirstSkyYear), QString::number(kLastSkyYear),
-                                                    LongDate(shown)})));
+    ShowUserMessage(WithSingleStops(
+        FilledSentence(tr("Today's date, %1, lies outside the years %2 to %3 that the "
+                          "sky of Orvessa covers. The sky and the ratings are shown for %4."),
+                       {today.isValid() ? LongDate(today) : tr("unknown"), QString::number(kFirstSkyYear),
+                        QString::number(kLastSkyYear), LongDate(shown)})));
 }
 
 // Reads the birth date; a refused field ends the command there, with

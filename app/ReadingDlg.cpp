@@ -43,15 +43,16 @@ QString ReadingText(const SReading& reading)
     const QString luck = QString::number(reading.ratings.luck);
     const QString love = QString::number(reading.ratings.love);
     const QString money = QString::number(reading.ratings.money);
-    QString text = reading.days.count == 1
-                       ? FilledSentence(Translated(QT_TRANSLATE_NOOP("CReadingDlg", "Born %1 (%2), rated for the sky of "
-                                                                                    "%3: Luck %4, Love %5, Money %6.\n")),
-                                        {born, constellation, first, luck, love, money})
-                       : FilledSentence(Translated(QT_TRANSLATE_N_NOOP("CReadingDlg", "Born %1 (%2), rated for the %n days "
-                                                                                      "from %3 to %4: Luck %5, Love %6, "
-                                                                                      "Money %7.\n"),
-                                                   reading.days.count),
-                                        {born, constellation, first, LongDate(LastDayOf(reading.days)), luck, love, money});
+    QString text =
+        reading.days.count == 1
+            ? FilledSentence(Translated(QT_TRANSLATE_NOOP("CReadingDlg", "Born %1 (%2), rated for the sky of "
+                                                                         "%3: Luck %4, Love %5, Money %6.\n")),
+                             {born, constellation, first, luck, love, money})
+            : FilledSentence(Translated(QT_TRANSLATE_N_NOOP("CReadingDlg", "Born %1 (%2), rated for the %n days "
+                                                                           "from %3 to %4: Luck %5, Love %6, "
+                                                                           "Money %7.\n"),
+                                        reading.days.count),
+                             {born, constellation, first, LongDate(LastDayOf(reading.days)), luck, love, money});
     text = WithSingleStops(text);
     if (reading.days.count > 1) {
         text += Translated(QT_TRANSLATE_NOOP("CReadingDlg", "Each bar shows the mean of the days' ratings; here is how "
@@ -65,9 +66,10 @@ QString BarReading(const SReading& reading, ERating rating)
 {
     QString text;
     if (reading.days.count > 1) {
-        text = WithSingleStops(FilledSentence(
-            Translated(QT_TRANSLATE_N_NOOP("CReadingDlg", "The mean of the %n days from %1 to %2.\n"), reading.days.count),
-            {LongDate(reading.days.first), LongDate(LastDayOf(reading.days))}));
+        text = WithSingleStops(
+            FilledSentence(Translated(QT_TRANSLATE_N_NOOP("CReadingDlg", "The mean of the %n days from %1 to %2.\n"),
+                                      reading.days.count),
+                           {LongDate(reading.days.first), LongDate(LastDayOf(reading.days))}));
     }
     return text
            + FilledSentence(Translated(QT_TRANSLATE_NOOP("CReadingDlg", "On %1: %2")),

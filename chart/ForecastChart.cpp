@@ -245,7 +245,8 @@ void CForecastChart::DrawTitle(QPainter& painter, const SLayout& layout, double 
     const double s = layout.scale;
     const QRectF row(layout.bounds.left() + kPad * s, layout.bounds.top() + kPad * s,
                      layout.bounds.width() - 2 * kPad * s - legendWidth - kPad * s, kTitleHeight * s);
-    const QString title = FilledSentence(tr("%1, born %2"), {Name(m_forecast.sign), LongDate(DateOf(m_forecast.birth))});
+    const QString title = FilledSentence(tr("%1, born %2"),
+                                         {Name(m_forecast.sign), LongDate(DateOf(m_forecast.birth))});
     painter.setFont(layout.title);
     painter.setPen(kStrongText);
     painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter,

@@ -253,8 +253,8 @@ QString CReadingWheel::BodyText(int order) const
                                                     : tr("%1 degrees west of the centre of %2"),
                                          {degrees, sign});
     const int aspect = DecidingAspect(m_reading.terms.Body(body));
-    const QString decides =
-        FilledSentence(tr("the %1 (%2 degrees) decides its factor"), {AspectWord(aspect), QString::number(aspect)});
+    const QString decides = FilledSentence(tr("the %1 (%2 degrees) decides its factor"),
+                                           {AspectWord(aspect), QString::number(aspect)});
     const int term = m_reading.terms.Body(body).term;
     const QString counts = term > 0   ? FilledSentence(tr("term %1 helps %2"), {Signed(term), RatingsWords(body)})
                            : term < 0 ? FilledSentence(tr("term %1 hurts %2"), {Signed(term), RatingsWords(body)})
@@ -310,8 +310,8 @@ void CReadingWheel::DrawHighlight(QPainter& painter, const QRectF& bounds, int o
 void CReadingWheel::DrawTitle(QPainter& painter, const SLayout& layout) const
 {
     const QString title = FilledSentence(tr("%1, born %2: the sky of %3"),
-                                         {TranslatedConstellationName(m_reading.sign), LongDate(DateOf(m_reading.birth)),
-                                          LongDate(DateOf(m_reading.days.first))});
+                                         {TranslatedConstellationName(m_reading.sign),
+                                          LongDate(DateOf(m_reading.birth)), LongDate(DateOf(m_reading.days.first))});
     painter.setFont(layout.title);
     painter.setPen(kStrongText);
     painter.drawText(layout.titleRow, (layout.rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,

@@ -182,8 +182,9 @@ void CRatingBar::OnPaint(QPainter& painter)
         const int right = kBarMargin + static_cast<int>((i * kHundredth) * span); // exclusive
         // A bar too small for its blocks draws none rather than inverted ones.
         if (right > left && bottom > top)
-            painter.fillRect(QStyle::visualRect(layoutDirection(), rect(), QRect(left, top, right - left, bottom - top)),
-                             BlockColor(i));
+            painter.fillRect(
+                QStyle::visualRect(layoutDirection(), rect(), QRect(left, top, right - left, bottom - top)),
+                BlockColor(i));
         left = right + 1;
     }
 }

@@ -80,8 +80,8 @@ TEST(HumanText, SentenceFilledAsArgFillsItOrWithIsolates)
     const QString localized = QStringLiteral("%L1 of %2, not %L3");
     for (const QLocale& locale : {QLocale(QLocale::German), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
         QLocale::setDefault(locale);
-        EXPECT_EQ(FilledSentence(localized, {QStringLiteral("2000"), name, sum}),
-                  localized.arg(2000).arg(name).arg(-3)) << locale.name().toStdString();
+        EXPECT_EQ(FilledSentence(localized, {QStringLiteral("2000"), name, sum}), localized.arg(2000).arg(name).arg(-3))
+            << locale.name().toStdString();
         EXPECT_EQ(FilledSentence(QString::fromUtf8("الحظ %L1"), {QStringLiteral("50")}),
                   QString::fromUtf8("الحظ ") + isolated(QStringLiteral("%L1").arg(50)));
     }
