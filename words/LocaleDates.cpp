@@ -13,7 +13,9 @@ QString LongFormatWithoutWeekday(const QLocale& locale)
     if (at < 0)
         return format;
     qsizetype end = at + 4;
-    while (end < format.size() && (format.at(end) == QLatin1Char(',') || format.at(end) == QLatin1Char(' ')))
+    // A Latin comma, Arabic's "،" (U+060C) or an ideographic one, and blanks.
+    const auto separates = [](QChar c) { return c == u',' || c == u'\u060C' || c == u'\u3001' || c.isSpace(); };
+    while (end < format.size() && separates(format.at(end)))
         ++end;
     format.remove(at, end - at);
     return format.trimmed();
