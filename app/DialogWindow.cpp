@@ -15,7 +15,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSlider>
+#include <QStyle>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -157,9 +159,10 @@ void CDialogWindow::CreateControls(const CDialogTemplate& dialog)
     QWidget* previous = nullptr;
     for (const CControlTemplate& c : dialog.controls) {
         QWidget* control = MakeControl(this, c);
-        control->setGeometry(PixelRect(c));
+        QRect place = PixelRect(c);
         if (c.kind == ControlKind::ComboBox)
-            control->resize(control->width(), control->sizeHint().height());
+            place.setHeight(control->sizeHint().height());
+        PlaceControl(control, place);
         const bool focusable = c.kind == ControlKind::Edit || c.kind == ControlKind::ComboBox
                                || c.kind == ControlKind::RadioButton || (c.style & ControlStyle::TabStop);
         control->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
@@ -188,17 +191,53 @@ void CDialogWindow::FitControlsToText()
         return;
     for (const QWidget* control : controls) {
         if (NeededTextWidth(control) > 0)
-            m_wordsRight = std::max(m_wordsRight, control->geometry().left() + control->width());
+            m_wordsRight = std::max(m_wordsRight, LogicalGeometry(control).right() + 1);
     }
     const double sy = m_textScale.height();
     const auto grown = [this, sy](const QRect& r) {
         const int left = FormX(r.left()), top = qRound(r.top() * sy);
         return QRect(left, top, FormX(r.left() + r.width()) - left, qRound((r.top() + r.height()) * sy) - top);
     };
-    for (QWidget* control : controls)
-        control->setGeometry(grown(control->geometry()));
     m_templateSize = grown(QRect(QPoint(), m_templateSize)).size();
     resize(m_templateSize);
+    for (QWidget* control : controls) {
+        if (m_logicalRects.count(control))
+            PlaceControl(control, grown(LogicalGeometry(control)));
+    }
+}
+
+void CDialogWindow::PlaceControl(QWidget* control, const QRect& logical)
+{
+    m_logicalRects[control] = logical;
+    control->setGeometry(QStyle::visualRect(layoutDirection(), rect(), logical));
+}
+
+QRect CDialogWindow::LogicalGeometry(const QWidget* control) const
+{
+    const auto found = m_logicalRects.find(control);
+    return found == m_logicalRects.end() ? control->geometry() : found->second;
+}
+
+// The table's places are kept from the leading edge: a window that grows or
+// changes direction shows them again from its new right edge.
+void CDialogWindow::PlaceAllControls()
+{
+    for (const auto& [control, logical] : m_logicalRects)
+        control->setGeometry(QStyle::visualRect(layoutDirection(), rect(), logical));
+}
+
+void CDialogWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (layoutDirection() == Qt::RightToLeft)
+        PlaceAllControls();
+}
+
+void CDialogWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        PlaceAllControls();
 }
 
 int CDialogWindow::FormX(int x) const
@@ -238,7 +277,8 @@ void CDialogWindow::SubclassDlgItem(int id, QWidget* widget)
     if (!old)
         return;
     widget->setParent(this);
-    widget->setGeometry(old->geometry());
+    PlaceControl(widget, LogicalGeometry(old));
+    m_logicalRects.erase(old);
     if (auto* frame = qobject_cast<QFrame*>(widget)) {
         for (const CControlTemplate& c : m_controlTemplates) {
             if (c.id == id)

@@ -51,6 +51,12 @@ public:
     QSizeF TextScale() const;
     int FormX(int x) const;
 
+    // A control's place as the table reads, from the leading edge: the left
+    // one, or the right one in a language written from right to left, where
+    // the window shows the table mirrored (x from the right edge).
+    void PlaceControl(QWidget* control, const QRect& logical);
+    QRect LogicalGeometry(const QWidget* control) const;
+
 protected:
     virtual void DoDataExchange(CDataExchange& dx);
     virtual void OnTimer(int id);
@@ -58,17 +64,21 @@ protected:
 
     void timerEvent(QTimerEvent* event) override;
     void reject() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateControls(const CDialogTemplate& dialog);
     QWidget* FindControl(int id) const;
     void ApplyTabOrder();
     void FitControlsToText();
+    void PlaceAllControls();
 
     std::map<int, QWidget*> m_controls;
     std::span<const CControlTemplate> m_controlTemplates;
     std::span<const int> m_tabOrder;
     std::map<int, QBasicTimer> m_timers;
+    std::map<QWidget*, QRect, std::less<>> m_logicalRects; // pixels from the leading edge
     QSize m_templateSize;
     QSizeF m_textScale{1.0, 1.0};
     int m_wordsRight = 0; // right edge of the last control with words, table pixels

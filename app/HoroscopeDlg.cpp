@@ -165,6 +165,9 @@ void CHoroscopeDlg::BindControls()
     m_dayLabel = GetDlgItem<QLabel>(IDC_DAY_LABEL);
     m_tiltSlider = GetDlgItem<QSlider>(IDC_TILT_SLIDER);
     m_turnSlider = GetDlgItem<QSlider>(IDC_TURN_SLIDER);
+    // The turn moves the sky, a picture no language mirrors: its slider
+    // keeps the sky's left and right, as a drag in the view does.
+    m_turnSlider->setLayoutDirection(Qt::LeftToRight);
     m_tomorrowButton = GetDlgItem<QRadioButton>(IDC_TOMORROW);
     m_weekButton = GetDlgItem<QRadioButton>(IDC_THIS_WEEK);
     m_monthButton = GetDlgItem<QRadioButton>(IDC_THIS_MONTH);
@@ -253,12 +256,11 @@ void CHoroscopeDlg::WarnIfClockOutsideSky()
     const QDate shown = DateOf(Today());
     if (today == shown)
         return;
-    ShowUserMessage(WithSingleStops(tr("Today's date, %1, lies outside the years %2 to %3 that the sky of "
-                                       "Orvessa covers. The sky and the ratings are shown for %4.")
-                                        .arg(today.isValid() ? LongDate(today) : tr("unknown"))
-                                        .arg(kFirstSkyYear)
-                                        .arg(kLastSkyYear)
-                                        .arg(LongDate(shown))));
+    ShowUserMessage(WithSingleStops(
+        FilledSentence(tr("Today's date, %1, lies outside the years %2 to %3 that the "
+                          "sky of Orvessa covers. The sky and the ratings are shown for %4."),
+                       {today.isValid() ? LongDate(today) : tr("unknown"), QString::number(kFirstSkyYear),
+                        QString::number(kLastSkyYear), LongDate(shown)})));
 }
 
 // Reads the birth date; a refused field ends the command there, with
@@ -504,10 +506,9 @@ bool CHoroscopeDlg::StepRatingBars()
 
 QString CHoroscopeDlg::RatingsText() const
 {
-    return tr("Luck %1, Love %2, Money %3.")
-        .arg(m_luckBar->Rating())
-        .arg(m_loveBar->Rating())
-        .arg(m_moneyBar->Rating());
+    return FilledSentence(tr("Luck %1, Love %2, Money %3."),
+                          {QString::number(m_luckBar->Rating()), QString::number(m_loveBar->Rating()),
+                           QString::number(m_moneyBar->Rating())});
 }
 
 void CHoroscopeDlg::StopTrace()
@@ -616,7 +617,8 @@ void CHoroscopeDlg::resizeEvent(QResizeEvent* event)
     OnSize(event->size().width(), event->size().height());
 }
 
-// The left-hand form stays; the view and its two sliders take the rest.
+// The form stays at the leading edge (the right one in a language written
+// from right to left); the view and its two sliders take the rest.
 void CHoroscopeDlg::OnSize(int cx, int cy)
 {
     if (!m_view || !m_tiltSlider || !m_turnSlider)
@@ -626,9 +628,9 @@ void CHoroscopeDlg::OnSize(int cx, int cy)
     const int left = FormX(kViewLeft); // a form grown for longer words keeps the view beside it
     const int viewWidth = cx - left - kSliderThickness - kOuterMargin;
     const int viewHeight = cy - kViewTop - kSliderThickness - kOuterMargin;
-    m_view->setGeometry(left, kViewTop, viewWidth, viewHeight);
-    m_tiltSlider->setGeometry(left + viewWidth, kViewTop, kSliderThickness, viewHeight);
-    m_turnSlider->setGeometry(left, kViewTop + viewHeight, viewWidth, kSliderThickness);
+    PlaceControl(m_view, QRect(left, kViewTop, viewWidth, viewHeight));
+    PlaceControl(m_tiltSlider, QRect(left + viewWidth, kViewTop, kSliderThickness, viewHeight));
+    PlaceControl(m_turnSlider, QRect(left, kViewTop + viewHeight, viewWidth, kSliderThickness));
 }
 
 void CHoroscopeDlg::done(int result)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
+#include <QLocale>
 
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +103,15 @@ void ReplayHeldMessages(QtMessageHandler handler)
     HeldMessages().clear();
 }
 
+// A language written from right to left mirrors the windows. Qt would learn
+// that from its own catalogue, which a desktop may not have installed; the
+// program's catalogue decides. Otherwise Qt's choice (-reverse) stands.
+void FollowLanguageDirection(const QString& language)
+{
+    if (!language.isEmpty() && QLocale(language).textDirection() == Qt::RightToLeft)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+}
+
 } // namespace
 
 int RunOrvessa(int argc, char** argv, const std::function<void(QApplication&)>& beforeWindow)
@@ -114,7 +124,7 @@ int RunOrvessa(int argc, char** argv, const std::function<void(QApplication&)>& 
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
     ReplayHeldMessages(previous);
-    InstallProgramTranslations();
+    FollowLanguageDirection(InstallProgramTranslations());
     if (beforeWindow)
         beforeWindow(app);
     theApp.InitInstance();

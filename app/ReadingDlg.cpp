@@ -40,20 +40,25 @@ QString ReadingText(const SReading& reading)
     const QString first = LongDate(reading.days.first);
     // Whole sentences for one day and for several, so that no article or
     // preposition has to be glued before the words about the days.
-    QString text = reading.days.count == 1
-                       ? Translated(QT_TRANSLATE_NOOP("CReadingDlg",
-                                                      "Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.\n"))
-                             .arg(born, constellation, first)
-                       : Translated(QT_TRANSLATE_N_NOOP("CReadingDlg", "Born %1 (%2), rated for the %n days from %3 to %4: "
-                                                                     "Luck %5, Love %6, Money %7.\n"),
-                                    reading.days.count)
-                             .arg(born, constellation, first, LongDate(LastDayOf(reading.days)));
-    text = WithSingleStops(text.arg(reading.ratings.luck).arg(reading.ratings.love).arg(reading.ratings.money));
+    const QString luck = QString::number(reading.ratings.luck);
+    const QString love = QString::number(reading.ratings.love);
+    const QString money = QString::number(reading.ratings.money);
+    QString text =
+        reading.days.count == 1
+            ? FilledSentence(Translated(QT_TRANSLATE_NOOP("CReadingDlg", "Born %1 (%2), rated for the sky of "
+                                                                         "%3: Luck %4, Love %5, Money %6.\n")),
+                             {born, constellation, first, luck, love, money})
+            : FilledSentence(Translated(QT_TRANSLATE_N_NOOP("CReadingDlg", "Born %1 (%2), rated for the %n days "
+                                                                           "from %3 to %4: Luck %5, Love %6, "
+                                                                           "Money %7.\n"),
+                                        reading.days.count),
+                             {born, constellation, first, LongDate(LastDayOf(reading.days)), luck, love, money});
+    text = WithSingleStops(text);
     if (reading.days.count > 1) {
         text += Translated(QT_TRANSLATE_NOOP("CReadingDlg", "Each bar shows the mean of the days' ratings; here is how "
                                                             "the first day's came about.\n"));
     }
-    text += Translated(QT_TRANSLATE_NOOP("CReadingDlg", "\nOn %1:\n")).arg(first);
+    text += FilledSentence(Translated(QT_TRANSLATE_NOOP("CReadingDlg", "\nOn %1:\n")), {first});
     return text + ExplanationText(reading.terms, reading.sign);
 }
 
@@ -62,12 +67,13 @@ QString BarReading(const SReading& reading, ERating rating)
     QString text;
     if (reading.days.count > 1) {
         text = WithSingleStops(
-            Translated(QT_TRANSLATE_N_NOOP("CReadingDlg", "The mean of the %n days from %1 to %2.\n"), reading.days.count)
-                .arg(LongDate(reading.days.first), LongDate(LastDayOf(reading.days))));
+            FilledSentence(Translated(QT_TRANSLATE_N_NOOP("CReadingDlg", "The mean of the %n days from %1 to %2.\n"),
+                                      reading.days.count),
+                           {LongDate(reading.days.first), LongDate(LastDayOf(reading.days))}));
     }
     return text
-           + Translated(QT_TRANSLATE_NOOP("CReadingDlg", "On %1: %2"))
-                 .arg(LongDate(reading.days.first), SumText(reading.terms, rating));
+           + FilledSentence(Translated(QT_TRANSLATE_NOOP("CReadingDlg", "On %1: %2")),
+                            {LongDate(reading.days.first), SumText(reading.terms, rating)});
 }
 
 CReadingDlg::CReadingDlg(QWidget* parent)

@@ -1,6 +1,7 @@
 #include "ForecastChart.h"
 
 #include "ChartSize.h"
+#include "HumanText.h"
 #include "LocaleDates.h"
 #include "PictureImage.h"
 
@@ -74,23 +75,24 @@ QFont ChartFont(double pixels, bool bold = false)
     return font;
 }
 
-// "Mo", "Di", "пн": a weekday's first two letters in the locale.
-// The first two letters of the short weekday ("Mo", "Di"), or the narrow
-// form where two letters do not tell the days apart (every Arabic day
-// begins with its article "ال").
+QString FirstTwoLetters(int dayOfWeek)
+{
+    QString name = ReadingLocale().dayName(dayOfWeek, QLocale::ShortFormat);
+    name.remove(QLatin1Char('.'));
+    return name.left(2);
+}
+
+// "Mo", "Di", "пн": a weekday's first two letters in the locale; where those
+// are the same for every day (Arabic's article, "ال"), the locale's own
+// one-letter form ("ن", "ث").
 QString DayInitials(int dayOfWeek)
 {
-    const QLocale locale = ReadingLocale();
-    const auto twoLetters = [&](int day) {
-        QString name = locale.dayName(day, QLocale::ShortFormat);
-        name.remove(QLatin1Char('.'));
-        return name.left(2);
-    };
-    QStringList week;
-    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
-        week << twoLetters(day);
-    week.removeDuplicates();
-    return week.size() == 7 ? twoLetters(dayOfWeek) : locale.dayName(dayOfWeek, QLocale::NarrowFormat);
+    const QString initials = FirstTwoLetters(dayOfWeek);
+    for (int other = 1; other <= 7; ++other) {
+        if (FirstTwoLetters(other) != initials)
+            return initials;
+    }
+    return ReadingLocale().dayName(dayOfWeek, QLocale::NarrowFormat);
 }
 
 QString Name(int sign)
@@ -243,7 +245,8 @@ void CForecastChart::DrawTitle(QPainter& painter, const SLayout& layout, double 
     const double s = layout.scale;
     const QRectF row(layout.bounds.left() + kPad * s, layout.bounds.top() + kPad * s,
                      layout.bounds.width() - 2 * kPad * s - legendWidth - kPad * s, kTitleHeight * s);
-    const QString title = tr("%1, born %2").arg(Name(m_forecast.sign), LongDate(DateOf(m_forecast.birth)));
+    const QString title = FilledSentence(tr("%1, born %2"),
+                                         {Name(m_forecast.sign), LongDate(DateOf(m_forecast.birth))});
     painter.setFont(layout.title);
     painter.setPen(kStrongText);
     painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter,

@@ -1,6 +1,7 @@
 #include "ReadingWheel.h"
 
 #include "CalendarQDate.h"
+#include "HumanText.h"
 #include "LocaleDates.h"
 #include "PictureImage.h"
 #include "RatingExplanation.h"
@@ -248,15 +249,17 @@ QString CReadingWheel::BodyText(int order) const
     const double angle = BodyAngle(body);
     const QString degrees = ReadingLocale().toString(std::fabs(angle), 'f', 1);
     const QString sign = TranslatedConstellationName(m_reading.sign);
-    const QString where = angle >= 0 ? tr("%1 degrees east of the centre of %2").arg(degrees, sign)
-                                     : tr("%1 degrees west of the centre of %2").arg(degrees, sign);
+    const QString where = FilledSentence(angle >= 0 ? tr("%1 degrees east of the centre of %2")
+                                                    : tr("%1 degrees west of the centre of %2"),
+                                         {degrees, sign});
     const int aspect = DecidingAspect(m_reading.terms.Body(body));
-    const QString decides = tr("the %1 (%2 degrees) decides its factor").arg(AspectWord(aspect)).arg(aspect);
+    const QString decides = FilledSentence(tr("the %1 (%2 degrees) decides its factor"),
+                                           {AspectWord(aspect), QString::number(aspect)});
     const int term = m_reading.terms.Body(body).term;
-    const QString counts = term > 0   ? tr("term %1 helps %2").arg(Signed(term), RatingsWords(body))
-                           : term < 0 ? tr("term %1 hurts %2").arg(Signed(term), RatingsWords(body))
-                                      : tr("term 0 leaves %1 as it is").arg(RatingsWords(body));
-    return tr("%1: %2; %3; %4.").arg(BodyWord(body), where, decides, counts);
+    const QString counts = term > 0   ? FilledSentence(tr("term %1 helps %2"), {Signed(term), RatingsWords(body)})
+                           : term < 0 ? FilledSentence(tr("term %1 hurts %2"), {Signed(term), RatingsWords(body)})
+                                      : FilledSentence(tr("term 0 leaves %1 as it is"), {RatingsWords(body)});
+    return FilledSentence(tr("%1: %2; %3; %4."), {BodyWord(body), where, decides, counts});
 }
 
 QImage CReadingWheel::Render(const QSize& size, qreal pixelRatio) const
@@ -306,9 +309,9 @@ void CReadingWheel::DrawHighlight(QPainter& painter, const QRectF& bounds, int o
 // side.
 void CReadingWheel::DrawTitle(QPainter& painter, const SLayout& layout) const
 {
-    const QString title = tr("%1, born %2: the sky of %3")
-                              .arg(TranslatedConstellationName(m_reading.sign), LongDate(DateOf(m_reading.birth)),
-                                   LongDate(DateOf(m_reading.days.first)));
+    const QString title = FilledSentence(tr("%1, born %2: the sky of %3"),
+                                         {TranslatedConstellationName(m_reading.sign),
+                                          LongDate(DateOf(m_reading.birth)), LongDate(DateOf(m_reading.days.first))});
     painter.setFont(layout.title);
     painter.setPen(kStrongText);
     painter.drawText(layout.titleRow, (layout.rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,

@@ -1,11 +1,13 @@
 #include "DatePanel.h"
 
+#include "HumanText.h"
 #include "PanelAccessibility.h"
 
 #include "PanelFrame.h"
 
 #include <QLocale>
 #include <QPainter>
+#include <QStyle>
 
 #include <utility>
 
@@ -22,7 +24,7 @@ constexpr int kTextPixelSize = 16;
 const char* const kTextFamilies[] = {"Times New Roman", "Liberation Serif", "Nimbus Roman",
                                      "Tinos", "DejaVu Serif"};
 
-// The text starts 5 pixels right of the panel's left edge. Its box stops one
+// The text starts 5 pixels in from the panel's leading edge. Its box stops one
 // pixel short of the other edges, so an over-long line is cut inside the frame
 // and the frame stays whole; the vertical centre is unchanged.
 constexpr int kTextIndent = 5;
@@ -49,7 +51,7 @@ QString CDatePanel::DateText(const QDate& date)
     // Other languages say it in their own words and the locale's long form.
     const QString translated = tr("Todays date: %1");
     if (translated != QLatin1String(kDatePrefix) + QLatin1String("%1"))
-        return translated.arg(QLocale().toString(date, QLocale::LongFormat));
+        return FilledSentence(translated, {QLocale().toString(date, QLocale::LongFormat)});
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     return QLatin1String(kDatePrefix) + english.toString(date, QLatin1String(kDateFormat));
 }
@@ -75,7 +77,8 @@ QString CDatePanel::CurrentText() const
 
 QString CDatePanel::ReaderName() const
 {
-    return tr("%1: %2", "the strip's name, then the date").arg(accessibleName(), QLocale().toString(m_clock(), QLocale::LongFormat));
+    return FilledSentence(tr("%1: %2", "the strip's name, then the date"),
+                          {accessibleName(), QLocale().toString(m_clock(), QLocale::LongFormat)});
 }
 
 void CDatePanel::SetClock(Clock clock)
@@ -97,7 +100,10 @@ void CDatePanel::paintEvent(QPaintEvent*)
 void CDatePanel::OnPaint(QPainter& painter)
 {
     PaintFramedBackground(painter, rect());
-    const QRect textBox = rect().adjusted(kTextIndent, kFrameWidth, -kFrameWidth, -kFrameWidth);
+    // Indented from the edge the line starts at: the right one in a language
+    // written from right to left.
+    const QRect textBox = QStyle::visualRect(layoutDirection(), rect(),
+                                             rect().adjusted(kTextIndent, kFrameWidth, -kFrameWidth, -kFrameWidth));
     if (textBox.isEmpty())
         return;
     painter.setFont(TextFont());

@@ -6,6 +6,7 @@
 #include <QAccessible>
 
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -182,7 +183,9 @@ void CRatingBar::OnPaint(QPainter& painter)
         const int right = kBarMargin + static_cast<int>((i * kHundredth) * span); // exclusive
         // A bar too small for its blocks draws none rather than inverted ones.
         if (right > left && bottom > top)
-            painter.fillRect(QRect(left, top, right - left, bottom - top), BlockColor(i));
+            painter.fillRect(
+                QStyle::visualRect(layoutDirection(), rect(), QRect(left, top, right - left, bottom - top)),
+                BlockColor(i));
         left = right + 1;
     }
 }

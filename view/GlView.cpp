@@ -233,9 +233,9 @@ QString CGlView::DescribeSky(const QDate& shownDay, const QString& facedSign)
 {
     // Before its first day the sky gets a sentence of its own: "no day yet"
     // put where a date goes needs a preposition no language shares.
-    const QString sky = shownDay.isValid()
-                            ? tr("The sky of %1, facing %2.").arg(LongDateWithWeekdayInSentence(shownDay), facedSign)
-                            : tr("The sky of no day yet, facing %1.").arg(facedSign);
+    const QString sky = shownDay.isValid() ? FilledSentence(tr("The sky of %1, facing %2."),
+                                                            {LongDateWithWeekdayInSentence(shownDay), facedSign})
+                                           : FilledSentence(tr("The sky of no day yet, facing %1."), {facedSign});
     const QString copy = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
     return Sentences(WithSingleStops(sky),
                      tr("The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a "
@@ -272,10 +272,9 @@ QString CGlView::Description() const
 // move; the turn as the Turn slider shows it.
 QString CGlView::ReaderName() const
 {
-    return tr("%1: facing %2, turn %3°, tilt %4°")
-        .arg(accessibleName(), FacedSign())
-        .arg(-m_scene.GetTurn())
-        .arg(m_scene.GetTilt());
+    return FilledSentence(
+        tr("%1: facing %2, turn %3°, tilt %4°"),
+        {accessibleName(), FacedSign(), QString::number(-m_scene.GetTurn()), QString::number(m_scene.GetTilt())});
 }
 
 // A move changes the name only; the description, key help and all, is told

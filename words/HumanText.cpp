@@ -1,8 +1,10 @@
 #include "HumanText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -29,7 +31,77 @@ int Columns(char32_t c)
     }
 }
 
+constexpr QChar kFirstStrongIsolate(0x2068);
+constexpr QChar kPopDirectionalIsolate(0x2069);
+
+bool IsAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+struct SPlaceholder
+{
+    int number = 0; // 0: none
+    qsizetype length = 0;
+    bool localized = false; // "%L1": a number in the locale's digits
+};
+
+// The placeholder at `at`, "%1" to "%99" or "%L1" to "%L99".
+SPlaceholder PlaceholderAt(const QString& text, qsizetype at)
+{
+    SPlaceholder found;
+    if (text.at(at) != u'%')
+        return found;
+    qsizetype digits = at + 1;
+    found.localized = digits < text.size() && text.at(digits) == u'L';
+    if (found.localized)
+        ++digits;
+    for (qsizetype i = digits; i < text.size() && i < digits + 2 && IsAsciiDigit(text.at(i)); ++i) {
+        found.number = found.number * 10 + text.at(i).digitValue();
+        found.length = i + 1 - at;
+    }
+    return found;
+}
+
+// A whole number given in C's digits, in the locale's where the translator
+// asked for them, as arg(int) writes it for "%L1".
+QString Localized(const QString& value)
+{
+    bool whole = false;
+    const qlonglong number = value.toLongLong(&whole);
+    return whole ? QLocale().toString(number) : value;
+}
+
 } // namespace
+
+QString FilledSentence(const QString& sentence, std::initializer_list<QString> values)
+{
+    // arg's rule: the placeholders' distinct numbers, lowest first, take the
+    // values in order; numbers beyond the values stay as written.
+    std::vector<int> numbers;
+    for (qsizetype at = 0; at < sentence.size(); ++at) {
+        if (const SPlaceholder placeholder = PlaceholderAt(sentence, at); placeholder.number > 0)
+            numbers.push_back(placeholder.number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    const bool isolate = sentence.isRightToLeft();
+    QString filled;
+    filled.reserve(sentence.size() + 16 * qsizetype(values.size()));
+    for (qsizetype at = 0; at < sentence.size();) {
+        const SPlaceholder placeholder = PlaceholderAt(sentence, at);
+        const auto rank = std::find(numbers.begin(), numbers.end(), placeholder.number) - numbers.begin();
+        if (placeholder.number == 0 || rank >= qsizetype(values.size())) {
+            filled += sentence.at(at++);
+            continue;
+        }
+        const QString& given = values.begin()[rank];
+        const QString value = placeholder.localized ? Localized(given) : given;
+        filled += isolate ? kFirstStrongIsolate + value + kPopDirectionalIsolate : value;
+        at += placeholder.length;
+    }
+    return filled;
+}
 
 QString Quoted(const QString& shown)
 {

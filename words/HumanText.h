@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 // Typography of composed texts a person reads, in the reader's language.
 
 // The language's quotation marks around a value echoed back: "x" in
@@ -24,3 +26,13 @@ QString WithSingleStops(QString text);
 // Two sentences one after the other: a space between them, none after an
 // ideographic full stop ("。", "！", "？"), as Chinese and Japanese write.
 QString Sentences(const QString& first, const QString& second);
+
+// The translated sentence with its numbered placeholders filled, the lowest
+// number with the first value, as QString::arg(a, b, ...) fills them; a
+// whole number given in C's digits for a "%L1" is written in the locale's,
+// as arg(int) writes it. In a
+// sentence written from right to left each value stands inside first-strong
+// isolates (U+2068 ... U+2069): a Latin name, an ISO date or a signed number
+// then keeps its own order and its place in the sentence. A sentence
+// written from left to right is filled byte for byte as arg fills it.
+QString FilledSentence(const QString& sentence, std::initializer_list<QString> values);

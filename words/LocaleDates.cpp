@@ -9,13 +9,14 @@ namespace {
 // yyyy" (its own comma) "d MMMM yyyy".
 QString LongFormatWithoutWeekday(const QLocale& locale)
 {
-    static const QString kAfterWeekday = QStringLiteral(", \u060c");
     QString format = locale.dateFormat(QLocale::LongFormat);
     const qsizetype at = format.indexOf(QLatin1String("dddd"));
     if (at < 0)
         return format;
     qsizetype end = at + 4;
-    while (end < format.size() && kAfterWeekday.contains(format.at(end)))
+    // A Latin comma, Arabic's "،" (U+060C) or an ideographic one, and blanks.
+    const auto separates = [](QChar c) { return c == u',' || c == u'\u060C' || c == u'\u3001' || c.isSpace(); };
+    while (end < format.size() && separates(format.at(end)))
         ++end;
     format.remove(at, end - at);
     return format.trimmed();

@@ -1,5 +1,6 @@
 #include "ReadingWords.h"
 
+#include "HumanText.h"
 #include "RatingExplanation.h"
 #include "SkyWords.h"
 
@@ -52,9 +53,9 @@ QString Signed(int value)
 // number and its name are ordered by the language ("5 Mercury", "水星 5").
 QString Term(int value, const QString& what, bool first)
 {
-    const QString term = QCoreApplication::translate("RatingExplanation", "%1 %2",
-                                                     "a term of a sum: its number (%1) and its name (%2)")
-                             .arg(Number(first ? value : std::abs(value)), what);
+    const QString term = FilledSentence(QCoreApplication::translate("RatingExplanation", "%1 %2",
+                                                                    "a term of a sum: its number (%1) and its name (%2)"),
+                                        {Number(first ? value : std::abs(value)), what});
     if (first)
         return term;
     return QStringLiteral(" %1 %2").arg(value < 0 ? QLocale().negativeSign() : QLocale().positiveSign(), term);
@@ -77,7 +78,8 @@ QString SumText(const SRatingTerms& terms, ERating rating)
     const int sum = terms.Sum(rating);
     text += QStringLiteral(" = ") + Number(sum);
     if (sum != terms.Rating(rating))
-        text = Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1, shown as %2")).arg(text, Number(terms.Rating(rating)));
+        text = FilledSentence(Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1, shown as %2")),
+                              {text, Number(terms.Rating(rating))});
     return text;
 }
 
@@ -92,16 +94,17 @@ QString BodyText(const SRatingTerms& terms, ERatedBody body, int sign)
     const QString degrees = Number(aspect);
     const QString factor = Fixed("%+.2f", b.factor);
     if (body == ERatedBody::Sun) {
-        return Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) "
-                                                         "decides its factor, %6; term %7."))
-            .arg(name, separation, constellation, aspectName, degrees, factor, Signed(b.term));
+        return FilledSentence(Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1 stands %2 degrees from the centre of %3; "
+                                                                        "the %4 (%5 degrees) decides its factor, %6; "
+                                                                        "term %7.")),
+                              {name, separation, constellation, aspectName, degrees, factor, Signed(b.term)});
     }
-    return Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1 stands %2 degrees from the centre of %3; the %4 (%5 degrees) "
-                                                     "decides its factor, %6; latitude %7 degrees against the "
-                                                     "centre's %8, ratio %9; term %10."))
-        .arg(name, separation, constellation, aspectName, degrees, factor, Fixed("%.1f", b.latitude),
-             Fixed("%.1f", terms.centreLatitude), Fixed("%+.2f", b.latitudeRatio))
-        .arg(Signed(b.term));
+    return FilledSentence(Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1 stands %2 degrees from the centre of %3; the "
+                                                                    "%4 (%5 degrees) decides its factor, %6; latitude "
+                                                                    "%7 degrees against the centre's %8, ratio %9; "
+                                                                    "term %10.")),
+                          {name, separation, constellation, aspectName, degrees, factor, Fixed("%.1f", b.latitude),
+                           Fixed("%.1f", terms.centreLatitude), Fixed("%+.2f", b.latitudeRatio), Signed(b.term)});
 }
 
 QString ExplanationText(const SRatingTerms& terms, int sign)
@@ -109,7 +112,8 @@ QString ExplanationText(const SRatingTerms& terms, int sign)
     QString text;
     for (int r = 0; r < kRatingCount; ++r) {
         const auto rating = static_cast<ERating>(r);
-        text += Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1: %2")).arg(TranslatedRatingName(rating), SumText(terms, rating))
+        text += FilledSentence(Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1: %2")),
+                               {TranslatedRatingName(rating), SumText(terms, rating)})
                 + QLatin1Char('\n');
     }
     text += Tr(QT_TRANSLATE_NOOP("RatingExplanation", "\nSeen from the Sun (the Sun itself counts as longitude 0):\n"));

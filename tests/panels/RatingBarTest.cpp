@@ -89,6 +89,23 @@ TEST(RatingBar, FullBarBlockEdges)
     EXPECT_EQ(runs.back(), PixelRun(182, 185));
 }
 
+TEST(RatingBar, FillsFromTheRightInARightToLeftLanguage)
+{
+    CRatingBar bar;
+    ShowFill(bar, 40);
+    const std::vector<PixelRun> leftToRight = NonBlackRuns(GrabAt(bar, kBarSize), kMidRow);
+    bar.setLayoutDirection(Qt::RightToLeft);
+    const std::vector<PixelRun> rightToLeft = NonBlackRuns(GrabAt(bar, kBarSize), kMidRow);
+    ASSERT_EQ(rightToLeft.size(), leftToRight.size());
+    ASSERT_FALSE(leftToRight.empty());
+    // Each block at the same distance from the right edge as from the left.
+    for (size_t k = 0; k < leftToRight.size(); ++k) {
+        const PixelRun& ltr = leftToRight[k];
+        EXPECT_EQ(rightToLeft[rightToLeft.size() - 1 - k],
+                  PixelRun(kBarSize.width() - ltr.second, kBarSize.width() - ltr.first));
+    }
+}
+
 TEST(RatingBar, BlockCountForFill)
 {
     struct Case

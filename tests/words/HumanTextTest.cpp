@@ -44,6 +44,50 @@ TEST(HumanText, EnglishQuotesStayAscii)
     EXPECT_EQ(Quoted(QStringLiteral("%1 %2")), QStringLiteral("\"%1 %2\""));
 }
 
+TEST(HumanText, SentenceFilledAsArgFillsItOrWithIsolates)
+{
+    const QString fsi(QChar(0x2068)), pdi(QChar(0x2069));
+    const auto isolated = [&](const QString& value) { return fsi + value + pdi; };
+    const QString date = QStringLiteral("2026-12-17"), name = QStringLiteral("Capricorn"), sum = QStringLiteral("-3");
+    // Left to right: exactly what QString::arg gives, placeholders in any
+    // order, numbers with gaps, more of them than values, two digits.
+    const QString ltr[] = {
+        QStringLiteral("The sky of %1, facing %2."),
+        QStringLiteral("Facing %2 on %1 (%2)."),
+        QStringLiteral("%3 then %5, not %9"),
+        QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10, 100%"),
+        QString::fromUtf8("%1 天空 %2"), // ideographs are written from left to right
+    };
+    for (const QString& sentence : ltr) {
+        EXPECT_EQ(FilledSentence(sentence, {date, name}), sentence.arg(date, name)) << sentence.toStdString();
+    }
+    EXPECT_EQ(FilledSentence(ltr[3], {date, name, sum, date, name, sum, date, name, sum, date}),
+              ltr[3].arg(date, name, sum, date, name, sum, date, name, sum).arg(date));
+    // Right to left: the same values, each isolated, in the translator's order.
+    const struct
+    {
+        QString sentence;
+        QString filled;
+    } rtl[] = {
+        {QString::fromUtf8("سماء %1، باتجاه %2."),
+         QString::fromUtf8("سماء ") + isolated(date) + QString::fromUtf8("، باتجاه ") + isolated(name) + u'.'},
+        {QString::fromUtf8("%2: المجموع %1"), isolated(name) + QString::fromUtf8(": المجموع ") + isolated(date)},
+        {QString::fromUtf8("الحد %3"), QString::fromUtf8("الحد ") + isolated(date)},
+    };
+    for (const auto& c : rtl)
+        EXPECT_EQ(FilledSentence(c.sentence, {date, name}), c.filled) << c.sentence.toStdString();
+    // "%L1" asks for a whole number in the locale's digits, as arg(int) gives it.
+    const QString localized = QStringLiteral("%L1 of %2, not %L3");
+    for (const QLocale& locale : {QLocale(QLocale::German), QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(FilledSentence(localized, {QStringLiteral("2000"), name, sum}), localized.arg(2000).arg(name).arg(-3))
+            << locale.name().toStdString();
+        EXPECT_EQ(FilledSentence(QString::fromUtf8("الحظ %L1"), {QStringLiteral("50")}),
+                  QString::fromUtf8("الحظ ") + isolated(QStringLiteral("%L1").arg(50)));
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
 TEST(CalendarQDate, DatesBothWaysAndIsoText)
 {
     const CCalendarDate days[] = {CCalendarDate(1, 1, 1900), CCalendarDate(29, 2, 2000), CCalendarDate(31, 12, 2099)};
