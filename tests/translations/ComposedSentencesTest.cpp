@@ -276,7 +276,12 @@ TEST_P(ComposedSentences, ReadAsTheLanguageWrites)
     for (const SExpected& sentence : GetParam().sentences) {
         SCOPED_TRACE(sentence.key);
         ASSERT_EQ(composed.count(sentence.key), 1u);
-        std::string text = composed.at(sentence.key).toStdString();
+        // Values in a right-to-left sentence stand in bidi isolates, which
+        // show nothing: the words around them are what is read here (the
+        // isolates have tests of their own).
+        QString shown = composed.at(sentence.key);
+        shown.remove(QChar(0x2068)).remove(QChar(0x2069));
+        std::string text = shown.toStdString();
         // The sky's description goes on with how to turn it.
         if (std::string(sentence.key).starts_with("sky "))
             text = text.substr(0, std::strlen(sentence.text));
