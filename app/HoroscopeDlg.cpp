@@ -15,7 +15,6 @@
 #include "LocaleDates.h"
 #include "MainWindowReading.h"
 #include "PictureResources.h"
-#include "ReaderOverrides.h"
 #include "RatingBar.h"
 #include "Reading.h"
 #include "SkyPictureExport.h"
@@ -56,16 +55,6 @@ constexpr int kViewTop = 10;
 constexpr int kSliderThickness = 30;
 constexpr int kOuterMargin = 5;
 
-struct BarLook
-{
-    ERating rating; // its name for a screen reader and the tooltip
-    int red, green, blue;
-    double phase; // of the colour wave, radians
-};
-constexpr BarLook kLuckLook = {ERating::Luck, 150, 150, 0, 0.15};
-constexpr BarLook kLoveLook = {ERating::Love, 150, 0, 0, 0.2};
-constexpr BarLook kMoneyLook = {ERating::Money, 0, 150, 0, 0.25};
-
 } // namespace
 
 CHoroscopeDlg::CHoroscopeDlg(CHoroscopeApp& app, Clock clock)
@@ -103,18 +92,10 @@ void CHoroscopeDlg::OnInitDialog()
     m_walk = std::make_unique<CSkyWalk>(*m_walkedSky);
     m_angles = std::make_unique<CAngleSliders>(*m_tiltSlider, *m_turnSlider, *m_view);
     m_ratingSky.Populate();
-    m_ratingsNotice = new QWidget(this);
-    MakeReaderNotice(m_ratingsNotice, [this] { return RatingsText(); });
+    auto* ratingsNotice = new QWidget(this);
+    m_bars = std::make_unique<CRatingBarGroup>(*m_luckBar, *m_loveBar, *m_moneyBar, *ratingsNotice);
     AddActions();
     MakeMainWindowReadable(*this);
-
-    const std::pair<CRatingBar*, const BarLook&> bars[] = {
-        {m_luckBar, kLuckLook}, {m_loveBar, kLoveLook}, {m_moneyBar, kMoneyLook}};
-    for (const auto& [bar, look] : bars) {
-        bar->setAccessibleName(QCoreApplication::translate("Form", RatingName(look.rating)));
-        bar->SetBaseColor(look.red, look.green, look.blue);
-        bar->SetValue(0, look.phase);
-    }
     RestoreState();
     m_todayButton->setChecked(true);
     ConnectHandlers();
@@ -357,21 +338,11 @@ void CHoroscopeDlg::RateBirthDate(const CCalendarDate& birth, const CCalendarDat
     m_reading = ReadBirthDate(m_ratingSky, birth, ClippedToSky(DaysOfPeriod(m_period, today)));
 }
 
-// The bars sweep to the new ratings, told with their breakdown.
+// The bars sweep to the new ratings, and the Reading view, when it is open,
+// shows them.
 void CHoroscopeDlg::ShowRatings()
 {
-    m_luckBar->SetValue(m_reading.ratings.luck, kLuckLook.phase);
-    m_loveBar->SetValue(m_reading.ratings.love, kLoveLook.phase);
-    m_moneyBar->SetValue(m_reading.ratings.money, kMoneyLook.phase);
-    ShowReading();
-}
-
-// The breakdown on each bar, and in the Reading view when it is open.
-void CHoroscopeDlg::ShowReading()
-{
-    m_luckBar->SetReading(BarReading(m_reading, ERating::Luck));
-    m_loveBar->SetReading(BarReading(m_reading, ERating::Love));
-    m_moneyBar->SetReading(BarReading(m_reading, ERating::Money));
+    m_bars->ShowRatings(m_reading);
     if (m_readingDlg)
         m_readingDlg->SetReading(m_reading);
 }
@@ -418,7 +389,7 @@ void CHoroscopeDlg::OnTimer(int id)
 // The bars' sweep after a new period, when no walk runs to drive it.
 void CHoroscopeDlg::SweepStep()
 {
-    if (IsTimerRunning(TIMER_TRACE) || !StepRatingBars())
+    if (IsTimerRunning(TIMER_TRACE) || !m_bars->StepRatingBars())
         KillTimer(TIMER_BARS);
 }
 
@@ -452,7 +423,7 @@ void CHoroscopeDlg::EndTurn()
 // One tick of the walk, which also sweeps the bars.
 void CHoroscopeDlg::TraceStep()
 {
-    StepRatingBars();
+    m_bars->StepRatingBars();
     switch (m_walk->Step()) {
     case CSkyWalk::EStep::Day:
         ShowTraceDay();
@@ -489,26 +460,6 @@ void CHoroscopeDlg::UpdateTraceLabels()
     m_dayLabel->setText(QString::number(day));
     m_monthLabel->setText(QString::number(month));
     m_yearLabel->setText(QString::number(year));
-}
-
-// Whether any bar still moved. When the last one settles, a reader hears
-// the three new ratings by name, once.
-bool CHoroscopeDlg::StepRatingBars()
-{
-    const bool luck = m_luckBar->StepAnimation();
-    const bool love = m_loveBar->StepAnimation();
-    const bool money = m_moneyBar->StepAnimation();
-    const bool moved = luck || love || money;
-    if (moved && m_luckBar->IsIdle() && m_loveBar->IsIdle() && m_moneyBar->IsIdle())
-        Announce(m_ratingsNotice);
-    return moved;
-}
-
-QString CHoroscopeDlg::RatingsText() const
-{
-    return FilledSentence(tr("Luck %1, Love %2, Money %3."),
-                          {QString::number(m_luckBar->Rating()), QString::number(m_loveBar->Rating()),
-                           QString::number(m_moneyBar->Rating())});
 }
 
 void CHoroscopeDlg::StopTrace()

@@ -2,6 +2,7 @@
 
 #include "CalendarDate.h"
 #include "DialogWindow.h"
+#include "RatingBarGroup.h"
 #include "RatingPeriod.h"
 #include "Reading.h"
 #include "ReadingDlg.h"
@@ -85,7 +86,7 @@ public:
     // One tick of the bars' own sweep, after a period chosen outside a walk.
     void SweepStep();
     int State() const { return m_walk->State(); }
-    QWidget* RatingsNotice() const { return m_ratingsNotice; }
+    QWidget* RatingsNotice() const { return m_bars->RatingsNotice(); }
     // A walk runs that the fields, Submit and Trace wait for.
     bool InputsLocked() const { return m_inputsLocked; }
     const CCalendarDate& TraceDate() const { return m_walk->Date(); }
@@ -121,14 +122,11 @@ private:
     void ReplayUpTo(const CCalendarDate& day);
     void NoteShownDay(const CCalendarDate& day);
     void UpdateTraceLabels();
-    bool StepRatingBars();
-    QString RatingsText() const;
     void EndTurn();
     void ChoosePeriod(Period period);
     void OnPeriodToggled(int id, bool checked);
     void ShowRatings();
     void RateBirthDate(const CCalendarDate& birth, const CCalendarDate& today);
-    void ShowReading();
     CCalendarDate Today() const;
     void WarnIfClockOutsideSky();
     void UpdateForecast(bool fieldsValid);
@@ -155,6 +153,7 @@ private:
     CRatingBar* m_moneyBar = nullptr;
     CRatingBar* m_loveBar = nullptr;
     CRatingBar* m_luckBar = nullptr;
+    std::unique_ptr<CRatingBarGroup> m_bars; // the three above, swept and told as one
     QComboBox* m_signCombo = nullptr;
     CGlView* m_view = nullptr;
     int m_birthDay;
@@ -165,7 +164,6 @@ private:
     SReading m_reading;
     CReadingDlg* m_readingDlg = nullptr;
     CForecastView* m_forecastView = nullptr;
-    QWidget* m_ratingsNotice = nullptr; // says the new ratings once they are final
     bool m_inputsLocked = false; // a walk runs that the inputs must not disturb
     CGoToDateDlg* m_goToDateDlg = nullptr;
     QDate m_shownDay;
