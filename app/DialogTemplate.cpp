@@ -14,6 +14,7 @@ constexpr unsigned kEditStyle = RightAligned | Border | TabStop;
 
 // An & marks a control's access key (Alt with the letter), underlined where
 // the platform's style shows it; the text reads without it.
+// clang-format off
 constexpr CControlTemplate kMainControls[] = {
     {IDC_SIGN, K::ComboBox, "", 0, 20, 120, 85, 140, None},
     // In the Horoscope group's free corner, under the Submit and Trace column.
@@ -55,23 +56,28 @@ constexpr CControlTemplate kMainControls[] = {
     {kNoId, K::GroupBox, QT_TRANSLATE_NOOP("Form", "Love"), 0, 20, 265, 180, 50, None},
     {kNoId, K::GroupBox, QT_TRANSLATE_NOOP("Form", "Luck"), 0, 20, 210, 180, 50, None},
 };
+// clang-format on
 
 // As the form reads: the birth date and its commands, the sign, the period,
 // then the view's sliders and the view itself.
+// clang-format off
 constexpr int kMainTabOrder[] = {
     IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE, IDC_FORECAST, IDC_SKY_AT_BIRTH,
     IDC_SIGN, IDC_TODAY, IDC_TOMORROW, IDC_THIS_WEEK, IDC_THIS_MONTH, IDC_TURN_SLIDER, IDC_TILT_SLIDER, IDC_VIEW,
 };
+// clang-format on
 
+// clang-format off
 constexpr CControlTemplate kAboutControls[] = {
     {IDC_ABOUT_VERSION, K::Static, "Orvessa Version " ORVESSA_VERSION, 0, 40, 5, 119, 8, NoPrefix},
     {IDC_ABOUT_PICTURE, K::Picture, "", IDB_ABOUT_PICTURE, 0, 70, 199, 130, None},
     {IDOK, K::PushButton, QT_TRANSLATE_NOOP("Form", "OK"), 0, 75, 210, 50, 14, DefaultButton | TabStop},
 };
+// clang-format on
 
 constexpr CDialogTemplate kMain = {IDD_MAIN, "Orvessa", 641, 390, kMainControls, kMainTabOrder};
 constexpr CDialogTemplate kAbout = {IDD_ABOUT, QT_TRANSLATE_NOOP("Form", "About Orvessa"), 199, 231, kAboutControls,
-                                   {}};
+                                    {}};
 
 constexpr int kBaseUnitX = 6; // pixels per 4 dialog units across
 constexpr int kBaseUnitY = 13; // pixels per 8 dialog units down

@@ -100,10 +100,8 @@ QWidget* MakeControl(QWidget* parent, const CControlTemplate& c)
         MakeChoiceReadable(combo);
         return combo;
     }
-    case ControlKind::RadioButton:
-        return new QRadioButton(text, parent);
-    case ControlKind::GroupBox:
-        return new QGroupBox(text, parent);
+    case ControlKind::RadioButton: return new QRadioButton(text, parent);
+    case ControlKind::GroupBox: return new QGroupBox(text, parent);
     case ControlKind::PushButton: {
         // Enter presses the focused button, as on every desktop, and the
         // default button wherever else the focus is.

@@ -100,15 +100,10 @@ void CForecastChartWidget::mouseMoveEvent(QMouseEvent* event)
 int CForecastChartWidget::KeyStep(int key) const
 {
     switch (key) {
-    case Qt::Key_Left:
-        return -1;
-    case Qt::Key_Right:
-        return 1;
-    case Qt::Key_PageUp:
-        return -kWeek;
-    case Qt::Key_PageDown:
-        return kWeek;
-    default:
-        return 0;
+    case Qt::Key_Left: return -1;
+    case Qt::Key_Right: return 1;
+    case Qt::Key_PageUp: return -kWeek;
+    case Qt::Key_PageDown: return kWeek;
+    default: return 0;
     }
 }

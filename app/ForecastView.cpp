@@ -2,8 +2,8 @@
 
 #include "ForecastChartWidget.h"
 #include "SkyPictureExport.h"
-#include "UserMessage.h"
 #include "SkyWords.h"
+#include "UserMessage.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -16,8 +16,8 @@
 
 namespace {
 
-const char* const kNoChartMessage =
-    QT_TRANSLATE_NOOP("CForecastView", "There is no chart to take: the birth date is not valid.");
+const char* const kNoChartMessage = QT_TRANSLATE_NOOP("CForecastView",
+                                                      "There is no chart to take: the birth date is not valid.");
 
 } // namespace
 
@@ -76,8 +76,7 @@ void CForecastView::AddActions()
 
 void CForecastView::SetForecast(SForecast forecast, const CCalendarDate& today)
 {
-    setWindowTitle(
-        tr("Forecast for %1").arg(TranslatedSignName(forecast.sign)));
+    setWindowTitle(tr("Forecast for %1").arg(TranslatedSignName(forecast.sign)));
     m_chart->SetChart(CForecastChart(std::move(forecast), today));
 }
 
@@ -136,8 +135,7 @@ void CForecastView::AskAndSavePicture()
         ShowUserMessage(tr(kNoChartMessage));
         return;
     }
-    const QString fileName =
-        AskPictureFileName(this, tr("Save Forecast Chart"), QStringLiteral("orvessa-forecast"));
+    const QString fileName = AskPictureFileName(this, tr("Save Forecast Chart"), QStringLiteral("orvessa-forecast"));
     if (!fileName.isEmpty())
         SavePicture(fileName);
 }

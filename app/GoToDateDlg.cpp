@@ -7,9 +7,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QLocale>
 #include <QVBoxLayout>
 
 #include <algorithm>

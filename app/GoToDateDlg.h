@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QDialog>
 
-
 // "Go to Date": one date field, written in the locale's short form with the
 // year in full, that takes only the days the sky covers (1 January 1900 to
 // 31 December 2099). OK (or Enter) accepts the day; Cancel or Esc leaves

@@ -2,8 +2,8 @@
 
 #include "ArgumentParsing.h"
 #include "HoroscopeDlg.h"
-#include "UserMessage.h"
 #include "SkyYears.h"
+#include "UserMessage.h"
 #include "UserSettings.h"
 
 #include <QCoreApplication>
@@ -28,11 +28,13 @@ struct SettingKey
     int fallback;
 };
 
+// clang-format off
 constexpr SettingKey kKeys[] = {
     {"start day", &CHoroscopeApp::m_startDay, kDefaultDay},
     {"start month", &CHoroscopeApp::m_startMonth, kDefaultMonth},
     {"start year", &CHoroscopeApp::m_startYear, kDefaultYear},
 };
+// clang-format on
 constexpr std::size_t kKeyCount = std::size(kKeys);
 
 } // namespace

@@ -19,12 +19,12 @@
 #include "Reading.h"
 #include "SkyPictureExport.h"
 #include "SkyWalk.h"
+#include "SkyWords.h"
 #include "SkyYears.h"
 #include "UserMessage.h"
 #include "ViewWalkedSky.h"
 #include "WindowMenu.h"
 #include "WindowState.h"
-#include "SkyWords.h"
 #include "ZodiacSigns.h"
 
 #include <QApplication>
@@ -326,8 +326,7 @@ void CHoroscopeDlg::UpdateForecast(bool fieldsValid)
     }
     const CCalendarDate today = Today();
     const int days = std::min(kDefaultForecastDays, DaysLeftInSky(today));
-    m_forecastView->SetForecast(MakeForecast(CCalendarDate(m_birthDay, m_birthMonth, m_birthYear), today, days),
-                                today);
+    m_forecastView->SetForecast(MakeForecast(CCalendarDate(m_birthDay, m_birthMonth, m_birthYear), today, days), today);
 }
 
 // The ratings of the chosen period: today's sky, tomorrow's, or the mean over
@@ -403,9 +402,7 @@ void CHoroscopeDlg::TurnStep()
     case CSkyWalk::ETurn::Ended:
         EndTurn(); // the last step, shorter than 2 degrees, is drawn too
         break;
-    case CSkyWalk::ETurn::Idle:
-        KillTimer(TIMER_TURN);
-        return;
+    case CSkyWalk::ETurn::Idle: KillTimer(TIMER_TURN); return;
     }
     m_view->Invalidate();
 }
@@ -425,15 +422,10 @@ void CHoroscopeDlg::TraceStep()
 {
     m_bars->StepRatingBars();
     switch (m_walk->Step()) {
-    case CSkyWalk::EStep::Day:
-        ShowTraceDay();
-        break;
-    case CSkyWalk::EStep::Ended:
-        StopTrace();
-        break;
+    case CSkyWalk::EStep::Day: ShowTraceDay(); break;
+    case CSkyWalk::EStep::Ended: StopTrace(); break;
     case CSkyWalk::EStep::Held:
-    case CSkyWalk::EStep::Idle:
-        break;
+    case CSkyWalk::EStep::Idle: break;
     }
 }
 

@@ -21,7 +21,7 @@ public:
     // a screen reader still asks.
     virtual int ItemCount() const { return 0; }
     virtual int ItemAt(const QPoint&) const { return -1; } // widget's coordinates, -1 for none
-    virtual QRect ItemRect(int index) const = 0;           // widget's coordinates
+    virtual QRect ItemRect(int index) const = 0; // widget's coordinates
     virtual QString ItemName(int index) const = 0;
     virtual QString ItemDescription(int) const { return QString(); }
 

@@ -29,12 +29,9 @@ std::vector<int> Boundaries(const QString& text, QAccessible::TextBoundaryType t
     std::vector<int> cuts{0};
     const auto finderType = [type] {
         switch (type) {
-        case QAccessible::CharBoundary:
-            return QTextBoundaryFinder::Grapheme;
-        case QAccessible::WordBoundary:
-            return QTextBoundaryFinder::Word;
-        default:
-            return QTextBoundaryFinder::Sentence;
+        case QAccessible::CharBoundary: return QTextBoundaryFinder::Grapheme;
+        case QAccessible::WordBoundary: return QTextBoundaryFinder::Word;
+        default: return QTextBoundaryFinder::Sentence;
         }
     }();
     const bool whole = type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary

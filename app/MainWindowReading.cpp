@@ -23,11 +23,13 @@ struct SField
     SFieldRange range;
 };
 
+// clang-format off
 constexpr SField kFields[] = {
     {IDC_BIRTH_MONTH, IDC_MONTH_CAPTION, QT_TRANSLATE_NOOP("CHoroscopeDlg", "Birth month"), kBirthMonthRange},
     {IDC_BIRTH_DAY, IDC_DAY_CAPTION, QT_TRANSLATE_NOOP("CHoroscopeDlg", "Birth day"), kBirthDayRange},
     {IDC_BIRTH_YEAR, IDC_YEAR_CAPTION, QT_TRANSLATE_NOOP("CHoroscopeDlg", "Birth year"), kBirthYearRange},
 };
+// clang-format on
 
 void NameFields(CDialogWindow& window)
 {

@@ -36,8 +36,8 @@ int RunPrivateLibrary(const char* library, const SProgramRequest& request)
     if (!handle) {
         const QString error = QString::fromLocal8Bit(dlerror());
         std::fprintf(stderr, "%s\n",
-                     TranslateEarly("PrivateLibrary", QT_TRANSLATE_NOOP("PrivateLibrary",
-                                                                        "orvessa: cannot load part of the program: %1"))
+                     TranslateEarly("PrivateLibrary",
+                                    QT_TRANSLATE_NOOP("PrivateLibrary", "orvessa: cannot load part of the program: %1"))
                          .arg(error)
                          .toLocal8Bit()
                          .constData());
@@ -48,8 +48,8 @@ int RunPrivateLibrary(const char* library, const SProgramRequest& request)
     if (!run) {
         const QString error = QString::fromLocal8Bit(dlerror());
         std::fprintf(stderr, "%s\n",
-                     TranslateEarly("PrivateLibrary", QT_TRANSLATE_NOOP("PrivateLibrary",
-                                                                        "orvessa: %1 is not part of this program: %2"))
+                     TranslateEarly("PrivateLibrary",
+                                    QT_TRANSLATE_NOOP("PrivateLibrary", "orvessa: %1 is not part of this program: %2"))
                          .arg(QString::fromLocal8Bit(library), error)
                          .toLocal8Bit()
                          .constData());

@@ -79,13 +79,13 @@ void HoldPlatformMessage(QtMsgType type, const QMessageLogContext& context, cons
                    .arg(QString::fromStdString(QuotedArgument(missing.toStdString())),
                         installed.chopped(installed.endsWith(u'.') ? 1 : 0));
     } else if (names.isEmpty()) {
-        line = TranslateEarly("ProgramStart", QT_TRANSLATE_NOOP("ProgramStart",
-                                                                "orvessa: no display for the window (neither "
+        line = TranslateEarly("ProgramStart",
+                              QT_TRANSLATE_NOOP("ProgramStart", "orvessa: no display for the window (neither "
                                                                 "WAYLAND_DISPLAY nor DISPLAY is set); the command "
                                                                 "line works without one: orvessa --help"));
     } else {
-        line = TranslateEarly("ProgramStart", QT_TRANSLATE_NOOP("ProgramStart",
-                                                                "orvessa: cannot open the display %1 for the window; "
+        line = TranslateEarly("ProgramStart",
+                              QT_TRANSLATE_NOOP("ProgramStart", "orvessa: cannot open the display %1 for the window; "
                                                                 "the command line works without one: orvessa --help"))
                    .arg(QString::fromLocal8Bit(names));
     }

@@ -2,9 +2,9 @@
 
 #include "HumanText.h"
 #include "RatingBar.h"
+#include "RatingTerms.h"
 #include "ReaderOverrides.h"
 #include "ReadingDlg.h"
-#include "RatingTerms.h"
 
 #include <QWidget>
 

@@ -75,15 +75,10 @@ int CReadingWheelWidget::KeyStep(int key) const
 {
     const bool mirrored = layoutDirection() == Qt::RightToLeft;
     switch (key) {
-    case Qt::Key_Down:
-        return 1;
-    case Qt::Key_Up:
-        return -1;
-    case Qt::Key_Right:
-        return mirrored ? -1 : 1;
-    case Qt::Key_Left:
-        return mirrored ? 1 : -1;
-    default:
-        return 0;
+    case Qt::Key_Down: return 1;
+    case Qt::Key_Up: return -1;
+    case Qt::Key_Right: return mirrored ? -1 : 1;
+    case Qt::Key_Left: return mirrored ? 1 : -1;
+    default: return 0;
     }
 }

@@ -5,10 +5,10 @@
 #include "UserMessage.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -18,7 +18,8 @@ QImage Frame(CGlView& view)
 {
     const QImage frame = view.GrabFrame();
     if (frame.isNull())
-        ShowUserMessage(QCoreApplication::translate("SkyPictureExport", "There is no sky picture to take: the 3-D view is not shown."));
+        ShowUserMessage(QCoreApplication::translate("SkyPictureExport",
+                                                    "There is no sky picture to take: the 3-D view is not shown."));
     return frame;
 }
 
@@ -27,7 +28,8 @@ QImage Frame(CGlView& view)
 bool SaveSkyPicture(CGlView& view, const QString& fileName)
 {
     const QImage frame = Frame(view);
-    return !frame.isNull() && SavePicture(frame, fileName, QCoreApplication::translate("SkyPictureExport", "sky picture"));
+    return !frame.isNull()
+           && SavePicture(frame, fileName, QCoreApplication::translate("SkyPictureExport", "sky picture"));
 }
 
 bool CopySkyPicture(CGlView& view)
@@ -41,8 +43,8 @@ bool CopySkyPicture(CGlView& view)
 
 void AskAndSaveSkyPicture(CGlView& view, QWidget* parent)
 {
-    const QString fileName =
-        AskPictureFileName(parent, QCoreApplication::translate("SkyPictureExport", "Save Sky Picture"), QStringLiteral("orvessa-sky"));
+    const QString fileName = AskPictureFileName(
+        parent, QCoreApplication::translate("SkyPictureExport", "Save Sky Picture"), QStringLiteral("orvessa-sky"));
     if (!fileName.isEmpty())
         SaveSkyPicture(view, fileName);
 }
@@ -69,7 +71,8 @@ QString AskPictureFileName(QWidget* parent, const QString& title, const QString&
         QStringLiteral("%1-%2.png").arg(baseName, QDate::currentDate().toString(Qt::ISODate)));
     // The dialog adds the suffix itself, before it asks whether to replace
     // the file of that name.
-    QFileDialog dialog(parent, title, suggested, QCoreApplication::translate("SkyPictureExport", "PNG pictures (*.png)"));
+    QFileDialog dialog(parent, title, suggested,
+                       QCoreApplication::translate("SkyPictureExport", "PNG pictures (*.png)"));
     dialog.setObjectName(QStringLiteral("pictureFileDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -17,15 +17,13 @@ public:
     // A replay shows this many months up to its day.
     static constexpr int kReplayMonths = 4;
 
-    enum class EStep
-    {
+    enum class EStep {
         Idle, // no walk runs
         Day, // the bodies moved to Date()
         Held, // an endless walk kept 31 December 2099 and starts again from 1900
         Ended, // the walk reached its day and stopped
     };
-    enum class ETurn
-    {
+    enum class ETurn {
         Idle, // no turn runs
         Stepped,
         Ended, // the target is reached; told once

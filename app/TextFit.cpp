@@ -37,8 +37,9 @@ int NeededTextWidth(const QWidget* control)
     if (const auto* button = qobject_cast<const QPushButton*>(control)) {
         const QStyle* style = button->style();
         return TextAdvance(button, button->text())
-               + 2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) / 2
-                      + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
+               + 2
+                     * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) / 2
+                        + style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
     }
     if (const auto* group = qobject_cast<const QGroupBox*>(control))
         return group->title().isEmpty() ? 0 : group->minimumSizeHint().width();

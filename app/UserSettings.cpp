@@ -24,8 +24,7 @@ constexpr const char* kOrganization = "Morvath";
 QString SettingsFileName()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/'
-           + QString::fromUtf8(kOrganization) + u'/' + QCoreApplication::applicationName()
-           + QStringLiteral(".conf");
+           + QString::fromUtf8(kOrganization) + u'/' + QCoreApplication::applicationName() + QStringLiteral(".conf");
 }
 
 // stat follows links: a link to a regular file is kept, one to anything else
@@ -111,8 +110,8 @@ bool UpdateSettings(const std::function<void(QSettings&)>& change)
         if (settings.status() == QSettings::AccessError || !ReadsBack(settings, copy.fileName()))
             return false;
     }
-    const QFileDevice::Permissions kNewFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                              | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions kNewFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                              | QFileDevice::ReadOther;
     QFile::setPermissions(copy.fileName(), old.exists() ? old.permissions() : kNewFile);
     if (std::rename(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
         return false;

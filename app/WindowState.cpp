@@ -42,8 +42,10 @@ void FitToScreen(QWidget& window, const QRect& fallback)
         size = fallback.size();
     size = size.boundedTo(available.size()).expandedTo(window.minimumSize());
     QRect placed(window.pos(), size);
-    placed.moveLeft(std::clamp(placed.left(), available.left(), std::max(available.left(), available.right() - size.width() + 1)));
-    placed.moveTop(std::clamp(placed.top(), available.top(), std::max(available.top(), available.bottom() - size.height() + 1)));
+    placed.moveLeft(
+        std::clamp(placed.left(), available.left(), std::max(available.left(), available.right() - size.width() + 1)));
+    placed.moveTop(
+        std::clamp(placed.top(), available.top(), std::max(available.top(), available.bottom() - size.height() + 1)));
     if (placed != window.geometry())
         window.setGeometry(placed);
 }

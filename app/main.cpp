@@ -48,7 +48,9 @@ QString& PluginLoadReason()
 // one line. The loader's warnings, one a plugin, give the reason for it.
 void EndChartOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    const auto isCategory = [&](const char* name) { return context.category && std::strcmp(context.category, name) == 0; };
+    const auto isCategory = [&](const char* name) {
+        return context.category && std::strcmp(context.category, name) == 0;
+    };
     if (type == QtWarningMsg && (isCategory("qt.core.plugin.loader") || isCategory("qt.qpa.plugin"))) {
         if (isCategory("qt.core.plugin.loader"))
             PluginLoadReason() = message.section(QStringLiteral(": "), -1);
@@ -76,18 +78,14 @@ void PrepareHeadlessFonts()
 int RunProgramPart(const SProgramRequest& request)
 {
     switch (request.part) {
-    case EProgramPart::Window:
-        return RunPrivateLibrary(ORVESSA_WINDOW_LIBRARY, request);
-    case EProgramPart::Chart:
-        PrepareHeadlessFonts();
-        return RunPrivateLibrary(ORVESSA_PICTURES_LIBRARY, request);
+    case EProgramPart::Window: return RunPrivateLibrary(ORVESSA_WINDOW_LIBRARY, request);
+    case EProgramPart::Chart: PrepareHeadlessFonts(); return RunPrivateLibrary(ORVESSA_PICTURES_LIBRARY, request);
     case EProgramPart::Render:
         // Mesa's loader says in several lines what it could not load; the
         // command's one line says that nothing could draw.
         setenv("EGL_LOG_LEVEL", "fatal", 0);
         return RunPrivateLibrary(ORVESSA_PICTURES_LIBRARY, request);
-    case EProgramPart::Text:
-        break;
+    case EProgramPart::Text: break;
     }
     int qtArgc = request.argc;
     QCoreApplication app(qtArgc, request.argv);

@@ -38,9 +38,8 @@ CBitmapResource FindBitmapResource(int id)
     const auto width = static_cast<std::int32_t>(Read32(file.data + kWidth));
     const auto height = static_cast<std::int32_t>(Read32(file.data + kHeight));
     const std::uint32_t offset = Read32(file.data + kPixelOffset);
-    if (Read16(file.data + kPlanes) != 1 || Read16(file.data + kBitCount) != 24
-        || Read32(file.data + kCompression) != 0 || width <= 0 || height <= 0 || width > 65535
-        || height > 65535)
+    if (Read16(file.data + kPlanes) != 1 || Read16(file.data + kBitCount) != 24 || Read32(file.data + kCompression) != 0
+        || width <= 0 || height <= 0 || width > 65535 || height > 65535)
         return {};
     CBitmapResource bitmap{width, height, file.data + offset};
     if (offset > file.size || file.size - offset < static_cast<std::size_t>(bitmap.RowBytes()) * height)

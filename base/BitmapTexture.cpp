@@ -20,8 +20,7 @@ CBitmapTexture LoadBitmapTexture(int bitmapId, unsigned int fixedName)
     glBindTexture(GL_TEXTURE_2D, fixedName != 0 ? fixedName : texture.name);
     if (!bitmap.IsValid())
         return texture;
-    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, bitmap.width, bitmap.height, GL_BGR_EXT, GL_UNSIGNED_BYTE,
-                      bitmap.bits);
+    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, bitmap.width, bitmap.height, GL_BGR_EXT, GL_UNSIGNED_BYTE, bitmap.bits);
     texture.width = bitmap.width;
     texture.height = bitmap.height;
     return texture;

@@ -109,7 +109,10 @@ public:
         using pointer = T**;
         using reference = T*;
 
-        explicit Iterator(Entry* entry = nullptr) : m_entry(entry) {}
+        explicit Iterator(Entry* entry = nullptr)
+            : m_entry(entry)
+        {
+        }
         T* operator*() const { return m_entry->element; }
         Iterator& operator++()
         {

@@ -107,8 +107,7 @@ void CVector3::ToPolar()
     const double x = m_xyz[0];
     const double y = m_xyz[1];
     const double z = m_xyz[2];
-    SetXYZ(std::sqrt(x * x + y * y + z * z),
-           std::atan2(y, x) * kRadToDeg,
+    SetXYZ(std::sqrt(x * x + y * y + z * z), std::atan2(y, x) * kRadToDeg,
            std::atan2(z, std::sqrt(x * x + y * y)) * kRadToDeg);
 }
 

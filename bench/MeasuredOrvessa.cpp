@@ -81,8 +81,7 @@ void ExitAfterFirstFrame(CHoroscopeDlg& dialog)
     QObject::connect(
         dialog.View(), &CGlView::FrameSwapped, &dialog,
         [&dialog] {
-            std::printf("first-frame-ms %.1f private-kib %ld\n", MillisecondsSinceProcessStart(),
-                        PrivateDirtyKiB());
+            std::printf("first-frame-ms %.1f private-kib %ld\n", MillisecondsSinceProcessStart(), PrivateDirtyKiB());
             std::fflush(stdout);
             QMetaObject::invokeMethod(&dialog, &QWidget::close, Qt::QueuedConnection);
         },

@@ -105,7 +105,7 @@ int main(int argc, char** argv)
             ms.push_back(Milliseconds(stepped - start) + Milliseconds(Clock::now() - paintStart.m_at));
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("frames %d median-ms %.2f p99-ms %.2f max-ms %.2f\n", frames, Percentile(ms, 0.5),
-                Percentile(ms, 0.99), ms.back());
+    std::printf("frames %d median-ms %.2f p99-ms %.2f max-ms %.2f\n", frames, Percentile(ms, 0.5), Percentile(ms, 0.99),
+                ms.back());
     return 0;
 }

@@ -12,12 +12,14 @@ struct SPeriodName
     const char* name;
 };
 
+// clang-format off
 constexpr SPeriodName kNames[] = {
     {ERatingPeriod::Today, "today"},
     {ERatingPeriod::Tomorrow, "tomorrow"},
     {ERatingPeriod::ThisWeek, "week"},
     {ERatingPeriod::ThisMonth, "month"},
 };
+// clang-format on
 
 } // namespace
 
@@ -27,17 +29,10 @@ SPeriodDays DaysOfPeriod(ERatingPeriod period, const CCalendarDate& from)
     int day = 0, month = 0, year = 0;
     from.GetDayMonthYear(day, month, year);
     switch (period) {
-    case ERatingPeriod::Today:
-        break;
-    case ERatingPeriod::Tomorrow:
-        days.first.NextDay();
-        break;
-    case ERatingPeriod::ThisWeek:
-        days.count = kWeekDays;
-        break;
-    case ERatingPeriod::ThisMonth:
-        days.count = from.DaysInMonth(month) - day + 1;
-        break;
+    case ERatingPeriod::Today: break;
+    case ERatingPeriod::Tomorrow: days.first.NextDay(); break;
+    case ERatingPeriod::ThisWeek: days.count = kWeekDays; break;
+    case ERatingPeriod::ThisMonth: days.count = from.DaysInMonth(month) - day + 1; break;
     }
     return days;
 }

@@ -6,10 +6,12 @@
 
 // The machine output's labels; a person reads them in the desktop's language
 // through words/ (SkyWords).
+// clang-format off
 const char* const g_signLabels[kSignCount] = {
     "AQUARIUS ", "PISCES ", "ARIES ", "TAURUS ", "GEMINI ", "CANCER ",
     "LEO ", "VIRGO ", "LIBRA ", "SCORPIO ", "SAGGITTARIUS ", "CAPRICORN ",
 };
+// clang-format on
 
 std::string SignName(int sign)
 {
@@ -30,10 +32,12 @@ struct DayOfMonth
 // The first cusp is the first day of Aquarius; each later one is the last day
 // of the sign it closes, from Aquarius (18 February) to Sagittarius
 // (21 December).
+// clang-format off
 constexpr DayOfMonth kCusps[kSignCount] = {
     {20, 1}, {18, 2}, {20, 3}, {19, 4}, {20, 5}, {20, 6},
     {22, 7}, {22, 8}, {22, 9}, {22, 10}, {21, 11}, {21, 12},
 };
+// clang-format on
 
 constexpr int kCapricorn = 11;
 

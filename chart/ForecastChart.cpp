@@ -8,9 +8,9 @@
 #include "SkyWords.h"
 #include "ZodiacSigns.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFontMetricsF>
-#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 
@@ -134,25 +134,23 @@ QColor CForecastChart::RatingColour(ERating which)
 
 QPen CForecastChart::RatingPen(ERating which, double width)
 {
-    const Qt::PenStyle style = which == ERating::Luck  ? Qt::SolidLine
+    const Qt::PenStyle style = which == ERating::Luck   ? Qt::SolidLine
                                : which == ERating::Love ? Qt::DashLine
                                                         : Qt::DotLine;
     // Flat caps: round ones would close the gaps of a wide dotted line.
-    return QPen(RatingColour(which), width, style, style == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap,
-                Qt::RoundJoin);
+    return QPen(RatingColour(which), width, style, style == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
 }
 
 CForecastChart::SLayout CForecastChart::MakeLayout(const QRectF& bounds) const
 {
     SLayout layout;
     layout.bounds = bounds;
-    layout.scale = std::clamp(std::min(bounds.width() / kReferenceWidth, bounds.height() / kReferenceHeight),
-                              kMinScale, kMaxScale);
+    layout.scale = std::clamp(std::min(bounds.width() / kReferenceWidth, bounds.height() / kReferenceHeight), kMinScale,
+                              kMaxScale);
     const double s = layout.scale;
-    layout.plot = QRectF(QPointF(bounds.left() + (kPad + kValueAxisWidth) * s,
-                                 bounds.top() + (kPad + kTitleHeight + kTodayStrip) * s),
-                         QPointF(bounds.right() - 2 * kPad * s,
-                                 bounds.bottom() - (kPad + kTick + kDayAxisRows * kRowHeight) * s));
+    layout.plot = QRectF(
+        QPointF(bounds.left() + (kPad + kValueAxisWidth) * s, bounds.top() + (kPad + kTitleHeight + kTodayStrip) * s),
+        QPointF(bounds.right() - 2 * kPad * s, bounds.bottom() - (kPad + kTick + kDayAxisRows * kRowHeight) * s));
     layout.slot = DayCount() > 0 ? layout.plot.width() / DayCount() : 0.0;
     layout.label = ChartFont(kLabelPixels * s);
     layout.title = ChartFont(kTitlePixels * s, true);
@@ -328,8 +326,8 @@ void CForecastChart::DrawValueAxis(QPainter& painter, const SLayout& layout) con
         painter.setPen(QPen(value == 0 ? kMonthLine : kGrid, 1));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(kText);
-        painter.drawText(QRectF(layout.bounds.left(), y - kRowHeight * s / 2, plot.left() - 5 * s - layout.bounds.left(),
-                                kRowHeight * s),
+        painter.drawText(QRectF(layout.bounds.left(), y - kRowHeight * s / 2,
+                                plot.left() - 5 * s - layout.bounds.left(), kRowHeight * s),
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
     }
 }
@@ -341,9 +339,9 @@ void CForecastChart::DrawDayAxis(QPainter& painter, const SLayout& layout) const
     const double s = layout.scale;
     const QRectF& plot = layout.plot;
     const QFontMetricsF metrics(layout.label);
-    const double labelWidth =
-        std::max(metrics.horizontalAdvance(DayInitials(Qt::Monday)), metrics.horizontalAdvance(QStringLiteral("30")))
-        + 4 * s;
+    const double labelWidth = std::max(metrics.horizontalAdvance(DayInitials(Qt::Monday)),
+                                       metrics.horizontalAdvance(QStringLiteral("30")))
+                              + 4 * s;
     const bool everyDay = layout.slot >= labelWidth;
     const int firstDay = ReadingLocale().firstDayOfWeek(); // a week's label stands on its first day
     if (!everyDay && 7 * layout.slot < labelWidth)

@@ -3,8 +3,8 @@
 #include "CalendarQDate.h"
 #include "Forecast.h"
 
-#include <QCoreApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFont>
 #include <QImage>

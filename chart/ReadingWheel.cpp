@@ -98,9 +98,9 @@ struct CReadingWheel::SLayout
     CWheelLegend legend;
     QPointF legendTopLeft;
     QPointF centre;
-    double radius = 0.0;    // the rim's outer edge
-    double rimInner = 0.0;  // the rim's inner edge, where the spokes end
-    double mark = 0.0;      // a body's disc and its term mark
+    double radius = 0.0; // the rim's outer edge
+    double rimInner = 0.0; // the rim's inner edge, where the spokes end
+    double mark = 0.0; // a body's disc and its term mark
 };
 
 CReadingWheel::CReadingWheel(const SReading& reading)
@@ -230,15 +230,11 @@ int CReadingWheel::OrderAt(const QRectF& bounds, const QPointF& point) const
 QString CReadingWheel::RatingsWords(ERatedBody body)
 {
     switch (body) {
-    case ERatedBody::Mercury:
-        return tr("Luck, Love and Money");
-    case ERatedBody::Venus:
-        return tr("Love");
-    case ERatedBody::Mars:
-        return tr("Money");
+    case ERatedBody::Mercury: return tr("Luck, Love and Money");
+    case ERatedBody::Venus: return tr("Love");
+    case ERatedBody::Mars: return tr("Money");
     case ERatedBody::Sun:
-    case ERatedBody::Jupiter:
-        break;
+    case ERatedBody::Jupiter: break;
     }
     return tr("Luck");
 }
@@ -432,7 +428,8 @@ void CReadingWheel::DrawAspects(QPainter& painter, const SLayout& layout) const
 std::vector<std::pair<QRectF, Qt::Alignment>> CReadingWheel::LabelPlaces(const SLayout& layout, ERatedBody body,
                                                                          const QSizeF& size) const
 {
-    const QPointF point = OnWheel(layout, BodyAngle(body), layout.rimInner * (kOuterRing - kRingStep * static_cast<int>(body)));
+    const QPointF point = OnWheel(layout, BodyAngle(body),
+                                  layout.rimInner * (kOuterRing - kRingStep * static_cast<int>(body)));
     const double m = layout.mark, w = size.width(), h = size.height();
     const bool right = point.x() >= layout.centre.x();
     const double markSide = right ? point.x() + 3.8 * m : point.x() - 3.8 * m - w;
@@ -513,7 +510,8 @@ void CReadingWheel::DrawBodies(QPainter& painter, const SLayout& layout) const
         painter.setBrush(BodyColour(body));
         painter.drawEllipse(point, layout.mark, layout.mark);
         const double side = point.x() >= layout.centre.x() ? 1.0 : -1.0;
-        DrawTermMark(painter, point + QPointF(side * layout.mark * 2.4, 0), layout.mark, m_reading.terms.Body(body).term);
+        DrawTermMark(painter, point + QPointF(side * layout.mark * 2.4, 0), layout.mark,
+                     m_reading.terms.Body(body).term);
     }
     painter.setBrush(Qt::NoBrush);
 }

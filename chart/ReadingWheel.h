@@ -75,8 +75,8 @@ public:
     QString BodyText(int order) const;
 
     static QColor BodyColour(ERatedBody body); // the planet legend's
-    static QString BodyWord(ERatedBody body);  // "Venus", in the reader's language
-    static QString AspectWord(int degrees);    // "trine"
+    static QString BodyWord(ERatedBody body); // "Venus", in the reader's language
+    static QString AspectWord(int degrees); // "trine"
     // "Luck", or "Luck, Love and Money": what the body's term counts in.
     static QString RatingsWords(ERatedBody body);
 
@@ -96,6 +96,6 @@ private:
 
     SReading m_reading;
     bool m_hasReading = false;
-    ERatedBody m_order[kRatedBodyCount] = {ERatedBody::Sun, ERatedBody::Mercury, ERatedBody::Venus,
-                                           ERatedBody::Mars, ERatedBody::Jupiter};
+    ERatedBody m_order[kRatedBodyCount] = {ERatedBody::Sun, ERatedBody::Mercury, ERatedBody::Venus, ERatedBody::Mars,
+                                           ERatedBody::Jupiter};
 };

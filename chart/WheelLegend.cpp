@@ -47,7 +47,8 @@ CWheelLegend::CWheelLegend(const QFont& font, double scale, double mark, double 
 {
     for (int k = 0; k < kRatedBodyCount; ++k) {
         const auto body = static_cast<ERatedBody>(k);
-        m_items.push_back({SItem::Body, k,
+        m_items.push_back({SItem::Body,
+                           k,
                            QCoreApplication::translate("CReadingWheel", "%1: %2")
                                .arg(CReadingWheel::BodyWord(body), CReadingWheel::RatingsWords(body)),
                            {}});
@@ -107,9 +108,7 @@ void CWheelLegend::DrawSymbol(QPainter& painter, const SItem& item, const QPoint
         painter.drawEllipse(at, m_mark, m_mark);
         painter.setBrush(Qt::NoBrush);
         break;
-    case SItem::Term:
-        DrawTermMark(painter, at, m_mark, item.value);
-        break;
+    case SItem::Term: DrawTermMark(painter, at, m_mark, item.value); break;
     case SItem::Favourable:
     case SItem::Unfavourable: {
         QPen pen(kSpoke, std::max(1.0, m_scale));

@@ -81,10 +81,8 @@ bool IsInvisible(char32_t code)
     case QChar::Other_Surrogate:
     case QChar::Separator_Line:
     case QChar::Separator_Paragraph:
-    case QChar::Separator_Space:
-        return true;
-    default:
-        break;
+    case QChar::Separator_Space: return true;
+    default: break;
     }
     const auto within = [code](char32_t first, char32_t last) { return code >= first && code <= last; };
     return code == 0x034f || within(0x115f, 0x1160) || within(0x17b4, 0x17b5) || within(0x180b, 0x180f)
@@ -184,9 +182,9 @@ bool Within(int value, SFieldRange range)
 
 std::string BirthRangeText()
 {
-    return Sentence(QT_TRANSLATE_NOOP("CommandLine", "day %1-%2, month %3-%4, year %5-%6"),
-                    Number(kBirthDayRange.min), Number(kBirthDayRange.max), Number(kBirthMonthRange.min),
-                    Number(kBirthMonthRange.max), Number(kBirthYearRange.min), Number(kBirthYearRange.max));
+    return Sentence(QT_TRANSLATE_NOOP("CommandLine", "day %1-%2, month %3-%4, year %5-%6"), Number(kBirthDayRange.min),
+                    Number(kBirthDayRange.max), Number(kBirthMonthRange.min), Number(kBirthMonthRange.max),
+                    Number(kBirthYearRange.min), Number(kBirthYearRange.max));
 }
 
 std::string SkyRangeText()
@@ -211,8 +209,8 @@ std::string DateError(std::string_view text, DateKind kind, std::string_view fie
 {
     const std::string got = QuotedArgument(text);
     if (kind == DateKind::Birth)
-        return Sentence(QT_TRANSLATE_NOOP("CommandLine", "%1 must be a date YYYY-MM-DD with %2 (got %3)"),
-                        Field(field), BirthRangeText(), got);
+        return Sentence(QT_TRANSLATE_NOOP("CommandLine", "%1 must be a date YYYY-MM-DD with %2 (got %3)"), Field(field),
+                        BirthRangeText(), got);
     return Sentence(QT_TRANSLATE_NOOP("CommandLine", "%1 must be a date YYYY-MM-DD from %2 to %3 (got %4)"),
                     Field(field), IsoDate(FirstSkyDay()), IsoDate(LastSkyDay()), got);
 }
@@ -220,6 +218,7 @@ std::string DateError(std::string_view text, DateKind kind, std::string_view fie
 // Checked in the order of the window's fields: day, month, year.
 bool CheckBirthFields(std::string_view text, std::string_view field, const CDateArgument& date, std::string& error)
 {
+    // clang-format off
     const struct
     {
         int value;
@@ -230,10 +229,10 @@ bool CheckBirthFields(std::string_view text, std::string_view field, const CDate
         {date.month, kBirthMonthRange, QT_TRANSLATE_NOOP("CommandLine", "%1 month must be %2 to %3 (got %4)")},
         {date.year, kBirthYearRange, QT_TRANSLATE_NOOP("CommandLine", "%1 year must be %2 to %3 (got %4)")},
     };
+    // clang-format on
     for (const auto& f : fields) {
         if (!Within(f.value, f.range)) {
-            error = Sentence(f.message, Field(field), Number(f.range.min), Number(f.range.max),
-                             QuotedArgument(text));
+            error = Sentence(f.message, Field(field), Number(f.range.min), Number(f.range.max), QuotedArgument(text));
             return false;
         }
     }
@@ -284,8 +283,7 @@ bool ReadInt(std::string_view text, int& value)
 
 } // namespace
 
-bool ParseIntArgument(std::string_view text, int min, int max, std::string_view field, int& value,
-                      std::string& error)
+bool ParseIntArgument(std::string_view text, int min, int max, std::string_view field, int& value, std::string& error)
 {
     int parsed = 0;
     if (!ReadInt(text, parsed) || parsed < min || parsed > max) {
@@ -302,8 +300,8 @@ bool ParseSizeArgument(std::string_view text, int maxSide, std::string_view fiel
 {
     const std::size_t x = text.find('x');
     int w = 0, h = 0;
-    if (x == std::string_view::npos || !ReadInt(text.substr(0, x), w) || !ReadInt(text.substr(x + 1), h)
-        || w < 1 || h < 1 || w > maxSide || h > maxSide) {
+    if (x == std::string_view::npos || !ReadInt(text.substr(0, x), w) || !ReadInt(text.substr(x + 1), h) || w < 1
+        || h < 1 || w > maxSide || h > maxSide) {
         error = Sentence(QT_TRANSLATE_NOOP("CommandLine", "%1 must be WIDTHxHEIGHT, each 1 to %2 pixels (got %3)"),
                          Field(field), Number(maxSide), QuotedArgument(text));
         return false;

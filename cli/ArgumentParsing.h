@@ -41,8 +41,7 @@ bool ParseDateArgument(std::string_view text, DateKind kind, std::string_view fi
 
 // A whole number in min..max written with ASCII digits and an optional
 // leading '-'; on failure sets error to one line naming the field and range.
-bool ParseIntArgument(std::string_view text, int min, int max, std::string_view field, int& value,
-                      std::string& error);
+bool ParseIntArgument(std::string_view text, int min, int max, std::string_view field, int& value, std::string& error);
 
 // WIDTHxHEIGHT in pixels, each 1..maxSide.
 bool ParseSizeArgument(std::string_view text, int maxSide, std::string_view field, int& width, int& height,

@@ -2,16 +2,16 @@
 
 #include "CommandLineSupport.h"
 #include "Forecast.h"
-#include "HoroscopeCommand.h"
 #include "ForecastCommand.h"
+#include "HoroscopeCommand.h"
 #include "ProgramTranslations.h"
 #include "SkyReport.h"
 #include "SkyScene.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -44,8 +44,7 @@ std::string Overview()
                                        "      DATE, best days marked; --chart draws them into a PNG picture.\n\n"
                                        "BIRTH is YYYY-MM-DD with %2.\nDATE is YYYY-MM-DD from %3; the default is "
                                        "today.\nRun 'orvessa COMMAND --help' for a command's options.\n")
-        .arg(QCoreApplication::translate("CommandLine", kHoroscopeSynopsis),
-             QString::fromStdString(BirthRangeText()),
+        .arg(QCoreApplication::translate("CommandLine", kHoroscopeSynopsis), QString::fromStdString(BirthRangeText()),
              QString::fromStdString(SkyRangeText()), range(CSkyScene::kMinTilt, CSkyScene::kMaxTilt),
              range(CSkyScene::kMinTurn, CSkyScene::kMaxTurn), QString::number(kMaxForecastDays),
              QString::number(kDefaultForecastDays))
@@ -54,7 +53,8 @@ std::string Overview()
 
 QCommandLineOption JsonOption()
 {
-    return QCommandLineOption(QStringLiteral("json"), QCoreApplication::translate("CommandLine", "Print one JSON object."));
+    return QCommandLineOption(QStringLiteral("json"),
+                              QCoreApplication::translate("CommandLine", "Print one JSON object."));
 }
 
 int Print(const std::string& text)
@@ -66,7 +66,8 @@ int Print(const std::string& text)
 int RunSky(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "The bodies and the zodiac constellations at DATE."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "The bodies and the zodiac constellations at DATE."));
     parser.addOption(JsonOption());
     int status = kExitOk;
     if (!ParseCommand(parser, "sky", arguments, status) || !CheckPositionals(parser, 0, "", status))
@@ -100,6 +101,7 @@ struct Command
     const char* pictureOption;
 };
 
+// clang-format off
 const Command kCommands[] = {
     {"horoscope",
      [](const QStringList& arguments, const SPictureCommands& pictures) {
@@ -115,6 +117,7 @@ const Command kCommands[] = {
      },
      EProgramPart::Chart, "--chart"},
 };
+// clang-format on
 
 const Command* FindCommand(std::string_view name)
 {
@@ -138,10 +141,12 @@ bool IsCommandName(std::string_view argument)
 // Qt's own arguments for a window (QGuiApplication's and QApplication's),
 // which a desktop entry or a user may give it: those that take a value, as
 // "-name VALUE" or "-name=VALUE", then flags. Qt reads "--name" as "-name".
+// clang-format off
 constexpr std::string_view kQtValueArguments[] = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowtitle", "qwindowicon",
     "geometry", "title",   "icon",    "display", "name", "session", "style", "stylesheet",
 };
+// clang-format on
 constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 // The argument's name without its dashes and value, or "" for no option.
@@ -157,8 +162,9 @@ std::string_view OptionName(std::string_view argument, bool& hasValue)
 
 bool IsQtValueArgument(std::string_view name)
 {
-    return !name.empty() && std::find(std::begin(kQtValueArguments), std::end(kQtValueArguments), name)
-                                != std::end(kQtValueArguments);
+    return !name.empty()
+           && std::find(std::begin(kQtValueArguments), std::end(kQtValueArguments), name)
+                  != std::end(kQtValueArguments);
 }
 
 // How many arguments from argv[i] on make one Qt window argument: 1 or 2, or
@@ -181,8 +187,7 @@ int QtWindowArgument(int argc, char** argv, int i)
 int FirstNonWindowArgument(int argc, char** argv)
 {
     int i = 1;
-    for (int taken = 0; i < argc && (taken = QtWindowArgument(argc, argv, i)) > 0; i += taken) {
-    }
+    for (int taken = 0; i < argc && (taken = QtWindowArgument(argc, argv, i)) > 0; i += taken) {}
     return i;
 }
 
@@ -213,11 +218,11 @@ int RefuseArguments(int argc, char** argv)
 {
     for (int i = 2; i < argc; ++i) {
         if (IsCommandName(argv[i])) {
-            return UsageError(QCoreApplication::translate("CommandLine",
-                                                          "%1 stands before the command %2, which must come first")
-                                  .arg(QString::fromStdString(QuotedArgument(argv[1])),
-                                       QString::fromStdString(QuotedArgument(argv[i])))
-                                  .toStdString());
+            return UsageError(
+                QCoreApplication::translate("CommandLine", "%1 stands before the command %2, which must come first")
+                    .arg(QString::fromStdString(QuotedArgument(argv[1])),
+                         QString::fromStdString(QuotedArgument(argv[i])))
+                    .toStdString());
         }
     }
     const std::string_view argument = argv[FirstNonWindowArgument(argc, argv)];
@@ -275,7 +280,8 @@ int RunRequest(const SProgramRequest& request, const SPictureCommands& pictures)
     if ((help || Is(first, "--version", "-v")) && argc > 2)
         return UsageError(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1"), argv[2]);
     if (help) {
-        std::printf("%s\n\n%s", qPrintable(QCoreApplication::translate("CommandLine", "Usage: orvessa [COMMAND [ARGS]]")),
+        std::printf("%s\n\n%s",
+                    qPrintable(QCoreApplication::translate("CommandLine", "Usage: orvessa [COMMAND [ARGS]]")),
                     Overview().c_str());
         return kExitOk;
     }

@@ -35,18 +35,18 @@ int FinishStandardOutput(int status)
 int ReportOutOfMemory()
 {
     std::fflush(stdout);
-    std::fprintf(stderr, "orvessa: %s\n",
-                 qPrintable(QCoreApplication::translate("CommandLine", "not enough memory to finish; nothing more was done")));
+    std::fprintf(
+        stderr, "orvessa: %s\n",
+        qPrintable(QCoreApplication::translate("CommandLine", "not enough memory to finish; nothing more was done")));
     std::fflush(stderr);
     return kExitFailed;
 }
 
 int UsageError(const char* format, std::string_view argument)
 {
-    return UsageError(
-        QCoreApplication::translate("CommandLine", format)
-            .arg(QString::fromStdString(QuotedArgument(argument)))
-            .toStdString());
+    return UsageError(QCoreApplication::translate("CommandLine", format)
+                          .arg(QString::fromStdString(QuotedArgument(argument)))
+                          .toStdString());
 }
 
 namespace {
@@ -80,20 +80,21 @@ int ParserError(const QCommandLineParser& parser, const QStringList& arguments)
 
 QCommandLineOption OnOption()
 {
-    return QCommandLineOption(QStringLiteral("on"),
-                              QCoreApplication::translate("CommandLine", "The sky of DATE (YYYY-MM-DD, %1); default today.")
-                                  .arg(QString::fromStdString(SkyRangeText())),
-                              QCoreApplication::translate("CommandLine", "DATE", "a value's name in --help"));
+    return QCommandLineOption(
+        QStringLiteral("on"),
+        QCoreApplication::translate("CommandLine", "The sky of DATE (YYYY-MM-DD, %1); default today.")
+            .arg(QString::fromStdString(SkyRangeText())),
+        QCoreApplication::translate("CommandLine", "DATE", "a value's name in --help"));
 }
 
-bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QStringList& arguments,
-                  int& status)
+bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QStringList& arguments, int& status)
 {
     parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
     // Qt's own help option would also list --help-all, for Qt's options,
     // which no command takes.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("QCommandLineParser", "Displays help on commandline options."));
     parser.addOption(help);
     parser.addOption(OnOption());
     if (!parser.parse(arguments)) {
@@ -110,9 +111,8 @@ bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QSt
     }
     for (const QString& name : parser.optionNames()) {
         if (parser.values(name).size() > 1) {
-            status = UsageError(QCoreApplication::translate("CommandLine", "--%1 given more than once")
-                                    .arg(name)
-                                    .toStdString());
+            status = UsageError(
+                QCoreApplication::translate("CommandLine", "--%1 given more than once").arg(name).toStdString());
             return false;
         }
     }
@@ -131,11 +131,11 @@ bool ResolveSkyDate(const QCommandLineParser& parser, CDateArgument& date, std::
     const CCalendarDate today = SkyDayOfClock(clock.isValid(), clock.day(), clock.month(), clock.year());
     today.GetDayMonthYear(date.day, date.month, date.year);
     if (!clock.isValid() || clock.day() != date.day || clock.month() != date.month || clock.year() != date.year) {
-        std::fprintf(stderr, "orvessa: %s\n",
-                     qPrintable(QCoreApplication::translate("CommandLine",
-                                                            "today's date lies outside the sky's %1; the sky of %2 is used")
-                                    .arg(QString::fromStdString(SkyRangeText()),
-                                         QString::fromStdString(IsoDate(today)))));
+        std::fprintf(
+            stderr, "orvessa: %s\n",
+            qPrintable(QCoreApplication::translate("CommandLine",
+                                                   "today's date lies outside the sky's %1; the sky of %2 is used")
+                           .arg(QString::fromStdString(SkyRangeText()), QString::fromStdString(IsoDate(today)))));
     }
     return true;
 }
@@ -149,7 +149,8 @@ bool CheckPositionals(const QCommandLineParser& parser, qsizetype wanted, const 
         return false;
     }
     if (positional.size() > wanted) {
-        status = UsageError(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1"), positional.at(wanted).toStdString());
+        status = UsageError(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1"),
+                            positional.at(wanted).toStdString());
         return false;
     }
     return true;

@@ -30,8 +30,7 @@ int ReportOutOfMemory();
 
 // Adds --help and --on to the parser and parses; false after an error (already
 // reported into status) or after printing the help (status kExitOk).
-bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QStringList& arguments,
-                  int& status);
+bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QStringList& arguments, int& status);
 
 QCommandLineOption OnOption();
 

@@ -2,10 +2,10 @@
 
 #include "CalendarQDate.h"
 #include "ChartSize.h"
-#include "HumanText.h"
-#include "LocaleDates.h"
 #include "CommandLineSupport.h"
 #include "Forecast.h"
+#include "HumanText.h"
+#include "LocaleDates.h"
 #include "SkyWords.h"
 #include "ZodiacSigns.h"
 
@@ -44,16 +44,17 @@ CCalendarDate ToCalendarDate(const CDateArgument& date)
 
 void AddForecastOptions(QCommandLineParser& parser)
 {
-    parser.setApplicationDescription(
-        QCoreApplication::translate("CommandLine", "Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.\n"
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.\n"
                        "--on DATE is taken as --from DATE."));
     const QString lastDay = QString::fromStdString(IsoDate(LastSkyDay()));
-    parser.addPositionalArgument(
-        QCoreApplication::translate("CommandLine", "BIRTH", "a value's name in --help"),
-        QCoreApplication::translate("CommandLine", "Birth date, YYYY-MM-DD (%1).").arg(QString::fromStdString(BirthRangeText())));
+    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "BIRTH", "a value's name in --help"),
+                                 QCoreApplication::translate("CommandLine", "Birth date, YYYY-MM-DD (%1).")
+                                     .arg(QString::fromStdString(BirthRangeText())));
     parser.addOptions({
         {QStringLiteral("from"),
-         QCoreApplication::translate("CommandLine", "The first day (YYYY-MM-DD, %1); default today.").arg(QString::fromStdString(SkyRangeText())),
+         QCoreApplication::translate("CommandLine", "The first day (YYYY-MM-DD, %1); default today.")
+             .arg(QString::fromStdString(SkyRangeText())),
          QCoreApplication::translate("CommandLine", "DATE", "a value's name in --help")},
         {QStringLiteral("days"),
          QCoreApplication::translate("CommandLine", "How many days, 1 to %1 (default %2); the last must not pass %3.")
@@ -63,10 +64,13 @@ void AddForecastOptions(QCommandLineParser& parser)
          QCoreApplication::translate("CommandLine", "N", "a value's name in --help")},
         {QStringLiteral("json"), QCoreApplication::translate("CommandLine", "Print one JSON object.")},
         {QStringLiteral("csv"), QCoreApplication::translate("CommandLine", "Print CSV: date,luck,love,money.")},
-        {QStringLiteral("chart"), QCoreApplication::translate("CommandLine", "Also draw the forecast as a chart into a PNG picture."),
+        {QStringLiteral("chart"),
+         QCoreApplication::translate("CommandLine", "Also draw the forecast as a chart into a PNG picture."),
          QCoreApplication::translate("CommandLine", "FILE.png", "a value's name in --help")},
         {QStringLiteral("size"),
-         QCoreApplication::translate("CommandLine", "The chart's size in pixels (default %1x%2).").arg(kDefaultChartWidth).arg(kDefaultChartHeight),
+         QCoreApplication::translate("CommandLine", "The chart's size in pixels (default %1x%2).")
+             .arg(kDefaultChartWidth)
+             .arg(kDefaultChartHeight),
          QCoreApplication::translate("CommandLine", "WxH", "a value's name in --help")},
     });
 }
@@ -79,8 +83,8 @@ bool ReadFirstDay(const QCommandLineParser& parser, CDateArgument& from, std::st
         return false;
     }
     if (hasFrom)
-        return ParseDateArgument(parser.value(QStringLiteral("from")).toStdString(), DateKind::SkyDate, "--from",
-                                 from, error);
+        return ParseDateArgument(parser.value(QStringLiteral("from")).toStdString(), DateKind::SkyDate, "--from", from,
+                                 error);
     return ResolveSkyDate(parser, from, error);
 }
 
@@ -112,7 +116,8 @@ bool ReadChart(const QCommandLineParser& parser, SForecastRequest& request, std:
     const bool hasSize = parser.isSet(QStringLiteral("size"));
     if (!parser.isSet(QStringLiteral("chart"))) {
         if (hasSize)
-            error = QCoreApplication::translate("CommandLine", "--size is the size of a chart: give --chart FILE.png too")
+            error = QCoreApplication::translate("CommandLine",
+                                                "--size is the size of a chart: give --chart FILE.png too")
                         .toStdString();
         return !hasSize;
     }
@@ -137,8 +142,8 @@ bool ReadRequest(const QCommandLineParser& parser, SForecastRequest& request, st
         error = QCoreApplication::translate("CommandLine", "--json and --csv cannot be given together").toStdString();
         return false;
     }
-    return ParseDateArgument(parser.positionalArguments().at(0).toStdString(), DateKind::Birth, "BIRTH",
-                             request.birth, error)
+    return ParseDateArgument(parser.positionalArguments().at(0).toStdString(), DateKind::Birth, "BIRTH", request.birth,
+                             error)
            && ReadFirstDay(parser, request.from, error) && ReadDays(parser, request, error)
            && ReadChart(parser, request, error);
 }
@@ -180,9 +185,10 @@ QString TextReport(const SForecast& forecast)
 {
     const QString sign = TranslatedSignName(forecast.sign);
     const int count = static_cast<int>(forecast.days.size());
-    QString out = (count == 1 ? QCoreApplication::translate("CommandLine", "Forecast for %1, born %2: 1 day from %3\n\n")
-                              : QCoreApplication::translate("CommandLine", "Forecast for %1, born %2: %n days from %3\n\n",
-                                                            nullptr, count))
+    QString out = (count == 1
+                       ? QCoreApplication::translate("CommandLine", "Forecast for %1, born %2: 1 day from %3\n\n")
+                       : QCoreApplication::translate("CommandLine", "Forecast for %1, born %2: %n days from %3\n\n",
+                                                     nullptr, count))
                       .arg(sign, Iso(forecast.birth), Iso(forecast.days.front().day));
     // The columns are as wide as their words in the desktop's language, in
     // a terminal's columns.
@@ -213,7 +219,9 @@ QString TextReport(const SForecast& forecast)
         }
         out += row.trimmed() + QLatin1Char('\n');
     }
-    return out + QCoreApplication::translate("CommandLine", "\n* the best day for that rating (the first, when several share the top value)\n");
+    return out
+           + QCoreApplication::translate(
+               "CommandLine", "\n* the best day for that rating (the first, when several share the top value)\n");
 }
 
 } // namespace
@@ -229,13 +237,12 @@ int RunForecast(const QStringList& arguments, ForecastChartWriter writeChart)
     std::string error;
     if (!ReadRequest(parser, request, error))
         return UsageError(error);
-    const SForecast forecast =
-        MakeForecast(ToCalendarDate(request.birth), ToCalendarDate(request.from), request.days);
+    const SForecast forecast = MakeForecast(ToCalendarDate(request.birth), ToCalendarDate(request.from), request.days);
     if (parser.isSet(QStringLiteral("chart"))) {
         if (!writeChart) {
             std::fprintf(stderr, "orvessa: %s\n",
-                         qPrintable(QCoreApplication::translate("CommandLine",
-                                                                "cannot draw the chart: no picture drawing in this process")));
+                         qPrintable(QCoreApplication::translate(
+                             "CommandLine", "cannot draw the chart: no picture drawing in this process")));
             return kExitFailed;
         }
         status = writeChart(forecast, request.chartFile, request.chartSize);

@@ -12,9 +12,9 @@
 
 //: The command's synopsis in --help: the value names as the help names them,
 //: the command and its options as typed.
-const char* const kHoroscopeSynopsis =
-    QT_TRANSLATE_NOOP("CommandLine", "horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]\n"
-                                     "            [--wheel FILE.png [--size WxH]]");
+const char* const kHoroscopeSynopsis = QT_TRANSLATE_NOOP(
+    "CommandLine", "horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]\n"
+                   "            [--wheel FILE.png [--size WxH]]");
 
 namespace {
 
@@ -74,8 +74,9 @@ public:
             if (first == std::string::npos)
                 continue;
             const std::size_t last = line.find_last_not_of(" \t\r");
-            Answer(line.substr(first, last - first + 1),
-                   QCoreApplication::translate("CommandLine", "line %1: ").arg(QString::number(lines.Number())).toStdString());
+            Answer(line.substr(first, last - first + 1), QCoreApplication::translate("CommandLine", "line %1: ")
+                                                             .arg(QString::number(lines.Number()))
+                                                             .toStdString());
         }
         if (lines.Failed()) {
             std::fprintf(stderr, "orvessa: %s\n",
@@ -133,16 +134,17 @@ void AddWheelOptions(QCommandLineParser& parser)
 {
     parser.addOption(QCommandLineOption(
         QStringLiteral("wheel"),
-        QCoreApplication::translate("CommandLine", "Also draw the reading of one BIRTH as a wheel into a PNG picture: the "
-                                                   "bodies around the sign, their aspects and terms (the first day's, "
-                                                   "with --period)."),
+        QCoreApplication::translate("CommandLine",
+                                    "Also draw the reading of one BIRTH as a wheel into a PNG picture: the "
+                                    "bodies around the sign, their aspects and terms (the first day's, "
+                                    "with --period)."),
         QCoreApplication::translate("CommandLine", "FILE.png", "a value's name in --help")));
-    parser.addOption(QCommandLineOption(
-        QStringLiteral("size"),
-        QCoreApplication::translate("CommandLine", "The wheel's size in pixels (default %1x%2).")
-            .arg(kDefaultWheelSide)
-            .arg(kDefaultWheelSide),
-        QCoreApplication::translate("CommandLine", "WxH", "a value's name in --help")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("size"),
+                           QCoreApplication::translate("CommandLine", "The wheel's size in pixels (default %1x%2).")
+                               .arg(kDefaultWheelSide)
+                               .arg(kDefaultWheelSide),
+                           QCoreApplication::translate("CommandLine", "WxH", "a value's name in --help")));
 }
 
 // A wheel pictures one birth date; its size is checked before anything is
@@ -152,7 +154,8 @@ bool ReadWheel(const QCommandLineParser& parser, bool several, SWheelRequest& wh
     const bool hasSize = parser.isSet(QStringLiteral("size"));
     if (!parser.isSet(QStringLiteral("wheel"))) {
         if (hasSize)
-            error = QCoreApplication::translate("CommandLine", "--size is the size of a wheel: give --wheel FILE.png too")
+            error = QCoreApplication::translate("CommandLine",
+                                                "--size is the size of a wheel: give --wheel FILE.png too")
                         .toStdString();
         return !hasSize;
     }
@@ -163,7 +166,8 @@ bool ReadWheel(const QCommandLineParser& parser, bool several, SWheelRequest& wh
         return false;
     }
     if (several) {
-        error = QCoreApplication::translate("CommandLine", "--wheel draws one birth date: give one BIRTH, not several or -")
+        error = QCoreApplication::translate("CommandLine",
+                                            "--wheel draws one birth date: give one BIRTH, not several or -")
                     .toStdString();
         return false;
     }
@@ -181,8 +185,8 @@ int WriteWheel(CHoroscopeReporter& reporter, const CDateArgument& birth, const S
 {
     if (!writeWheel) {
         std::fprintf(stderr, "orvessa: %s\n",
-                     qPrintable(QCoreApplication::translate("CommandLine",
-                                                            "cannot draw the wheel: no picture drawing in this process")));
+                     qPrintable(QCoreApplication::translate(
+                         "CommandLine", "cannot draw the wheel: no picture drawing in this process")));
         return kExitFailed;
     }
     return writeWheel(reporter.Read(birth), wheel.file, wheel.size);
@@ -193,25 +197,31 @@ int WriteWheel(CHoroscopeReporter& reporter, const CDateArgument& birth, const S
 int RunHoroscope(const QStringList& arguments, ReadingWheelWriter writeWheel)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means "
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
+        "The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means "
         "over a period from DATE. Several birth dates give one line each, in their order."));
-    parser.addOption(QCommandLineOption(QStringLiteral("json"),
-                                        QCoreApplication::translate("CommandLine", "One JSON object per birth date, one per line.")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("json"),
+        QCoreApplication::translate("CommandLine", "One JSON object per birth date, one per line.")));
     parser.addOption(QCommandLineOption(
         QStringLiteral("period"),
-        QCoreApplication::translate("CommandLine", "today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the "
-                       "end of its month); each rating is the mean of the days' ratings. A period that reaches "
-                       "past %1 is refused.")
+        QCoreApplication::translate(
+            "CommandLine", "today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the "
+                           "end of its month); each rating is the mean of the days' ratings. A period that reaches "
+                           "past %1 is refused.")
             .arg(QString::fromStdString(IsoDate(LastSkyDay()))),
         QCoreApplication::translate("CommandLine", "P", "a value's name in --help")));
     parser.addOption(QCommandLineOption(
         QStringLiteral("explain"),
-        QCoreApplication::translate("CommandLine", "Each rating term by term, and how far each body stands from the sign's centre and which "
-                       "aspect decided its term. One day only.")));
+        QCoreApplication::translate(
+            "CommandLine", "Each rating term by term, and how far each body stands from the sign's centre and which "
+                           "aspect decided its term. One day only.")));
     parser.addPositionalArgument(
         QCoreApplication::translate("CommandLine", "BIRTH", "a value's name in --help"),
-        QCoreApplication::translate("CommandLine", "Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard "
-                       "input, one per line.")
+        QCoreApplication::translate("CommandLine",
+                                    "Birth date, YYYY-MM-DD (%1); several may be given, and - reads them from standard "
+                                    "input, one per line.")
             .arg(QString::fromStdString(BirthRangeText())),
         QCoreApplication::translate("CommandLine", "BIRTH...", "a value's name in --help"));
     AddWheelOptions(parser);
@@ -220,7 +230,9 @@ int RunHoroscope(const QStringList& arguments, ReadingWheelWriter writeWheel)
         return status;
     const QStringList births = parser.positionalArguments();
     if (births.isEmpty())
-        return UsageError(QCoreApplication::translate("CommandLine", "missing %1").arg(QCoreApplication::translate("CommandLine", "BIRTH", "a value's name in --help")).toStdString());
+        return UsageError(QCoreApplication::translate("CommandLine", "missing %1")
+                              .arg(QCoreApplication::translate("CommandLine", "BIRTH", "a value's name in --help"))
+                              .toStdString());
 
     SHoroscopeRequest request;
     request.json = parser.isSet(QStringLiteral("json"));
@@ -245,9 +257,9 @@ int RunHoroscope(const QStringList& arguments, ReadingWheelWriter writeWheel)
         return kExitOk;
     }
     if (request.explain && !request.json)
-        return UsageError(
-            QCoreApplication::translate("CommandLine", "--explain with several birth dates needs --json (one object a line)")
-                .toStdString());
+        return UsageError(QCoreApplication::translate(
+                              "CommandLine", "--explain with several birth dates needs --json (one object a line)")
+                              .toStdString());
     CBirthDates dates(reporter);
     for (qsizetype i = 0; i < births.size() && !dates.OutputFailed(); ++i) {
         if (births.at(i) == kStdin)

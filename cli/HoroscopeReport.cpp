@@ -103,20 +103,20 @@ std::string CHoroscopeReporter::Report(const CDateArgument& birth, bool oneLine)
             .toStdString();
     }
     const auto label = [](const char* text) { return QCoreApplication::translate("CommandLine", text); };
-    QList<QPair<QString, QString>> lines{
-        {label(QT_TRANSLATE_NOOP("CommandLine", "Birth date:")), Iso(birth)},
-        {label(QT_TRANSLATE_NOOP("CommandLine", "Sky of:")), Iso(m_request.on)}};
+    QList<QPair<QString, QString>> lines{{label(QT_TRANSLATE_NOOP("CommandLine", "Birth date:")), Iso(birth)},
+                                         {label(QT_TRANSLATE_NOOP("CommandLine", "Sky of:")), Iso(m_request.on)}};
     if (m_request.hasPeriod) {
         const QString from = IsoDateText(m_days.first);
         const QString to = IsoDateText(LastDayOf(m_days));
         const QString period = TranslatedPeriodName(m_request.period);
-        lines.append({label(QT_TRANSLATE_NOOP("CommandLine", "Period:")),
-                      m_days.count == 1
-                          ? QCoreApplication::translate("CommandLine", "%1, 1 day from %2 to %3 (the mean of each rating)")
-                                .arg(period, from, to)
-                          : QCoreApplication::translate("CommandLine", "%1, %n days from %2 to %3 (the mean of each rating)",
-                                                        nullptr, m_days.count)
-                                .arg(period, from, to)});
+        lines.append(
+            {label(QT_TRANSLATE_NOOP("CommandLine", "Period:")),
+             m_days.count == 1
+                 ? QCoreApplication::translate("CommandLine", "%1, 1 day from %2 to %3 (the mean of each rating)")
+                       .arg(period, from, to)
+                 : QCoreApplication::translate("CommandLine", "%1, %n days from %2 to %3 (the mean of each rating)",
+                                               nullptr, m_days.count)
+                       .arg(period, from, to)});
     }
     lines.append({label(QT_TRANSLATE_NOOP("CommandLine", "Sign:")), TranslatedSignName(reading.sign)});
     lines.append({label(QT_TRANSLATE_NOOP("CommandLine", "Luck:")), QString::number(luck)});

@@ -10,10 +10,10 @@
 // What `orvessa horoscope` was asked for, beside the birth dates.
 struct SHoroscopeRequest
 {
-    CDateArgument on;        // the sky's date, or the period's start
-    bool json = false;       // one JSON object per birth date
-    bool explain = false;    // the terms of each rating (one day only)
-    bool hasPeriod = false;  // --period given: "period" and "days" are reported
+    CDateArgument on; // the sky's date, or the period's start
+    bool json = false; // one JSON object per birth date
+    bool explain = false; // the terms of each rating (one day only)
+    bool hasPeriod = false; // --period given: "period" and "days" are reported
     ERatingPeriod period = ERatingPeriod::Today;
 };
 

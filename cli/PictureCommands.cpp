@@ -40,8 +40,8 @@ int WritePicture(const QImage& picture, const QString& file, const QString& cann
 
 int WriteForecastChart(const SForecast& forecast, const QString& file, const QSize& size)
 {
-    if (!HasFonts(QCoreApplication::translate("CommandLine",
-                                              "cannot draw the chart: no fonts without a GUI application")))
+    if (!HasFonts(
+            QCoreApplication::translate("CommandLine", "cannot draw the chart: no fonts without a GUI application")))
         return kExitFailed;
     const QDate now = QDate::currentDate();
     const CForecastChart chart(forecast, CCalendarDate(now.day(), now.month(), now.year()));
@@ -52,8 +52,8 @@ int WriteForecastChart(const SForecast& forecast, const QString& file, const QSi
 // As the Reading window draws it, at one logical pixel a pixel.
 int WriteReadingWheel(const SReading& reading, const QString& file, const QSize& size)
 {
-    if (!HasFonts(QCoreApplication::translate("CommandLine",
-                                              "cannot draw the wheel: no fonts without a GUI application")))
+    if (!HasFonts(
+            QCoreApplication::translate("CommandLine", "cannot draw the wheel: no fonts without a GUI application")))
         return kExitFailed;
     return WritePicture(CReadingWheel(reading).Render(size), file,
                         QCoreApplication::translate("CommandLine", "cannot write the wheel to %1: %2"));

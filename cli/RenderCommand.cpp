@@ -38,8 +38,8 @@ constexpr std::size_t kPeakBytesPerPixel = 24;
 // and given back (never touched, so it costs nothing where there is room).
 bool RoomForPicture(int width, int height)
 {
-    const std::size_t bytes =
-        kDriverBytes + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kPeakBytesPerPixel;
+    const std::size_t bytes = kDriverBytes
+                              + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kPeakBytesPerPixel;
     void* room = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (room == MAP_FAILED)
         return false;
@@ -71,8 +71,7 @@ bool ReadPicture(const QCommandLineParser& parser, CSkyScene& scene, CSkyPicture
         sign = SignOfBirthDate(birth.day, birth.month, birth.year);
     }
     if (isSet("turn"))
-        return ParseIntArgument(text("turn"), CSkyScene::kMinTurn, CSkyScene::kMaxTurn, "--turn", picture.turn,
-                                error);
+        return ParseIntArgument(text("turn"), CSkyScene::kMinTurn, CSkyScene::kMaxTurn, "--turn", picture.turn, error);
     scene.TurnToSign(sign);
     picture.turn = scene.GetTurnTarget();
     return true;
@@ -81,10 +80,14 @@ bool ReadPicture(const QCommandLineParser& parser, CSkyScene& scene, CSkyPicture
 void AddRenderOptions(QCommandLineParser& parser)
 {
     const CSkyPicture defaults;
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "Draws the sky of DATE off-screen into a PNG picture."));
-    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "FILE.png", "a value's name in --help"), QCoreApplication::translate("CommandLine", "The picture to write."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "Draws the sky of DATE off-screen into a PNG picture."));
+    parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "FILE.png", "a value's name in --help"),
+                                 QCoreApplication::translate("CommandLine", "The picture to write."));
     parser.addOptions({
-        {QStringLiteral("birth"), QCoreApplication::translate("CommandLine", "Turn toward the sign of BIRTH (YYYY-MM-DD)."), QCoreApplication::translate("CommandLine", "BIRTH", "a value's name in --help")},
+        {QStringLiteral("birth"),
+         QCoreApplication::translate("CommandLine", "Turn toward the sign of BIRTH (YYYY-MM-DD)."),
+         QCoreApplication::translate("CommandLine", "BIRTH", "a value's name in --help")},
         {QStringLiteral("size"),
          QCoreApplication::translate("CommandLine", "Picture size in pixels, each side 1 to %1 (default %2x%3).")
              .arg(kMaxSide)

@@ -2,8 +2,8 @@
 
 #include "CalendarDate.h"
 #include "HumanText.h"
-#include "SkyWords.h"
 #include "SkyScene.h"
+#include "SkyWords.h"
 #include "TextFormat.h"
 
 #include <QCoreApplication>
@@ -66,9 +66,8 @@ std::string SkyJson(const CDateArgument& on, int dayNumber, const CSkyScene& sce
     for (const CConstellation* constellation : scene.GetConstellations()) {
         out += separator;
         separator = ",";
-        out += FormatText("{\"sign\":%d,\"name\":", sign++) + JsonString(constellation->GetName())
-               + ",\"centre\":" + JsonTriple(*constellation) + ",\"ring_radius\":"
-               + Exact(constellation->GetRingRadius())
+        out += FormatText("{\"sign\":%d,\"name\":", sign++) + JsonString(constellation->GetName()) + ",\"centre\":"
+               + JsonTriple(*constellation) + ",\"ring_radius\":" + Exact(constellation->GetRingRadius())
                + FormatText(",\"stars\":%d}", constellation->GetStars().GetCount());
     }
     return out + "]}\n";
@@ -160,9 +159,10 @@ std::string ConstellationTable(const CSkyScene& scene)
     int sign = 0;
     for (const CConstellation* constellation : scene.GetConstellations()) {
         // The names are Latin, one byte a letter.
-        out += FormatText("%-*d %-*s %*.4f %*.4f %*.4f %*.4f %*d\n", w[0], sign++, w[1], constellation->GetName().c_str(),
-                      w[2], constellation->GetAt(0), w[3], constellation->GetAt(1), w[4], constellation->GetAt(2),
-                      w[5], constellation->GetRingRadius(), w[6], constellation->GetStars().GetCount());
+        out += FormatText("%-*d %-*s %*.4f %*.4f %*.4f %*.4f %*d\n", w[0], sign++, w[1],
+                          constellation->GetName().c_str(), w[2], constellation->GetAt(0), w[3],
+                          constellation->GetAt(1), w[4], constellation->GetAt(2), w[5], constellation->GetRingRadius(),
+                          w[6], constellation->GetStars().GetCount());
     }
     return out;
 }

@@ -36,12 +36,14 @@ void CCatalogueStar::Draw(const CVector3& earth) const
     const double r = GetAt(0);
     const double lon = GetAt(1);
     const double lat = GetAt(2);
+    // clang-format off
     const CTexturedCorner corners[4] = {
         {{r, lon + kHalfSprite, lat + kHalfSprite}, 0.0, 0.0},
         {{r, lon - kHalfSprite, lat + kHalfSprite}, 1.0, 0.0},
         {{r, lon - kHalfSprite, lat - kHalfSprite}, 1.0, 1.0},
         {{r, lon + kHalfSprite, lat - kHalfSprite}, 0.0, 1.0},
     };
+    // clang-format on
 
     const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     glBindTexture(GL_TEXTURE_2D, kGlowTexture);

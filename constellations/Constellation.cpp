@@ -124,12 +124,14 @@ void CConstellation::DrawLabel(const CVector3& earth, double tiltDegrees) const
     const double lon = GetAt(1);
     const double lat = GetAt(2);
     const double rho = kLabelDistance * r + m_dLabelOffset;
+    // clang-format off
     const CTexturedCorner corners[4] = {
         {{rho + f, lon - w, lat - h}, 0.0, 0.0},
         {{rho + f, lon + w, lat - h}, 1.0, 0.0},
         {{rho - f, lon + w, lat + h}, 1.0, 1.0},
         {{rho - f, lon - w, lat + h}, 0.0, 1.0},
     };
+    // clang-format on
 
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_CULL_FACE);

@@ -26,6 +26,7 @@ struct ConstellationEntry
     std::span<const StarEntry> stars;
 };
 
+// clang-format off
 constexpr StarEntry kAquarius[] = {
     {"Sadelmelik", 0, 19, 11, 22, 5, 47.0},
     {"Sadalsuud", 5, 34, 16, 21, 31, 33.0},
@@ -35,19 +36,25 @@ constexpr StarEntry kAquarius[] = {
     {"Ancha", -7, 47, 0, 22, 16, 50.0},
     {"Situla", -4, 13, 41, 22, 37, 45.0},
 };
+// clang-format on
 
+// clang-format off
 constexpr StarEntry kPisces[] = {
     {"Alrisha", 2, 45, 49, 2, 2, 2.8},
     {"Samakah", 3, 49, 12, 23, 3, 52.6},
     {"Torcularis", 9, 9, 28, 1, 25, 23.6},
 };
+// clang-format on
 
+// clang-format off
 constexpr StarEntry kAries[] = {
     {"Hamal", 23, 27, 45, 1, 7, 10.4},
     {"Mesarthim", 20, 48, 49, 1, 54, 38.4},
     {"Sharatan", 19, 17, 37, 1, 53, 31.8},
 };
+// clang-format on
 
+// clang-format off
 constexpr StarEntry kTaurus[] = {
     {"ALDEBARAN", 16, 30, 33, 4, 35, 55.2},
     {"ALNATH", 28, 36, 27, 5, 26, 17.5},
@@ -66,7 +73,9 @@ constexpr StarEntry kTaurus[] = {
     {"Atlas", 24, 3, 12, 3, 49, 9.7},
     {"Pleione", 24, 3, 12, 3, 49, 9.7},
 };
+// clang-format on
 
+// clang-format off
 constexpr StarEntry kGemini[] = {
     {"CASTOR", 31, 53, 18, 7, 34, 36.0},
     {"ALHENA", 16, 23, 57, 6, 37, 42.7},
@@ -79,7 +88,9 @@ constexpr StarEntry kGemini[] = {
     {"Alzirr", 12, 53, 44, 6, 45, 17.4},
     {"Geminorum", 23, 15, 48, 6, 4, 7.2},
 };
+// clang-format on
 
+// clang-format off
 constexpr StarEntry kCancer[] = {
     {"Acubens", 11, 51, 28, 8, 58, 29.2},
     {"Altarf", 9, 11, 8, 8, 16, 30.9},
@@ -87,7 +98,9 @@ constexpr StarEntry kCancer[] = {
     {"Asellus Australis", 18, 9, 15, 8, 44, 41.1},
     {"Tegmen", 17, 38, 52, 8, 12, 12.7},
 };
+// clang-format on
 
+// clang-format off
 constexpr StarEntry kLeo[] = {
     {"REGULUS", 11, 58, 2, 10, 8, 22.3},
     {"DENEBOLA", 14, 34, 19, 11, 49, 3.6},
@@ -102,7 +115,9 @@ constexpr StarEntry kLeo[] = {
     {"Ras Elased Borealis", 26, 0, 25, 9, 52, 45.8},
     {"Subra", 9, 53, 32, 9, 41, 9.0},
 };
+// clang-format on
 
+// clang-format off
 constexpr StarEntry kVirgo[] = {
     {"SPICA", -11, 9, 41, 13, 25, 11.6},
     {"Zavijah", 1, 45, 53, 11, 50, 41.7},
@@ -115,7 +130,9 @@ constexpr StarEntry kVirgo[] = {
     {"Rijl al Awwa", -5, 39, 30, 14, 43, 3.6},
     {"Rijl al Awwa", -5, 39, 30, 14, 43, 3.6},
 };
+// clang-format on
 
+// clang-format off
 constexpr StarEntry kLibra[] = {
     {"Zuben Elgenubi", -16, 2, 30, 14, 50, 52.7},
     {"Zuben Elschemali", -9, 22, 59, 15, 17, 0.4},
@@ -123,7 +140,9 @@ constexpr StarEntry kLibra[] = {
     {"Zuben Elakribi", -8, 31, 8, 15, 0, 58.4},
     {"Brachium", -25, 16, 55, 15, 4, 4.2},
 };
+// clang-format on
 
+// clang-format off
 constexpr StarEntry kScorpio[] = {
     {"Antares", -26, 25, 55, 16, 29, 24.4},
     {"Graffias", -19, 48, 20, 16, 5, 26.2},
@@ -134,7 +153,9 @@ constexpr StarEntry kScorpio[] = {
     {"Alniyat", -25, 35, 34, 16, 21, 11.3},
     {"Lesath", -37, 17, 45, 17, 30, 45.8},
 };
+// clang-format on
 
+// clang-format off
 constexpr StarEntry kSagittarius[] = {
     {"Rukbat", -40, 36, 58, 19, 23, 53.2},
     {"Arkab Prior", -44, 27, 32, 19, 22, 38.3},
@@ -152,7 +173,9 @@ constexpr StarEntry kSagittarius[] = {
     {"60 Sagittarii", -26, 11, 44, 19, 58, 57.2},
     {"62 Sagittarii", -27, 42, 35, 20, 2, 39.5},
 };
+// clang-format on
 
+// clang-format off
 constexpr StarEntry kCapricorn[] = {
     {"Prima Giedi", -12, 30, 30, 20, 17, 38.9},
     {"Secunda Giedi", -12, 32, 41, 20, 18, 3.3},
@@ -161,8 +184,10 @@ constexpr StarEntry kCapricorn[] = {
     {"Deneb Algedi", -16, 7, 38, 21, 47, 2.4},
     {"Alshat", -12, 45, 33, 20, 20, 39.8},
 };
+// clang-format on
 
 // Sign-index order. The bitmap ids do not follow it.
+// clang-format off
 constexpr ConstellationEntry kCatalogue[] = {
     {"Aquarius", 150, 0.0, kAquarius},
     {"Pisces", 151, 0.0, kPisces},
@@ -177,6 +202,7 @@ constexpr ConstellationEntry kCatalogue[] = {
     {"Sagittarius", 164, 0.5, kSagittarius},
     {"Capricorn", 161, 1.0, kCapricorn},
 };
+// clang-format on
 
 } // namespace
 

@@ -11,8 +11,8 @@
 
 #include <QString>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -102,7 +102,8 @@ void CheckCalendar(int day, int month, int year, int monthsBack, std::string_vie
     const year_month_day tomorrow{sys_days(real) + days(1)};
     next.GetDayMonthYear(d, m, y);
     Require(year_month_day{std::chrono::year{y}, std::chrono::month{static_cast<unsigned>(m)},
-                           std::chrono::day{static_cast<unsigned>(d)}} == tomorrow
+                           std::chrono::day{static_cast<unsigned>(d)}}
+                    == tomorrow
                 && next.GetDayNumber() == date.GetDayNumber() + 1,
             "the next day is the calendar's next day", input);
     CCalendarDate back = date;

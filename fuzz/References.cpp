@@ -34,8 +34,7 @@ std::optional<CDateArgument> ReferenceDate(std::string_view text, DateKind kind)
         return std::nullopt;
     const CDateArgument date{ToInt(text.substr(8, 2)), ToInt(text.substr(5, 2)), ToInt(text.substr(0, 4))};
     if (kind == DateKind::Birth) {
-        if (date.day < 1 || date.day > 31 || date.month < 1 || date.month > 12 || date.year < 1901
-            || date.year > 2099)
+        if (date.day < 1 || date.day > 31 || date.month < 1 || date.month > 12 || date.year < 1901 || date.year > 2099)
             return std::nullopt;
         return date;
     }
@@ -84,7 +83,7 @@ int ReferenceSign(int day, int month, int year)
     const year_month_day date{sys_days(CalendarDate(1, month, year)) + days(day - 1)};
     // The first day of each sign from Aquarius on; before 20 January is
     // Capricorn.
-    constexpr int kFirstDays[12][2] = {{1, 20}, {2, 19}, {3, 21}, {4, 20}, {5, 21},  {6, 21},
+    constexpr int kFirstDays[12][2] = {{1, 20}, {2, 19}, {3, 21}, {4, 20},  {5, 21},  {6, 21},
                                        {7, 23}, {8, 23}, {9, 23}, {10, 23}, {11, 22}, {12, 22}};
     const int m = static_cast<int>(static_cast<unsigned>(date.month()));
     const int d = static_cast<int>(static_cast<unsigned>(date.day()));

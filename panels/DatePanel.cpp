@@ -21,8 +21,7 @@ const char* const kDateFormat = "dddd MMMM dd, yyyy";
 // itself is seldom installed on free systems; the fallbacks are faces with the
 // same metrics first, then any serif.
 constexpr int kTextPixelSize = 16;
-const char* const kTextFamilies[] = {"Times New Roman", "Liberation Serif", "Nimbus Roman",
-                                     "Tinos", "DejaVu Serif"};
+const char* const kTextFamilies[] = {"Times New Roman", "Liberation Serif", "Nimbus Roman", "Tinos", "DejaVu Serif"};
 
 // The text starts 5 pixels in from the panel's leading edge. Its box stops one
 // pixel short of the other edges, so an over-long line is cut inside the frame
@@ -108,6 +107,5 @@ void CDatePanel::OnPaint(QPainter& painter)
         return;
     painter.setFont(TextFont());
     painter.setPen(Qt::white);
-    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     DateText(m_clock()));
+    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, DateText(m_clock()));
 }

@@ -194,7 +194,6 @@ QColor CRatingBar::BlockColor(int i) const
 {
     const double f = kWavePerHundredth * i;
     const double g = f + m_dPhase;
-    return QColor(WaveComponent(m_nRed, g + kRedShift),
-                  WaveComponent(m_nGreen, f + kGreenShift - m_dPhase),
+    return QColor(WaveComponent(m_nRed, g + kRedShift), WaveComponent(m_nGreen, f + kGreenShift - m_dPhase),
                   WaveComponent(m_nBlue, g + kBlueShift));
 }

@@ -68,7 +68,7 @@ private:
     int m_nRed = 0;
     int m_nGreen = 0;
     int m_nBlue = 0;
-    int m_nTarget = 200;   // the new rating + 200
+    int m_nTarget = 200; // the new rating + 200
     int m_nPosition = 200; // 0..300, never above m_nTarget
     QString m_reading;
 };

@@ -10,10 +10,12 @@ struct SAspect
     const char* name;
 };
 
+// clang-format off
 constexpr SAspect kAspects[] = {
     {0, "conjunction"}, {30, "semi-sextile"},    {45, "semi-square"}, {60, "sextile"},     {90, "square"},
     {120, "trine"},     {135, "sesquiquadrate"}, {150, "quincunx"},   {180, "opposition"},
 };
+// clang-format on
 
 constexpr const char* kBodyNames[kRatedBodyCount] = {"Sun", "Mercury", "Venus", "Mars", "Jupiter"};
 

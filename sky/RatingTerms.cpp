@@ -38,15 +38,11 @@ const char* RatingName(ERating rating)
 bool SRatingTerms::Enters(ERatedBody body, ERating rating)
 {
     switch (body) {
-    case ERatedBody::Mercury:
-        return true;
+    case ERatedBody::Mercury: return true;
     case ERatedBody::Sun:
-    case ERatedBody::Jupiter:
-        return rating == ERating::Luck;
-    case ERatedBody::Venus:
-        return rating == ERating::Love;
-    case ERatedBody::Mars:
-        return rating == ERating::Money;
+    case ERatedBody::Jupiter: return rating == ERating::Luck;
+    case ERatedBody::Venus: return rating == ERating::Love;
+    case ERatedBody::Mars: return rating == ERating::Money;
     }
     return false;
 }

@@ -25,10 +25,10 @@ struct SBodyTerm
 {
     double longitude = 0.0;
     double latitude = 0.0;
-    double separation = 0.0;    // in longitude from the centre, folded into 0..180
-    double factor = 0.0;        // AspectFactor, -1..1
+    double separation = 0.0; // in longitude from the centre, folded into 0..180
+    double factor = 0.0; // AspectFactor, -1..1
     double latitudeRatio = 0.0; // LatitudeRatio, -1..1; the Sun has none (0)
-    int term = 0;               // trunc(25 * (latitudeRatio + factor)), -50..50
+    int term = 0; // trunc(25 * (latitudeRatio + factor)), -50..50
 };
 
 struct SRatingTerms

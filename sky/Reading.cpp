@@ -8,12 +8,9 @@
 int RatingOf(const SRatings& ratings, ERating which)
 {
     switch (which) {
-    case ERating::Luck:
-        return ratings.luck;
-    case ERating::Love:
-        return ratings.love;
-    case ERating::Money:
-        return ratings.money;
+    case ERating::Luck: return ratings.luck;
+    case ERating::Love: return ratings.love;
+    case ERating::Money: return ratings.money;
     }
     return 0;
 }

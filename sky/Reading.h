@@ -24,11 +24,11 @@ int RatingOf(const SRatings& ratings, ERating which);
 struct SReading
 {
     CCalendarDate birth;
-    int sign = 0;              // of the birth date, 0..11
+    int sign = 0; // of the birth date, 0..11
     std::string constellation; // the sign's, "Gemini"
-    SPeriodDays days;          // the days rated
-    SRatings ratings;          // the day's, or each the mean of the days', rounded half away from zero
-    SRatingTerms terms;        // of the first day (the only one unless a week or a month is rated)
+    SPeriodDays days; // the days rated
+    SRatings ratings; // the day's, or each the mean of the days', rounded half away from zero
+    SRatingTerms terms; // of the first day (the only one unless a week or a month is rated)
     // The centre of each sign's constellation, ecliptic longitude in degrees
     // as the catalogue stores it, by sign index: where a picture of the
     // reading puts the other signs.

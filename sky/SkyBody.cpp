@@ -80,8 +80,7 @@ void CSkyBody::UpdatePosition(double dayNumber)
     const double u = (v + el.w.current) * kDegToRad;
     const double i = el.i.current * kDegToRad;
     SetXYZ(r * (std::cos(N) * std::cos(u) - std::sin(N) * std::sin(u) * std::cos(i)),
-           r * (std::sin(N) * std::cos(u) + std::cos(N) * std::sin(u) * std::cos(i)),
-           r * std::sin(u) * std::sin(i));
+           r * (std::sin(N) * std::cos(u) + std::cos(N) * std::sin(u) * std::cos(i)), r * std::sin(u) * std::sin(i));
 
     if (!m_parent)
         return;
@@ -159,12 +158,14 @@ void CSkyBody::DrawMarker()
     polar.ToPolar();
     const double lon = polar.GetAt(1);
     const double lat = polar.GetAt(2);
+    // clang-format off
     CVector3 corners[4] = {
         {kSkyRadius, lon - kHalfSide, lat - kHalfSide},
         {kSkyRadius, lon + kHalfSide, lat + kHalfSide},
         {kSkyRadius, lon - kHalfSide, lat + kHalfSide},
         {kSkyRadius, lon + kHalfSide, lat - kHalfSide},
     };
+    // clang-format on
     for (CVector3& corner : corners) {
         corner.ToCartesian();
         corner.Add(*m_parent);

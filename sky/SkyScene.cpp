@@ -25,6 +25,7 @@ struct BodyEntry
 // Earth's heliocentric orbit; turning the mean anomaly instead would be off
 // by up to 3.8 degrees on an eccentric orbit.
 // Each element: {current, base, rate}.
+// clang-format off
 constexpr BodyEntry kEarth = {
     "EARTH", {0.0f, 1.0f, 1.0f}, 0.15,
     {{0, 0, 0}, {0, 0, 0}, {0, 102.9404, 4.70935e-5}, 1.0, {0, 0.016709, -1.151e-9},
@@ -44,6 +45,7 @@ constexpr BodyEntry kPlanets[] = {
      {{0, 100.4542, 2.76854e-5}, {0, 1.303, -1.557e-7}, {0, 273.8777, 1.64505e-5}, 5.20256,
       {0, 0.048498, 4.469e-9}, {0, 19.895, 0.0830853001}}},
 };
+// clang-format on
 
 constexpr double kSunRadius = 0.25;
 
@@ -222,8 +224,7 @@ void CSkyScene::DrawEclipticRing()
     glColor3d(0.5, 0.5, 0.5);
     glBegin(GL_LINE_STRIP);
     for (int theta = 0; theta <= 360; theta += 10) {
-        glVertex3d(kSkyRadius * std::cos(theta * kDegToRad) + x0,
-                   kSkyRadius * std::sin(theta * kDegToRad) + y0, 0.0);
+        glVertex3d(kSkyRadius * std::cos(theta * kDegToRad) + x0, kSkyRadius * std::sin(theta * kDegToRad) + y0, 0.0);
     }
     glEnd();
     glEnable(GL_LINE_SMOOTH);

@@ -3,13 +3,13 @@
 #include "GlViewAccessible.h"
 #include "HumanText.h"
 #include "LocaleDates.h"
-#include "SkyWords.h"
 #include "SkyGlState.h"
+#include "SkyWords.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -23,7 +23,6 @@
 #include <cmath>
 #include <utility>
 
-
 namespace {
 
 // The sky follows the pointer: half a degree of turn or tilt per pixel.
@@ -32,8 +31,8 @@ constexpr double kDegreesPerPixel = 0.5;
 constexpr int kDegreesPerStep = 2;
 constexpr int kWheelNotch = 120; // eighths of a degree
 
-const char* const kNoGlText =
-    QT_TRANSLATE_NOOP("CGlView", "The 3-D sky cannot be shown: OpenGL is not available on this display.");
+const char* const kNoGlText = QT_TRANSLATE_NOOP(
+    "CGlView", "The 3-D sky cannot be shown: OpenGL is not available on this display.");
 
 // Light grey on the black of the sky frame.
 const QColor kMessageText(160, 160, 160);
@@ -90,8 +89,8 @@ bool CGlView::InitOpenGL()
     m_surface->create();
     m_context = std::make_unique<QOpenGLContext>();
     m_context->setFormat(format);
-    if (!m_surface->isValid() || !m_context->create() || !m_context->makeCurrent(m_surface.get()) ||
-        m_context->isOpenGLES() || m_context->format().profile() == QSurfaceFormat::CoreProfile) {
+    if (!m_surface->isValid() || !m_context->create() || !m_context->makeCurrent(m_surface.get())
+        || m_context->isOpenGLES() || m_context->format().profile() == QSurfaceFormat::CoreProfile) {
         OnDestroy();
         return false;
     }
@@ -312,7 +311,8 @@ void CGlView::paintEvent(QPaintEvent*)
         return;
     painter.drawImage(contentsRect().topLeft(), m_frame);
     if (drawn)
-        QMetaObject::invokeMethod(this, [this] { emit FrameSwapped(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { emit FrameSwapped(); }, Qt::QueuedConnection);
 }
 
 // The border's band in the palette's highlight colour, as the platform marks
@@ -337,8 +337,6 @@ void CGlView::focusOutEvent(QFocusEvent* event)
     QFrame::focusOutEvent(event);
     update();
 }
-
-
 
 // The context, and with it every texture, goes; the scene stays and the
 // ratings still work. The message is added outside the paint that found the
@@ -399,14 +397,9 @@ bool CGlView::HandleInput(QEvent* event)
         emit DragStarted();
         return true;
     }
-    case QEvent::MouseMove:
-        return m_dragging && DragTo(static_cast<QMouseEvent*>(event)->position());
-    case QEvent::MouseButtonRelease:
-        m_dragging = false;
-        return true;
-    case QEvent::MouseButtonDblClick:
-        emit ResetRequested();
-        return true;
+    case QEvent::MouseMove: return m_dragging && DragTo(static_cast<QMouseEvent*>(event)->position());
+    case QEvent::MouseButtonRelease: m_dragging = false; return true;
+    case QEvent::MouseButtonDblClick: emit ResetRequested(); return true;
     case QEvent::Wheel: {
         m_wheelRest += static_cast<QWheelEvent*>(event)->angleDelta().y();
         const int notches = m_wheelRest / kWheelNotch;
@@ -415,10 +408,8 @@ bool CGlView::HandleInput(QEvent* event)
             emit NudgeRequested(0, notches * kDegreesPerStep);
         return true;
     }
-    case QEvent::KeyPress:
-        return HandleKey(static_cast<QKeyEvent*>(event));
-    default:
-        return false;
+    case QEvent::KeyPress: return HandleKey(static_cast<QKeyEvent*>(event));
+    default: return false;
     }
 }
 
@@ -443,19 +434,10 @@ bool CGlView::HandleKey(QKeyEvent* key)
         return true;
     }
     switch (key->key()) {
-    case Qt::Key_Left:
-        emit NudgeRequested(-kDegreesPerStep, 0);
-        return true;
-    case Qt::Key_Right:
-        emit NudgeRequested(kDegreesPerStep, 0);
-        return true;
-    case Qt::Key_Up:
-        emit NudgeRequested(0, kDegreesPerStep);
-        return true;
-    case Qt::Key_Down:
-        emit NudgeRequested(0, -kDegreesPerStep);
-        return true;
-    default:
-        return false;
+    case Qt::Key_Left: emit NudgeRequested(-kDegreesPerStep, 0); return true;
+    case Qt::Key_Right: emit NudgeRequested(kDegreesPerStep, 0); return true;
+    case Qt::Key_Up: emit NudgeRequested(0, kDegreesPerStep); return true;
+    case Qt::Key_Down: emit NudgeRequested(0, -kDegreesPerStep); return true;
+    default: return false;
     }
 }

@@ -24,10 +24,8 @@ int Columns(char32_t c)
     switch (QChar::category(c)) {
     case QChar::Mark_NonSpacing:
     case QChar::Mark_Enclosing:
-    case QChar::Other_Format:
-        return 0;
-    default:
-        return IsWide(c) ? 2 : 1;
+    case QChar::Other_Format: return 0;
+    default: return IsWide(c) ? 2 : 1;
     }
 }
 
@@ -105,7 +103,8 @@ QString FilledSentence(const QString& sentence, std::initializer_list<QString> v
 
 QString Quoted(const QString& shown)
 {
-    return QCoreApplication::translate("HumanText", "\"%1\"", "quotation marks around a value the user gave").arg(shown);
+    return QCoreApplication::translate("HumanText", "\"%1\"", "quotation marks around a value the user gave")
+        .arg(shown);
 }
 
 int DisplayWidth(const QString& text)

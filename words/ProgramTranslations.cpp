@@ -31,8 +31,7 @@ bool LoadProgramCatalogue(QTranslator& translator, QLocale& chosen)
     // language the program is written in, ends the search.
     for (const QString& language : QLocale::system().uiLanguages()) {
         const QLocale locale(language);
-        if (language == QLatin1String("C") || locale.language() == QLocale::C
-            || locale.language() == QLocale::English)
+        if (language == QLatin1String("C") || locale.language() == QLocale::C || locale.language() == QLocale::English)
             return false;
         if (translator.load(locale, QStringLiteral("orvessa"), QStringLiteral("_"), kCatalogues)) {
             chosen = locale;
@@ -54,7 +53,8 @@ QString InstallProgramTranslations()
         return {};
     }
     auto* qt = new QTranslator(QCoreApplication::instance());
-    if (!qt->load(chosen, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+    if (!qt->load(chosen, QStringLiteral("qtbase"), QStringLiteral("_"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))
         || !QCoreApplication::installTranslator(qt))
         delete qt;
     return program->language();

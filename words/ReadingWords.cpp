@@ -53,9 +53,9 @@ QString Signed(int value)
 // number and its name are ordered by the language ("5 Mercury", "水星 5").
 QString Term(int value, const QString& what, bool first)
 {
-    const QString term = FilledSentence(QCoreApplication::translate("RatingExplanation", "%1 %2",
-                                                                    "a term of a sum: its number (%1) and its name (%2)"),
-                                        {Number(first ? value : std::abs(value)), what});
+    const QString term = FilledSentence(
+        QCoreApplication::translate("RatingExplanation", "%1 %2", "a term of a sum: its number (%1) and its name (%2)"),
+        {Number(first ? value : std::abs(value)), what});
     if (first)
         return term;
     return QStringLiteral(" %1 %2").arg(value < 0 ? QLocale().negativeSign() : QLocale().positiveSign(), term);
@@ -70,8 +70,8 @@ QString SumText(const SRatingTerms& terms, ERating rating)
                    + Term(terms.today[r], Tr(QT_TRANSLATE_NOOP("RatingExplanation", "today")), false)
                    + Term(terms.birth[r], Tr(QT_TRANSLATE_NOOP("RatingExplanation", "birth")), false);
     // Mercury, which enters all three, first; then as the rules add them.
-    for (ERatedBody body : {ERatedBody::Mercury, ERatedBody::Sun, ERatedBody::Jupiter, ERatedBody::Venus,
-                            ERatedBody::Mars}) {
+    for (ERatedBody body :
+         {ERatedBody::Mercury, ERatedBody::Sun, ERatedBody::Jupiter, ERatedBody::Venus, ERatedBody::Mars}) {
         if (SRatingTerms::Enters(body, rating))
             text += Term(terms.Body(body).term, TranslatedBodyName(body), false);
     }

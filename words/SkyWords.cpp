@@ -8,6 +8,7 @@ namespace {
 
 // In sign-index order, the same as g_signLabels; the trailing blank belongs
 // to the text.
+// clang-format off
 constexpr const char* kSignLabels[kSignCount] = {
     QT_TRANSLATE_NOOP("ZodiacSigns", "AQUARIUS "),     QT_TRANSLATE_NOOP("ZodiacSigns", "PISCES "),
     QT_TRANSLATE_NOOP("ZodiacSigns", "ARIES "),        QT_TRANSLATE_NOOP("ZodiacSigns", "TAURUS "),
@@ -16,8 +17,10 @@ constexpr const char* kSignLabels[kSignCount] = {
     QT_TRANSLATE_NOOP("ZodiacSigns", "LIBRA "),        QT_TRANSLATE_NOOP("ZodiacSigns", "SCORPIO "),
     QT_TRANSLATE_NOOP("ZodiacSigns", "SAGGITTARIUS "), QT_TRANSLATE_NOOP("ZodiacSigns", "CAPRICORN "),
 };
+// clang-format on
 
 // The scene's constellation names, in sign-index order.
+// clang-format off
 constexpr const char* kConstellations[kSignCount] = {
     QT_TRANSLATE_NOOP("Constellations", "Aquarius"), QT_TRANSLATE_NOOP("Constellations", "Pisces"),
     QT_TRANSLATE_NOOP("Constellations", "Aries"),    QT_TRANSLATE_NOOP("Constellations", "Taurus"),
@@ -26,7 +29,9 @@ constexpr const char* kConstellations[kSignCount] = {
     QT_TRANSLATE_NOOP("Constellations", "Libra"),    QT_TRANSLATE_NOOP("Constellations", "Scorpio"),
     QT_TRANSLATE_NOOP("Constellations", "Sagittarius"), QT_TRANSLATE_NOOP("Constellations", "Capricorn"),
 };
+// clang-format on
 
+// clang-format off
 constexpr const char* kBodies[kRatedBodyCount] = {
     QT_TRANSLATE_NOOP("RatingExplanation", "Sun"), QT_TRANSLATE_NOOP("RatingExplanation", "Mercury"),
     QT_TRANSLATE_NOOP("RatingExplanation", "Venus"), QT_TRANSLATE_NOOP("RatingExplanation", "Mars"),
@@ -43,7 +48,9 @@ struct SAspectWord
     int degrees;
     const char* name;
 };
+// clang-format on
 
+// clang-format off
 constexpr SAspectWord kAspects[] = {
     {0, QT_TRANSLATE_NOOP("RatingExplanation", "conjunction")},
     {30, QT_TRANSLATE_NOOP("RatingExplanation", "semi-sextile")},
@@ -55,6 +62,7 @@ constexpr SAspectWord kAspects[] = {
     {150, QT_TRANSLATE_NOOP("RatingExplanation", "quincunx")},
     {180, QT_TRANSLATE_NOOP("RatingExplanation", "opposition")},
 };
+// clang-format on
 
 constexpr const char* kRatings[kRatingCount] = {QT_TRANSLATE_NOOP("RatingExplanation", "Luck"),
                                                 QT_TRANSLATE_NOOP("RatingExplanation", "Love"),

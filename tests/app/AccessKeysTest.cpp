@@ -143,8 +143,8 @@ protected:
         if (language != QLatin1String("en")) {
             ASSERT_TRUE(
                 m_program.load(QStringLiteral("orvessa_") + language, QStringLiteral(ORVESSA_TRANSLATIONS_DIR)));
-            ASSERT_TRUE(m_qt.load(QStringLiteral("qtbase_") + language,
-                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+            ASSERT_TRUE(
+                m_qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
             QCoreApplication::installTranslator(&m_program);
             QCoreApplication::installTranslator(&m_qt);
         }
@@ -196,6 +196,7 @@ TEST_P(AccessKeys, EveryWindowAndMenuHasEachLetterOnce)
     ExpectKeysUnique("message box", MessageBoxKeys(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, AccessKeys, ::testing::Values("en", "de", "fr", "es", "it", "pt_BR", "ru", "ja", "zh_CN", "ar"));
+INSTANTIATE_TEST_SUITE_P(Languages, AccessKeys,
+                         ::testing::Values("en", "de", "fr", "es", "it", "pt_BR", "ru", "ja", "zh_CN", "ar"));
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "DatePanel.h"
 #include "ForecastView.h"
 #include "GlView.h"
-#include "RatingBar.h"
 #include "MainWindowFixture.h"
+#include "RatingBar.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -63,6 +63,7 @@ TEST_F(AccessibilityTest, EveryControlHasWordsAListenerUnderstands)
         const char* name;
         const char* description; // a part of it
     };
+    // clang-format off
     const Row rows[] = {
         {"month field", IDC_BIRTH_MONTH, QAccessible::EditableText, "Birth month", "A whole number from 1 to 12."},
         {"day field", IDC_BIRTH_DAY, QAccessible::EditableText, "Birth day", "A whole number from 1 to 31."},
@@ -78,6 +79,7 @@ TEST_F(AccessibilityTest, EveryControlHasWordsAListenerUnderstands)
         {"this month", IDC_THIS_MONTH, QAccessible::RadioButton, "This Month", ""},
         {"submit", IDC_SUBMIT, QAccessible::Button, "Submit", ""},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         QAccessibleInterface* reader = Reader(Widget(row.id));
@@ -99,10 +101,12 @@ TEST_F(AccessibilityTest, EveryControlHasWordsAListenerUnderstands)
                     .match(view->text(QAccessible::Name))
                     .hasMatch())
         << view->text(QAccessible::Name).toStdString();
-    EXPECT_TRUE(view->text(QAccessible::Description).contains("The sky of Sunday, 15 June 2003, facing Gemini. The left"));
+    EXPECT_TRUE(
+        view->text(QAccessible::Description).contains("The sky of Sunday, 15 June 2003, facing Gemini. The left"));
     // The date strip says the date in its name; the About box's picture says
     // what it shows.
-    EXPECT_EQ(Reader(m_window->findChild<CDatePanel*>())->text(QAccessible::Name), "Today's date: Sunday, 15 June 2003");
+    EXPECT_EQ(Reader(m_window->findChild<CDatePanel*>())->text(QAccessible::Name),
+              "Today's date: Sunday, 15 June 2003");
     CAboutDlg about(m_window.get());
     QAccessibleInterface* picture = Reader(about.GetDlgItem(IDC_ABOUT_PICTURE));
     EXPECT_EQ(picture->role(), QAccessible::Graphic);
@@ -202,8 +206,9 @@ TEST_F(AccessibilityTest, FinalRatingsAreToldOnceByName)
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->size(), QSize(0, 0));
     const auto rating = [this](int id) { return QString::number(Item<CRatingBar>(id)->Rating()); };
-    EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Luck %1, Love %2, Money %3.")
-                                                   .arg(rating(IDC_LUCK_BAR), rating(IDC_LOVE_BAR), rating(IDC_MONEY_BAR)));
+    EXPECT_EQ(reader->text(QAccessible::Name),
+              QStringLiteral("Luck %1, Love %2, Money %3.")
+                  .arg(rating(IDC_LUCK_BAR), rating(IDC_LOVE_BAR), rating(IDC_MONEY_BAR)));
 }
 
 // Enter on a focused button presses it; elsewhere it runs Submit.
@@ -256,9 +261,9 @@ TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
         }
     });
     QTest::keyClick(Widget(IDC_TRACE), Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(shown, QStringList({"&Forecast... Ctrl+F", "&Reading... Ctrl+R", "Sky at &Birth Ctrl+B",
-                                  "&Go to Date... Ctrl+G", "&Save Sky Picture... Ctrl+S", "&Copy Sky Picture Ctrl+C",
-                                  "&About Orvessa... F1"}));
+    EXPECT_EQ(shown,
+              QStringList({"&Forecast... Ctrl+F", "&Reading... Ctrl+R", "Sky at &Birth Ctrl+B", "&Go to Date... Ctrl+G",
+                           "&Save Sky Picture... Ctrl+S", "&Copy Sky Picture Ctrl+C", "&About Orvessa... F1"}));
 }
 
 // The view's border in the palette's highlight colour while it has the

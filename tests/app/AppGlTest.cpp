@@ -8,12 +8,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QDir>
-#include <QSettings>
-#include <QTemporaryDir>
+#include <QFile>
 #include <QPainter>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@ namespace {
 
 TEST(DataExchange, WhatCountsAsAWholeNumber)
 {
+    // clang-format off
     const struct
     {
         const char* text;
@@ -42,6 +43,7 @@ TEST(DataExchange, WhatCountsAsAWholeNumber)
         {"++5", false, 0},
         {"\xc2\xb2", false, 0}, // a superscript 2, a Latin-1 character
     };
+    // clang-format on
     for (const auto& c : cases) {
         int value = -99;
         EXPECT_EQ(ParseFieldInteger(QString::fromUtf8(c.text), value), c.ok) << c.text;
@@ -84,6 +86,7 @@ TEST(DataExchange, FirstFailureStopsTheExchange)
 TEST(DataExchange, FinishedSaveIsAllOrNothing)
 {
     SetUserMessageSink([](const QString&) {});
+    // clang-format off
     const struct
     {
         const char* name;
@@ -97,6 +100,7 @@ TEST(DataExchange, FinishedSaveIsAllOrNothing)
         {"second not a number", "12", "x", false, 1, 2},
         {"first out of range", "40", "5", false, 1, 2},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QLineEdit first, second;

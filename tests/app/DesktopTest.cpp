@@ -176,7 +176,8 @@ TEST_F(DesktopTest, RatingsAndDateAreReadable)
     EXPECT_EQ(bar->valueInterface()->maximumValue().toInt(), 100);
     // Its words, then how it came about.
     const QString words = QStringLiteral("Luck: %1 of 100\nOn 15 June 2003: 50 base + ").arg(luck->Rating());
-    EXPECT_TRUE(bar->text(QAccessible::Description).startsWith(words)) << bar->text(QAccessible::Description).toStdString();
+    EXPECT_TRUE(bar->text(QAccessible::Description).startsWith(words))
+        << bar->text(QAccessible::Description).toStdString();
     EXPECT_EQ(luck->toolTip(), bar->text(QAccessible::Description));
     EXPECT_EQ(bar->text(QAccessible::Value), QStringLiteral("%1 of 100").arg(luck->Rating()));
 

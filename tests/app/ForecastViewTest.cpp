@@ -1,7 +1,7 @@
+#include "ForecastView.h"
 #include "ControlIds.h"
 #include "DataExchange.h"
 #include "ForecastChartWidget.h"
-#include "ForecastView.h"
 #include "GlView.h"
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
@@ -11,18 +11,18 @@
 #include "UserMessage.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QTimer>
-#include <QAction>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -164,7 +164,8 @@ TEST_F(ForecastViewTest, InvalidFieldsGetNoForecast)
     Click(IDC_FORECAST);
     Type(IDC_BIRTH_MONTH, "ab");
     Click(IDC_SUBMIT);
-    EXPECT_EQ(m_messages, QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::IntegerMessage())});
+    EXPECT_EQ(m_messages,
+              QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::IntegerMessage())});
     EXPECT_FALSE(Chart()->HasChart());
     EXPECT_EQ(Chart()->CurrentDay(), -1);
     m_messages.clear();
@@ -175,7 +176,8 @@ TEST_F(ForecastViewTest, InvalidFieldsGetNoForecast)
     m_messages.clear();
     Type(IDC_BIRTH_DAY, "45");
     Click(IDC_FORECAST);
-    EXPECT_EQ(m_messages, QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::RangeMessage(1, 31))});
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth day"),
+                                                                  CDataExchange::RangeMessage(1, 31))});
     EXPECT_EQ(m_window->ForecastView(), nullptr);
 }
 
@@ -187,6 +189,7 @@ TEST_F(ForecastViewTest, KeysAndMouseChooseTheDay)
     Click(IDC_FORECAST);
     CForecastChartWidget* chart = Chart();
     chart->setFocus();
+    // clang-format off
     const struct
     {
         Qt::Key key;
@@ -195,6 +198,7 @@ TEST_F(ForecastViewTest, KeysAndMouseChooseTheDay)
         {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_PageDown, 10}, {Qt::Key_End, 29},
         {Qt::Key_Right, 29}, {Qt::Key_PageUp, 22}, {Qt::Key_Home, 0}, {Qt::Key_Left, 0}, {Qt::Key_PageUp, 0},
     };
+    // clang-format on
     for (const auto& step : steps) {
         QTest::keyClick(chart, step.key);
         EXPECT_EQ(chart->CurrentDay(), step.day) << step.key;

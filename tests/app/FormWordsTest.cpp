@@ -47,8 +47,9 @@ const double kFontScales[] = {1.0, 1.5};
 // drawn.
 QString Shown(QString text)
 {
-    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(
-        QLatin1Char('\x01'), QLatin1Char('&'));
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
 // What each kind of control needs to show its words whole, measured here
@@ -128,7 +129,8 @@ TEST_P(FormWords, NoControlTextIsCut)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FormWords, ::testing::Values("de", "fr", "es", "it", "pt_BR", "ru", "ja", "zh_CN", "ar"));
+INSTANTIATE_TEST_SUITE_P(Languages, FormWords,
+                         ::testing::Values("de", "fr", "es", "it", "pt_BR", "ru", "ja", "zh_CN", "ar"));
 
 TEST(FormWordsEnglish, KeepsItsLayoutAndFits)
 {

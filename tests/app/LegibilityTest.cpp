@@ -161,10 +161,10 @@ TEST_P(LegibilityTest, TextStandsOutAndIsWhole)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Palettes, LegibilityTest,
-                         ::testing::Values(SPaletteCase{"Light", [] { return QApplication::style()->standardPalette(); }},
-                                           SPaletteCase{"Dark", DarkPalette},
-                                           SPaletteCase{"HighContrast", HighContrastPalette}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Palettes, LegibilityTest,
+    ::testing::Values(SPaletteCase{"Light", [] { return QApplication::style()->standardPalette(); }},
+                      SPaletteCase{"Dark", DarkPalette}, SPaletteCase{"HighContrast", HighContrastPalette}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

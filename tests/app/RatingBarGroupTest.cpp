@@ -1,5 +1,5 @@
-#include "RatingBar.h"
 #include "RatingBarGroup.h"
+#include "RatingBar.h"
 
 #include <QAccessible>
 #include <QEvent>

@@ -28,7 +28,10 @@ namespace {
 class ReadingTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { SetUserMessageSink([](const QString&) {}); }
+    void SetUp() override
+    {
+        SetUserMessageSink([](const QString&) {});
+    }
 
     CHoroscopeDlg& Open(QDate today)
     {
@@ -71,6 +74,7 @@ protected:
 TEST_F(ReadingTest, EachBarGivesItsBreakdown)
 {
     Open(QDate(2002, 12, 14));
+    // clang-format off
     const struct
     {
         int id;
@@ -83,6 +87,7 @@ TEST_F(ReadingTest, EachBarGivesItsBreakdown)
         {IDC_MONEY_BAR, 35,
          "Money: 35 of 100\nOn 14 December 2002: 50 base + 3 today - 4 birth - 11 Mercury - 3 Mars = 35"},
     };
+    // clang-format on
     for (const auto& b : bars) {
         SCOPED_TRACE(b.description);
         CRatingBar* bar = Bar(b.id);
@@ -167,6 +172,7 @@ TEST_F(ReadingTest, WheelReadsRoundFromTheTopByKeysAndToAReader)
     ASSERT_TRUE(wheel->HasWheel());
     EXPECT_EQ(wheel->focusPolicy(), Qt::StrongFocus);
     wheel->setFocus();
+    // clang-format off
     const char* const expected[] = {
         "Sun: 30.6 degrees west of the centre of Aries; the semi-sextile (30 degrees) decides its factor; term +24 "
         "helps Luck.",
@@ -179,6 +185,7 @@ TEST_F(ReadingTest, WheelReadsRoundFromTheTopByKeysAndToAReader)
         "Venus: 77.4 degrees east of the centre of Aries; the square (90 degrees) decides its factor; term -6 hurts "
         "Love.",
     };
+    // clang-format on
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(wheel);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->role(), QAccessible::List);
@@ -193,8 +200,8 @@ TEST_F(ReadingTest, WheelReadsRoundFromTheTopByKeysAndToAReader)
     {
         Qt::Key key;
         int body;
-    } steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Down, 2}, {Qt::Key_End, 4}, {Qt::Key_Right, 4},
-                 {Qt::Key_Left, 3}, {Qt::Key_Up, 2}, {Qt::Key_Home, 0}, {Qt::Key_Left, 0}};
+    } steps[] = {{Qt::Key_Right, 1}, {Qt::Key_Down, 2}, {Qt::Key_End, 4},  {Qt::Key_Right, 4},
+                 {Qt::Key_Left, 3},  {Qt::Key_Up, 2},   {Qt::Key_Home, 0}, {Qt::Key_Left, 0}};
     for (const auto& step : steps) {
         QTest::keyClick(wheel, step.key);
         EXPECT_EQ(wheel->CurrentBody(), step.body) << step.key;
@@ -225,8 +232,8 @@ TEST_F(ReadingTest, WheelPictureIsTheCommandLinesSavedAndCopied)
     ASSERT_EQ(window.size(), QSize(420, 430) * wheel->devicePixelRatioF());
     QTemporaryDir dir;
     const QString drawn = dir.filePath("wheel.png");
-    const SOrvessaRun run =
-        RunOrvessa({"horoscope", "1903-04-05", "--on", "2002-12-14", "--wheel", drawn, "--size", "420x430"});
+    const SOrvessaRun run = RunOrvessa(
+        {"horoscope", "1903-04-05", "--on", "2002-12-14", "--wheel", drawn, "--size", "420x430"});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(QImage(drawn).convertToFormat(QImage::Format_RGB32), window);
 

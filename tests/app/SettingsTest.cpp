@@ -8,13 +8,13 @@
 #include "UserSettings.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QDataStream>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryFile>
@@ -143,6 +143,7 @@ TEST_F(SettingsTest, AFolderInThePlaceOfTheFileLosesNothingElse)
 // the same group and keys; a date typed that passes is stored as typed.
 TEST_F(SettingsTest, ClosingStoresTheLastDateThatPassed)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -157,6 +158,7 @@ TEST_F(SettingsTest, ClosingStoresTheLastDateThatPassed)
         {"day 40, month 13", {"3", "24", "1975"}, {"13", "40", "1975"}, false, 24, 3, 1975},
         {"a date typed that passes", {}, {"4", "5", "1985"}, false, 5, 4, 1985},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Write("[user]\nstart%20day=15\nstart%20month=6\nstart%20year=1980\n");
@@ -165,7 +167,7 @@ TEST_F(SettingsTest, ClosingStoresTheLastDateThatPassed)
         {
             CHoroscopeDlg window(app, [] { return QDate(2003, 6, 15); });
             window.show();
-            const auto enter = [&](const char* const (&fields)[3]) {
+            const auto enter = [&](const char* const(&fields)[3]) {
                 for (int i = 0; i < 3; ++i) {
                     auto* edit = window.GetDlgItem<QLineEdit>(kFields[i]);
                     edit->clear();
@@ -238,9 +240,9 @@ private:
 // in one line on stderr, and stored when the window closes.
 TEST_F(SettingsTest, AStoredDateOutOfRangeGivesTheDefaultWithoutAQuestion)
 {
-    for (const char* stored : {"start%20day=0\nstart%20month=1\nstart%20year=2000",
-                               "start%20day=15\nstart%20month=13\nstart%20year=1980",
-                               "start%20day=15\nstart%20month=6\nstart%20year=1800"}) {
+    for (const char* stored :
+         {"start%20day=0\nstart%20month=1\nstart%20year=2000", "start%20day=15\nstart%20month=13\nstart%20year=1980",
+          "start%20day=15\nstart%20month=6\nstart%20year=1800"}) {
         SCOPED_TRACE(stored);
         CMessageRecorder recorder;
         Write("[user]\n" + QByteArray(stored) + "\n");
@@ -367,8 +369,8 @@ QByteArray SavedGeometry(const QRect& geometry)
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_4_0);
-    out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << geometry << geometry << qint32(0) << quint8(0)
-        << quint8(0) << qint32(QGuiApplication::primaryScreen()->geometry().width()) << geometry;
+    out << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << geometry << geometry << qint32(0) << quint8(0) << quint8(0)
+        << qint32(QGuiApplication::primaryScreen()->geometry().width()) << geometry;
     return bytes;
 }
 
@@ -378,6 +380,7 @@ QByteArray SavedGeometry(const QRect& geometry)
 TEST_F(SettingsTest, ARestoredWindowFitsItsScreen)
 {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    // clang-format off
     const struct
     {
         const char* name;
@@ -388,13 +391,14 @@ TEST_F(SettingsTest, ARestoredWindowFitsItsScreen)
         {"a pixel wider and taller than the screen", QRect(available.topLeft(), available.size() + QSize(1, 1))},
         {"hanging off the bottom right", QRect(available.bottomRight() - QPoint(100, 100), QSize(700, 500))},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         StoredSettings().setValue(QStringLiteral("window/geometry"), SavedGeometry(c.stored));
         CHoroscopeApp app;
         CHoroscopeDlg window(app, [] { return QDate(2003, 6, 15); });
-        EXPECT_TRUE(available.contains(window.geometry())) << window.geometry().width() << "x"
-                                                           << window.geometry().height();
+        EXPECT_TRUE(available.contains(window.geometry()))
+            << window.geometry().width() << "x" << window.geometry().height();
         // Resized far past the screen by the user, saved, restored.
         window.show();
         window.resize(10000, 10000);
@@ -450,6 +454,7 @@ TEST_F(SettingsTest, OnlyARegularFileIsReadOrReplaced)
     QDir().mkpath(QFileInfo(FileName()).path());
     EXPECT_EQ(SettingsFileName(), FileName());
     const bool root = ::geteuid() == 0; // device nodes need root; the other rows stand for them
+    // clang-format off
     const struct
     {
         const char* name;
@@ -464,6 +469,7 @@ TEST_F(SettingsTest, OnlyARegularFileIsReadOrReplaced)
         {"a link to a folder", [](const QString& path) { return QDir().mkdir(path); }, true, false},
         {"a FIFO", MakeFifo, false, false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         if (c.needsRoot && !root)
             continue;
@@ -559,7 +565,8 @@ TEST_F(SettingsTest, AFailedSaveLeavesTheOldFileWhole)
     QFile file(FileName());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
-    EXPECT_EQ(QFileInfo(FileName()).dir().entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(FileName()).fileName()});
+    EXPECT_EQ(QFileInfo(FileName()).dir().entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(FileName()).fileName()});
 }
 
 // A file of random bytes reads as the defaults, and is then rewritten with

@@ -116,8 +116,8 @@ protected:
     // which day it is, in the Trace Date fields and to a screen reader.
     void ExpectSkyOf(QDate day)
     {
-        const SOrvessaRun run =
-            RunOrvessa({QStringLiteral("sky"), QStringLiteral("--on"), day.toString(Qt::ISODate), QStringLiteral("--json")});
+        const SOrvessaRun run = RunOrvessa(
+            {QStringLiteral("sky"), QStringLiteral("--on"), day.toString(Qt::ISODate), QStringLiteral("--json")});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         const QJsonObject sky = ParseObject(run.out);
         EXPECT_EQ(Scene().GetDate(), sky.value("day_number").toDouble());
@@ -150,6 +150,7 @@ protected:
 // and the trails hold the walk alone.
 TEST_F(SkyAtDateTest, SkyAtBirthReplaysUpToTheBirthDay)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -161,6 +162,7 @@ TEST_F(SkyAtDateTest, SkyAtBirthReplaysUpToTheBirthDay)
          [this] { QTest::keyClick(Item<QLineEdit>(IDC_BIRTH_YEAR), Qt::Key_B, Qt::ControlModifier); }},
         {"the right-click menu", [this] { ChooseFromMenu(QStringLiteral("Sky at &Birth")); }},
     };
+    // clang-format on
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         Open();
@@ -192,6 +194,7 @@ TEST_F(SkyAtDateTest, SkyAtBirthReplaysUpToTheBirthDay)
 // today, never from before 1 January 1900. Cancel moves nothing.
 TEST_F(SkyAtDateTest, GoToDateReplaysUpToTheChosenDay)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -205,6 +208,7 @@ TEST_F(SkyAtDateTest, GoToDateReplaysUpToTheChosenDay)
         {"Ctrl+G, Enter", QDate(1955, 11, 5), false, false, QDate(1955, 7, 6)},
         {"four months back lie before 1900, menu, OK", QDate(1900, 3, 15), true, true, QDate(1900, 1, 1)},
     };
+    // clang-format on
     Open();
     const std::array<int, 3> ratings = BarTargets();
     for (const auto& c : cases) {
@@ -252,6 +256,7 @@ TEST_F(SkyAtDateTest, GoToDateReplaysUpToTheChosenDay)
 // full, and holds the sky's days only.
 TEST_F(SkyAtDateTest, TheDateFieldFollowsTheLocale)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -264,6 +269,7 @@ TEST_F(SkyAtDateTest, TheDateFieldFollowsTheLocale)
         {"de_DE", QLocale(QLocale::German, QLocale::Germany), "dd.MM.yyyy", "05.11.1955"},
         {"en_GB", QLocale(QLocale::English, QLocale::UnitedKingdom), "dd/MM/yyyy", "05/11/1955"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QLocale::setDefault(c.locale);
@@ -332,6 +338,7 @@ TEST_F(SkyAtDateTest, CalendarOpensFromTheKeyboard)
 // moves: not the sky, its trails, the walk, the sign, the turn or the bars.
 TEST_F(SkyAtDateTest, RefusedFieldMovesNothing)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -344,6 +351,7 @@ TEST_F(SkyAtDateTest, RefusedFieldMovesNothing)
         {"letters in the day", "6", "1x", "1980", IDC_BIRTH_DAY},
         {"year 1900", "6", "15", "1900", IDC_BIRTH_YEAR},
     };
+    // clang-format on
     Open();
     const QString labels = TraceLabels();
     const double date = Scene().GetDate();
@@ -382,6 +390,7 @@ TEST_F(SkyAtDateTest, RefusedFieldMovesNothing)
 // turn the view as before.
 TEST_F(SkyAtDateTest, SubmitTraceAndSlidersAfterwardsAsBefore)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -402,6 +411,7 @@ TEST_F(SkyAtDateTest, SubmitTraceAndSlidersAfterwardsAsBefore)
          },
          CCalendarDate(5, 7, 1990)},
     };
+    // clang-format on
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
         Open();

@@ -82,6 +82,7 @@ protected:
 // ends.
 TEST_F(SkyWalkTest, ReplayShowsTheMonthsUpToItsDayThenEndsOnce)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -95,6 +96,7 @@ TEST_F(SkyWalkTest, ReplayShowsTheMonthsUpToItsDayThenEndsOnce)
         {"the sky's last day", {31, 12, 2099}, {1, 9, 2099}, 122},
         {"four months back lie before 1900", {15, 3, 1900}, {1, 1, 1900}, -1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const int clearsBefore = m_sky.trailClears;
@@ -150,6 +152,7 @@ TEST_F(SkyWalkTest, TraceGoesOnWithoutEndUntilAReplayTakesOver)
 TEST_F(SkyWalkTest, TraceKeepsTheTrailsOnlyWhereTheSkyStands)
 {
     const CCalendarDate today(15, 6, 2003);
+    // clang-format off
     const struct
     {
         const char* name;
@@ -159,6 +162,7 @@ TEST_F(SkyWalkTest, TraceKeepsTheTrailsOnlyWhereTheSkyStands)
         {"sky at today", today.GetDayNumber(), 0},
         {"sky at another day", today.GetDayNumber() - 40, 1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CRecordedSky sky;
@@ -190,6 +194,7 @@ TEST_F(SkyWalkTest, StopMidWalkKeepsTheDayReached)
 // takes over a running turn, and the user may end one.
 TEST_F(SkyWalkTest, TurnReachesTheSignAndEndsOnce)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -201,6 +206,7 @@ TEST_F(SkyWalkTest, TurnReachesTheSignAndEndsOnce)
         {"behind", 100, 1, 34},
         {"there already", 60, 2, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CRecordedSky sky;

@@ -33,12 +33,14 @@ TEST(ViewBorder, SunkenEdgeAndABlackLineAroundTheSky)
     ASSERT_EQ(image.size(), view->size()); // offscreen: one pixel a pixel
     const int middleX = image.width() / 2;
     const int middleY = image.height() / 2;
+    // clang-format off
     const BorderPixel pixels[] = {
         {"edge, left", 0, middleY, QPalette::Dark},       {"edge, top", middleX, 0, QPalette::Dark},
         {"edge, right", -1, middleY, QPalette::Light},    {"edge, bottom", middleX, -1, QPalette::Light},
         {"line, left", 1, middleY, QPalette::NoRole},     {"line, top", middleX, 1, QPalette::NoRole},
         {"line, right", -2, middleY, QPalette::NoRole},   {"line, bottom", middleX, -2, QPalette::NoRole},
     };
+    // clang-format on
     for (const BorderPixel& p : pixels) {
         SCOPED_TRACE(p.name);
         const int x = p.x < 0 ? image.width() + p.x : p.x;

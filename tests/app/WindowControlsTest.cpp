@@ -98,9 +98,10 @@ TEST_F(WindowControls, TabFollowsTheFormAndReachesTheSliders)
     Open(QDate(2003, 6, 15), 15, 6, 1980);
     FinishWalk();
     Activate();
-    const int order[] = {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR, IDC_SUBMIT, IDC_TRACE,
-                         IDC_FORECAST, IDC_SKY_AT_BIRTH, IDC_SIGN, IDC_TODAY, IDC_TOMORROW, IDC_THIS_WEEK, IDC_THIS_MONTH,
-                         IDC_TURN_SLIDER, IDC_TILT_SLIDER, IDC_VIEW, IDC_BIRTH_MONTH};
+    const int order[] = {IDC_BIRTH_MONTH, IDC_BIRTH_DAY,   IDC_BIRTH_YEAR,   IDC_SUBMIT,
+                         IDC_TRACE,       IDC_FORECAST,    IDC_SKY_AT_BIRTH, IDC_SIGN,
+                         IDC_TODAY,       IDC_TOMORROW,    IDC_THIS_WEEK,    IDC_THIS_MONTH,
+                         IDC_TURN_SLIDER, IDC_TILT_SLIDER, IDC_VIEW,         IDC_BIRTH_MONTH};
     Item<QWidget>(order[0])->setFocus(Qt::TabFocusReason);
     for (size_t i = 1; i < std::size(order); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -125,6 +126,7 @@ TEST_F(WindowControls, TabFollowsTheFormAndReachesTheSliders)
 // walk.
 TEST_F(WindowControls, EnterSubmitsFromAnywhereInTheForm)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -137,6 +139,7 @@ TEST_F(WindowControls, EnterSubmitsFromAnywhereInTheForm)
         {"Today", IDC_TODAY, Qt::Key_Return},
         {"turn slider", IDC_TURN_SLIDER, Qt::Key_Return},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Open(QDate(2003, 6, 15));
@@ -160,7 +163,8 @@ TEST_F(WindowControls, EnterSubmitsFromAnywhereInTheForm)
     EnterBirthDate("3", "40", "1975");
     QTest::keyClick(Item<QLineEdit>(IDC_BIRTH_YEAR), Qt::Key_Return);
     EXPECT_TRUE(m_window->isVisible());
-    EXPECT_EQ(m_messages, QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::RangeMessage(1, 31))});
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth day"),
+                                                                  CDataExchange::RangeMessage(1, 31))});
     EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
 }
 
@@ -188,8 +192,8 @@ TEST_F(WindowControls, EscAndTheCloseBoxCloseAndKeepTheBirthDate)
 TEST_F(WindowControls, ComboListsTheSignsInOrder)
 {
     Open(QDate(2003, 6, 15));
-    const char* labels[] = {"AQUARIUS ", "PISCES ", "ARIES ", "TAURUS ", "GEMINI ", "CANCER ",
-                            "LEO ", "VIRGO ", "LIBRA ", "SCORPIO ", "SAGGITTARIUS ", "CAPRICORN "};
+    const char* labels[] = {"AQUARIUS ", "PISCES ", "ARIES ", "TAURUS ",  "GEMINI ",       "CANCER ",
+                            "LEO ",      "VIRGO ",  "LIBRA ", "SCORPIO ", "SAGGITTARIUS ", "CAPRICORN "};
     auto* combo = Item<QComboBox>(IDC_SIGN);
     ASSERT_EQ(combo->count(), 12);
     for (int i = 0; i < 12; ++i)

@@ -44,7 +44,8 @@ TEST_F(WindowFields, LettersInTheMonthKeepThePreviousDate)
     EnterBirthDate("ab", "15", "1985");
     ClickSubmit();
     ASSERT_EQ(m_messages.size(), 1);
-    EXPECT_EQ(m_messages[0], CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::IntegerMessage()));
+    EXPECT_EQ(m_messages[0],
+              CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::IntegerMessage()));
     EXPECT_EQ(m_window->focusWidget(), Item<QLineEdit>(IDC_BIRTH_MONTH));
     EXPECT_FALSE(Item<QLineEdit>(IDC_BIRTH_MONTH)->hasSelectedText()); // only a range error selects
     EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 5); // still 5 July's Cancer
@@ -60,6 +61,7 @@ TEST_F(WindowFields, LettersInTheMonthKeepThePreviousDate)
 // in the form's order month, day, year, no rating, no walk, the inputs on, the focus on it.
 TEST_F(WindowFields, RefusedDateIsNotRated)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -78,6 +80,7 @@ TEST_F(WindowFields, RefusedDateIsNotRated)
          CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::RangeMessage(1, 12)), "13"},
         {"month before year", "0", "24", "abc", IDC_BIRTH_MONTH, CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::RangeMessage(1, 12)), "0"},
     };
+    // clang-format on
     Open(QDate(2003, 6, 15), 15, 6, 1980);
     FinishWalk();
     Activate();
@@ -115,7 +118,8 @@ TEST_F(WindowFields, RefusedSubmitLeavesTraceWalking)
         m_window->TraceStep();
     EnterBirthDate("13", "24", "1975");
     ClickSubmit();
-    EXPECT_EQ(m_messages, QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::RangeMessage(1, 12))});
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth month"),
+                                                                  CDataExchange::RangeMessage(1, 12))});
     EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
     EXPECT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TRACE));
     const CCalendarDate traced = m_window->TraceDate();
@@ -130,6 +134,7 @@ TEST_F(WindowFields, RefusedSubmitLeavesTraceWalking)
 // never a crash, and still a sign and ratings within their ranges.
 TEST_F(WindowFields, HostileBirthFieldText)
 {
+    // clang-format off
     const struct
     {
         const char* text;
@@ -139,6 +144,7 @@ TEST_F(WindowFields, HostileBirthFieldText)
         {"-2147483648", 2}, {"\xd9\xa1\xd9\xa2", 1}, {"12abc", 1}, {"15/06/1980", 1}, {"", 1},
         {"\t", 1}, {"0x1F", 1},
     };
+    // clang-format on
     Open(QDate(2003, 6, 15), 5, 7, 1990);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -147,7 +153,10 @@ TEST_F(WindowFields, HostileBirthFieldText)
         EnterBirthDate("7", "", "1990");
         Item<QLineEdit>(IDC_BIRTH_DAY)->setText(QString::fromUtf8(c.text)); // as pasted
         ClickSubmit();
-        const QStringList expected[] = {{}, {CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::IntegerMessage())}, {CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::RangeMessage(1, 31))}};
+        const QStringList expected[] = {
+            {},
+            {CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::IntegerMessage())},
+            {CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::RangeMessage(1, 31))}};
         EXPECT_EQ(m_messages, expected[c.message]);
         const int sign = Item<QComboBox>(IDC_SIGN)->currentIndex();
         EXPECT_GE(sign, 0);

@@ -46,6 +46,7 @@ TEST_F(WindowWalk, SubmitSelectsTheSignAndTurnsTowardIt)
 // the next tick and gives the inputs back.
 TEST_F(WindowWalk, SubmitWalksTheLastFourMonths)
 {
+    // clang-format off
     const struct
     {
         QDate today;
@@ -55,6 +56,7 @@ TEST_F(WindowWalk, SubmitWalksTheLastFourMonths)
         {QDate(2003, 6, 30), "1.3.2003"}, // from 28 February
         {QDate(2003, 7, 31), "1.4.2003"}, // from 31 March
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);
         Open(c.today, 15, 6, 1980);
@@ -242,6 +244,7 @@ TEST_F(WindowWalk, PeriodChoiceSweepsTheBarsWithoutAWalk)
 // the nearest covered day, and the user is told so once.
 TEST_F(WindowWalk, ClockOutsideTheSkyIsTakenAtTheNearestEnd)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -252,6 +255,7 @@ TEST_F(WindowWalk, ClockOutsideTheSkyIsTakenAtTheNearestEnd)
         {"1850", QDate(1850, 6, 1), "1.1.1900"},
         {"no date", QDate(), "31.12.2099"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         m_messages.clear();

@@ -12,12 +12,14 @@ struct SizeCase
 
 TEST(BitmapResource, CompiledInPicturesHaveTheirSizes)
 {
+    // clang-format off
     const SizeCase cases[] = {
         {149, 200, 200}, {150, 476, 83}, {151, 360, 79}, {152, 313, 76}, {153, 422, 73},
         {156, 360, 76}, {157, 193, 74}, {158, 365, 79}, {159, 314, 76}, {161, 539, 77},
         {162, 311, 75}, {163, 362, 73}, {164, 653, 79}, {142, 35, 35}, {143, 35, 35},
         {144, 35, 35}, {165, 75, 93}, {176, 299, 212},
     };
+    // clang-format on
     for (const SizeCase& c : cases) {
         const CBitmapResource bitmap = FindBitmapResource(c.id);
         ASSERT_TRUE(bitmap.IsValid()) << c.id;

@@ -80,6 +80,7 @@ struct AngleCase
 
 TEST(Vector3, CatalogueAngles)
 {
+    // clang-format off
     const AngleCase cases[] = {
         {"dms positive", DmsToDegrees(12, 45, 33), 12.759166666666667},
         {"dms negative", DmsToDegrees(-12, 45, 33), -12.759166666666667},
@@ -88,6 +89,7 @@ TEST(Vector3, CatalogueAngles)
         {"hms", HmsToDegrees(20, 20, 39.8), 305.16583333333335},
         {"hms Hamal", HmsToDegrees(1, 7, 10.4), 16.793333333333333},
     };
+    // clang-format on
     for (const AngleCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(c.value, c.expected, 1e-12);

@@ -25,6 +25,7 @@ struct DayNumberCase
 
 TEST(CalendarDate, DayNumbers)
 {
+    // clang-format off
     const DayNumberCase cases[] = {
         {"epoch", 1, 1, 2000, 1},
         {"day zero", 31, 12, 1999, 0},
@@ -38,6 +39,7 @@ TEST(CalendarDate, DayNumbers)
         {"month 13", 1, 13, 2003, CCalendarDate(1, 1, 2004).GetDayNumber()},
         {"birth 15 June 1980", 15, 6, 1980, -7138},
     };
+    // clang-format on
     for (const DayNumberCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CCalendarDate(c.day, c.month, c.year).GetDayNumber(), c.expected);
@@ -68,6 +70,7 @@ struct NextDayCase
 
 TEST(CalendarDate, NextDay)
 {
+    // clang-format off
     const NextDayCase cases[] = {
         {"into leap day", {28, 2, 2000}, 29, 2, 2000},
         {"over February", {28, 2, 2003}, 1, 3, 2003},
@@ -75,6 +78,7 @@ TEST(CalendarDate, NextDay)
         {"no 29 February 1900", {28, 2, 1900}, 1, 3, 1900},
         {"end of a 30-day month", {30, 4, 2003}, 1, 5, 2003},
     };
+    // clang-format on
     for (const NextDayCase& c : cases) {
         SCOPED_TRACE(c.name);
         CCalendarDate date = c.from;
@@ -112,6 +116,7 @@ struct SubtractCase
 
 TEST(CalendarDate, SubtractMonths)
 {
+    // clang-format off
     const SubtractCase cases[] = {
         {"30 June 2003 to short February", {30, 6, 2003}, 4, 28, 2, 2003},
         {"30 June 2004 to leap February", {30, 6, 2004}, 4, 29, 2, 2004},
@@ -121,6 +126,7 @@ TEST(CalendarDate, SubtractMonths)
         {"a whole year", {10, 5, 2003}, 12, 10, 5, 2002},
         {"none", {10, 5, 2003}, 0, 10, 5, 2003},
     };
+    // clang-format on
     for (const SubtractCase& c : cases) {
         SCOPED_TRACE(c.name);
         CCalendarDate date = c.from;

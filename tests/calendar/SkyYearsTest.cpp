@@ -1,5 +1,5 @@
-#include "RatingPeriod.h"
 #include "SkyYears.h"
+#include "RatingPeriod.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@ void ExpectDate(const CCalendarDate& date, SYmd expected)
 
 TEST(SkyYears, ClockTakenToTheNearestCoveredDay)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -37,6 +38,7 @@ TEST(SkyYears, ClockTakenToTheNearestCoveredDay)
         {"year one million", true, {1, 1, 1000000}, {31, 12, 2099}},
         {"no clock", false, {0, 0, 0}, {31, 12, 2099}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ExpectDate(SkyDayOfClock(c.readable, c.clock.day, c.clock.month, c.clock.year), c.shown);
@@ -45,6 +47,7 @@ TEST(SkyYears, ClockTakenToTheNearestCoveredDay)
 
 TEST(SkyYears, WhatCountsAsASkyDate)
 {
+    // clang-format off
     const struct
     {
         SYmd date;
@@ -54,6 +57,7 @@ TEST(SkyYears, WhatCountsAsASkyDate)
         {{29, 2, 2003}, false}, {{31, 4, 2003}, false},  {{0, 5, 2003}, false},  {{1, 13, 2003}, false},
         {{1, 1, 2100}, false},  {{31, 12, 1899}, false},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(IsSkyDate(c.date.day, c.date.month, c.date.year), c.inside)
             << c.date.year << "-" << c.date.month << "-" << c.date.day;
@@ -65,6 +69,7 @@ TEST(SkyYears, WhatCountsAsASkyDate)
 
 TEST(RatingPeriod, DaysOfEachPeriod)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -82,6 +87,7 @@ TEST(RatingPeriod, DaysOfEachPeriod)
         {"leap February", ERatingPeriod::ThisMonth, {1, 2, 2000}, {1, 2, 2000}, {29, 2, 2000}, 29},
         {"February 1900", ERatingPeriod::ThisMonth, {20, 2, 1900}, {20, 2, 1900}, {28, 2, 1900}, 9},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SPeriodDays days = DaysOfPeriod(c.period, CCalendarDate(c.from.day, c.from.month, c.from.year));

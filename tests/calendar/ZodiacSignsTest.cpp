@@ -14,6 +14,7 @@ struct SignCase
 };
 
 // The cusps from both sides, and days past a month's end.
+// clang-format off
 constexpr SignCase kCases[] = {
     {1, 1, 11}, {19, 1, 11}, {20, 1, 0}, {18, 2, 0}, {19, 2, 1}, {20, 3, 1}, {21, 3, 2},
     {19, 4, 2}, {20, 4, 3}, {20, 5, 3}, {21, 5, 4}, {20, 6, 4}, {21, 6, 5}, {22, 7, 5},
@@ -24,6 +25,7 @@ constexpr SignCase kCases[] = {
     {32, 12, 11},
     {0, 3, 1},   // the last day of February
 };
+// clang-format on
 
 TEST(ZodiacSigns, CuspsInEveryYear)
 {
@@ -58,8 +60,8 @@ TEST(ZodiacSigns, AnyIntGivesASignWithoutOverflow)
 
 TEST(ZodiacSigns, Labels)
 {
-    const char* expected[] = {"AQUARIUS ", "PISCES ", "ARIES ", "TAURUS ", "GEMINI ", "CANCER ",
-                              "LEO ", "VIRGO ", "LIBRA ", "SCORPIO ", "SAGGITTARIUS ", "CAPRICORN "};
+    const char* expected[] = {"AQUARIUS ", "PISCES ", "ARIES ", "TAURUS ",  "GEMINI ",       "CANCER ",
+                              "LEO ",      "VIRGO ",  "LIBRA ", "SCORPIO ", "SAGGITTARIUS ", "CAPRICORN "};
     for (int i = 0; i < kSignCount; ++i)
         EXPECT_EQ(std::string(g_signLabels[i]), expected[i]);
 }

@@ -215,11 +215,13 @@ TEST_P(ForecastChartPixels, TitleTextIsDrawn)
     EXPECT_GT(bright, 100);
 }
 
+// clang-format off
 const SPictureCase kPictureCases[] = {
     {"Reference", QSize(800, 400), 1.0},
     {"HiDPI", QSize(800, 400), 2.0},
     {"Wide", QSize(1200, 500), 1.0},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ForecastChartPixels, ::testing::ValuesIn(kPictureCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -10,9 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -39,6 +39,7 @@ struct SWorkedReading
     SWorkedBody bodies[kRatedBodyCount];
 };
 
+// clang-format off
 const SWorkedReading kReadings[] = {
     {"born 1903-04-05 on 2002-12-14", CCalendarDate(5, 4, 1903), CCalendarDate(14, 12, 2002),
      {{ERatedBody::Sun, -30.59, -30, 24},
@@ -53,6 +54,7 @@ const SWorkedReading kReadings[] = {
       {ERatedBody::Mars, 96.88, 90, -12},
       {ERatedBody::Jupiter, 14.09, 0, -12}}},
 };
+// clang-format on
 
 SReading Read(const SWorkedReading& worked)
 {
@@ -139,11 +141,10 @@ TEST_P(ReadingWheelPixels, BodiesStandAtTheirAnglesFromTheTop)
         for (const SWorkedBody& b : worked.bodies) {
             SCOPED_TRACE(std::string(worked.name) + " " + BodyName(b.body));
             const QPointF expected = OnWheel(wheel, b.angle, wheel.RingRadius(Bounds(), b.body));
-            const QPointF found =
-                Centroid(image, expected, 2 * wheel.MarkRadius(Bounds()), CReadingWheel::BodyColour(b.body));
+            const QPointF found = Centroid(image, expected, 2 * wheel.MarkRadius(Bounds()),
+                                           CReadingWheel::BodyColour(b.body));
             EXPECT_LT(std::hypot(found.x() - expected.x(), found.y() - expected.y()), 1.5)
-                << "found " << found.x() << ", " << found.y() << " expected " << expected.x() << ", "
-                << expected.y();
+                << "found " << found.x() << ", " << found.y() << " expected " << expected.x() << ", " << expected.y();
         }
     }
 }
@@ -240,12 +241,14 @@ TEST_P(ReadingWheelPixels, RightToLeftKeepsTheSkyAndMovesTheTitle)
     EXPECT_NEAR(mirroredRight, left, 2 * ratio);
 }
 
+// clang-format off
 const SPictureCase kPictureCases[] = {
     {"Reference", QSize(480, 480), 1.0},
     {"Smallest", QSize(320, 320), 1.0},
     {"HiDPI", QSize(480, 480), 2.0},
     {"Wide", QSize(900, 560), 1.0},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ReadingWheelPixels, ::testing::ValuesIn(kPictureCases),
                          [](const auto& info) { return std::string(info.param.name); });

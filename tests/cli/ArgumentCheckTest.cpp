@@ -14,6 +14,7 @@ TEST(CommandLine, EveryOptionIsCheckedBeforeAnyIsUsed)
 {
     QTemporaryDir dir;
     const QString picture = dir.filePath(QStringLiteral("sky.png"));
+    // clang-format off
     const struct
     {
         const char* name;
@@ -29,6 +30,7 @@ TEST(CommandLine, EveryOptionIsCheckedBeforeAnyIsUsed)
         {"--help-all of render", {"render", picture, "--help-all"}, "--help-all"},
         {"--help-all of forecast", {"forecast", "1980-06-15", "--help-all"}, "--help-all"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SOrvessaRun run = RunOrvessa(c.arguments);
@@ -53,6 +55,7 @@ TEST(CommandLine, EchoedArgumentsStayOnOnePrintableLine)
 {
     const QString nowhere = QStringLiteral("orvessa-no-such-folder/"); // short: the quote shows 40 characters
     const QString longOption = QStringLiteral("--") + QString(100000, u'a');
+    // clang-format off
     const struct
     {
         const char* name;
@@ -73,6 +76,7 @@ TEST(CommandLine, EchoedArgumentsStayOnOnePrintableLine)
          "unknown option \"--" + QByteArray(38, 'a') + "\xe2\x80\xa6\""},
         {"a long command", {QString(100000, u'z')}, 2, "unknown command \"" + QByteArray(40, 'z') + "\xe2\x80\xa6\""},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SOrvessaRun run = RunOrvessa(c.arguments);
@@ -98,6 +102,7 @@ TEST(CommandLine, OnlyWindowArgumentsOpenTheWindow)
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         process.setProcessEnvironment(environment);
     };
+    // clang-format off
     const struct
     {
         const char* name;
@@ -114,6 +119,7 @@ TEST(CommandLine, OnlyWindowArgumentsOpenTheWindow)
         {"nothing", {}, 1, "no display"},
         {"Qt's arguments alone", {"-style", "fusion", "--reverse", "-qwindowtitle", "Sky"}, 1, "no display"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SOrvessaRun run = RunOrvessaWith(c.arguments, noWindowSystem);

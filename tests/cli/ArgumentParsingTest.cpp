@@ -17,6 +17,7 @@ struct ParseCase
 
 TEST(DateArgument, AcceptsAndRejects)
 {
+    // clang-format off
     const ParseCase cases[] = {
         {"birth", "1980-06-15", DateKind::Birth, true, ""},
         {"birth day not checked against month", "1980-02-31", DateKind::Birth, true, ""},
@@ -42,6 +43,7 @@ TEST(DateArgument, AcceptsAndRejects)
         {"sky too late", "2100-01-01", DateKind::SkyDate, false, "1900-01-01 to 2099-12-31"},
         {"sky too early", "1899-12-31", DateKind::SkyDate, false, "1900-01-01 to 2099-12-31"},
     };
+    // clang-format on
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.name);
         CDateArgument date{7, 7, 7};
@@ -69,6 +71,7 @@ TEST(DateArgument, AcceptsAndRejects)
 // --size takes two such numbers around an 'x'.
 TEST(IntArgument, AcceptsAndRejects)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -103,6 +106,7 @@ TEST(IntArgument, AcceptsAndRejects)
         {"hexadecimal", "0x10", -180, 180, false, 0},
         {"full-width digit", "\xef\xbc\x95", -180, 180, false, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         int value = -7;
@@ -116,8 +120,8 @@ TEST(IntArgument, AcceptsAndRejects)
     {
         const char* text;
         bool ok;
-    } sizes[] = {{"640x480", true}, {"+640x480", false}, {"640x-480", false}, {"640x", false}, {"640 x 480", false},
-                 {"000000000640x0000000000480", true}};
+    } sizes[] = {{"640x480", true}, {"+640x480", false},  {"640x-480", false},
+                 {"640x", false},   {"640 x 480", false}, {"000000000640x0000000000480", true}};
     for (const auto& c : sizes) {
         SCOPED_TRACE(c.text);
         int width = 0, height = 0;
@@ -138,6 +142,7 @@ TEST(ArgumentErrors, QuoteTheTextOnOnePrintableLine)
     enum class Parser { Date, Int, Size };
     const std::string tildes(39, '~');
     const std::string ellipsis = "\xe2\x80\xa6";
+    // clang-format off
     const struct
     {
         const char* name;
@@ -170,6 +175,7 @@ TEST(ArgumentErrors, QuoteTheTextOnOnePrintableLine)
         {"an escape is never split", Parser::Size, std::string(38, '7') + "\x1b",
          "\"" + std::string(38, '7') + ellipsis + "\""},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string error;

@@ -79,6 +79,7 @@ struct BadCase
 // One clear line naming the field and its range, status 2, nothing on stdout.
 TEST(CommandLine, BadInputIsRefused)
 {
+    // clang-format off
     const BadCase cases[] = {
         {"letters", {"horoscope", "nineteen"}, "BIRTH"},
         {"missing part", {"horoscope", "1980-06"}, "BIRTH"},
@@ -110,6 +111,7 @@ TEST(CommandLine, BadInputIsRefused)
         {"explain over a week", {"horoscope", "1980-06-15", "--period", "week", "--explain"}, "--explain"},
         {"explain of several as text", {"horoscope", "1980-06-15", "1980-06-16", "--explain"}, "--json"},
     };
+    // clang-format on
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.name);
         const SOrvessaRun r = RunOrvessa(c.arguments);
@@ -132,6 +134,7 @@ TEST(CommandLine, ExplainJsonHasEachTerm)
     EXPECT_EQ(o["money"].toInt(), 35);
     const QJsonObject explain = o["explain"].toObject();
     EXPECT_EQ(explain.keys(), QStringList({"bodies", "love", "luck", "money"}));
+    // clang-format off
     const struct
     {
         const char* rating;
@@ -142,6 +145,7 @@ TEST(CommandLine, ExplainJsonHasEachTerm)
         {"love", {"base", "birth", "mercury", "sum", "today", "venus"}, {50, -21, -11, 12, 0, -6}},
         {"money", {"base", "birth", "mars", "mercury", "sum", "today"}, {50, -4, -3, -11, 35, 3}},
     };
+    // clang-format on
     for (const auto& sum : sums) {
         SCOPED_TRACE(sum.rating);
         const QJsonObject terms = explain[sum.rating].toObject();
@@ -151,6 +155,7 @@ TEST(CommandLine, ExplainJsonHasEachTerm)
             EXPECT_EQ(terms[sum.keys[i]].toInt(), sum.values[i]) << sum.keys[i].toStdString();
         }
     }
+    // clang-format off
     const struct
     {
         const char* body;
@@ -160,6 +165,7 @@ TEST(CommandLine, ExplainJsonHasEachTerm)
         {"sun", 24, "semi-sextile"}, {"mercury", -11, "sextile"}, {"venus", -6, "square"},
         {"mars", -3, "opposition"},  {"jupiter", -14, "square"},
     };
+    // clang-format on
     const QJsonObject bodyTerms = explain["bodies"].toObject();
     EXPECT_EQ(bodyTerms.size(), 5);
     for (const auto& body : bodies) {
@@ -194,6 +200,7 @@ TEST(CommandLine, ExplainShowsTheUnclampedSum)
 // zero.
 TEST(CommandLine, PeriodsAreMeansOfTheirDays)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -208,6 +215,7 @@ TEST(CommandLine, PeriodsAreMeansOfTheirDays)
         {"month on the sky's last day", {"1903-04-05", "--on", "2099-12-31", "--period", "month"}, "month", 1, -1,
          -1, -1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SOrvessaRun r = RunOrvessa(QStringList{"horoscope", "--json"} + c.arguments);
@@ -245,7 +253,7 @@ TEST(CommandLine, SeveralBirthDates)
     EXPECT_TRUE(errors[2].contains("argument 3") && errors[2].contains("2100-01-01")) << errors[2].toStdString();
 
     const SOrvessaRun json = RunOrvessa({"horoscope", "-", "--on", "2002-12-14", "--json", "--explain"},
-                                          "1903-04-05\n1903-03-22\n");
+                                        "1903-04-05\n1903-03-22\n");
     ASSERT_EQ(json.status, 0) << json.err.toStdString();
     const QList<QByteArray> lines = json.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 2);
@@ -314,6 +322,7 @@ QStringList LoadedLibraries(const QStringList& arguments, bool draws)
 TEST(CommandLine, EachCommandLoadsOnlyWhatItNeeds)
 {
     QTemporaryDir dir;
+    // clang-format off
     const struct
     {
         const char* name;
@@ -331,6 +340,7 @@ TEST(CommandLine, EachCommandLoadsOnlyWhatItNeeds)
         {"render", {"render", dir.filePath("sky.png"), "--size", "64x48"}, "libEGL",
          {"libQt6Widgets", "libQt6OpenGL", "liborvessa_window"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QStringList loaded = LoadedLibraries(c.arguments, c.arguments.first() == "render");

@@ -20,6 +20,7 @@ namespace {
 // to the last day the sky covers.
 TEST(ForecastCommand, EachDayIsTheHoroscopeOfThatDay)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -30,10 +31,11 @@ TEST(ForecastCommand, EachDayIsTheHoroscopeOfThatDay)
         {"leap day", "2024-02-28", {"2024-02-28", "2024-02-29", "2024-03-01"}},
         {"last days of 2099", "2099-12-30", {"2099-12-30", "2099-12-31"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const SOrvessaRun run = RunOrvessa({"forecast", "1980-06-15", "--from", c.from, "--days",
-                                  QString::number(c.days.size()), "--json"});
+        const SOrvessaRun run = RunOrvessa(
+            {"forecast", "1980-06-15", "--from", c.from, "--days", QString::number(c.days.size()), "--json"});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         const QJsonObject forecast = ParseObject(run.out);
         EXPECT_EQ(forecast["birth"].toString(), "1980-06-15");
@@ -97,6 +99,7 @@ TEST(ForecastCommand, CsvAndTableAgreeWithJson)
 // stdout, status 2.
 TEST(ForecastCommand, InputErrors)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -119,6 +122,7 @@ TEST(ForecastCommand, InputErrors)
         {"json and csv", {"1980-06-15", "--json", "--csv"}, "--json and --csv"},
         {"from and on", {"1980-06-15", "--from", "2003-01-01", "--on", "2003-01-01"}, "--from and --on"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SOrvessaRun run = RunOrvessa(QStringList{"forecast"} + c.arguments);
@@ -150,6 +154,7 @@ bool HasHue(QColor colour, int hue)
 TEST(ForecastCommand, ChartWithoutADisplay)
 {
     QTemporaryDir dir;
+    // clang-format off
     const struct
     {
         const char* name;
@@ -159,11 +164,13 @@ TEST(ForecastCommand, ChartWithoutADisplay)
         {"default size", {}, QSize(800, 400)},
         {"given size", {"--size", "640x360"}, QSize(640, 360)},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString file = dir.filePath(QString::fromUtf8(c.name) + ".png");
-        const SOrvessaRun run = RunOrvessa(QStringList{"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "30",
-                                             "--csv", "--chart", file} + c.size);
+        const SOrvessaRun run = RunOrvessa(
+            QStringList{"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "30", "--csv", "--chart", file}
+            + c.size);
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_EQ(run.out.count('\n'), 31);
         const QImage chart(file);

@@ -60,8 +60,9 @@ TEST(HelpLayout, IdeographicTablesLineUpAndKeepWithinTheTerminal)
 
 TEST(HelpLayout, OneColumnTextStaysAsQtLaidItOut)
 {
-    const QString help = HelpOf({{"from", "DATE", "The first day (YYYY-MM-DD, 1900-01-01 to 2099-12-31); default "
-                                                  "today, and a longer text that Qt wraps at a blank."},
+    const QString help = HelpOf({{"from", "DATE",
+                                  "The first day (YYYY-MM-DD, 1900-01-01 to 2099-12-31); default "
+                                  "today, and a longer text that Qt wraps at a blank."},
                                  {"size", "WxH", "Größe in Pixeln, «800x400» по умолчанию."}});
     EXPECT_EQ(HelpInTerminalColumns(help), help);
 }

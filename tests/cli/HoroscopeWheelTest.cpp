@@ -30,6 +30,7 @@ int CountColour(const QImage& image, QColor colour)
 TEST(HoroscopeWheel, DrawnWithoutADisplay)
 {
     QTemporaryDir dir;
+    // clang-format off
     const struct
     {
         const char* name;
@@ -40,11 +41,12 @@ TEST(HoroscopeWheel, DrawnWithoutADisplay)
         {"given size", {"--size", "320x360"}, QSize(320, 360)},
         {"json", {"--json", "--size", "640x480"}, QSize(640, 480)},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString file = dir.filePath(QString::fromUtf8(c.name) + ".png");
-        const SOrvessaRun run =
-            RunOrvessa(QStringList{"horoscope", "1903-04-05", "--on", "2002-12-14", "--wheel", file} + c.options);
+        const SOrvessaRun run = RunOrvessa(QStringList{"horoscope", "1903-04-05", "--on", "2002-12-14", "--wheel", file}
+                                           + c.options);
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
         EXPECT_TRUE(run.out.contains(c.options.contains("--json") ? "\"luck\":31" : "Luck:       31"))
@@ -52,8 +54,8 @@ TEST(HoroscopeWheel, DrawnWithoutADisplay)
         const QImage wheel(file);
         ASSERT_EQ(wheel.size(), c.expected);
         // Sun orange, Mercury lavender, Venus green, Mars red, Jupiter blue.
-        for (QColor colour : {QColor(255, 150, 30), QColor(204, 204, 255), QColor(0, 255, 0), QColor(255, 0, 0),
-                              QColor(0, 128, 255)})
+        for (QColor colour :
+             {QColor(255, 150, 30), QColor(204, 204, 255), QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 128, 255)})
             EXPECT_GT(CountColour(wheel, colour), 20) << colour.name().toStdString();
     }
 }
@@ -64,8 +66,8 @@ TEST(HoroscopeWheel, APeriodDrawsItsFirstDay)
     QTemporaryDir dir;
     const QString day = dir.filePath("day.png"), week = dir.filePath("week.png");
     ASSERT_EQ(RunOrvessa({"horoscope", "1980-06-15", "--on", "2003-06-15", "--wheel", day}).status, 0);
-    const SOrvessaRun run =
-        RunOrvessa({"horoscope", "1980-06-15", "--on", "2003-06-15", "--period", "week", "--wheel", week});
+    const SOrvessaRun run = RunOrvessa(
+        {"horoscope", "1980-06-15", "--on", "2003-06-15", "--period", "week", "--wheel", week});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(QImage(week), QImage(day));
 }
@@ -76,6 +78,7 @@ TEST(HoroscopeWheel, InputErrors)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("w.png");
+    // clang-format off
     const struct
     {
         const char* name;
@@ -94,6 +97,7 @@ TEST(HoroscopeWheel, InputErrors)
         {"bad day", {"1980-06-15", "--on", "2100-01-01", "--wheel", file}, "--on must be"},
         {"no birth", {"--wheel", file}, "missing BIRTH"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SOrvessaRun run = RunOrvessa(QStringList{"horoscope"} + c.arguments);

@@ -46,8 +46,7 @@ TEST(InputLines, DISABLED_TheLineCountGoesPastTheLargestInt)
     CInputLines lines(stream);
     std::string line;
     bool tooLong = false;
-    while (lines.Next(line, tooLong) && line.empty()) {
-    }
+    while (lines.Next(line, tooLong) && line.empty()) {}
     EXPECT_EQ(line, "last");
     EXPECT_EQ(lines.Number(), static_cast<unsigned long long>(INT_MAX) + 2);
     EXPECT_FALSE(lines.Failed());

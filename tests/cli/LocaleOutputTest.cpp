@@ -27,11 +27,13 @@ struct SLocale
     char decimalMark; // in the locale's human text
 };
 
+// clang-format off
 const SLocale kLocales[] = {
     {"de_DE.UTF-8", "de", ','}, {"fr_FR.UTF-8", "fr", ','},       {"es_ES.UTF-8", "es", ','},
     {"it_IT.UTF-8", "it", ','}, {"pt_BR.UTF-8", "pt_BR:pt", ','}, {"ru_RU.UTF-8", "ru", ','},
     {"ja_JP.UTF-8", "ja", '.'}, {"zh_CN.UTF-8", "zh_CN:zh", '.'}, {"ar_EG.UTF-8", "ar", '.'},
 };
+// clang-format on
 
 // Terminal columns as the C library counts them (two for an ideograph, one
 // for a Latin letter), not the program's own count.
@@ -52,6 +54,7 @@ struct SMachineCommand
     bool json; // one JSON object a line
 };
 
+// clang-format off
 const SMachineCommand kCommands[] = {
     {"sky", {"sky", "--on", "2002-12-14", "--json"}, true},
     {"explained", {"horoscope", "1980-06-15", "1980-12-10", "1955-02-28", "--on", "2002-12-14", "--json", "--explain"},
@@ -60,6 +63,7 @@ const SMachineCommand kCommands[] = {
     {"forecast json", {"forecast", "1980-06-15", "--from", "2002-12-14", "--json"}, true},
     {"forecast csv", {"forecast", "1980-06-15", "--from", "2002-12-14", "--csv"}, false},
 };
+// clang-format on
 
 class LocaleOutput : public ::testing::Test
 {
@@ -135,8 +139,8 @@ TEST_F(LocaleOutput, MachineOutputIsTheSameAsUnderC)
     EXPECT_TRUE(plain.contains(" 0.140105 "));
     for (const SLocale& locale : kLocales) {
         const SOrvessaRun text = RunIn(Environment(locale.name, locale.language), sky);
-        EXPECT_TRUE(text.out.contains(QByteArray(" 0") + locale.decimalMark + "140105 "))
-            << locale.name << "\n" << text.out.toStdString();
+        EXPECT_TRUE(text.out.contains(QByteArray(" 0") + locale.decimalMark + "140105 ")) << locale.name << "\n"
+                                                                                          << text.out.toStdString();
         EXPECT_NE(text.out, plain) << locale.name;
     }
 }
@@ -182,12 +186,11 @@ TEST_F(LocaleOutput, SkyTableCellsStayUnderTheirHeadings)
 // a wrap falls on the space before it.
 TEST_F(LocaleOutput, WrappedHelpNeverStartsALineWithAMark)
 {
-    static const QRegularExpression markFirst(QStringLiteral("^[ \t]*[;:?!»]"),
-                                              QRegularExpression::MultilineOption);
+    static const QRegularExpression markFirst(QStringLiteral("^[ \t]*[;:?!»]"), QRegularExpression::MultilineOption);
     for (const SLocale& locale : kLocales) {
-        for (const QStringList& arguments : {QStringList{"--help"}, QStringList{"horoscope", "--help"},
-                                             QStringList{"sky", "--help"}, QStringList{"render", "--help"},
-                                             QStringList{"forecast", "--help"}}) {
+        for (const QStringList& arguments :
+             {QStringList{"--help"}, QStringList{"horoscope", "--help"}, QStringList{"sky", "--help"},
+              QStringList{"render", "--help"}, QStringList{"forecast", "--help"}}) {
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(locale.name), arguments.join(u' ')).toStdString());
             const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), arguments);
             EXPECT_EQ(r.status, 0) << r.err.toStdString();
@@ -201,6 +204,7 @@ TEST_F(LocaleOutput, WrappedHelpNeverStartsALineWithAMark)
 // typed: a %2 in the argument is the user's text, not a place for the range.
 TEST_F(LocaleOutput, ArgumentErrorsAreWholeSentencesOfTheLanguage)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -213,10 +217,13 @@ TEST_F(LocaleOutput, ArgumentErrorsAreWholeSentencesOfTheLanguage)
         {"sky date", {"sky", "--on", "2100-01-01"}, "2100-01-01", "2099-12-31"},
         {"number", {"render", "x.png", "--tilt", "%1"}, "%1", "90"},
     };
+    // clang-format on
     // Each language's own quotation marks, as its readers write them.
-    const char* const marks[][2] = {{"\u201e", "\u201c"}, {"\u00ab\u00a0", "\u00a0\u00bb"}, {"\u00ab", "\u00bb"},
-                                    {"\u00ab", "\u00bb"}, {"\u201c", "\u201d"},           {"\u00ab", "\u00bb"},
-                                    {"\u300c", "\u300d"}, {"\u201c", "\u201d"},           {"\u00ab", "\u00bb"}};
+    const char* const marks[][2] = {{"\u201e", "\u201c"}, {"\u00ab\u00a0", "\u00a0\u00bb"},
+                                    {"\u00ab", "\u00bb"}, {"\u00ab", "\u00bb"},
+                                    {"\u201c", "\u201d"}, {"\u00ab", "\u00bb"},
+                                    {"\u300c", "\u300d"}, {"\u201c", "\u201d"},
+                                    {"\u00ab", "\u00bb"}};
     static_assert(std::size(marks) == std::size(kLocales));
     for (std::size_t l = 0; l < std::size(kLocales); ++l) {
         const SLocale& locale = kLocales[l];
@@ -226,7 +233,8 @@ TEST_F(LocaleOutput, ArgumentErrorsAreWholeSentencesOfTheLanguage)
             const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), c.arguments);
             EXPECT_EQ(r.status, 2);
             const QString err = QString::fromUtf8(r.err);
-            const QString quoted = QString::fromUtf8(marks[l][0]) + QString::fromUtf8(c.shown) + QString::fromUtf8(marks[l][1]);
+            const QString quoted = QString::fromUtf8(marks[l][0]) + QString::fromUtf8(c.shown)
+                                   + QString::fromUtf8(marks[l][1]);
             EXPECT_EQ(err.count(quoted), 1) << r.err.toStdString();
             EXPECT_TRUE(err.contains(QLatin1String(c.range))) << r.err.toStdString();
             EXPECT_FALSE(err.contains(QLatin1String(" must be "))) << r.err.toStdString();
@@ -240,6 +248,7 @@ TEST_F(LocaleOutput, ArgumentErrorsAreWholeSentencesOfTheLanguage)
 // C keeps it English.
 TEST_F(LocaleOutput, TheLineBeforeTheWindowIsInTheLanguage)
 {
+    // clang-format off
     const struct
     {
         const char* locale;
@@ -257,6 +266,7 @@ TEST_F(LocaleOutput, TheLineBeforeTheWindowIsInTheLanguage)
         {"zh_CN.UTF-8", "zh_CN:zh", "orvessa: 没有供窗口使用的显示（WAYLAND_DISPLAY 和 DISPLAY 均未设置）；命令行无需显示也能使用："
                                     "orvessa --help"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         QProcessEnvironment environment = Environment(c.locale, c.language);

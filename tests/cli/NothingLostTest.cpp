@@ -41,6 +41,7 @@ TEST(CommandLine, WindowArgumentsAfterACommandAreRefused)
     const QString chart = dir.filePath("chart.png");
     const QString sky = dir.filePath("sky.png");
     const QStringList forecast = {"forecast", "1980-06-15", "--from", "2002-12-14", "--chart", chart};
+    // clang-format off
     const struct
     {
         const char* name;
@@ -58,6 +59,7 @@ TEST(CommandLine, WindowArgumentsAfterACommandAreRefused)
         {"render, -platform xcb", {"render", sky, "--size", "64x48", "-platform", "xcb"}, "-platform"},
         {"sky, -reverse", {"sky", "-reverse"}, "-reverse"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const SOrvessaRun run = RunOrvessa(c.arguments);
@@ -71,9 +73,9 @@ TEST(CommandLine, WindowArgumentsAfterACommandAreRefused)
 
 TEST(CommandLine, HelpAndVersionTakeNothingMore)
 {
-    for (const QStringList& arguments : {QStringList{"--help", "extra"}, QStringList{"-h", "sky"},
-                                         QStringList{"help", "extra"}, QStringList{"--version", "extra"},
-                                         QStringList{"-v", "--json"}}) {
+    for (const QStringList& arguments :
+         {QStringList{"--help", "extra"}, QStringList{"-h", "sky"}, QStringList{"help", "extra"},
+          QStringList{"--version", "extra"}, QStringList{"-v", "--json"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const SOrvessaRun run = RunOrvessa(arguments);
         EXPECT_EQ(run.status, 2);
@@ -88,11 +90,12 @@ TEST(CommandLine, LeadingZerosAreThatNumber)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath("sky.png");
-    const SOrvessaRun render =
-        RunOrvessa({"render", file, "--size", "0000000000064x000048", "--tilt", "0000000000010", "--on", "2002-12-14"});
+    const SOrvessaRun render = RunOrvessa(
+        {"render", file, "--size", "0000000000064x000048", "--tilt", "0000000000010", "--on", "2002-12-14"});
     EXPECT_EQ(render.status, 0) << render.err.toStdString();
     EXPECT_EQ(QImage(file).size(), QSize(64, 48));
-    const SOrvessaRun days = RunOrvessa({"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "00000000000010", "--csv"});
+    const SOrvessaRun days = RunOrvessa(
+        {"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "00000000000010", "--csv"});
     EXPECT_EQ(days.status, 0) << days.err.toStdString();
     EXPECT_EQ(days.out.count('\n'), 11);
 }
@@ -106,6 +109,7 @@ TEST(WrittenFiles, AFailedWriteLeavesTheOldFileWhole)
     QTemporaryDir dir;
     const QString sky = dir.filePath("sky.png");
     const QString chart = dir.filePath("chart.png");
+    // clang-format off
     const struct
     {
         const char* name;
@@ -117,6 +121,7 @@ TEST(WrittenFiles, AFailedWriteLeavesTheOldFileWhole)
         {"a chart", {"forecast", "1980-06-15", "--from", "2002-12-14", "--chart", chart}, chart,
          "cannot write the chart"},
     };
+    // clang-format on
     const auto limited = [](QProcess& process) {
         process.setChildProcessModifier([] {
             std::signal(SIGXFSZ, SIG_DFL); // as a shell leaves it: the program turns it into a failed write
@@ -150,6 +155,7 @@ TEST(StandardStreams, ABatchEndsAtTheFirstFailedWrite)
     ASSERT_EQ(::pipe(closedPipe), 0);
     ::close(closedPipe[0]);
     const int writeEnd = closedPipe[1];
+    // clang-format off
     const struct
     {
         const char* name;
@@ -164,6 +170,7 @@ TEST(StandardStreams, ABatchEndsAtTheFirstFailedWrite)
              });
          }},
     };
+    // clang-format on
     for (const auto& output : outputs) {
         SCOPED_TRACE(output.name);
         QProcess yes;
@@ -229,10 +236,10 @@ TEST(Exhaustion, MemoryOrDescriptorsRunningOutEndInOneLine)
     // Mesa crashed or hung at limits from 250 to 800 MiB, for small
     // pictures too (its drawing threads not started, its compiler out of
     // memory), and the pixels' copy aborted at 300 MiB.
-    for (const rlim_t megabytes : {200, 300, 400, 500, 600, 700})
-    {
+    for (const rlim_t megabytes : {200, 300, 400, 500, 600, 700}) {
         cases.push_back({"render, " + std::to_string(megabytes) + " MiB", render, limit(RLIMIT_AS, megabytes << 20)});
-        cases.push_back({"a small render, " + std::to_string(megabytes) + " MiB", small, limit(RLIMIT_AS, megabytes << 20)});
+        cases.push_back(
+            {"a small render, " + std::to_string(megabytes) + " MiB", small, limit(RLIMIT_AS, megabytes << 20)});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -50,6 +50,7 @@ struct PartCase
 // everything else is text, including what the text commands refuse.
 TEST(ProgramPart, TheCommandsThatDrawChooseThePictures)
 {
+    // clang-format off
     const PartCase cases[] = {
         {"no arguments", {}, EProgramPart::Window},
         {"Qt's window arguments", {"-platform", "xcb", "--style=fusion", "-reverse"}, EProgramPart::Window},
@@ -71,6 +72,7 @@ TEST(ProgramPart, TheCommandsThatDrawChooseThePictures)
         {"an unknown command", {"draw", "--wheel", "w.png"}, EProgramPart::Text},
         {"help", {"--help"}, EProgramPart::Text},
     };
+    // clang-format on
     for (const PartCase& c : cases) {
         SCOPED_TRACE(c.name);
         CArgv argv(c.arguments);
@@ -95,6 +97,7 @@ TEST(ProgramPart, ChosenOncePerRequest)
     CArgv programArgv({"--version"});
     int qtArgc = programArgv.Count();
     QCoreApplication app(qtArgc, programArgv.Values());
+    // clang-format off
     const RunCase cases[] = {
         {"the version", {"--version"}, 0},
         {"the sky", {"sky", "--on", "2002-12-14", "--json"}, 0},
@@ -102,6 +105,7 @@ TEST(ProgramPart, ChosenOncePerRequest)
         {"an unknown command", {"draw"}, 2},
         {"a picture where none can be drawn", {"render", "sky.png"}, 1},
     };
+    // clang-format on
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.name);
         CArgv argv(c.arguments);

@@ -25,6 +25,7 @@ void ExpectOneLine(const SOrvessaRun& run, const char* naming)
 TEST(StandardStreams, AFailedWriteOnStandardOutputFails)
 {
     QTemporaryDir dir;
+    // clang-format off
     const struct
     {
         const char* name;
@@ -38,6 +39,8 @@ TEST(StandardStreams, AFailedWriteOnStandardOutputFails)
         {"a command's --help", {"sky", "--help"}},
         {"--version", {"--version"}},
     };
+    // clang-format on
+    // clang-format off
     const struct
     {
         const char* name;
@@ -46,6 +49,7 @@ TEST(StandardStreams, AFailedWriteOnStandardOutputFails)
         {"a full disk", [](QProcess& process) { process.setStandardOutputFile(QStringLiteral("/dev/full")); }},
         {"closed", [](QProcess& process) { process.setChildProcessModifier([] { ::close(STDOUT_FILENO); }); }},
     };
+    // clang-format on
     for (const auto& output : outputs) {
         for (const auto& command : commands) {
             SCOPED_TRACE(std::string(output.name) + ", " + command.name);
@@ -67,6 +71,7 @@ TEST(StandardStreams, AFailedWriteOnStandardOutputFails)
 TEST(StandardStreams, AnUnreadableStandardInputIsAnInputError)
 {
     QTemporaryDir dir;
+    // clang-format off
     const struct
     {
         const char* name;
@@ -75,6 +80,7 @@ TEST(StandardStreams, AnUnreadableStandardInputIsAnInputError)
         {"closed", [](QProcess& process) { process.setChildProcessModifier([] { ::close(STDIN_FILENO); }); }},
         {"a folder", [&](QProcess& process) { process.setStandardInputFile(dir.path()); }},
     };
+    // clang-format on
     for (const auto& input : inputs) {
         SCOPED_TRACE(input.name);
         const SOrvessaRun run = RunOrvessaWith(QStringList{"horoscope", "-"} + kOn, input.prepare);
@@ -87,8 +93,8 @@ TEST(StandardStreams, AnUnreadableStandardInputIsAnInputError)
 // Files saved on other systems often begin with a UTF-8 byte-order mark.
 TEST(StandardStreams, AByteOrderMarkBeforeTheFirstLineIsSkipped)
 {
-    const SOrvessaRun run =
-        RunOrvessa(QStringList{"horoscope", "-"} + kOn, "\xef\xbb\xbf" "1903-04-05\r\n1903-03-22\r\n");
+    const SOrvessaRun run = RunOrvessa(QStringList{"horoscope", "-"} + kOn, "\xef\xbb\xbf"
+                                                                            "1903-04-05\r\n1903-03-22\r\n");
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "1903-04-05 ARIES Luck 31 Love 12 Money 35\n"
                        "1903-03-22 ARIES Luck 45 Love 13 Money 29\n");

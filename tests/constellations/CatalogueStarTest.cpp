@@ -22,11 +22,13 @@ struct StarCase
 // 0.25688): longitude atan2(y, x) = 24.532, latitude asin(z) = 14.885.
 TEST(CatalogueStar, EclipticPlaces)
 {
+    // clang-format off
     const StarCase cases[] = {
         {"Hamal", HmsToDegrees(1, 7, 10.4), DmsToDegrees(23, 27, 45), 24.53, 14.88},
         {"Heze", HmsToDegrees(13, 34, 41.6), DmsToDegrees(888, 35, 45), -157.90, 8.81},
         {"Sadelmelik", HmsToDegrees(22, 5, 47), DmsToDegrees(0, 19, 11), -26.43, 11.14},
     };
+    // clang-format on
     for (const StarCase& c : cases) {
         SCOPED_TRACE(c.name);
         const CCatalogueStar star(c.name, c.rightAscension, c.declination);

@@ -20,6 +20,7 @@ struct CentreCase
 // 0.7235), Sharatan (4.1554, 2.7134, 0.6084); their mean (4.2188, 2.4938,
 // 0.8721) has length 4.9777, longitude 30.59 and latitude 10.09; Hamal lies
 // farthest from it, 0.6626, and atan2(0.6626 / 5, 1) = 7.55 degrees.
+// clang-format off
 const CentreCase kCatalogue[] = {
     {"Aquarius", 7, 4.8945, -28.40, 6.45, 18.81},
     {"Pisces", 3, 4.7190, 13.90, -0.12, 24.41},
@@ -34,6 +35,7 @@ const CentreCase kCatalogue[] = {
     {"Sagittarius", 15, 4.9116, -75.03, -8.26, 13.84},
     {"Capricorn", 6, 4.9277, -49.79, 3.30, 14.16},
 };
+// clang-format on
 
 TEST(ConstellationCatalogue, CentresAndRings)
 {

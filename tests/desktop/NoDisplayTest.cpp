@@ -17,6 +17,7 @@ struct DisplayCase
 // open, and the user learns why in one line and what works instead.
 TEST(NoDisplay, TheWindowSaysWhyInOneLineAndExitsWithStatusOne)
 {
+    // clang-format off
     const DisplayCase cases[] = {
         {"no display at all", {}, "neither WAYLAND_DISPLAY nor DISPLAY is set"},
         {"an X display that is not there", {"DISPLAY=:97"}, "DISPLAY=\":97\""},
@@ -24,6 +25,7 @@ TEST(NoDisplay, TheWindowSaysWhyInOneLineAndExitsWithStatusOne)
          {"WAYLAND_DISPLAY=orvessa-nowhere", "XDG_SESSION_TYPE=wayland", "QT_QPA_PLATFORM=wayland"},
          "WAYLAND_DISPLAY=\"orvessa-nowhere\""},
     };
+    // clang-format on
     QTemporaryDir runtime;
     for (const DisplayCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,6 +58,7 @@ TEST(NoDisplay, TheWindowSaysWhyInOneLineAndExitsWithStatusOne)
 // platform asked for.
 TEST(PlatformPlugin, AMissingPluginIsNamed)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -65,6 +68,7 @@ TEST(PlatformPlugin, AMissingPluginIsNamed)
         {"-platform bogus", {"-platform", "bogus"}, {}},
         {"QT_QPA_PLATFORM=bogus", {}, {"QT_QPA_PLATFORM=bogus"}},
     };
+    // clang-format on
     QTemporaryDir runtime;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,12 +40,14 @@ const ColourTest kLabel = {"yellow sign labels",
 const ColourTest kSun = {"the orange Sun", [](QRgb p) {
                              return qRed(p) > 200 && qGreen(p) > 80 && qGreen(p) < qRed(p) - 40 && qBlue(p) < qGreen(p);
                          }};
+// clang-format off
 const ColourTest kBodies[] = {
     {"the cyan Earth", [](QRgb p) { return qRed(p) < 60 && qGreen(p) > 150 && qBlue(p) > 150; }},
     {"green Venus", [](QRgb p) { return qRed(p) < 60 && qGreen(p) > 150 && qBlue(p) < 60; }},
     {"red Mars", [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 50 && qBlue(p) < 50; }},
     {"blue Jupiter", [](QRgb p) { return qRed(p) < 60 && qGreen(p) > 60 && qGreen(p) < 170 && qBlue(p) > 180; }},
 };
+// clang-format on
 
 // The bounding box of the largest 4-connected patch of black blocks.
 QRect FindView(const QImage& shot)

@@ -46,6 +46,7 @@ TEST(DatePanel, DateTextIsEnglishWhateverTheLocale)
         QDate date;
         const char* expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"C, Sunday", QLocale::c(), kSunday, "Todays date: Sunday January 05, 2003"},
         {"C, Monday", QLocale::c(), kMonday, "Todays date: Monday December 02, 2002"},
@@ -53,6 +54,7 @@ TEST(DatePanel, DateTextIsEnglishWhateverTheLocale)
         {"German, Monday", QLocale(QLocale::German), kMonday, "Todays date: Monday December 02, 2002"},
         {"French, Monday", QLocale(QLocale::French), kMonday, "Todays date: Monday December 02, 2002"},
     };
+    // clang-format on
     DefaultLocaleGuard guard;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,11 +82,13 @@ TEST(DatePanel, FrameIsOnePixelOnAllFourEdges)
         const char* name;
         QSize size;
     };
+    // clang-format off
     const Case cases[] = {
         {"main window size", kPanelSize},
         {"text longer than the panel", QSize(120, 24)},
         {"lower than the text", QSize(200, 10)},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CDatePanel panel;
@@ -156,10 +160,12 @@ TEST(DatePanel, NarrowPanelPaintsOnlyInsideItsRect)
         const char* name;
         QSize size;
     };
+    // clang-format off
     const Case cases[] = {
         {"one pixel", QSize(1, 1)}, {"narrower than the indent", QSize(4, 24)},
         {"just the indent", QSize(7, 24)}, {"a few letters", QSize(40, 24)},
     };
+    // clang-format on
     const QPoint offset(10, 6);
     const QColor backdrop(255, 0, 0);
     for (const Case& c : cases) {

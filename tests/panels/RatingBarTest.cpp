@@ -114,10 +114,12 @@ TEST(RatingBar, BlockCountForFill)
         int fill;
         size_t blocks;
     };
+    // clang-format off
     const Case cases[] = {
         {"empty", 0, 0},  {"one hundredth", 1, 0}, {"two", 2, 1},   {"three", 3, 1},
         {"seven", 7, 3},  {"ninety-nine", 99, 49}, {"full", 100, 50},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CRatingBar bar;
@@ -137,12 +139,14 @@ TEST(RatingBar, BlockColours)
         int x; // a pixel inside the block
         QColor expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"Luck block 2 [4,6)", kLuck, 4, QColor(255, 255, 60)},
         {"Luck block 50 [91,94)", kLuck, 92, QColor(152, 203, 212)},
         {"Love block 2 [4,6)", kLove, 5, QColor(255, 223, 55)},
         {"Money block 2 [4,6)", kMoney, 4, QColor(253, 255, 50)},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CRatingBar bar;
@@ -165,6 +169,7 @@ TEST(RatingBar, FrameIsOnePixelAndBlocksKeepClearOfIt)
         int fill;
         QRect blocks; // inclusive pixel corners of all blocks together
     };
+    // clang-format off
     const Case cases[] = {
         {"main window size, full", kBarSize, 100, QRect(QPoint(4, 4), QPoint(184, 16))},
         {"main window size, half", kBarSize, 50, QRect(QPoint(4, 4), QPoint(93, 16))},
@@ -173,6 +178,7 @@ TEST(RatingBar, FrameIsOnePixelAndBlocksKeepClearOfIt)
         {"tall and wide, full", QSize(300, 31), 100, QRect(QPoint(4, 4), QPoint(296, 27))},
         {"too small for blocks", QSize(8, 8), 100, QRect()},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CRatingBar bar;
@@ -193,10 +199,12 @@ TEST(RatingBar, SetValueLimitsTheRating)
         int value;
         int shown;
     };
+    // clang-format off
     const Case cases[] = {
         {"above 100", 150, 100}, {"below 0", -5, 0}, {"100", 100, 100},
         {"0", 0, 0},             {"inside", 42, 42},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CRatingBar bar;
@@ -217,11 +225,13 @@ TEST(RatingBar, SweepFillsEmptiesThenGrowsToTheNewValue)
         int value;
         std::vector<int> turns;
     };
+    // clang-format off
     const Case cases[] = {
         {"to 37", 37, {0, 100, 0, 37}},
         {"to full", 100, {0, 100, 0, 100}},
         {"to empty", 0, {0, 100, 0}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CRatingBar bar;
@@ -242,11 +252,13 @@ TEST(RatingBar, SetValueDuringASweepRestartsFromTheLastRating)
         int stepsBeforeInterrupt;
         int stageFirst, stageLast; // sweep positions of the stage interrupted
     };
+    // clang-format off
     const Case cases[] = {
         {"while filling", 3, 1, 100},
         {"while emptying", 35, 101, 200},
         {"while growing", 57, 201, 279},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CRatingBar bar;
@@ -273,6 +285,7 @@ TEST(RatingBar, StepSizeFollowsTheSine)
         int value; // target = value + 200
         int step;
     };
+    // clang-format off
     const Case cases[] = {
         {"position 0", 0, 100, 1},
         {"position 50, target 300", 50, 100, 10},
@@ -280,6 +293,7 @@ TEST(RatingBar, StepSizeFollowsTheSine)
         {"position 100", 100, 100, 1},
         {"position 100, target 200", 100, 0, 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CRatingBar bar;

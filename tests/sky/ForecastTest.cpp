@@ -18,6 +18,7 @@ struct SDate
 // (and past 28 February 1900, which had none), up to the sky's last day.
 TEST(Forecast, EachDayIsThatDaysOwnRating)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -30,6 +31,7 @@ TEST(Forecast, EachDayIsThatDaysOwnRating)
         {"no leap day in 1900", {27, 2, 1900}, {{27, 2, 1900}, {28, 2, 1900}, {1, 3, 1900}}},
         {"last days of 2099", {29, 12, 2099}, {{29, 12, 2099}, {30, 12, 2099}, {31, 12, 2099}}},
     };
+    // clang-format on
     const CCalendarDate birth(15, 6, 1980);
     constexpr int kGemini = 4;
     for (const auto& c : cases) {
@@ -48,7 +50,8 @@ TEST(Forecast, EachDayIsThatDaysOwnRating)
             EXPECT_EQ(year, want.year);
             CSkyScene alone;
             alone.Populate();
-            const SRatings single = ReadBirthDate(alone, birth, {CCalendarDate(want.day, want.month, want.year), 1}).ratings;
+            const SRatings single =
+                ReadBirthDate(alone, birth, {CCalendarDate(want.day, want.month, want.year), 1}).ratings;
             EXPECT_EQ(forecast.days[i].ratings.luck, single.luck);
             EXPECT_EQ(forecast.days[i].ratings.love, single.love);
             EXPECT_EQ(forecast.days[i].ratings.money, single.money);
@@ -61,6 +64,7 @@ TEST(Forecast, EachDayIsThatDaysOwnRating)
 // 28 days of January and February 1900 go.
 TEST(Forecast, DaysLeftBeforeTheSkyEnds)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -72,6 +76,7 @@ TEST(Forecast, DaysLeftBeforeTheSkyEnds)
         {"the year 2099", {1, 1, 2099}, 365},
         {"from 1 March 1900", {1, 3, 1900}, 200 * 365 + 49 - 31 - 28},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(DaysLeftInSky(CCalendarDate(c.from.day, c.from.month, c.from.year)), c.left);

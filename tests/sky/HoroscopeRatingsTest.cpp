@@ -10,6 +10,7 @@ namespace {
 
 TEST(HoroscopeRatings, AspectFactor)
 {
+    // clang-format off
     const struct
     {
         double angle, factor;
@@ -18,12 +19,14 @@ TEST(HoroscopeRatings, AspectFactor)
         {30, 1}, {60, 1}, {120, 1}, {150, 1},
         {15, -1.0 / 3}, {22.5, 0.5}, {10, -5.0 / 9}, {200, 1.0 / 3}, {-60, 1}, {400, -7.0 / 9},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_NEAR(AspectFactor(c.angle), c.factor, 1e-12) << c.angle;
 }
 
 TEST(HoroscopeRatings, LatitudeRatio)
 {
+    // clang-format off
     const struct
     {
         double x, y, ratio;
@@ -31,6 +34,7 @@ TEST(HoroscopeRatings, LatitudeRatio)
         {10, 5, 0.5}, {-10, 5, -0.5}, {5, 10, 0.5}, {2, -4, -0.5}, {-8, -2, 0.25}, {0, 3, 0},
         {3, 0, 1.0 / 300000},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_NEAR(LatitudeRatio(c.x, c.y), c.ratio, 1e-12) << c.x << ", " << c.y;
 }

@@ -23,6 +23,7 @@ struct SEphemerisDay
     SPlace sun, mercury, venus, mars, jupiter;
 };
 
+// clang-format off
 constexpr SEphemerisDay kEphemeris[] = {
     {1, 1, 1901, {279.9091698, -0.0000010}, {267.6793556, -0.5633873}, {250.7521774, 1.2743116},
      {161.6438822, 3.2111792}, {265.9583112, 0.3069843}},
@@ -41,6 +42,7 @@ constexpr SEphemerisDay kEphemeris[] = {
     {31, 12, 2099, {279.5855866, 0.0001163}, {286.3850968, -2.0863288}, {318.8674346, -1.8737410},
      {29.1214775, 0.9320610}, {201.0988061, 1.2729424}},
 };
+// clang-format on
 
 // What each body's mean elements reach over 1900-2099, degrees: the
 // elements leave out the perturbations (Jupiter's by Saturn up to about 0.3
@@ -53,6 +55,7 @@ struct SBodyCheck
     double longitudeTolerance, latitudeTolerance;
 };
 
+// clang-format off
 constexpr SBodyCheck kBodies[] = {
     {"Sun", 0, &SEphemerisDay::sun, 0.03, 0.001},
     {"Mercury", 2, &SEphemerisDay::mercury, 0.1, 0.03},
@@ -60,6 +63,7 @@ constexpr SBodyCheck kBodies[] = {
     {"Mars", 4, &SEphemerisDay::mars, 0.06, 0.01},
     {"Jupiter", 5, &SEphemerisDay::jupiter, 0.3, 0.02},
 };
+// clang-format on
 
 // -180..180
 double LongitudeDifference(double a, double b)
@@ -89,8 +93,7 @@ TEST(PlanetPositions, AgainstAPreciseEphemeris)
         const CCalendarDate date(day.day, day.month, day.year);
         scene.MoveBodies(date.GetDayNumber());
         for (const SBodyCheck& body : kBodies) {
-            SCOPED_TRACE(testing::Message() << body.name << " on " << day.year << "-" << day.month << "-"
-                                            << day.day);
+            SCOPED_TRACE(testing::Message() << body.name << " on " << day.year << "-" << day.month << "-" << day.day);
             const SPlace expected = day.*body.place;
             const SPlace got = SeenFromTheEarth(scene, body.index);
             EXPECT_NEAR(LongitudeDifference(got.longitude, expected.longitude), 0.0, body.longitudeTolerance);

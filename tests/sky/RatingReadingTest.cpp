@@ -13,6 +13,7 @@ namespace {
 // ratings limited to 0..100 before the mean, rounded half away from zero.
 TEST(Reading, MeanOfTheDaysMatchesTheIndependentScript)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -30,6 +31,7 @@ TEST(Reading, MeanOfTheDaysMatchesTheIndependentScript)
         {"half goes up", {11, 2, 1931}, ERatingPeriod::Today, {30, 10, 2099}, 2, {76, 13, 23}},
         {"tomorrow", {5, 4, 1903}, ERatingPeriod::Tomorrow, {13, 12, 2002}, 0, {31, 12, 35}},
     };
+    // clang-format on
     CSkyScene scene;
     scene.Populate();
     for (const auto& c : cases) {
@@ -57,6 +59,7 @@ TEST(Reading, MeanOfTheDaysMatchesTheIndependentScript)
 // angle's distances to multiples of 30 and 45, by hand) picks the family.
 TEST(RatingExplanation, DecidingAspect)
 {
+    // clang-format off
     const struct
     {
         double separation;
@@ -68,6 +71,7 @@ TEST(RatingExplanation, DecidingAspect)
         {118, 120, "trine"},         {140, 135, "sesquiquadrate"}, {150, 150, "quincunx"},
         {175, 180, "opposition"},    {180, 180, "opposition"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.separation);
         SBodyTerm body;

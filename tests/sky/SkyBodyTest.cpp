@@ -24,6 +24,7 @@ const CSkyBody& Body(const CSkyScene& scene, int index)
 // Earth's mean anomaly by 180 degrees was 3.8 degrees off here.
 TEST(SkyBody, SunSeenFromTheEarth)
 {
+    // clang-format off
     struct Case
     {
         const char* name;
@@ -33,6 +34,7 @@ TEST(SkyBody, SunSeenFromTheEarth)
         {"15 June 1980", -7138, 84.04},
         {"1 January 2000", 1, 279.86},
     };
+    // clang-format on
     CSkyScene scene;
     scene.Populate();
     for (const Case& c : cases) {

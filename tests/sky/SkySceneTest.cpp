@@ -30,12 +30,14 @@ struct StepCase
 
 TEST(SkyScene, StepRotation)
 {
+    // clang-format off
     const StepCase cases[] = {
         {"passes the target", 10, 15, {true, true, false}, {12, 14, 15}},
         {"lands on the target", 10, 14, {true, true, false}, {12, 14, 14}},
         {"downward", 10, 5, {true, true, false}, {8, 6, 5}},
         {"already there", 7, 7, {false, false, false}, {7, 7, 7}},
     };
+    // clang-format on
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.name);
         CSkyScene scene;
@@ -104,6 +106,7 @@ TEST(SkyScene, MovingTheBodiesRecordsNoTrail)
 // -180..180 degrees, whatever is asked.
 TEST(SkyScene, TiltAndTurnStayInTheirRanges)
 {
+    // clang-format off
     const struct
     {
         const char* name;
@@ -113,6 +116,7 @@ TEST(SkyScene, TiltAndTurnStayInTheirRanges)
         {"tilt's top", 90, 90, 90}, {"above the tilt", 91, 90, 91}, {"turn's ends", 180, 90, 180},
         {"beyond", 181, 90, 180}, {"far below", -1000, 0, -180},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CSkyScene scene;

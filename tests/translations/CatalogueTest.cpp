@@ -136,7 +136,6 @@ TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
     }
 }
 
-
 // Each language's typography, as its glossary (translations/glossary_*.md)
 // sets it: its own quotation marks, balanced; the typographic apostrophe
 // where the language has one; "…" for an ellipsis; and French spacing, a
@@ -148,11 +147,12 @@ TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
 struct STypography
 {
     const char* language;
-    QString marks;  // the quotation marks and apostrophe it uses
-    QString pairs;  // opening and closing marks, two by two
-    bool french;    // a no-break space before : ; ? ! » and after «
+    QString marks; // the quotation marks and apostrophe it uses
+    QString pairs; // opening and closing marks, two by two
+    bool french; // a no-break space before : ; ? ! » and after «
 };
 
+// clang-format off
 const STypography kTypography[] = {
     {"de", QStringLiteral("„“"), QStringLiteral("„“"), false},
     {"fr", QStringLiteral("«»’"), QStringLiteral("«»"), true},
@@ -164,6 +164,7 @@ const STypography kTypography[] = {
     {"zh_CN", QStringLiteral("“”‘’"), QStringLiteral("“”‘’"), false},
     {"ar", QStringLiteral("«»"), QStringLiteral("«»"), false},
 };
+// clang-format on
 
 void ExpectTypography(const STypography& rules, const QString& text)
 {

@@ -258,7 +258,8 @@ protected:
         QLocale::setDefault(locale);
         m_translator = std::make_unique<QTranslator>();
         // The catalogues built into the program, as it loads them.
-        ASSERT_TRUE(m_translator->load(locale, QStringLiteral("orvessa"), QStringLiteral("_"), QStringLiteral(":/i18n")));
+        ASSERT_TRUE(
+            m_translator->load(locale, QStringLiteral("orvessa"), QStringLiteral("_"), QStringLiteral(":/i18n")));
         QCoreApplication::installTranslator(m_translator.get());
     }
     void TearDown() override

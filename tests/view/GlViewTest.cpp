@@ -89,10 +89,12 @@ struct ShapeCase
 
 TEST(GlView, ProjectionFollowsTheWindowShape)
 {
+    // clang-format off
     const ShapeCase cases[] = {
         {"twice as wide as high", 800, 400, 2.0, -13.9951905283833},
         {"square", 400, 400, 1.0, -27.9903810567666},
     };
+    // clang-format on
     for (const ShapeCase& c : cases) {
         SCOPED_TRACE(c.name);
         CGlView view;
@@ -195,6 +197,7 @@ TEST(GlView, ContextKeepsTheDrawingState)
     ASSERT_TRUE(ShowAt(view, 400, 300));
     ASSERT_FALSE(view.GrabFrame().isNull()); // a frame drawn, the context left current
 
+    // clang-format off
     const CapabilityCase capabilities[] = {
         {"depth test", GL_DEPTH_TEST, true},
         {"line smoothing", GL_LINE_SMOOTH, true},
@@ -202,6 +205,7 @@ TEST(GlView, ContextKeepsTheDrawingState)
         {"blending off between parts", GL_BLEND, false},
         {"no colour material", GL_COLOR_MATERIAL, false},
     };
+    // clang-format on
     for (const CapabilityCase& c : capabilities) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(glIsEnabled(c.capability), c.enabled ? GL_TRUE : GL_FALSE);
@@ -288,11 +292,13 @@ struct AngleCase
 // The sliders cannot leave these ranges; a drag or a key may ask beyond them.
 TEST(GlView, TiltAndTurnStayInTheirRanges)
 {
+    // clang-format off
     const AngleCase cases[] = {
         {"inside both", 45, 45, 45},       {"tilt's top", 90, 90, 90},
         {"past the tilt's top", 91, 90, 91}, {"below the horizon", -1, 0, -1},
         {"past a half turn", 181, 90, 180}, {"past a half turn back", -181, 0, -180},
     };
+    // clang-format on
     CGlView view;
     for (const AngleCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,5 +1,5 @@
-#include "CalendarQDate.h"
 #include "HumanText.h"
+#include "CalendarQDate.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@ namespace {
 
 TEST(HumanText, DisplayWidthCountsColumns)
 {
+    // clang-format off
     const struct
     {
         QString text;
@@ -21,6 +22,7 @@ TEST(HumanText, DisplayWidthCountsColumns)
         {QString::fromUtf8("a\u200bb"), 2},                // a zero-width space
         {QString::fromUtf8("\U0001D11E"), 1},              // a surrogate pair, one column
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(DisplayWidth(c.text), c.width) << c.text.toStdString();
     EXPECT_EQ(PaddedToWidth(QString::fromUtf8("Cre\u0301neau"), 9, true), QString::fromUtf8("Cre\u0301neau  "));
@@ -51,6 +53,7 @@ TEST(HumanText, SentenceFilledAsArgFillsItOrWithIsolates)
     const QString date = QStringLiteral("2026-12-17"), name = QStringLiteral("Capricorn"), sum = QStringLiteral("-3");
     // Left to right: exactly what QString::arg gives, placeholders in any
     // order, numbers with gaps, more of them than values, two digits.
+    // clang-format off
     const QString ltr[] = {
         QStringLiteral("The sky of %1, facing %2."),
         QStringLiteral("Facing %2 on %1 (%2)."),
@@ -58,12 +61,14 @@ TEST(HumanText, SentenceFilledAsArgFillsItOrWithIsolates)
         QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10, 100%"),
         QString::fromUtf8("%1 天空 %2"), // ideographs are written from left to right
     };
+    // clang-format on
     for (const QString& sentence : ltr) {
         EXPECT_EQ(FilledSentence(sentence, {date, name}), sentence.arg(date, name)) << sentence.toStdString();
     }
     EXPECT_EQ(FilledSentence(ltr[3], {date, name, sum, date, name, sum, date, name, sum, date}),
               ltr[3].arg(date, name, sum, date, name, sum, date, name, sum).arg(date));
     // Right to left: the same values, each isolated, in the translator's order.
+    // clang-format off
     const struct
     {
         QString sentence;
@@ -74,6 +79,7 @@ TEST(HumanText, SentenceFilledAsArgFillsItOrWithIsolates)
         {QString::fromUtf8("%2: المجموع %1"), isolated(name) + QString::fromUtf8(": المجموع ") + isolated(date)},
         {QString::fromUtf8("الحد %3"), QString::fromUtf8("الحد ") + isolated(date)},
     };
+    // clang-format on
     for (const auto& c : rtl)
         EXPECT_EQ(FilledSentence(c.sentence, {date, name}), c.filled) << c.sentence.toStdString();
     // "%L1" asks for a whole number in the locale's digits, as arg(int) gives it.

@@ -23,8 +23,7 @@ TEST(ReadingWords, SumsInWords)
     EXPECT_EQ(SumText(aries, ERating::Love), "50 base + 0 today - 21 birth - 11 Mercury - 6 Venus = 12");
     EXPECT_EQ(SumText(aries, ERating::Money), "50 base + 3 today - 4 birth - 11 Mercury - 3 Mars = 35");
 
-    const SRatingTerms clamped =
-        ReadBirthDate(scene, CCalendarDate(3, 2, 1975), {CCalendarDate(1, 3, 1901), 1}).terms;
+    const SRatingTerms clamped = ReadBirthDate(scene, CCalendarDate(3, 2, 1975), {CCalendarDate(1, 3, 1901), 1}).terms;
     EXPECT_EQ(SumText(clamped, ERating::Luck),
               "50 base + 35 today - 40 birth + 28 Mercury + 22 Sun + 19 Jupiter = 114, shown as 100");
     EXPECT_EQ(clamped.Sum(ERating::Luck), 114);
@@ -33,8 +32,9 @@ TEST(ReadingWords, SumsInWords)
     // The Sun reads as longitude 0, so it stands as far from Aries' centre
     // (longitude 30.59) as that: nearest the semi-sextile, factor +0.96.
     const QString sun = BodyText(aries, ERatedBody::Sun, kAries);
-    EXPECT_TRUE(sun.startsWith("Sun stands 30.6 degrees from the centre of Aries; the semi-sextile (30 degrees) decides "
-                               "its factor, +0.96"))
+    EXPECT_TRUE(
+        sun.startsWith("Sun stands 30.6 degrees from the centre of Aries; the semi-sextile (30 degrees) decides "
+                       "its factor, +0.96"))
         << sun.toStdString();
     EXPECT_TRUE(sun.endsWith("; term +24.")) << sun.toStdString();
     const QString reading = ExplanationText(aries, kAries);
@@ -49,8 +49,7 @@ TEST(ReadingWords, APlanetsSentenceIsWrittenWhole)
 {
     CSkyScene scene;
     scene.Populate();
-    const SRatingTerms aries =
-        ReadBirthDate(scene, CCalendarDate(5, 4, 1903), {CCalendarDate(14, 12, 2002), 1}).terms;
+    const SRatingTerms aries = ReadBirthDate(scene, CCalendarDate(5, 4, 1903), {CCalendarDate(14, 12, 2002), 1}).terms;
     const QString mars = BodyText(aries, ERatedBody::Mars, kAries);
     EXPECT_TRUE(mars.startsWith("Mars stands ")) << mars.toStdString();
     EXPECT_TRUE(mars.contains(" from the centre of Aries; the opposition (180 degrees) decides its factor, "));

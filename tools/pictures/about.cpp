@@ -47,7 +47,7 @@ constexpr double kHandHeight = 138.0;
 constexpr double kStarAboveHand = 9.0;
 constexpr double kStarRay = 6.0;
 
-QPainterPath strokeOf(const QPainterPath &line, double width)
+QPainterPath strokeOf(const QPainterPath& line, double width)
 {
     QPainterPathStroker stroker;
     stroker.setWidth(width);
@@ -84,7 +84,7 @@ QPainterPath torso(double footX)
 }
 
 // Belt and sash are drawn over the filled figure as lines in the outline colour.
-void drawGarmentLines(QPainter &painter, double footX, double inward)
+void drawGarmentLines(QPainter& painter, double footX, double inward)
 {
     const double b = kFigureBase;
     painter.setPen(QPen(kFigureOutline, 2.0, Qt::SolidLine, Qt::FlatCap));
@@ -107,7 +107,7 @@ QPainterPath figure(double footX, double inward)
     return torso(footX).united(strokeOf(arms, kArmWidth));
 }
 
-void drawGlow(QPainter &painter)
+void drawGlow(QPainter& painter)
 {
     QRadialGradient glow(QPointF(kAboutWidth / 2.0, kAboutHeight * 0.62), kAboutWidth * 0.62);
     glow.setColorAt(0.0, kGlowCore);
@@ -116,11 +116,10 @@ void drawGlow(QPainter &painter)
     painter.fillRect(QRect(0, 0, kAboutWidth, kAboutHeight), glow);
 }
 
-void drawTwins(QPainter &painter)
+void drawTwins(QPainter& painter)
 {
     const double middle = kAboutWidth / 2.0;
-    const QPainterPath twins = figure(middle - kFigureSpacing / 2, +1)
-                                   .united(figure(middle + kFigureSpacing / 2, -1));
+    const QPainterPath twins = figure(middle - kFigureSpacing / 2, +1).united(figure(middle + kFigureSpacing / 2, -1));
     painter.setPen(QPen(kFigureOutline, 2.0));
     painter.setBrush(kFigureFill);
     painter.drawPath(twins);
@@ -140,7 +139,7 @@ void drawTwins(QPainter &painter)
     }
 }
 
-void drawTitle(QPainter &painter)
+void drawTitle(QPainter& painter)
 {
     QRawFont measure(kTitleFontFile, 100.0);
     if (!measure.isValid()) {

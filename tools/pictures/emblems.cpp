@@ -26,7 +26,7 @@ QImage emblemCanvas()
     return blackCanvas(kEmblemSize, kEmblemSize);
 }
 
-void beginSmooth(QPainter &painter)
+void beginSmooth(QPainter& painter)
 {
     painter.setRenderHint(QPainter::Antialiasing);
 }

@@ -70,13 +70,13 @@ int glowLevel(int x, int y)
     return static_cast<int>(std::lround(kGlowPeak * (1.0 - dark)));
 }
 
-int grey(const QImage &image, int x, int y)
+int grey(const QImage& image, int x, int y)
 {
     return qRed(image.pixel(x, y));
 }
 
-bool checkProfile(const char *name, const std::array<int, kSampleCount> &reference,
-                  const QImage &glow, bool diagonal, bool print)
+bool checkProfile(const char* name, const std::array<int, kSampleCount>& reference, const QImage& glow, bool diagonal,
+                  bool print)
 {
     bool ok = true;
     if (print)
@@ -108,7 +108,7 @@ QImage makeStarGlow()
     return image;
 }
 
-bool glowMatchesReference(const QImage &glow, bool printSamples)
+bool glowMatchesReference(const QImage& glow, bool printSamples)
 {
     bool ok = checkProfile("row", kRowReference, glow, false, printSamples);
     ok = checkProfile("diagonal", kDiagonalReference, glow, true, printSamples) && ok;
@@ -123,9 +123,8 @@ bool glowMatchesReference(const QImage &glow, bool printSamples)
         }
     }
     if (printSamples)
-        std::printf("glow peak %d, corners %d %d %d %d\n", brightest, grey(glow, 0, 0),
-                    grey(glow, kGlowSize - 1, 0), grey(glow, 0, kGlowSize - 1),
-                    grey(glow, kGlowSize - 1, kGlowSize - 1));
+        std::printf("glow peak %d, corners %d %d %d %d\n", brightest, grey(glow, 0, 0), grey(glow, kGlowSize - 1, 0),
+                    grey(glow, 0, kGlowSize - 1), grey(glow, kGlowSize - 1, kGlowSize - 1));
     return ok && brightest == static_cast<int>(kGlowPeak);
 }
 

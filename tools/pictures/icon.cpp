@@ -13,12 +13,14 @@ constexpr int kIconSize = 32;
 
 // The standard 16-colour palette; painting happens in full colour and is then
 // mapped to the nearest entry, so soft edges become the greys and blues here.
+// clang-format off
 const QList<QRgb> kSixteenColours = {
     qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
     qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
     qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
     qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
+// clang-format on
 const QColor kHorizonColour(0, 0, 128);
 const QColor kHorizonRim(0, 0, 255);
 const QColor kStarColour(Qt::white);
@@ -32,7 +34,7 @@ constexpr double kHorizonTop = 23.0;
 // Single-pixel stars, placed by eye so none sits in a row with another.
 const QPoint kFaintStars[] = {{4, 3}, {27, 4}, {13, 12}, {29, 15}, {3, 17}, {21, 19}, {9, 21}};
 
-void drawSparkle(QPainter &painter, QPointF centre, double arm)
+void drawSparkle(QPainter& painter, QPointF centre, double arm)
 {
     painter.setPen(QPen(kStarRayColour, 1.0));
     painter.drawLine(centre + QPointF(-arm, 0), centre + QPointF(arm, 0));
@@ -62,12 +64,11 @@ QImage makeProgramIcon()
     drawSparkle(painter, QPointF(8.5, 8.5), 3.0);
     drawSparkle(painter, QPointF(22.5, 10.5), 2.0);
     drawSparkle(painter, QPointF(16.5, 3.5), 1.0);
-    for (const QPoint &star : kFaintStars)
+    for (const QPoint& star : kFaintStars)
         painter.fillRect(QRect(star, QSize(1, 1)), kStarColour);
     painter.end();
 
-    return canvas.convertToFormat(QImage::Format_Indexed8, kSixteenColours,
-                                  Qt::ThresholdDither | Qt::AvoidDither);
+    return canvas.convertToFormat(QImage::Format_Indexed8, kSixteenColours, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
 } // namespace pictures

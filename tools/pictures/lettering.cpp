@@ -25,23 +25,28 @@ constexpr double kSignMarginY = 1.0;
 // Outlines are measured at this size and then scaled; sizes are in pixels.
 constexpr double kMeasureSize = 100.0;
 
+// clang-format off
 const SignName kSignNames[] = {
     {150, "AQUARIUS", 476, 83},    {151, "PISCES", 360, 79},   {152, "ARIES", 313, 76},
     {163, "TAURUS", 362, 73},      {156, "GEMINI", 360, 76},   {158, "CANCER", 365, 79},
     {157, "LEO", 193, 74},         {162, "VIRGO", 311, 75},    {159, "LIBRA", 314, 76},
     {153, "SCORPIO", 422, 73},     {164, "SAGITTARIUS", 653, 79}, {161, "CAPRICORN", 539, 77},
 };
+// clang-format on
 
 // The legend lists the Sun and then the planets outward from it, in the colours
 // the sky view draws them in.
-struct LegendEntry {
-    const char *name;
+struct LegendEntry
+{
+    const char* name;
     QColor colour;
 };
+// clang-format off
 const LegendEntry kLegend[] = {
     {"SUN", QColor(230, 102, 0)},   {"MERCURY", QColor(204, 204, 255)}, {"VENUS", QColor(0, 255, 0)},
     {"EARTH", QColor(0, 255, 255)}, {"MARS", QColor(255, 0, 0)},        {"JUPITER", QColor(0, 128, 255)},
 };
+// clang-format on
 constexpr int kLegendWidth = 75;
 constexpr int kLegendHeight = 93;
 constexpr int kLegendMarginX = 2;
@@ -50,8 +55,7 @@ constexpr int kLegendMarginX = 2;
 constexpr int kLegendPixelSize = 13;
 constexpr int kLegendMinPixelSize = 9;
 
-QRawFont loadFont(const QString &file, double pixelSize,
-                  QFont::HintingPreference hinting = QFont::PreferNoHinting)
+QRawFont loadFont(const QString& file, double pixelSize, QFont::HintingPreference hinting = QFont::PreferNoHinting)
 {
     QRawFont font(file, pixelSize, hinting);
     if (!font.isValid())
@@ -60,7 +64,7 @@ QRawFont loadFont(const QString &file, double pixelSize,
 }
 
 // Outline of a whole word with the font's own spacing, baseline at y = 0.
-QPainterPath wordOutline(const QRawFont &font, const QString &word)
+QPainterPath wordOutline(const QRawFont& font, const QString& word)
 {
     const QList<quint32> glyphs = font.glyphIndexesForString(word);
     const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
@@ -76,10 +80,10 @@ QPainterPath wordOutline(const QRawFont &font, const QString &word)
 // One common size for all names: the largest whose ink fits every picture's
 // height, rounded down so the cap height is a whole number of pixels and the
 // flat tops and bottoms of the letters land on pixel edges.
-double signPixelSize(const QRawFont &measureFont)
+double signPixelSize(const QRawFont& measureFont)
 {
     double scale = 1e9;
-    for (const SignName &sign : kSignNames) {
+    for (const SignName& sign : kSignNames) {
         const QRectF ink = wordOutline(measureFont, QString::fromLatin1(sign.text)).boundingRect();
         scale = std::min(scale, (sign.height - 2 * kSignMarginY) / ink.height());
     }
@@ -89,7 +93,7 @@ double signPixelSize(const QRawFont &measureFont)
 }
 
 // Drawn as a glyph run so the hinted outlines of the raw font are used.
-QGlyphRun glyphRun(const QRawFont &font, const QString &text)
+QGlyphRun glyphRun(const QRawFont& font, const QString& text)
 {
     QGlyphRun run;
     run.setRawFont(font);
@@ -97,7 +101,7 @@ QGlyphRun glyphRun(const QRawFont &font, const QString &text)
     run.setGlyphIndexes(glyphs);
     QList<QPointF> positions;
     QPointF pen;
-    for (const QPointF &advance : font.advancesForGlyphIndexes(glyphs)) {
+    for (const QPointF& advance : font.advancesForGlyphIndexes(glyphs)) {
         positions.append(pen);
         pen += advance;
     }
@@ -105,7 +109,8 @@ QGlyphRun glyphRun(const QRawFont &font, const QString &text)
     return run;
 }
 
-struct LegendFont {
+struct LegendFont
+{
     QRawFont font;
     double widest = 0;
 };
@@ -116,7 +121,7 @@ LegendFont legendFont()
     for (int size = kLegendPixelSize; size >= kLegendMinPixelSize; --size) {
         legend.font = loadFont(kLegendFontFile, size, QFont::PreferFullHinting);
         legend.widest = 0;
-        for (const LegendEntry &entry : kLegend) {
+        for (const LegendEntry& entry : kLegend) {
             const QRectF ink = wordOutline(legend.font, QString::fromLatin1(entry.name)).boundingRect();
             legend.widest = std::max(legend.widest, ink.right());
         }
@@ -128,13 +133,13 @@ LegendFont legendFont()
 
 } // namespace
 
-const SignName *signNames(int *count)
+const SignName* signNames(int* count)
 {
     *count = static_cast<int>(std::size(kSignNames));
     return kSignNames;
 }
 
-QImage makeSignName(const SignName &sign)
+QImage makeSignName(const SignName& sign)
 {
     static const double pixelSize = signPixelSize(loadFont(kSignFontFile, kMeasureSize));
     const QRawFont font = loadFont(kSignFontFile, pixelSize);
@@ -160,7 +165,7 @@ QImage makeSignName(const SignName &sign)
     return image;
 }
 
-bool signNameIsClean(const QImage &image)
+bool signNameIsClean(const QImage& image)
 {
     // Soft edges may only darken the label colour, never shift its hue, and
     // the outermost pixels must stay black so no letter is cut off.

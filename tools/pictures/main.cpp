@@ -34,14 +34,14 @@ constexpr int kBmpBitsPerPixel = 24;
 constexpr int kIconMaxColours = 16;
 
 template <typename T>
-T field(const QByteArray &bytes, int offset)
+T field(const QByteArray& bytes, int offset)
 {
     return qFromLittleEndian<T>(bytes.constData() + offset);
 }
 
 // Our loader reads only plain bottom-up 24-bit BMPs, so check the header as
 // written rather than trusting the image library's defaults.
-bool isPlainBmp(const QString &path, const QImage &image)
+bool isPlainBmp(const QString& path, const QImage& image)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -52,37 +52,37 @@ bool isPlainBmp(const QString &path, const QImage &image)
     const qint64 stride = (image.width() * 3 + 3) / 4 * 4;
     const qint64 expectedSize = kBmpHeaderBytes + stride * image.height();
     return field<quint32>(bytes, 2) == expectedSize && bytes.size() == expectedSize
-        && field<quint32>(bytes, 10) == kBmpHeaderBytes && field<quint32>(bytes, 14) == kBmpInfoBytes
-        && field<qint32>(bytes, 18) == image.width() && field<qint32>(bytes, 22) == image.height()
-        && field<quint16>(bytes, 26) == 1 && field<quint16>(bytes, 28) == kBmpBitsPerPixel
-        && field<quint32>(bytes, 30) == 0;
+           && field<quint32>(bytes, 10) == kBmpHeaderBytes && field<quint32>(bytes, 14) == kBmpInfoBytes
+           && field<qint32>(bytes, 18) == image.width() && field<qint32>(bytes, 22) == image.height()
+           && field<quint16>(bytes, 26) == 1 && field<quint16>(bytes, 28) == kBmpBitsPerPixel
+           && field<quint32>(bytes, 30) == 0;
 }
 
-bool saveBmp(const QDir &dir, int id, const QImage &image)
+bool saveBmp(const QDir& dir, int id, const QImage& image)
 {
     const QString path = dir.filePath(QStringLiteral("%1.bmp").arg(id));
     const bool ok = image.format() == kBmpFormat && image.save(path, "BMP") && isPlainBmp(path, image)
-        && QImage(path).convertToFormat(kBmpFormat) == image;
+                    && QImage(path).convertToFormat(kBmpFormat) == image;
     std::printf("%-4s %s (%dx%d)\n", ok ? "ok" : "BAD", qPrintable(path), image.width(), image.height());
     return ok;
 }
 
-bool saveIcon(const QDir &dir, int id, const QImage &icon)
+bool saveIcon(const QDir& dir, int id, const QImage& icon)
 {
     const QString path = dir.filePath(QStringLiteral("%1.png").arg(id));
     bool ok = icon.format() == QImage::Format_Indexed8 && icon.colorCount() <= kIconMaxColours
-        && icon.save(path, "PNG");
+              && icon.save(path, "PNG");
     const QImage back(path);
     ok = ok && back.format() == QImage::Format_Indexed8 && back.colorCount() <= kIconMaxColours
-        && back.convertToFormat(QImage::Format_RGB32) == icon.convertToFormat(QImage::Format_RGB32);
-    std::printf("%-4s %s (%dx%d, %lld colours)\n", ok ? "ok" : "BAD", qPrintable(path), icon.width(),
-                icon.height(), static_cast<long long>(back.colorCount()));
+         && back.convertToFormat(QImage::Format_RGB32) == icon.convertToFormat(QImage::Format_RGB32);
+    std::printf("%-4s %s (%dx%d, %lld colours)\n", ok ? "ok" : "BAD", qPrintable(path), icon.width(), icon.height(),
+                static_cast<long long>(back.colorCount()));
     return ok;
 }
 
 } // namespace
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     // Fonts need a GUI application even though nothing is shown; run with
     // QT_QPA_PLATFORM=offscreen where there is no display.
@@ -103,7 +103,7 @@ int main(int argc, char **argv)
     ok = saveBmp(dir, 149, glow) && ok;
 
     int signCount = 0;
-    const pictures::SignName *signs = pictures::signNames(&signCount);
+    const pictures::SignName* signs = pictures::signNames(&signCount);
     for (int i = 0; i < signCount; ++i) {
         const QImage sign = pictures::makeSignName(signs[i]);
         if (!pictures::signNameIsClean(sign))

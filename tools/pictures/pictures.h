@@ -23,18 +23,19 @@ QImage blackCanvas(int width, int height);
 
 // Star glow (id 149) and the check of its profile against the reference samples.
 QImage makeStarGlow();
-bool glowMatchesReference(const QImage &glow, bool printSamples);
+bool glowMatchesReference(const QImage& glow, bool printSamples);
 
 // Constellation names (ids 150..164) and the planet colour legend (id 165).
-struct SignName {
+struct SignName
+{
     int id;
-    const char *text;
+    const char* text;
     int width;
     int height;
 };
-const SignName *signNames(int *count);
-QImage makeSignName(const SignName &sign);
-bool signNameIsClean(const QImage &image);
+const SignName* signNames(int* count);
+QImage makeSignName(const SignName& sign);
+bool signNameIsClean(const QImage& image);
 QImage makePlanetLegend();
 
 // Small emblems for the fortune lines (ids 142..144).
