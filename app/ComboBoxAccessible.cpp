@@ -1,19 +1,14 @@
 #include "ComboBoxAccessible.h"
 
+#include "ReaderFactory.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 
 #include <algorithm>
-#include <set>
 
 namespace {
-
-std::set<const QObject*>& Choices()
-{
-    static std::set<const QObject*> choices;
-    return choices;
-}
 
 // The chosen item's text is read-only text: a reader reads it as the list's
 // value. Its pieces are the whole text, or one character.
@@ -128,25 +123,9 @@ private:
     QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
 };
 
-QAccessibleInterface* ChoiceFactory(const QString&, QObject* object)
-{
-    if (!Choices().count(object))
-        return nullptr;
-    return new CComboBoxAccessible(static_cast<QComboBox*>(object));
-}
-
 } // namespace
 
 void MakeChoiceReadable(QComboBox* combo)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(ChoiceFactory);
-        return true;
-    }();
-    (void)installed;
-    // An interface Qt already made goes, so the next question makes ours.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(combo))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    Choices().insert(combo);
-    QObject::connect(combo, &QObject::destroyed, [](QObject* gone) { Choices().erase(gone); });
+    CReaderFactory<CComboBoxAccessible, QComboBox>::Add(combo);
 }

@@ -1,5 +1,7 @@
 #include "LineEditAccessible.h"
 
+#include "ReaderFactory.h"
+
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -8,7 +10,6 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -16,12 +17,6 @@ namespace {
 
 // Qt's line edit keeps this many pixels between its frame and its text.
 constexpr int kTextMargin = 2;
-
-std::set<const QObject*>& Fields()
-{
-    static std::set<const QObject*> fields;
-    return fields;
-}
 
 // The text cut at every boundary of the kind, from 0 to its length.
 std::vector<int> Boundaries(const QString& text, QAccessible::TextBoundaryType type)
@@ -248,25 +243,9 @@ QRect CLineEditAccessible::characterRect(int offset) const
     return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
 }
 
-QAccessibleInterface* FieldFactory(const QString&, QObject* object)
-{
-    if (!Fields().count(object))
-        return nullptr;
-    return new CLineEditAccessible(static_cast<QLineEdit*>(object));
-}
-
 } // namespace
 
 void MakeFieldReadable(QLineEdit* edit)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(FieldFactory);
-        return true;
-    }();
-    (void)installed;
-    // An interface Qt already made goes, so the next question makes ours.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(edit))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    Fields().insert(edit);
-    QObject::connect(edit, &QObject::destroyed, [](QObject* gone) { Fields().erase(gone); });
+    CReaderFactory<CLineEditAccessible, QLineEdit>::Add(edit);
 }
