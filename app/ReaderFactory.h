@@ -33,8 +33,11 @@ private:
         return widgets;
     }
 
+    // A widget being destroyed is no longer a Widget (its focus is cleared
+    // in ~QWidget, after its own destructor): Qt's plain reading serves it.
     static QAccessibleInterface* Make(const QString&, QObject* object)
     {
-        return Widgets().count(object) ? new Interface(static_cast<Widget*>(object)) : nullptr;
+        Widget* widget = qobject_cast<Widget*>(object);
+        return widget && Widgets().count(object) ? new Interface(widget) : nullptr;
     }
 };

@@ -48,11 +48,15 @@ def sources(log, kind_ending, predicate=lambda source: True):
     for kind, source, detail in log.events:
         if not kind.endswith(kind_ending):
             continue
-        try:
-            if predicate(source):
-                found.append((reader.role(source), source.name, detail))
-        except Exception:  # gone since
-            continue
+        # A busy program may miss one question's time limit: ask again before
+        # taking the source for gone.
+        for _ in range(3):
+            try:
+                if predicate(source):
+                    found.append((reader.role(source), source.name, detail))
+                break
+            except Exception:  # gone since, or no answer in time
+                continue
     return found
 
 
