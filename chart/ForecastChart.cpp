@@ -66,15 +66,6 @@ constexpr int kMoneyHue = 120;
 constexpr int kLineSaturation = 190;
 constexpr int kLineValue = 245;
 
-QFont ChartFont(double pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, qRound(pixels)));
-    font.setBold(bold);
-    return font;
-}
-
 QString FirstTwoLetters(int dayOfWeek)
 {
     QString name = ReadingLocale().dayName(dayOfWeek, QLocale::ShortFormat);
@@ -152,8 +143,8 @@ CForecastChart::SLayout CForecastChart::MakeLayout(const QRectF& bounds) const
         QPointF(bounds.left() + (kPad + kValueAxisWidth) * s, bounds.top() + (kPad + kTitleHeight + kTodayStrip) * s),
         QPointF(bounds.right() - 2 * kPad * s, bounds.bottom() - (kPad + kTick + kDayAxisRows * kRowHeight) * s));
     layout.slot = DayCount() > 0 ? layout.plot.width() / DayCount() : 0.0;
-    layout.label = ChartFont(kLabelPixels * s);
-    layout.title = ChartFont(kTitlePixels * s, true);
+    layout.label = PictureFont(kLabelPixels * s);
+    layout.title = PictureFont(kTitlePixels * s, true);
     return layout;
 }
 

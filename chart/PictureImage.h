@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
+
+#include <algorithm>
 
 // A picture (anything with Draw(QPainter&, const QRectF&)) as an image of
 // size logical pixels at pixelRatio. The image is filled with the background
@@ -16,4 +19,15 @@ QImage RenderPicture(const TPicture& picture, const QSize& size, qreal pixelRati
     QPainter painter(&image);
     picture.Draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
+}
+
+// The pictures' lettering: the same metric-compatible sans on every machine,
+// so that a picture's layout does not depend on the desktop's font.
+inline QFont PictureFont(double pixels, bool bold = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(std::max(1, qRound(pixels)));
+    font.setBold(bold);
+    return font;
 }

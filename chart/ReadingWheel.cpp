@@ -53,15 +53,6 @@ const QColor kStrongText(240, 240, 240);
 const QColor kBodyColours[kRatedBodyCount] = {QColor(255, 150, 30), QColor(204, 204, 255), QColor(0, 255, 0),
                                               QColor(255, 0, 0), QColor(0, 128, 255)};
 
-QFont WheelFont(double pixels, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, qRound(pixels)));
-    font.setBold(bold);
-    return font;
-}
-
 // Folded into -180..180.
 double Folded(double degrees)
 {
@@ -149,9 +140,9 @@ CReadingWheel::SLayout CReadingWheel::MakeLayout(const QRectF& bounds) const
     const double s = std::clamp(std::min(bounds.width(), bounds.height()) / kReferenceSide, kMinScale, kMaxScale);
     layout.scale = s;
     layout.rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
-    layout.label = WheelFont(std::max(kMinLabelPixels, kLabelPixels * s));
-    layout.small = WheelFont(std::max(kMinSmallPixels, kSmallPixels * s));
-    layout.title = WheelFont(std::max(kMinTitlePixels, kTitlePixels * s), true);
+    layout.label = PictureFont(std::max(kMinLabelPixels, kLabelPixels * s));
+    layout.small = PictureFont(std::max(kMinSmallPixels, kSmallPixels * s));
+    layout.title = PictureFont(std::max(kMinTitlePixels, kTitlePixels * s), true);
     const double pad = kPad * s;
     layout.titleRow = QRectF(bounds.left() + pad, bounds.top() + pad, bounds.width() - 2 * pad,
                              QFontMetricsF(layout.title).height() * 1.3);
