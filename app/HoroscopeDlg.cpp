@@ -591,7 +591,9 @@ void CHoroscopeDlg::OnDestroy()
     m_app.m_startDay = m_birthDay;
     m_app.m_startMonth = m_birthMonth;
     m_app.m_startYear = m_birthYear;
-    SaveWindowState(*this, m_angles->Angles());
+    QString why;
+    if (!SaveWindowState(*this, m_angles->Angles(), why) && CanKeepSettings())
+        m_app.TellSettingsNotSaved(why);
     KillTimer(TIMER_TURN);
     KillTimer(TIMER_TRACE);
     KillTimer(TIMER_BARS);

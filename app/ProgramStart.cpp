@@ -4,12 +4,16 @@
 #include "FrameHeap.h"
 #include "HoroscopeApp.h"
 #include "ProgramTranslations.h"
+#include "UserSettings.h"
 
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
 #include <QLocale>
+#include <QMutex>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -28,6 +32,20 @@ QList<HeldMessage>& HeldMessages()
 {
     static QList<HeldMessage> held;
     return held;
+}
+
+// Qt's Wayland plugin reports from its event thread.
+QMutex& HeldMessagesLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+// Whether messages are still held: the platform plugin is being set up.
+bool& Holding()
+{
+    static bool holding = false;
+    return holding;
 }
 
 // The values come from the environment: quoted as arguments are.
@@ -56,14 +74,49 @@ QString MissingPlatformPlugin()
     return {};
 }
 
+[[noreturn]] void EndWithLine(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+// The display went while Qt set up its connection to it: Qt's plugins then
+// end the program themselves, and the messages held back were lost with
+// it. The last of them says what Qt saw.
+[[noreturn]] void EndForLostDisplay(const QString& seen)
+{
+    EndWithLine(TranslateEarly("ProgramStart", QT_TRANSLATE_NOOP("ProgramStart", "orvessa: the display %1 went "
+                                                                                  "away while the window started (%2)"))
+                    .arg(QString::fromLocal8Bit(DisplayNames()), seen));
+}
+
+bool SaysConnectionBroke(const QString& text)
+{
+    return text.contains(QLatin1String("connection broke")) || text.contains(QLatin1String("connection experienced"));
+}
+
+void EndIfStillHolding()
+{
+    const QMutexLocker locker(&HeldMessagesLock());
+    if (!Holding())
+        return;
+    const QList<HeldMessage>& held = HeldMessages();
+    EndForLostDisplay(held.isEmpty() ? QString() : held.last().text);
+}
+
 // Qt ends the program (abort, core dump) when no platform plugin can open a
 // display; this ends it first, with status 1 and a line a user can act on.
 void HoldPlatformMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
+        const QMutexLocker locker(&HeldMessagesLock());
+        if (Holding() && SaysConnectionBroke(text))
+            EndForLostDisplay(text);
         HeldMessages().append({type, context.category, text});
         return;
     }
+    HeldMessagesLock().lock(); // for good: the program ends here
     const QString missing = MissingPlatformPlugin();
     const QByteArray names = DisplayNames();
     // Before the catalogues are installed: read straight from the program's.
@@ -89,18 +142,66 @@ void HoldPlatformMessage(QtMsgType type, const QMessageLogContext& context, cons
                                                                 "the command line works without one: orvessa --help"))
                    .arg(QString::fromLocal8Bit(names));
     }
-    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::_Exit(1);
+    EndWithLine(line);
 }
 
 void ReplayHeldMessages(QtMessageHandler handler)
 {
-    for (const HeldMessage& message : HeldMessages()) {
+    QList<HeldMessage> held;
+    {
+        const QMutexLocker locker(&HeldMessagesLock());
+        Holding() = false;
+        held.swap(HeldMessages());
+    }
+    for (const HeldMessage& message : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category);
         handler(message.type, context, message.text);
     }
-    HeldMessages().clear();
+}
+
+// A scale factor Qt takes as it comes: 0 or nan gave no window and a
+// program waiting for ever, 1e-9 or 1000 windows of gigabytes. One line
+// naming the variable and its value instead, and status 1.
+constexpr double kMinScaleFactor = 0.1;
+constexpr double kMaxScaleFactor = 10;
+
+bool IsScaleFactor(const QByteArray& text)
+{
+    bool ok = false;
+    const double factor = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(factor) && factor >= kMinScaleFactor && factor <= kMaxScaleFactor;
+}
+
+// QT_SCREEN_SCALE_FACTORS is a list, "2;1.5" or "HDMI-1=2;DP-1=1.5".
+bool AreScreenScaleFactors(const QByteArray& text)
+{
+    const QList<QByteArray> entries = text.split(';');
+    return std::all_of(entries.cbegin(), entries.cend(), [](const QByteArray& entry) {
+        const QByteArray factor = entry.mid(entry.lastIndexOf('=') + 1);
+        return entry.trimmed().isEmpty() || IsScaleFactor(factor);
+    });
+}
+
+void RefuseBadScaleFactors()
+{
+    const struct
+    {
+        const char* variable;
+        bool (*valid)(const QByteArray&);
+    } checks[] = {{"QT_SCALE_FACTOR", IsScaleFactor}, {"QT_SCREEN_SCALE_FACTORS", AreScreenScaleFactors}};
+    for (const auto& check : checks) {
+        if (!qEnvironmentVariableIsSet(check.variable))
+            continue;
+        const QByteArray value = qgetenv(check.variable);
+        if (value.isEmpty() || check.valid(value))
+            continue;
+        EndWithLine(TranslateEarly("ProgramStart",
+                                   QT_TRANSLATE_NOOP("ProgramStart", "orvessa: %1=%2 is no scale factor for the "
+                                                                     "window: each must be a number from %3 to %4"))
+                        .arg(QString::fromLatin1(check.variable),
+                             QString::fromStdString(QuotedArgument(value.toStdString())),
+                             QString::number(kMinScaleFactor), QString::number(kMaxScaleFactor)));
+    }
 }
 
 // A language written from right to left mirrors the windows. Qt would learn
@@ -120,6 +221,10 @@ int RunOrvessa(int argc, char** argv, const std::function<void(QApplication&)>& 
     // this name, for its icon and title.
     QGuiApplication::setDesktopFileName(QStringLiteral(ORVESSA_APP_ID));
     KeepHeapForFrames(); // frames reuse their heap: 30 % cheaper (README, Performance)
+    RefuseBadScaleFactors();
+    IgnoreRelativeConfigHome();
+    Holding() = true;
+    std::atexit(EndIfStillHolding);
     const QtMessageHandler previous = qInstallMessageHandler(HoldPlatformMessage);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
