@@ -22,6 +22,7 @@
 #include "SkyWords.h"
 #include "SkyYears.h"
 #include "UserMessage.h"
+#include "UserSettings.h"
 #include "ViewWalkedSky.h"
 #include "WindowMenu.h"
 #include "WindowState.h"

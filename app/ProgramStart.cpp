@@ -10,7 +10,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QLocale>
+#include <QEvent>
 #include <QMutex>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +21,9 @@
 
 namespace {
 
-// What Qt says while it looks for a display, held back: replayed when it
-// finds one, replaced by one line of ours when it finds none.
+// What Qt says while it looks for a display and the window is set up,
+// held back: replayed once the window has drawn, replaced by one line of
+// ours when no display is found or the display goes.
 struct HeldMessage
 {
     QtMsgType type;
@@ -28,24 +31,39 @@ struct HeldMessage
     QString text;
 };
 
+enum class EStart
+{
+    Connecting, // Qt looks for a display
+    SettingUp, // the window and its GL are made
+    Running, // messages go straight to the handler before ours
+};
+
+// Qt's Wayland plugin reports from its event thread: all under one lock.
+struct SStartMessages
+{
+    QMutex lock;
+    EStart start = EStart::Connecting;
+    QtMessageHandler previous = nullptr;
+    QList<HeldMessage> held;
+};
+
+SStartMessages& StartMessages()
+{
+    static SStartMessages messages;
+    return messages;
+}
+
 QList<HeldMessage>& HeldMessages()
 {
-    static QList<HeldMessage> held;
-    return held;
+    return StartMessages().held;
 }
 
-// Qt's Wayland plugin reports from its event thread.
-QMutex& HeldMessagesLock()
+void PassOn(QtMessageHandler handler, QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    static QMutex lock;
-    return lock;
-}
-
-// Whether messages are still held: the platform plugin is being set up.
-bool& Holding()
-{
-    static bool holding = false;
-    return holding;
+    if (handler)
+        handler(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
 }
 
 // The values come from the environment: quoted as arguments are.
@@ -81,13 +99,14 @@ QString MissingPlatformPlugin()
     std::_Exit(1);
 }
 
-// The display went while Qt set up its connection to it: Qt's plugins then
-// end the program themselves, and the messages held back were lost with
-// it. The last of them says what Qt saw.
+// The display went (a compositor or X server ended): Qt's plugins and Xlib
+// then end the program themselves, after several lines of theirs, or with
+// the held messages lost. One line of ours instead; the text Qt gave says
+// what it saw.
 [[noreturn]] void EndForLostDisplay(const QString& seen)
 {
-    EndWithLine(TranslateEarly("ProgramStart", QT_TRANSLATE_NOOP("ProgramStart", "orvessa: the display %1 went "
-                                                                                  "away while the window started (%2)"))
+    EndWithLine(TranslateEarly("ProgramStart", QT_TRANSLATE_NOOP("ProgramStart", "orvessa: lost the connection to "
+                                                                                  "the display %1 (%2)"))
                     .arg(QString::fromLocal8Bit(DisplayNames()), seen));
 }
 
@@ -96,27 +115,51 @@ bool SaysConnectionBroke(const QString& text)
     return text.contains(QLatin1String("connection broke")) || text.contains(QLatin1String("connection experienced"));
 }
 
-void EndIfStillHolding()
+void ReplayHeldMessages()
 {
-    const QMutexLocker locker(&HeldMessagesLock());
-    if (!Holding())
-        return;
-    const QList<HeldMessage>& held = HeldMessages();
-    EndForLostDisplay(held.isEmpty() ? QString() : held.last().text);
+    QList<HeldMessage> held;
+    QtMessageHandler handler = nullptr;
+    {
+        const QMutexLocker locker(&StartMessages().lock);
+        StartMessages().start = EStart::Running;
+        held.swap(HeldMessages());
+        handler = StartMessages().previous;
+    }
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category);
+        PassOn(handler, message.type, context, message.text);
+    }
+}
+
+// Qt ended the program (exit) while messages were held: they are its
+// reason, and are said rather than lost.
+void ReplayAtExit()
+{
+    ReplayHeldMessages();
+    std::fflush(stderr);
 }
 
 // Qt ends the program (abort, core dump) when no platform plugin can open a
 // display; this ends it first, with status 1 and a line a user can act on.
 void HoldPlatformMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    SStartMessages& messages = StartMessages();
+    QMutexLocker locker(&messages.lock);
+    if (SaysConnectionBroke(text))
+        EndForLostDisplay(text);
+    if (messages.start == EStart::Running || (type == QtFatalMsg && messages.start == EStart::SettingUp)) {
+        const QtMessageHandler handler = messages.previous;
+        locker.unlock();
+        if (type == QtFatalMsg)
+            ReplayHeldMessages();
+        PassOn(handler, type, context, text);
+        return;
+    }
     if (type != QtFatalMsg) {
-        const QMutexLocker locker(&HeldMessagesLock());
-        if (Holding() && SaysConnectionBroke(text))
-            EndForLostDisplay(text);
         HeldMessages().append({type, context.category, text});
         return;
     }
-    HeldMessagesLock().lock(); // for good: the program ends here
+    // The lock stays held: the program ends here.
     const QString missing = MissingPlatformPlugin();
     const QByteArray names = DisplayNames();
     // Before the catalogues are installed: read straight from the program's.
@@ -145,19 +188,23 @@ void HoldPlatformMessage(QtMsgType type, const QMessageLogContext& context, cons
     EndWithLine(line);
 }
 
-void ReplayHeldMessages(QtMessageHandler handler)
+// Held until the window has first drawn, and the loop turned once more:
+// its GL is set up by then.
+class CFirstPaint : public QObject
 {
-    QList<HeldMessage> held;
+public:
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        const QMutexLocker locker(&HeldMessagesLock());
-        Holding() = false;
-        held.swap(HeldMessages());
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, this, [] { ReplayHeldMessages(); });
+        }
+        return false;
     }
-    for (const HeldMessage& message : held) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category);
-        handler(message.type, context, message.text);
-    }
-}
+
+private:
+    bool m_seen = false;
+};
 
 // A scale factor Qt takes as it comes: 0 or nan gave no window and a
 // program waiting for ever, 1e-9 or 1000 windows of gigabytes. One line
@@ -223,12 +270,17 @@ int RunOrvessa(int argc, char** argv, const std::function<void(QApplication&)>& 
     KeepHeapForFrames(); // frames reuse their heap: 30 % cheaper (README, Performance)
     RefuseBadScaleFactors();
     IgnoreRelativeConfigHome();
-    Holding() = true;
-    std::atexit(EndIfStillHolding);
-    const QtMessageHandler previous = qInstallMessageHandler(HoldPlatformMessage);
+    StartMessages().previous = qInstallMessageHandler(HoldPlatformMessage);
+    std::atexit(ReplayAtExit);
     QApplication app(argc, argv);
-    qInstallMessageHandler(previous);
-    ReplayHeldMessages(previous);
+    {
+        const QMutexLocker locker(&StartMessages().lock);
+        StartMessages().start = EStart::SettingUp;
+    }
+    CFirstPaint firstPaint;
+    app.installEventFilter(&firstPaint);
+    // A window that never draws (started minimised) still says them.
+    QTimer::singleShot(10000, &firstPaint, [] { ReplayHeldMessages(); });
     FollowLanguageDirection(InstallProgramTranslations());
     if (beforeWindow)
         beforeWindow(app);

@@ -30,8 +30,8 @@ constexpr const char* kOrganization = "Morvath";
 constexpr qint64 kMaxSettingsBytes = qint64(1) << 20;
 
 // How long a save waits for another window's save to end: one takes
-// milliseconds.
-constexpr int kLockWaitMs = 5000;
+// milliseconds, a few hundred on a machine under load.
+constexpr int kLockWaitMs = 10000;
 
 QString Tr(const char* text)
 {
@@ -152,9 +152,9 @@ QString LockProblem(const QLockFile& lock, const QString& name)
         QString host;
         QString program;
         if (lock.getLockInfo(&pid, &host, &program))
-            return Tr("another program (%1, process %2) held the lock file %3 for over 5 seconds")
+            return Tr("another program (%1, process %2) held the lock file %3 for over 10 seconds")
                 .arg(QuotedText(program), QString::number(pid), QuotedText(name));
-        return Tr("another program held the lock file %1 for over 5 seconds").arg(QuotedText(name));
+        return Tr("another program held the lock file %1 for over 10 seconds").arg(QuotedText(name));
     }
     case QLockFile::PermissionError: return Tr("no permission to make the lock file %1").arg(QuotedText(name));
     case QLockFile::NoError:

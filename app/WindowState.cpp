@@ -91,6 +91,10 @@ private:
             m_window.setMinimumSize(m_window.minimumSize().boundedTo(room));
         if (m_window.maximumSize() != room)
             m_window.setMaximumSize(room);
+        // A platform window resized past it (-geometry, a window manager)
+        // resizes the widget without the widget's bounds.
+        if (m_window.width() > room.width() || m_window.height() > room.height())
+            m_window.resize(m_window.size().boundedTo(room));
     }
 
     QWidget& m_window;

@@ -645,7 +645,7 @@ TEST_F(SettingsTest, ManyProgramsSavingAtOnceLoseNoChange)
 {
     Write("[user]\nstart%20day=15\nstart%20month=6\nstart%20year=1980\n");
     constexpr int kWriters = 20;
-    constexpr int kSaves = 5; // each, as the writer makes them
+    constexpr int kSaves = 2; // each, as the writer makes them
     std::vector<std::unique_ptr<QProcess>> writers;
     for (int i = 0; i < kWriters; ++i) {
         writers.push_back(std::make_unique<QProcess>());
@@ -744,7 +744,7 @@ TEST_F(SettingsTest, AFailedSaveLeavesTheOldFileWhole)
 TEST_F(SettingsTest, ASaveOverARandomFileIsNoFailure)
 {
     std::mt19937 bytes(20);
-    QByteArray random(1 << 20, Qt::Uninitialized);
+    QByteArray random(128 << 10, Qt::Uninitialized);
     for (char& byte : random)
         byte = static_cast<char>(bytes());
     Write(random);

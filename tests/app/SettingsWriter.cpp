@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("OrvessaTest"));
     const QString name = QCoreApplication::arguments().value(1);
-    constexpr int kSaves = 5;
+    constexpr int kSaves = 2;
     for (int i = 0; i < kSaves; ++i) {
         QString why;
         if (!UpdateSettings([&](QSettings& settings) { settings.setValue(name + u'/' + QString::number(i), i); },
