@@ -57,8 +57,8 @@ void CHoroscopeApp::LoadSettings()
     if (settings)
         settings->beginGroup(QString::fromUtf8(kSection));
     for (std::size_t i = 0; i < kKeyCount; ++i) {
-        const std::optional<int> stored =
-            settings ? StoredInt(*settings, QString::fromUtf8(kKeys[i].name)) : std::nullopt;
+        const std::optional<int> stored = settings ? StoredInt(*settings, QString::fromUtf8(kKeys[i].name))
+                                                   : std::nullopt;
         const bool ok = stored.has_value();
         const int value = stored.value_or(0);
         this->*kKeys[i].member = ok ? value : kKeys[i].fallback;
@@ -91,12 +91,12 @@ bool CHoroscopeApp::SaveSettings()
     QString why;
     const bool saved = UpdateSettings(
         [this](QSettings& settings) {
-        settings.beginGroup(QString::fromUtf8(kSection));
-        for (std::size_t i = 0; i < kKeyCount; ++i) {
-            if (m_stored[i] != this->*kKeys[i].member)
-                settings.setValue(QString::fromUtf8(kKeys[i].name), this->*kKeys[i].member);
-        }
-        settings.endGroup();
+            settings.beginGroup(QString::fromUtf8(kSection));
+            for (std::size_t i = 0; i < kKeyCount; ++i) {
+                if (m_stored[i] != this->*kKeys[i].member)
+                    settings.setValue(QString::fromUtf8(kKeys[i].name), this->*kKeys[i].member);
+            }
+            settings.endGroup();
         },
         &why);
     if (saved) {

@@ -8,9 +8,9 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QEvent>
 #include <QList>
 #include <QLocale>
-#include <QEvent>
 #include <QMutex>
 #include <QTimer>
 
@@ -31,8 +31,7 @@ struct HeldMessage
     QString text;
 };
 
-enum class EStart
-{
+enum class EStart {
     Connecting, // Qt looks for a display
     SettingUp, // the window and its GL are made
     Running, // messages go straight to the handler before ours
@@ -106,7 +105,7 @@ QString MissingPlatformPlugin()
 [[noreturn]] void EndForLostDisplay(const QString& seen)
 {
     EndWithLine(TranslateEarly("ProgramStart", QT_TRANSLATE_NOOP("ProgramStart", "orvessa: lost the connection to "
-                                                                                  "the display %1 (%2)"))
+                                                                                 "the display %1 (%2)"))
                     .arg(QString::fromLocal8Bit(DisplayNames()), seen));
 }
 

@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <cstring>
+#include <limits>
 
 #include <cerrno>
 
@@ -32,11 +32,6 @@ constexpr qint64 kMaxSettingsBytes = qint64(1) << 20;
 // How long a save waits for another window's save to end: one takes
 // milliseconds, a few hundred on a machine under load.
 constexpr int kLockWaitMs = 10000;
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("UserSettings", text);
-}
 
 QString SystemError(int error)
 {
@@ -83,13 +78,13 @@ QString SettingsProblem()
             return {};
         const QString inTheWay = error == ENOTDIR ? FileInTheWay(name) : QString();
         if (!inTheWay.isEmpty())
-            return Tr("%1 is not a folder").arg(QuotedText(inTheWay));
+            return QCoreApplication::translate("UserSettings", "%1 is not a folder").arg(QuotedText(inTheWay));
         return SystemError(error);
     }
     if (!S_ISREG(status.st_mode))
-        return Tr("not a regular file");
+        return QCoreApplication::translate("UserSettings", "not a regular file");
     if (status.st_size > kMaxSettingsBytes)
-        return Tr("larger than 1 MiB, which is more than settings ever take");
+        return QCoreApplication::translate("UserSettings", "larger than 1 MiB, which is more than settings ever take");
     return {};
 }
 
@@ -152,15 +147,19 @@ QString LockProblem(const QLockFile& lock, const QString& name)
         QString host;
         QString program;
         if (lock.getLockInfo(&pid, &host, &program))
-            return Tr("another program (%1, process %2) held the lock file %3 for over 10 seconds")
+            return QCoreApplication::translate(
+                       "UserSettings", "another program (%1, process %2) held the lock file %3 for over 10 seconds")
                 .arg(QuotedText(program), QString::number(pid), QuotedText(name));
-        return Tr("another program held the lock file %1 for over 10 seconds").arg(QuotedText(name));
+        return QCoreApplication::translate("UserSettings", "another program held the lock file %1 for over 10 seconds")
+            .arg(QuotedText(name));
     }
-    case QLockFile::PermissionError: return Tr("no permission to make the lock file %1").arg(QuotedText(name));
+    case QLockFile::PermissionError:
+        return QCoreApplication::translate("UserSettings", "no permission to make the lock file %1")
+            .arg(QuotedText(name));
     case QLockFile::NoError:
     case QLockFile::UnknownError: break;
     }
-    return Tr("the lock file %1 could not be made").arg(QuotedText(name));
+    return QCoreApplication::translate("UserSettings", "the lock file %1 could not be made").arg(QuotedText(name));
 }
 
 // The steps below hold the lock: another window's read-change-rename
@@ -171,7 +170,8 @@ bool UpdateLocked(const QString& target, const std::function<void(QSettings&)>& 
     QByteArray bytes;
     if (old.exists()) {
         if (old.size() > kMaxSettingsBytes) {
-            why = Tr("larger than 1 MiB, which is more than settings ever take");
+            why = QCoreApplication::translate("UserSettings",
+                                              "larger than 1 MiB, which is more than settings ever take");
             return false;
         }
         if (!old.open(QIODevice::ReadOnly)) {
@@ -198,7 +198,9 @@ bool UpdateLocked(const QString& target, const std::function<void(QSettings&)>& 
         settings.sync();
         const int error = errno; // of the write that failed, if one did
         if (settings.status() == QSettings::AccessError || !ReadsBack(settings, copy.fileName())) {
-            why = error != 0 ? SystemError(error) : Tr("the written file did not read back as written");
+            why = error != 0
+                      ? SystemError(error)
+                      : QCoreApplication::translate("UserSettings", "the written file did not read back as written");
             return false;
         }
     }
@@ -224,7 +226,8 @@ bool UpdateSettings(const std::function<void(QSettings&)>& change, QString* why)
         const QString target = SettingsTarget();
         const QString folder = QFileInfo(target).path();
         if (!QDir().mkpath(folder)) {
-            reason = Tr("the folder %1 could not be made").arg(QuotedText(folder));
+            reason =
+                QCoreApplication::translate("UserSettings", "the folder %1 could not be made").arg(QuotedText(folder));
             return false;
         }
         const QString lockName = target + QStringLiteral(".lock");

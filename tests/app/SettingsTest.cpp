@@ -579,7 +579,8 @@ TEST_F(SettingsTest, AFileOverOneMebibyteIsNeitherReadNorWrittenOver)
     app.m_startYear = 1970;
     EXPECT_FALSE(app.SaveSettings());
     QString why;
-    EXPECT_FALSE(UpdateSettings([](QSettings& settings) { settings.setValue(QStringLiteral("window/tilt"), 3); }, &why));
+    EXPECT_FALSE(
+        UpdateSettings([](QSettings& settings) { settings.setValue(QStringLiteral("window/tilt"), 3); }, &why));
     EXPECT_FALSE(why.isEmpty());
     QFile file(FileName());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -628,8 +629,7 @@ TEST_F(SettingsTest, TheWindowSaysOnceThatSettingsCannotBeKept)
         app.InitInstance();
         app.ExitInstance();
         ASSERT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
-        EXPECT_TRUE(messages[0].contains(QuotedText(FileName())))
-            << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QuotedText(FileName()))) << messages[0].toStdString();
         EXPECT_TRUE(messages[0].contains(QLatin1String(c.why))) << messages[0].toStdString();
         EXPECT_EQ(TypeOf(FileName(), false), type);
         if (!QFileInfo(folder).isDir())

@@ -1,6 +1,6 @@
+#include "UserMessage.h"
 #include "MessageRecorder.h"
 #include "SkyPictureExport.h"
-#include "UserMessage.h"
 
 #include <QApplication>
 #include <QImage>

@@ -130,8 +130,8 @@ TEST(NoDisplay, TheDisplayNameIsQuoted)
 QProcessEnvironment WindowEnvironment(const QTemporaryDir& runtime, const QStringList& settings)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
-                                 "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"})
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "QT_SCALE_FACTOR",
+                                 "QT_SCREEN_SCALE_FACTORS"})
         environment.remove(QString::fromLatin1(variable));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.filePath(QStringLiteral("config")));
@@ -197,7 +197,8 @@ public:
         sockaddr_un address = {};
         address.sun_family = AF_UNIX;
         const QByteArray name = QFile::encodeName(path);
-        std::memcpy(address.sun_path, name.constData(), std::min<std::size_t>(name.size(), sizeof address.sun_path - 1));
+        std::memcpy(address.sun_path, name.constData(),
+                    std::min<std::size_t>(name.size(), sizeof address.sun_path - 1));
         m_listening = ::bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
                       && ::listen(m_socket, 4) == 0;
         m_thread = std::thread([this] {
