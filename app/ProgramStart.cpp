@@ -16,8 +16,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -114,8 +120,74 @@ bool SaysConnectionBroke(const QString& text)
     return text.contains(QLatin1String("connection broke")) || text.contains(QLatin1String("connection experienced"));
 }
 
+// Mesa's GLX reads a reply that never came when the X server ends while the
+// window's GL is set up (SIGSEGV in glXChooseFBConfig, from Qt's
+// QOffscreenSurface::create): then, and only if the local X server no
+// longer takes connections, the crash ends with the one line instead. Any
+// other crash stays a crash. Everything is made ready before, as a signal
+// handler may only call what is safe there.
+struct SLostServerCheck
+{
+    sockaddr_un server = {};
+    char line[1024] = {};
+    std::size_t length = 0;
+};
+
+SLostServerCheck& LostServerCheck()
+{
+    static SLostServerCheck check;
+    return check;
+}
+
+void EndIfServerGone(int signal)
+{
+    const SLostServerCheck& check = LostServerCheck();
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool gone = probe >= 0
+                      && ::connect(probe, reinterpret_cast<const sockaddr*>(&check.server), sizeof check.server) != 0;
+    if (probe >= 0)
+        ::close(probe);
+    if (gone) {
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, check.line, check.length);
+        ::_exit(1);
+    }
+    std::raise(signal); // the handler was reset on entry: the crash as it was
+}
+
+// For a local X server (DISPLAY ":0", "unix:0.0") only: its socket is known.
+void WatchGlSetUpForLostServer()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QByteArray display = qgetenv("DISPLAY");
+    if (display.startsWith("unix:"))
+        display = display.mid(4);
+    if (!display.startsWith(':'))
+        return;
+    SLostServerCheck& check = LostServerCheck();
+    const QByteArray path = "/tmp/.X11-unix/X" + display.mid(1).split('.').value(0);
+    if (path.size() >= static_cast<qsizetype>(sizeof check.server.sun_path))
+        return;
+    check.server.sun_family = AF_UNIX;
+    std::memcpy(check.server.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const QByteArray line = TranslateEarly("ProgramStart", "orvessa: lost the connection to the display %1 (%2)")
+                                .arg(QString::fromLocal8Bit(DisplayNames()),
+                                     QStringLiteral("the X server ended while GL was set up"))
+                                .toLocal8Bit()
+                            + '\n';
+    check.length = std::min(static_cast<std::size_t>(line.size()), sizeof check.line);
+    std::memcpy(check.line, line.constData(), check.length);
+    struct sigaction action = {};
+    action.sa_handler = EndIfServerGone;
+    action.sa_flags = SA_RESETHAND | SA_NODEFER;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGSEGV, &action, nullptr);
+}
+
 void ReplayHeldMessages()
 {
+    if (LostServerCheck().length != 0)
+        std::signal(SIGSEGV, SIG_DFL); // the window's GL is set up
     QList<HeldMessage> held;
     QtMessageHandler handler = nullptr;
     {
@@ -276,6 +348,7 @@ int RunOrvessa(int argc, char** argv, const std::function<void(QApplication&)>& 
         const QMutexLocker locker(&StartMessages().lock);
         StartMessages().start = EStart::SettingUp;
     }
+    WatchGlSetUpForLostServer();
     CFirstPaint firstPaint;
     app.installEventFilter(&firstPaint);
     // A window that never draws (started minimised) still says them.
