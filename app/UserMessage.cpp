@@ -34,5 +34,5 @@ void ShowUserMessage(const QString& message)
 
 QString QuotedText(const QString& text)
 {
-    return QString::fromStdString(QuotedArgument(text.toStdString()));
+    return QString::fromStdString(QuotedInFull(text.toStdString()));
 }

@@ -14,5 +14,5 @@ void ShowUserMessage(const QString& message);
 
 // Outside text (a file or folder name, a value from the environment) as a
 // message shows it: quoted, with control, bidirectional and invisible
-// characters escaped as the command line shows them.
+// characters escaped as the command line shows them, but never cut.
 QString QuotedText(const QString& text);

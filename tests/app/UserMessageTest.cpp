@@ -38,18 +38,20 @@ TEST(UserMessage, TheBoxShowsPlainText)
 
 // A picture name is outside text: control, bidirectional and invisible
 // characters in it are shown escaped, as the command line shows them, and
-// not left to reorder or hide the message.
+// not left to reorder or hide the message; the window has room for the
+// whole name, which the command line cuts after 40 characters.
 TEST(UserMessage, APictureNameIsShownEscaped)
 {
     // In a folder that is not there, so nothing is written.
-    const QString name = QStringLiteral("orvessa-missing/a\u202egnp.png");
+    const QString name = QStringLiteral("orvessa-missing-folder-of-a-long-name/a\u202egnp.png");
     CMessageRecorder recorder;
     QImage picture(4, 4, QImage::Format_RGB32);
     picture.fill(Qt::black);
     EXPECT_FALSE(SavePicture(picture, name, QStringLiteral("sky picture")));
     ASSERT_EQ(recorder.messages.size(), 1);
     EXPECT_FALSE(recorder.messages[0].contains(QChar(0x202e))) << recorder.messages[0].toStdString();
-    EXPECT_TRUE(recorder.messages[0].contains(QLatin1String("\\u202e"))) << recorder.messages[0].toStdString();
+    EXPECT_TRUE(recorder.messages[0].contains(QLatin1String("orvessa-missing-folder-of-a-long-name/a\\u202egnp.png")))
+        << recorder.messages[0].toStdString();
 }
 
 } // namespace
