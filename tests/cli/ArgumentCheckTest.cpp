@@ -130,4 +130,62 @@ TEST(CommandLine, OnlyWindowArgumentsOpenTheWindow)
     }
 }
 
+// Runs the program in folder with arguments given as the shell's printf
+// formats, so that bytes no QString carries (\377) reach it as they are.
+SOrvessaRun RunWithBytes(const QStringList& formats, const QString& folder)
+{
+    QString script = QStringLiteral("exec \"$0\"");
+    for (const QString& format : formats)
+        script += QStringLiteral(" \"$(printf -- '%1')\"").arg(format);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(ORVESSA_BINARY)});
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// A file name that is no UTF-8 came to Qt as U+FFFD: \377.png and \376.png
+// both wrote the one file "\ufffd.png", and messages showed U+FFFD. Such an
+// argument is now refused before anything is written, its bytes shown.
+TEST(CommandLine, AnArgumentThatIsNoUtf8IsRefusedWithItsBytes)
+{
+    const QStringList horoscope = {"horoscope", "1980-06-15", "--on", "2002-12-14"};
+    // clang-format off
+    const struct
+    {
+        const char* name;
+        QStringList formats;
+        const char* shown;
+    } cases[] = {
+        {"a wheel", horoscope + QStringList{"--wheel", "\\377.png"}, R"("\xff.png")"},
+        {"a wheel after =", horoscope + QStringList{"--wheel=\\376.png"}, R"("--wheel=\xfe.png")"},
+        {"a chart in Latin-1", {"forecast", "1980-06-15", "--from", "2002-12-14", "--chart", "caf\\351.png"},
+         R"("caf\xe9.png")"},
+        {"a picture cut in a character", {"render", "sky\\342\\202.png", "--size", "8x8"}, R"("sky\xe2\x82.png")"},
+        {"a birth date", {"horoscope", "1980-06-1\\265"}, R"("1980-06-1\xb5")"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const SOrvessaRun run = RunWithBytes(c.formats, dir.path());
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.shown)) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("\xef\xbf\xbd")) << run.err.toStdString();
+        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "something was written";
+    }
+    // A name in UTF-8 is the name written.
+    QTemporaryDir dir;
+    const SOrvessaRun written = RunWithBytes(horoscope + QStringList{"--wheel", "caf\\303\\251.png"}, dir.path());
+    EXPECT_EQ(written.status, 0) << written.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("caf\u00e9.png")});
+}
+
 } // namespace
