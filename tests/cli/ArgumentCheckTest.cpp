@@ -50,10 +50,10 @@ TEST(CommandLine, EveryOptionIsCheckedBeforeAnyIsUsed)
 
 // Every message that echoes an argument shows it on one printable line:
 // control characters as escapes (they could retitle or clear a terminal),
-// long text cut with "…" after 40 characters.
+// long text cut to its first and last 20 characters, "…" between.
 TEST(CommandLine, EchoedArgumentsStayOnOnePrintableLine)
 {
-    const QString nowhere = QStringLiteral("orvessa-no-such-folder/"); // short: the quote shows 40 characters
+    const QString nowhere = QStringLiteral("orvessa-no-such-folder/"); // short: the quote shows all of it
     const QString longOption = QStringLiteral("--") + QString(100000, u'a');
     // clang-format off
     const struct
@@ -73,8 +73,8 @@ TEST(CommandLine, EchoedArgumentsStayOnOnePrintableLine)
         {"a chart's name", {"forecast", "1980-06-15", "--from", "2002-12-14", "--chart", nowhere + "\t.png"}, 1,
          "\\t.png\""},
         {"a long option", {"horoscope", longOption}, 2,
-         "unknown option \"--" + QByteArray(38, 'a') + "\xe2\x80\xa6\""},
-        {"a long command", {QString(100000, u'z')}, 2, "unknown command \"" + QByteArray(40, 'z') + "\xe2\x80\xa6\""},
+         "unknown option \"--" + QByteArray(18, 'a') + "\xe2\x80\xa6" + QByteArray(20, 'a') + "\""},
+        {"a long command", {QString(100000, u'z')}, 2, "unknown command \"" + QByteArray(20, 'z') + "\xe2\x80\xa6" + QByteArray(20, 'z') + "\""},
     };
     // clang-format on
     for (const auto& c : cases) {
