@@ -188,4 +188,24 @@ TEST(CommandLine, AnArgumentThatIsNoUtf8IsRefusedWithItsBytes)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("caf\u00e9.png")});
 }
 
+// A command's help names the program as it was started, and that name
+// reached the terminal as it came: an escape sequence in it could retitle
+// or clear the terminal.
+TEST(CommandLine, TheProgramsNameInACommandsHelpIsEscaped)
+{
+    for (const char* command : {"horoscope", "sky", "render", "forecast"}) {
+        SCOPED_TRACE(command);
+        QProcess process;
+        process.start(QStringLiteral("/bin/bash"),
+                      {QStringLiteral("-c"), QStringLiteral(R"x(exec -a "$(printf '\033]0;owned\007orvessa')" "$0" "$1" --help)x"),
+                       QStringLiteral(ORVESSA_BINARY), QString::fromLatin1(command)});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 0);
+        const QByteArray out = process.readAllStandardOutput();
+        EXPECT_TRUE(out.contains(QByteArray(R"(\x1b]0;owned\x07orvessa )") + command)) << out.toStdString();
+        for (const char byte : out)
+            EXPECT_TRUE(static_cast<unsigned char>(byte) >= 0x20 || byte == '\n') << int(byte);
+    }
+}
+
 } // namespace
