@@ -208,4 +208,37 @@ TEST(CommandLine, TheProgramsNameInACommandsHelpIsEscaped)
     }
 }
 
+// "zz", a language Qt does not know, ended the search through the
+// desktop's languages as English does: LANGUAGE=zz:ja gave English.
+TEST(CommandLine, AnUnknownLanguageDoesNotEndTheSearch)
+{
+    const QByteArray japanese = "\xe4\xbd\xbf\xe3\x81\x84\xe6\x96\xb9"; // "Usage" in the Japanese catalogue
+    // clang-format off
+    const struct
+    {
+        const char* languages;
+        QByteArray firstWord;
+    } cases[] = {
+        {"zz:ja", japanese},
+        {"zz_ZZ:xx:ja_JP", japanese},
+        {"ja", japanese},
+        {"en:ja", "Usage:"},
+        {"zz:en:ja", "Usage:"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.languages);
+        const SOrvessaRun run = RunOrvessaWith({"--help"}, [&](QProcess& process) {
+            QProcessEnvironment environment = process.processEnvironment();
+            environment.remove(QStringLiteral("LC_ALL"));
+            environment.remove(QStringLiteral("LC_MESSAGES"));
+            environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+            environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.languages));
+            process.setProcessEnvironment(environment);
+        });
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.out.startsWith(c.firstWord)) << run.out.left(80).toStdString();
+    }
+}
+
 } // namespace
