@@ -197,7 +197,8 @@ TEST(CommandLine, TheProgramsNameInACommandsHelpIsEscaped)
         SCOPED_TRACE(command);
         QProcess process;
         process.start(QStringLiteral("/bin/bash"),
-                      {QStringLiteral("-c"), QStringLiteral(R"x(exec -a "$(printf '\033]0;owned\007orvessa')" "$0" "$1" --help)x"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral(R"x(exec -a "$(printf '\033]0;owned\007orvessa')" "$0" "$1" --help)x"),
                        QStringLiteral(ORVESSA_BINARY), QString::fromLatin1(command)});
         ASSERT_TRUE(process.waitForFinished(30000));
         EXPECT_EQ(process.exitCode(), 0);
