@@ -100,7 +100,7 @@ void CHoroscopeDlg::OnInitDialog()
     m_todayButton->setChecked(true);
     ConnectHandlers();
     WarnIfClockOutsideSky();
-    // Today's sky, even when the stored birth date is refused below.
+    // Today's sky from the first frame, whatever Submit makes of the fields.
     m_view->MoveBodies(Today().GetDayNumber());
     NoteShownDay(Today());
     // The form starts at its first field, and the keyboard stays there.
