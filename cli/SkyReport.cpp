@@ -170,7 +170,7 @@ std::string ConstellationTable(const CSkyScene& scene)
 std::string SkyText(const CDateArgument& on, int dayNumber, const CSkyScene& scene)
 {
     return QCoreApplication::translate("CommandLine", "Sky of %1 (day number %2)\n\n")
-               .arg(QString::fromStdString(IsoDate(on)))
+               .arg(IsoDateText(on))
                .arg(dayNumber)
                .toStdString()
            + BodyTable(scene)

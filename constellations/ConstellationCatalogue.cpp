@@ -7,6 +7,15 @@ namespace {
 // Declination in degrees, minutes, seconds of arc (888 degrees: minus zero);
 // right ascension in hours, minutes, seconds. Names as the catalogue spells
 // them, listed twice where a star counts twice in its constellation.
+//
+// The positions are for the equinox and epoch J2000.0: Aldebaran, Regulus,
+// Spica and Antares match the Yale Bright Star Catalogue (5th revised
+// edition) to the tenth of a second. Three rows differ from it, and stay as
+// they are because the sky and every rating were drawn from them: Pleione
+// carries Atlas's position (its own is 3h 49m 11.2s, +24 08' 12"), so the two
+// glows fall on one spot; Hamal's right ascension reads 1h where the
+// catalogue has 2h 07m 10.4s; Sadalmelik's declination lacks its minus sign
+// (-0 19' 11").
 struct StarEntry
 {
     const char* name;
