@@ -207,9 +207,7 @@ void CHoroscopeDlg::ConnectHandlers()
     connect(GetDlgItem<QPushButton>(IDC_SUBMIT), &QPushButton::clicked, this, &CHoroscopeDlg::OnSubmit);
     connect(GetDlgItem<QPushButton>(IDC_TRACE), &QPushButton::clicked, this, &CHoroscopeDlg::OnTrace);
     connect(GetDlgItem<QPushButton>(IDC_FORECAST), &QPushButton::clicked, this, &CHoroscopeDlg::OnForecast);
-    auto* skyAtBirth = GetDlgItem<QPushButton>(IDC_SKY_AT_BIRTH);
-    skyAtBirth->setText(tr("Sky at &Birth"));
-    connect(skyAtBirth, &QPushButton::clicked, this, &CHoroscopeDlg::OnSkyAtBirth);
+    connect(GetDlgItem<QPushButton>(IDC_SKY_AT_BIRTH), &QPushButton::clicked, this, &CHoroscopeDlg::OnSkyAtBirth);
 }
 
 void CHoroscopeDlg::DoDataExchange(CDataExchange& dx)
@@ -397,7 +395,6 @@ void CHoroscopeDlg::TurnStep()
     switch (m_walk->StepTurn()) {
     case CSkyWalk::ETurn::Stepped:
         m_angles->FollowTurn();
-        UpdateData(false);
         break;
     case CSkyWalk::ETurn::Ended:
         EndTurn(); // the last step, shorter than 2 degrees, is drawn too
@@ -522,10 +519,18 @@ void CHoroscopeDlg::ChoosePeriod(Period period)
         SetTimer(TIMER_BARS, kTracePeriod);
 }
 
+// Each period button's own handler, whether a click, a key or a reader's
+// action checked it.
 void CHoroscopeDlg::OnPeriodToggled(int id, bool checked)
 {
-    if (checked)
-        ChoosePeriod(static_cast<Period>(id));
+    if (!checked)
+        return;
+    switch (static_cast<Period>(id)) {
+    case Period::Today: OnToday(); break;
+    case Period::Tomorrow: OnTomorrow(); break;
+    case Period::ThisWeek: OnThisWeek(); break;
+    case Period::ThisMonth: OnThisMonth(); break;
+    }
 }
 
 void CHoroscopeDlg::OnHScroll()

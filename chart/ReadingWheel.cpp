@@ -234,12 +234,12 @@ QString CReadingWheel::RatingsWords(ERatedBody body)
 {
     switch (body) {
     case ERatedBody::Mercury: return tr("Luck, Love and Money");
-    case ERatedBody::Venus: return tr("Love");
-    case ERatedBody::Mars: return tr("Money");
+    case ERatedBody::Venus: return TranslatedRatingName(ERating::Love);
+    case ERatedBody::Mars: return TranslatedRatingName(ERating::Money);
     case ERatedBody::Sun:
     case ERatedBody::Jupiter: break;
     }
-    return tr("Luck");
+    return TranslatedRatingName(ERating::Luck);
 }
 
 QString CReadingWheel::BodyText(int order) const
