@@ -1,5 +1,6 @@
 #include "CommandLineSupport.h"
 
+#include "CalendarQDate.h"
 #include "HelpLayout.h"
 #include "SkyYears.h"
 

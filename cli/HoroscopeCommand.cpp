@@ -1,5 +1,6 @@
 #include "HoroscopeCommand.h"
 
+#include "CalendarQDate.h"
 #include "CommandLineSupport.h"
 #include "HoroscopeReport.h"
 #include "InputLines.h"
@@ -115,7 +116,7 @@ bool CheckDays(const CHoroscopeReporter& reporter, const SHoroscopeRequest& requ
     const SPeriodDays& days = reporter.Days();
     if (!IsWithinSky(days)) {
         error = QCoreApplication::translate("CommandLine", "--period %1 from %2 reaches past %3")
-                    .arg(QString::fromLatin1(PeriodName(request.period)), IsoDateText(request.on),
+                    .arg(QString::fromLatin1(PeriodName(request.period)), IsoDateText(CalendarDateOf(request.on)),
                          IsoDateText(LastSkyDay()))
                     .toStdString();
         return false;
