@@ -395,6 +395,9 @@ void CHoroscopeDlg::TurnStep()
     switch (m_walk->StepTurn()) {
     case CSkyWalk::ETurn::Stepped:
         m_angles->FollowTurn();
+        // The fields show the date in force again (" 01" read as 1), but
+        // never over what was typed since it was read.
+        UpdateData(false);
         break;
     case CSkyWalk::ETurn::Ended:
         EndTurn(); // the last step, shorter than 2 degrees, is drawn too
