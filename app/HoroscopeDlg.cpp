@@ -22,6 +22,7 @@
 #include "SkyWords.h"
 #include "SkyYears.h"
 #include "UserMessage.h"
+#include "UserSettings.h"
 #include "ViewWalkedSky.h"
 #include "WindowMenu.h"
 #include "WindowState.h"
@@ -599,7 +600,9 @@ void CHoroscopeDlg::OnDestroy()
     m_app.m_startDay = m_birthDay;
     m_app.m_startMonth = m_birthMonth;
     m_app.m_startYear = m_birthYear;
-    SaveWindowState(*this, m_angles->Angles());
+    QString why;
+    if (!SaveWindowState(*this, m_angles->Angles(), why) && CanKeepSettings())
+        m_app.TellSettingsNotSaved(why);
     KillTimer(TIMER_TURN);
     KillTimer(TIMER_TRACE);
     KillTimer(TIMER_BARS);

@@ -339,3 +339,14 @@ bool ParseSizeArgument(std::string_view text, int maxSide, std::string_view fiel
     height = h;
     return true;
 }
+
+std::string QuotedInFull(std::string_view text)
+{
+    std::string shown;
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t taken = 0;
+        shown += ShownCharacter(text, pos, taken);
+        pos += taken;
+    }
+    return Quoted(QString::fromStdString(shown)).toStdString();
+}

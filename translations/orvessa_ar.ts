@@ -199,16 +199,16 @@ Correct it and press Submit.</source>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>could not save the birth date to %1</source>
-        <translation>تعذّر حفظ تاريخ الميلاد في %1</translation>
-    </message>
-    <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
         <translation>تاريخ الميلاد المحفوظ (اليوم %1، الشهر %2، السنة %3) خارج النطاق؛ تبدأ النافذة بالتاريخ %4-%5-%6</translation>
     </message>
     <message>
-        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>لا يستطيع Orvessa حفظ إعداداته في %1 لأنه ليس ملفًا عاديًا: تُفتح النافذة بالقيم الافتراضية، ولا يُحفظ فيه شيء.</translation>
+        <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
+        <translation>تعذّر على Orvessa حفظ إعداداته في %1 (%2). سيفتح في المرة القادمة بالإعدادات المحفوظة من قبل.</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1 (%2): the window opens with the defaults, and nothing is saved there.</source>
+        <translation>لا يستطيع Orvessa حفظ إعداداته في %1 (%2): تُفتح النافذة بالقيم الافتراضية، ولا يُحفظ فيه شيء.</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1308,14 @@ Longitude and latitude: degrees, as seen from the Earth.
         <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
         <translation>orvessa: تعذّر فتح الشاشة %1 للنافذة؛ أما سطر الأوامر فيعمل دون شاشة: orvessa --help</translation>
     </message>
+    <message>
+        <source>orvessa: lost the connection to the display %1 (%2)</source>
+        <translation>orvessa: انقطع الاتصال بالشاشة %1 (%2)</translation>
+    </message>
+    <message>
+        <source>orvessa: %1=%2 is no scale factor for the window: each must be a number from %3 to %4</source>
+        <translation>orvessa: ‏%1=%2 ليس معامل تكبير للنافذة: يجب أن يكون كل معامل عددًا من %3 إلى %4</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1497,12 +1505,51 @@ Seen from the Sun (the Sun itself counts as longitude 0):
         <translation>حفظ صورة السماء</translation>
     </message>
     <message>
-        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>تعذّر حفظ %1 في «%2»: %3.</translation>
-    </message>
-    <message>
         <source>PNG pictures (*.png)</source>
         <translation>صور PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to %2: %3.</source>
+        <translation>تعذّر حفظ %1 في %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is more than settings ever take</source>
+        <translation>أكبر من 1 MiB، وهذا أكثر مما تحتاجه الإعدادات أبدًا</translation>
+    </message>
+    <message>
+        <source>another program (%1, process %2) held the lock file %3 for over 10 seconds</source>
+        <translation>احتفظ برنامج آخر (%1، العملية %2) بملف القفل %3 أكثر من 10 ثوانٍ</translation>
+    </message>
+    <message>
+        <source>another program held the lock file %1 for over 10 seconds</source>
+        <translation>احتفظ برنامج آخر بملف القفل %1 أكثر من 10 ثوانٍ</translation>
+    </message>
+    <message>
+        <source>no permission to make the lock file %1</source>
+        <translation>لا صلاحية لإنشاء ملف القفل %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>تعذّر إنشاء ملف القفل %1</translation>
+    </message>
+    <message>
+        <source>the written file did not read back as written</source>
+        <translation>لم يُقرأ الملف المكتوب كما كُتب</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>تعذّر إنشاء المجلد %1</translation>
     </message>
 </context>
 <context>

@@ -195,16 +195,16 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>could not save the birth date to %1</source>
-        <translation>Geburtsdatum konnte nicht in %1 gespeichert werden</translation>
-    </message>
-    <message>
-        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>Orvessa kann seine Einstellungen nicht in %1 speichern, denn das ist keine reguläre Datei: Das Fenster öffnet sich mit den Vorgaben, und dort wird nichts gespeichert.</translation>
-    </message>
-    <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
         <translation>Das gespeicherte Geburtsdatum (Tag %1, Monat %2, Jahr %3) liegt außerhalb des Bereichs; das Fenster beginnt mit %4-%5-%6</translation>
+    </message>
+    <message>
+        <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
+        <translation>Orvessa konnte seine Einstellungen nicht in %1 speichern (%2). Der nächste Start öffnet mit den zuvor gespeicherten Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1 (%2): the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa kann seine Einstellungen nicht in %1 speichern (%2): Das Fenster öffnet sich mit den Vorgaben, und dort wird nichts gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1265,14 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
         <translation>orvessa: Qt hat kein Plattform-Plugin %1 für das Fenster (-platform oder QT_QPA_PLATFORM); vorhanden: %2; die Befehlszeile funktioniert ohne: orvessa --help</translation>
     </message>
+    <message>
+        <source>orvessa: lost the connection to the display %1 (%2)</source>
+        <translation>orvessa: Die Verbindung zur Anzeige %1 ist abgebrochen (%2)</translation>
+    </message>
+    <message>
+        <source>orvessa: %1=%2 is no scale factor for the window: each must be a number from %3 to %4</source>
+        <translation>orvessa: %1=%2 ist kein Skalierungsfaktor für das Fenster: Jeder muss eine Zahl von %3 bis %4 sein</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1454,12 +1462,51 @@ Von der Sonne aus gesehen (die Sonne selbst zählt als Länge 0):
         <translation>Himmelsbild speichern</translation>
     </message>
     <message>
-        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>%1 konnte nicht unter „%2“ gespeichert werden: %3.</translation>
-    </message>
-    <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to %2: %3.</source>
+        <translation>%1 konnte nicht unter %2 gespeichert werden: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is more than settings ever take</source>
+        <translation>größer als 1 MiB, mehr als Einstellungen je brauchen</translation>
+    </message>
+    <message>
+        <source>another program (%1, process %2) held the lock file %3 for over 10 seconds</source>
+        <translation>ein anderes Programm (%1, Prozess %2) hielt die Sperrdatei %3 länger als 10 Sekunden</translation>
+    </message>
+    <message>
+        <source>another program held the lock file %1 for over 10 seconds</source>
+        <translation>ein anderes Programm hielt die Sperrdatei %1 länger als 10 Sekunden</translation>
+    </message>
+    <message>
+        <source>no permission to make the lock file %1</source>
+        <translation>keine Berechtigung, die Sperrdatei %1 anzulegen</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>die Sperrdatei %1 ließ sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>the written file did not read back as written</source>
+        <translation>die geschriebene Datei las sich nicht so zurück, wie sie geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 ließ sich nicht anlegen</translation>
     </message>
 </context>
 <context>

@@ -195,16 +195,16 @@ Corríjala y pulse «Calcular».</translation>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>could not save the birth date to %1</source>
-        <translation>no se pudo guardar la fecha de nacimiento en %1</translation>
-    </message>
-    <message>
-        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>Orvessa no puede guardar su configuración en %1, que no es un archivo normal: la ventana se abre con los valores por omisión y no se guarda nada allí.</translation>
-    </message>
-    <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
         <translation>la fecha de nacimiento guardada (día %1, mes %2, año %3) está fuera de rango; la ventana se abre con %4-%5-%6</translation>
+    </message>
+    <message>
+        <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
+        <translation>Orvessa no pudo guardar su configuración en %1 (%2). El próximo inicio se abrirá con la configuración guardada antes.</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1 (%2): the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa no puede guardar su configuración en %1 (%2): la ventana se abre con los valores por omisión y no se guarda nada allí.</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1266,14 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
         <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
         <translation>orvessa: Qt no tiene el complemento de plataforma %1 para la ventana (-platform o QT_QPA_PLATFORM); instalados: %2; la línea de órdenes funciona sin él: orvessa --help</translation>
     </message>
+    <message>
+        <source>orvessa: lost the connection to the display %1 (%2)</source>
+        <translation>orvessa: se perdió la conexión con la pantalla %1 (%2)</translation>
+    </message>
+    <message>
+        <source>orvessa: %1=%2 is no scale factor for the window: each must be a number from %3 to %4</source>
+        <translation>orvessa: %1=%2 no es un factor de escala para la ventana: cada uno debe ser un número de %3 a %4</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1455,12 +1463,51 @@ Visto desde el Sol (el propio Sol cuenta como longitud 0):
         <translation>Guardar imagen del cielo</translation>
     </message>
     <message>
-        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>No se pudo guardar %1 en «%2»: %3.</translation>
-    </message>
-    <message>
         <source>PNG pictures (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to %2: %3.</source>
+        <translation>No se pudo guardar %1 en %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is more than settings ever take</source>
+        <translation>mayor de 1 MiB, más de lo que ocupa nunca una configuración</translation>
+    </message>
+    <message>
+        <source>another program (%1, process %2) held the lock file %3 for over 10 seconds</source>
+        <translation>otro programa (%1, proceso %2) retuvo el archivo de bloqueo %3 más de 10 segundos</translation>
+    </message>
+    <message>
+        <source>another program held the lock file %1 for over 10 seconds</source>
+        <translation>otro programa retuvo el archivo de bloqueo %1 más de 10 segundos</translation>
+    </message>
+    <message>
+        <source>no permission to make the lock file %1</source>
+        <translation>no hay permiso para crear el archivo de bloqueo %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>no se pudo crear el archivo de bloqueo %1</translation>
+    </message>
+    <message>
+        <source>the written file did not read back as written</source>
+        <translation>el archivo escrito no se releyó tal como se escribió</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
 </context>
 <context>

@@ -195,16 +195,16 @@ Correggila e premi «Calcola».</translation>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>could not save the birth date to %1</source>
-        <translation>impossibile salvare la data di nascita in %1</translation>
-    </message>
-    <message>
-        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>Orvessa non può conservare le impostazioni in %1, che non è un file regolare: la finestra si apre con i valori predefiniti e lì non viene salvato nulla.</translation>
-    </message>
-    <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
         <translation>la data di nascita salvata (giorno %1, mese %2, anno %3) è fuori intervallo; la finestra si apre con %4-%5-%6</translation>
+    </message>
+    <message>
+        <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
+        <translation>Orvessa non ha potuto salvare le impostazioni in %1 (%2). Al prossimo avvio si aprirà con le impostazioni salvate prima.</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1 (%2): the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa non può conservare le impostazioni in %1 (%2): la finestra si apre con i valori predefiniti e lì non viene salvato nulla.</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1266,14 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
         <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
         <translation>orvessa: Qt non ha il plugin di piattaforma %1 per la finestra (-platform o QT_QPA_PLATFORM); installati: %2; la riga di comando funziona senza: orvessa --help</translation>
     </message>
+    <message>
+        <source>orvessa: lost the connection to the display %1 (%2)</source>
+        <translation>orvessa: connessione persa con lo schermo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>orvessa: %1=%2 is no scale factor for the window: each must be a number from %3 to %4</source>
+        <translation>orvessa: %1=%2 non è un fattore di scala per la finestra: ognuno deve essere un numero da %3 a %4</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1455,12 +1463,51 @@ Visto dal Sole (il Sole stesso conta come longitudine 0):
         <translation>Salva immagine del cielo</translation>
     </message>
     <message>
-        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>Impossibile salvare %1 in «%2»: %3.</translation>
-    </message>
-    <message>
         <source>PNG pictures (*.png)</source>
         <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to %2: %3.</source>
+        <translation>Impossibile salvare %1 in %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is more than settings ever take</source>
+        <translation>più grande di 1 MiB, più di quanto occupino mai delle impostazioni</translation>
+    </message>
+    <message>
+        <source>another program (%1, process %2) held the lock file %3 for over 10 seconds</source>
+        <translation>un altro programma (%1, processo %2) ha tenuto il file di blocco %3 per oltre 10 secondi</translation>
+    </message>
+    <message>
+        <source>another program held the lock file %1 for over 10 seconds</source>
+        <translation>un altro programma ha tenuto il file di blocco %1 per oltre 10 secondi</translation>
+    </message>
+    <message>
+        <source>no permission to make the lock file %1</source>
+        <translation>nessun permesso per creare il file di blocco %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>impossibile creare il file di blocco %1</translation>
+    </message>
+    <message>
+        <source>the written file did not read back as written</source>
+        <translation>il file scritto non si rilegge come è stato scritto</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>impossibile creare la cartella %1</translation>
     </message>
 </context>
 <context>

@@ -196,16 +196,16 @@ Correct it and press Submit.</source>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>could not save the birth date to %1</source>
-        <translation>не удалось сохранить дату рождения в %1</translation>
-    </message>
-    <message>
-        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>Orvessa не может хранить настройки в %1: это не обычный файл. Окно откроется с настройками по умолчанию, и туда ничего не сохранится.</translation>
-    </message>
-    <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
         <translation>сохранённая дата рождения (день %1, месяц %2, год %3) вне допустимого диапазона; окно открывается с датой %4-%5-%6</translation>
+    </message>
+    <message>
+        <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
+        <translation>Orvessa не удалось сохранить настройки в %1 (%2). При следующем запуске будут действовать настройки, сохранённые раньше.</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1 (%2): the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa не может хранить настройки в %1 (%2). Окно откроется с настройками по умолчанию, и туда ничего не сохранится.</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1276,14 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
         <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
         <translation>orvessa: в Qt нет модуля платформы %1 для окна (-platform или QT_QPA_PLATFORM); установлены: %2; командная строка работает и без него: orvessa --help</translation>
     </message>
+    <message>
+        <source>orvessa: lost the connection to the display %1 (%2)</source>
+        <translation>orvessa: потеряно соединение с дисплеем %1 (%2)</translation>
+    </message>
+    <message>
+        <source>orvessa: %1=%2 is no scale factor for the window: each must be a number from %3 to %4</source>
+        <translation>orvessa: %1=%2 — не коэффициент масштаба для окна: каждый должен быть числом от %3 до %4</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1465,12 +1473,51 @@ Seen from the Sun (the Sun itself counts as longitude 0):
         <translation>Сохранить изображение неба</translation>
     </message>
     <message>
-        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>Не удалось сохранить %1 в «%2»: %3.</translation>
-    </message>
-    <message>
         <source>PNG pictures (*.png)</source>
         <translation>Изображения PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to %2: %3.</source>
+        <translation>Не удалось сохранить %1 в %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 — не папка</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is more than settings ever take</source>
+        <translation>больше 1 МиБ, а настройки столько никогда не занимают</translation>
+    </message>
+    <message>
+        <source>another program (%1, process %2) held the lock file %3 for over 10 seconds</source>
+        <translation>другая программа (%1, процесс %2) держала файл блокировки %3 дольше 10 секунд</translation>
+    </message>
+    <message>
+        <source>another program held the lock file %1 for over 10 seconds</source>
+        <translation>другая программа держала файл блокировки %1 дольше 10 секунд</translation>
+    </message>
+    <message>
+        <source>no permission to make the lock file %1</source>
+        <translation>нет прав на создание файла блокировки %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>не удалось создать файл блокировки %1</translation>
+    </message>
+    <message>
+        <source>the written file did not read back as written</source>
+        <translation>записанный файл не прочитался так, как был записан</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>не удалось создать папку %1</translation>
     </message>
 </context>
 <context>

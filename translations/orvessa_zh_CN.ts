@@ -194,16 +194,16 @@ Correct it and press Submit.</source>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>could not save the birth date to %1</source>
-        <translation>无法将出生日期保存到%1</translation>
-    </message>
-    <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
         <translation>存储的出生日期（日 %1，月 %2，年 %3）超出范围；窗口以 %4-%5-%6 打开</translation>
     </message>
     <message>
-        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>Orvessa 无法在 %1 中保存设置，因为它不是普通文件：窗口将以默认设置打开，也不会向其中保存任何内容。</translation>
+        <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
+        <translation>Orvessa 无法将设置保存到 %1（%2）。下次启动将使用之前保存的设置。</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1 (%2): the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa 无法在 %1 中保存设置（%2）：窗口将以默认设置打开，也不会向其中保存任何内容。</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1252,14 @@ Longitude and latitude: degrees, as seen from the Earth.
         <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
         <translation>orvessa: 无法为窗口打开显示 %1；命令行无需显示也能使用：orvessa --help</translation>
     </message>
+    <message>
+        <source>orvessa: lost the connection to the display %1 (%2)</source>
+        <translation>orvessa: 与显示 %1 的连接已断开（%2）</translation>
+    </message>
+    <message>
+        <source>orvessa: %1=%2 is no scale factor for the window: each must be a number from %3 to %4</source>
+        <translation>orvessa: %1=%2 不是可用的窗口缩放系数：每个值都必须是 %3 到 %4 之间的数</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1441,12 +1449,51 @@ Seen from the Sun (the Sun itself counts as longitude 0):
         <translation>保存天空图片</translation>
     </message>
     <message>
-        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>无法将%1保存到“%2”：%3。</translation>
-    </message>
-    <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to %2: %3.</source>
+        <translation>无法将%1保存到%2：%3。</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 不是文件夹</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is more than settings ever take</source>
+        <translation>大于 1 MiB，设置从不会这么大</translation>
+    </message>
+    <message>
+        <source>another program (%1, process %2) held the lock file %3 for over 10 seconds</source>
+        <translation>另一个程序（%1，进程 %2）占用锁文件 %3 超过 10 秒</translation>
+    </message>
+    <message>
+        <source>another program held the lock file %1 for over 10 seconds</source>
+        <translation>另一个程序占用锁文件 %1 超过 10 秒</translation>
+    </message>
+    <message>
+        <source>no permission to make the lock file %1</source>
+        <translation>没有创建锁文件 %1 的权限</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>无法创建锁文件 %1</translation>
+    </message>
+    <message>
+        <source>the written file did not read back as written</source>
+        <translation>写入的文件读回后与写入的内容不一致</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>无法创建文件夹 %1</translation>
     </message>
 </context>
 <context>
