@@ -2,6 +2,7 @@
 // forecast --chart) for the program in main.cpp: no Qt Widgets in it.
 
 #include "CommandLine.h"
+#include "OffscreenContext.h"
 #include "PictureCommands.h"
 
 #include <QGuiApplication>
@@ -9,11 +10,13 @@
 // Qt is given the program's name alone: a QGuiApplication would act on
 // window arguments (-platform xcb without a display aborts), and the
 // command refuses them instead.
-extern "C" __attribute__((visibility("default"))) int OrvessaMain(const SProgramRequest& request)
+ORVESSA_LIBRARY_ENTRY int OrvessaMain(const SProgramRequest& request)
 {
     static int qtArgc = 1;
-    if (request.part == EProgramPart::Chart) {
-        QGuiApplication app(qtArgc, request.argv); // its fonts draw the chart's text
+    // Its fonts draw the chart's text; on Windows the sky's GL context, too,
+    // is made through it.
+    if (request.part == EProgramPart::Chart || COffscreenContext::kNeedsGuiApplication) {
+        QGuiApplication app(qtArgc, request.argv);
         return RunCommandLine(request, PictureCommands());
     }
     QCoreApplication app(qtArgc, request.argv);

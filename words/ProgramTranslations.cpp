@@ -10,7 +10,8 @@ namespace {
 const QString kCatalogues = QStringLiteral(":/i18n");
 
 // The messages' locale as the C library sees it: LC_ALL, then LC_MESSAGES,
-// then LANG.
+// then LANG. Windows has no C locale to fall back on: none set there is the
+// user's own language.
 bool MessagesAreC()
 {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -18,7 +19,37 @@ bool MessagesAreC()
         if (!value.isEmpty())
             return value == "C" || value.startsWith("C.") || value == "POSIX";
     }
+#ifdef _WIN32
+    return false;
+#else
     return true;
+#endif
+}
+
+// The desktop's languages in its order of preference. Qt reads LANGUAGE,
+// LC_ALL, LC_MESSAGES and LANG on Linux; on Windows it reads the user's
+// display languages, and these variables, when set (as a Linux user's are
+// under Wine, or a script's), still come first, as on Linux.
+QStringList DesktopLanguages()
+{
+#ifdef _WIN32
+    const QString messages = [] {
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const QString value = qEnvironmentVariable(variable);
+            if (!value.isEmpty())
+                return value;
+        }
+        return QString();
+    }();
+    QStringList languages = qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
+    if (messages.isEmpty())
+        languages << QLocale::system().uiLanguages();
+    else
+        languages << messages.section(u'.', 0, 0).section(u'@', 0, 0);
+    return languages;
+#else
+    return QLocale::system().uiLanguages();
+#endif
 }
 
 // Loads into `translator` Orvessa's catalogue for the first of the desktop's
@@ -29,7 +60,7 @@ bool LoadProgramCatalogue(QTranslator& translator, QLocale& chosen)
         return false;
     // The desktop's languages in its order of preference; English, the
     // language the program is written in, ends the search.
-    for (const QString& language : QLocale::system().uiLanguages()) {
+    for (const QString& language : DesktopLanguages()) {
         const QLocale locale(language);
         if (language == QLatin1String("C") || locale.language() == QLocale::C || locale.language() == QLocale::English)
             return false;

@@ -31,12 +31,14 @@
 #include <functional>
 #include <random>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -57,6 +59,26 @@ protected:
 
     static QString Beside(const char* name) { return QFileInfo(FileName()).dir().filePath(QString::fromUtf8(name)); }
 
+#ifdef _WIN32
+    // On Windows the store is a registry key: emptied, and written with the
+    // values the same text gives as a file.
+    static void Remove()
+    {
+        StoredSettings().clear();
+    }
+
+    static void Write(const QByteArray& contents)
+    {
+        QTemporaryFile file;
+        ASSERT_TRUE(file.open());
+        file.write(contents);
+        file.close();
+        const QSettings text(file.fileName(), QSettings::IniFormat);
+        QSettings stored = StoredSettings();
+        for (const QString& key : text.allKeys())
+            stored.setValue(key, text.value(key));
+    }
+#else
     static void Remove()
     {
         const QFileInfo info(FileName());
@@ -75,6 +97,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(contents);
     }
+#endif
 
     static constexpr int kFields[] = {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR};
 
@@ -127,6 +150,23 @@ TEST_F(SettingsTest, DamagedFilesGiveDefaultsWhereNeeded)
     ExpectLoaded("[user]\nstart%20day=-4\nstart%20month=45\nstart%20year=5\n", -4, 45, 5);
 }
 
+#ifdef _WIN32
+// Windows keeps them in the registry, where Windows programs keep theirs, and
+// the messages name that key.
+TEST_F(SettingsTest, TheyAreKeptInTheRegistry)
+{
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\Morvath\\OrvessaTest");
+    EXPECT_EQ(SettingsFileName(), key);
+    CHoroscopeApp app;
+    app.m_startDay = 15;
+    app.m_startMonth = 6;
+    app.m_startYear = 1980;
+    ASSERT_TRUE(app.SaveSettings());
+    const QSettings registry(key, QSettings::NativeFormat);
+    EXPECT_EQ(registry.value(QStringLiteral("user/start year")).toInt(), 1980);
+    EXPECT_EQ(registry.value(QStringLiteral("user/start month")).toInt(), 6);
+}
+#else
 TEST_F(SettingsTest, AFolderInThePlaceOfTheFileLosesNothingElse)
 {
     QDir().mkpath(FileName());
@@ -138,6 +178,7 @@ TEST_F(SettingsTest, AFolderInThePlaceOfTheFileLosesNothingElse)
     EXPECT_EQ(app.m_startYear, 1970);
     EXPECT_TRUE(QFileInfo(FileName()).isDir());
 }
+#endif
 
 // Closing with a refused field stores the last birth date that passed, in
 // the same group and keys; a date typed that passes is stored as typed.
@@ -409,6 +450,7 @@ TEST_F(SettingsTest, ARestoredWindowFitsItsScreen)
     }
 }
 
+#ifndef _WIN32
 // Nodes that are no regular file, made only inside the test's own folder.
 bool MakeSocket(const QString& path)
 {
@@ -590,5 +632,7 @@ TEST_F(SettingsTest, ASaveOverARandomFileIsNoFailure)
     EXPECT_EQ(next.m_startMonth, 6);
     EXPECT_EQ(next.m_startYear, 1980);
 }
+
+#endif
 
 } // namespace
