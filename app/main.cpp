@@ -71,10 +71,13 @@ void EndChartOnFatal(QtMsgType type, const QMessageLogContext& context, const QS
 }
 
 // A chart's text needs the fonts of a QGuiApplication, which Qt's offscreen
-// platform gives without a display.
+// platform gives without a display. On Windows that platform has no fonts;
+// Windows' own has the system's, and needs no window shown.
 void PrepareHeadlessFonts()
 {
+#ifndef _WIN32
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+#endif
     g_previousHandler = qInstallMessageHandler(EndChartOnFatal);
 }
 

@@ -81,6 +81,17 @@ bool LoadProgramCatalogue(QTranslator& translator, QLocale& chosen)
 
 QString InstallProgramTranslations()
 {
+#ifdef _WIN32
+    // Numbers and dates follow LC_ALL, LC_NUMERIC or LANG when set, as Qt
+    // has them follow on Linux; otherwise the user's Windows locale.
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty()) {
+            QLocale::setDefault(QLocale(value.section(u'.', 0, 0).section(u'@', 0, 0)));
+            break;
+        }
+    }
+#endif
     // Owned by the application, so they outlive every window that uses them.
     auto* program = new QTranslator(QCoreApplication::instance());
     QLocale chosen;
