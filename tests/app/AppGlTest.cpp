@@ -3,6 +3,7 @@
 #include "HoroscopeApp.h"
 #include "HoroscopeDlg.h"
 #include "MainWindowFixture.h"
+#include "OrvessaProcess.h"
 #include "RatingBar.h"
 #include "SkyPictureExport.h"
 
@@ -113,6 +114,35 @@ TEST(WholeWindow, SkyPictureCopied)
     EXPECT_TRUE(CopySkyPicture(*window.View()));
     EXPECT_EQ(QGuiApplication::clipboard()->image().size(),
               window.View()->contentsRect().size() * window.View()->devicePixelRatio());
+    window.close();
+}
+
+// A birth date typed by keys alone and sent with Return is rated as the
+// command line rates it: the bars end on its Luck, Love and Money.
+TEST(WholeWindow, ATypedDateIsRatedAsTheCommandLineRatesIt)
+{
+    CHoroscopeApp app;
+    CHoroscopeDlg window(app, [] { return QDate(2002, 12, 14); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    FinishWalk(window);
+    const int fields[] = {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR};
+    const char* const typed[] = {"6", "15", "1980"};
+    for (int i = 0; i < 3; ++i) {
+        auto* edit = window.GetDlgItem<QLineEdit>(fields[i]);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, QString::fromUtf8(typed[i]));
+    }
+    QTest::keyClick(window.GetDlgItem<QLineEdit>(IDC_BIRTH_YEAR), Qt::Key_Return);
+    FinishWalk(window);
+    const SOrvessaRun run = RunOrvessa({QStringLiteral("horoscope"), QStringLiteral("1980-06-15"),
+                                        QStringLiteral("--on"), QStringLiteral("2002-12-14"),
+                                        QStringLiteral("--json")});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject expected = ParseObject(run.out);
+    EXPECT_EQ(window.GetDlgItem<CRatingBar>(IDC_LUCK_BAR)->Rating(), expected.value("luck").toInt());
+    EXPECT_EQ(window.GetDlgItem<CRatingBar>(IDC_LOVE_BAR)->Rating(), expected.value("love").toInt());
+    EXPECT_EQ(window.GetDlgItem<CRatingBar>(IDC_MONEY_BAR)->Rating(), expected.value("money").toInt());
     window.close();
 }
 

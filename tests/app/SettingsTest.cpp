@@ -37,12 +37,14 @@
 #include <random>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -63,6 +65,26 @@ protected:
 
     static QString Beside(const char* name) { return QFileInfo(FileName()).dir().filePath(QString::fromUtf8(name)); }
 
+#ifdef _WIN32
+    // On Windows the store is a registry key: emptied, and written with the
+    // values the same text gives as a file.
+    static void Remove()
+    {
+        StoredSettings().clear();
+    }
+
+    static void Write(const QByteArray& contents)
+    {
+        QTemporaryFile file;
+        ASSERT_TRUE(file.open());
+        file.write(contents);
+        file.close();
+        const QSettings text(file.fileName(), QSettings::IniFormat);
+        QSettings stored = StoredSettings();
+        for (const QString& key : text.allKeys())
+            stored.setValue(key, text.value(key));
+    }
+#else
     static void Remove()
     {
         const QFileInfo info(FileName());
@@ -81,6 +103,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(contents);
     }
+#endif
 
     static constexpr int kFields[] = {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR};
 
@@ -148,6 +171,23 @@ TEST_F(SettingsTest, ARelativeConfigHomeIsIgnored)
     EXPECT_FALSE(name.contains(QLatin1String("relative/config"))) << name.toStdString();
 }
 
+#ifdef _WIN32
+// Windows keeps them in the registry, where Windows programs keep theirs, and
+// the messages name that key.
+TEST_F(SettingsTest, TheyAreKeptInTheRegistry)
+{
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\Morvath\\OrvessaTest");
+    EXPECT_EQ(SettingsFileName(), key);
+    CHoroscopeApp app;
+    app.m_startDay = 15;
+    app.m_startMonth = 6;
+    app.m_startYear = 1980;
+    ASSERT_TRUE(app.SaveSettings());
+    const QSettings registry(key, QSettings::NativeFormat);
+    EXPECT_EQ(registry.value(QStringLiteral("user/start year")).toInt(), 1980);
+    EXPECT_EQ(registry.value(QStringLiteral("user/start month")).toInt(), 6);
+}
+#else
 TEST_F(SettingsTest, AFolderInThePlaceOfTheFileLosesNothingElse)
 {
     QDir().mkpath(FileName());
@@ -159,6 +199,7 @@ TEST_F(SettingsTest, AFolderInThePlaceOfTheFileLosesNothingElse)
     EXPECT_EQ(app.m_startYear, 1970);
     EXPECT_TRUE(QFileInfo(FileName()).isDir());
 }
+#endif
 
 // Closing with a refused field stores the last birth date that passed, in
 // the same group and keys; a date typed that passes is stored as typed.
@@ -460,6 +501,7 @@ TEST_F(SettingsTest, ARestoredWindowFitsItsScreen)
     }
 }
 
+#ifndef _WIN32
 // Nodes that are no regular file, made only inside the test's own folder.
 bool MakeSocket(const QString& path)
 {
@@ -760,5 +802,7 @@ TEST_F(SettingsTest, ASaveOverARandomFileIsNoFailure)
     EXPECT_EQ(next.m_startMonth, 6);
     EXPECT_EQ(next.m_startYear, 1980);
 }
+
+#endif
 
 } // namespace
