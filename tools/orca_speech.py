@@ -94,8 +94,8 @@ def main(program, log, scenario="tour"):
             raise
         buttons = reader.find_all(window, "push button", predicate=reader.is_showing)
         submit = buttons[0]
-        fields = reader.find_all(window, "text", predicate=lambda o: reader.is_showing(o) and "editable" in
-                                 reader.states(o))
+        # The birth fields, read-only while the first walk runs.
+        fields = reader.find_all(window, "text", predicate=reader.is_focusable)
         month = fields[0]
         walk_over(submit, month)
         phases.append(("The start, up to the end of the first walk", speech(log, at)))
