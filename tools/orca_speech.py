@@ -96,6 +96,9 @@ def main(program, log, scenario="tour"):
         submit = buttons[0]
         # The birth fields, read-only while the first walk runs.
         fields = reader.find_all(window, "text", predicate=reader.is_focusable)
+        # Month, day and year as the form reads them, from its leading edge.
+        fields.sort(key=lambda o: o.queryComponent().getExtents(0).x,
+                    reverse=os.environ.get("ORVESSA_ORCA_LANGUAGE") == "ar")
         month = fields[0]
         walk_over(submit, month)
         phases.append(("The start, up to the end of the first walk", speech(log, at)))
