@@ -80,8 +80,12 @@ void CHoroscopeDlg::OnInitDialog()
     BindControls();
     UpdateData(false);
     setWindowIcon(m_hIcon);
-    for (int sign = 0; sign < kSignCount; ++sign)
+    // The list shows the sign's label as it always has, but a reader hears
+    // the sign's name.
+    for (int sign = 0; sign < kSignCount; ++sign) {
         m_signCombo->addItem(TranslatedSignLabel(sign));
+        m_signCombo->setItemData(sign, TranslatedConstellationName(sign), Qt::AccessibleTextRole);
+    }
     m_signCombo->setCurrentIndex(0);
 
     m_datePanel = new CDatePanel;

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -184,11 +185,14 @@ TEST_F(AccessibilityTest, MainWindowIsAFrameAndTheSignListSaysItsSign)
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), "Orvessa");
     auto* combo = Item<QComboBox>(IDC_SIGN);
-    for (int sign : {0, 4, 11}) {
+    // The shown label ("SAGGITTARIUS ") stays; a reader hears the name.
+    const std::pair<int, const char*> signs[] = {{0, "Aquarius"}, {4, "Gemini"}, {10, "Sagittarius"}};
+    for (const auto& [sign, name] : signs) {
         combo->setCurrentIndex(sign);
         QAccessibleTextInterface* text = Reader(combo)->textInterface();
         ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->text(0, text->characterCount()), combo->itemText(sign));
+        EXPECT_EQ(text->text(0, text->characterCount()), name);
+        EXPECT_EQ(Reader(combo)->text(QAccessible::Value), name);
         EXPECT_EQ(Reader(combo)->role(), QAccessible::ComboBox);
         EXPECT_EQ(Reader(combo)->childCount(), 1);
     }
@@ -354,7 +358,13 @@ TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
                 }
             });
         });
-        QTest::keyClick(Widget(IDC_BIRTH_MONTH), key, key == Qt::Key_F10 ? Qt::ShiftModifier : Qt::NoModifier);
+        if (key == Qt::Key_F10) {
+            QTest::keyClick(Widget(IDC_BIRTH_MONTH), key, Qt::ShiftModifier);
+        } else { // what the window system makes of the Menu key
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                      Widget(IDC_BIRTH_MONTH)->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(Widget(IDC_BIRTH_MONTH), &menuKey);
+        }
         EXPECT_EQ(shown, QStringList({"&Forecast... Ctrl+F", "&Reading... Ctrl+R", "Sky at &Birth Ctrl+B",
                                       "&Go to Date... Ctrl+G", "&Save Sky Picture... Ctrl+S", "&Copy Sky Picture Ctrl+C",
                                       "&About Orvessa... F1"}));
