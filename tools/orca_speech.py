@@ -92,7 +92,9 @@ def main(program, log, scenario="tour"):
             desktop = pyatspi.Registry.getDesktop(0)
             print("on the bus:", [(a.name, [w.name for w in a]) for a in desktop if a is not None], file=sys.stderr)
             raise
+        # Submit, Trace, Forecast, Sky at Birth, as the form reads them.
         buttons = reader.find_all(window, "push button", predicate=reader.is_showing)
+        buttons.sort(key=lambda o: (o.queryComponent().getExtents(0).y, o.queryComponent().getExtents(0).x))
         submit = buttons[0]
         # The birth fields, read-only while the first walk runs.
         fields = reader.find_all(window, "text", predicate=reader.is_focusable)
