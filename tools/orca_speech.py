@@ -92,9 +92,7 @@ def main(program, log, scenario="tour"):
             desktop = pyatspi.Registry.getDesktop(0)
             print("on the bus:", [(a.name, [w.name for w in a]) for a in desktop if a is not None], file=sys.stderr)
             raise
-        # Submit, Trace, Forecast, Sky at Birth, as the form reads them.
         buttons = reader.find_all(window, "push button", predicate=reader.is_showing)
-        buttons.sort(key=lambda o: (o.queryComponent().getExtents(0).y, o.queryComponent().getExtents(0).x))
         submit = buttons[0]
         # The birth fields, read-only while the first walk runs.
         fields = reader.find_all(window, "text", predicate=reader.is_focusable)
@@ -160,7 +158,9 @@ def results(log, session, window, fields, buttons, phases):
     Date and its calendar, the sign list, the sky, the menu, a refused
     field, Tab out of a field and a period key."""
     month, day, year = fields
-    submit, trace = buttons[0], buttons[1]
+    submit = buttons[0]
+    trace_name = {"de": "Abspielen", "ar": "تقدّم"}.get(os.environ.get("ORVESSA_ORCA_LANGUAGE"), "Trace")
+    trace = next(button for button in buttons if button.name == trace_name)
 
     def phase(name, *steps):
         at = mark(log)
