@@ -188,7 +188,8 @@ class KeyboardThroughAtSpi(unittest.TestCase):
             notices = [s for s in sources(shown, "showing", lambda s: reader.role(s) == "notification") if s[2] == 1]
             print("Notifications: %s" % notices)
             self.assertEqual(len(notices), 1)
-            self.assertRegex(notices[0][1], r"^Luck \d+, Love \d+, Money \d+\.$")
+            # The sign and the day rated, with the three ratings.
+            self.assertRegex(notices[0][1], r"^\w+, \d+ \w+ \d{4}: Luck \d+, Love \d+, Money \d+\.$")
             log.clear()
             is_turn = lambda s: s.name == "Turn"  # noqa: E731
             press_each(log, ("Right",) * 3, "accessible-value", is_turn)
