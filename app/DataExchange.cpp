@@ -26,7 +26,7 @@ void CDataExchange::Text(QLineEdit* edit, int& value)
     }
     int parsed = 0;
     if (!ParseFieldInteger(edit->text(), parsed)) {
-        Fail(FieldMessage(IntegerMessage()), false);
+        Fail(FieldMessage(IntegerMessage()));
         return;
     }
     m_read.push_back({edit, &value, value});
@@ -38,7 +38,7 @@ void CDataExchange::MinMaxInt(int value, int min, int max)
     if (m_failed || !m_saveAndValidate)
         return;
     if (value < min || value > max)
-        Fail(FieldMessage(RangeMessage(min, max)), true);
+        Fail(FieldMessage(RangeMessage(min, max)));
 }
 
 void CDataExchange::Finish()
@@ -51,7 +51,9 @@ void CDataExchange::Finish()
     }
 }
 
-void CDataExchange::Fail(const QString& message, bool selectText)
+// The refused field gets the keyboard back with its text selected, whatever
+// was wrong with it: what is typed next replaces it.
+void CDataExchange::Fail(const QString& message)
 {
     m_failed = true;
     if (m_quiet)
@@ -60,8 +62,7 @@ void CDataExchange::Fail(const QString& message, bool selectText)
     if (!m_lastEdit)
         return;
     m_lastEdit->setFocus(Qt::OtherFocusReason);
-    if (selectText)
-        m_lastEdit->selectAll();
+    m_lastEdit->selectAll();
 }
 
 QString CDataExchange::FieldMessage(const QString& message) const

@@ -42,7 +42,7 @@ public:
 
 private:
     QString FieldMessage(const QString& message) const;
-    void Fail(const QString& message, bool selectText);
+    void Fail(const QString& message);
 
     struct ReadField
     {

@@ -195,6 +195,22 @@ Correct it and press Submit.</source>
         <source>Show the sky of &amp;day:</source>
         <translation>عرض سماء اليو&amp;م:</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>ترتيب الأجزاء: %1، %2، %3.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>السنة</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
@@ -224,10 +240,6 @@ Correct it and press Submit.</source>
     <message>
         <source>unknown</source>
         <translation>غير معروف</translation>
-    </message>
-    <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>الحظ %L1، الحب %L2، المال %L3.</translation>
     </message>
     <message>
         <source>&amp;Forecast...</source>
@@ -304,6 +316,28 @@ Correct it and press Submit.</source>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>مفتاح الألوان: الشمس برتقالية، عطارد خزامي، الزهرة خضراء، الأرض سماوية، المريخ أحمر، المشتري أزرق</translation>
+    </message>
+    <message>
+        <source>The sky shows %1.</source>
+        <translation>تعرض السماء يوم %1.</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>بدأ التقدّم.</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>توقّف التقدّم عند %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1، %2: الحظ %L3، الحب %L4، المال %L5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1، من %2 إلى %3: الحظ %L4، الحب %L5، المال %L6.</translation>
     </message>
 </context>
 <context>
@@ -421,18 +455,6 @@ On %1:
     <message>
         <source>Luck, Love and Money</source>
         <translation>الحظ والحب والمال</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>الحب</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>المال</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>الحظ</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>

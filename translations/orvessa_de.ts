@@ -191,6 +191,22 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
         <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
         <translation>Öffnet einen Kalender, um den Tag zu wählen; Alt+Nach-unten im Feld tut es auch.</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>Reihenfolge der Teile: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
@@ -298,8 +314,26 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
         <translation>Legende: Sonne orange, Merkur lavendel, Venus grün, Erde cyan, Mars rot, Jupiter blau</translation>
     </message>
     <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>Glück %1, Liebe %2, Geld %3.</translation>
+        <source>The sky shows %1.</source>
+        <translation>Der Himmel zeigt den %1.</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>Abspielen gestartet.</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>Abspielen angehalten am %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2: Glück %3, Liebe %4, Geld %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, %2 bis %3: Glück %4, Liebe %5, Geld %6.</translation>
     </message>
 </context>
 <context>
@@ -401,18 +435,6 @@ Am %1:
     <message>
         <source>Luck, Love and Money</source>
         <translation>Glück, Liebe und Geld</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Liebe</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Geld</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Glück</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>

@@ -191,6 +191,22 @@ Corríjala y pulse «Calcular».</translation>
         <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
         <translation>Abre un calendario para elegir el día; Alt+Abajo en el campo también lo hace.</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>Orden de las partes: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
@@ -298,8 +314,26 @@ Corríjala y pulse «Calcular».</translation>
         <translation>Leyenda: Sol naranja, Mercurio lavanda, Venus verde, Tierra cian, Marte rojo, Júpiter azul</translation>
     </message>
     <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>Suerte %1, amor %2, dinero %3.</translation>
+        <source>The sky shows %1.</source>
+        <translation>El cielo muestra el %1.</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>Avance iniciado.</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>Avance detenido el %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2: suerte %3, amor %4, dinero %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, del %2 al %3: suerte %4, amor %5, dinero %6.</translation>
     </message>
 </context>
 <context>
@@ -401,18 +435,6 @@ El %1:
     <message>
         <source>Luck, Love and Money</source>
         <translation>Suerte, Amor y Dinero</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amor</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Dinero</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Suerte</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>

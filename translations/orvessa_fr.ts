@@ -191,6 +191,22 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
         <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
         <translation>Ouvre un calendrier pour choisir le jour&#xa0;; Alt+Bas dans le champ aussi.</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>Ordre des parties&#xa0;: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
@@ -298,8 +314,26 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
         <translation>Légende&#xa0;: Soleil orange, Mercure lavande, Vénus vert, Terre cyan, Mars rouge, Jupiter bleu</translation>
     </message>
     <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>Chance %1, amour %2, argent %3.</translation>
+        <source>The sky shows %1.</source>
+        <translation>Le ciel montre le %1.</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>Défilement lancé.</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>Défilement arrêté au %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2&#xa0;: chance %3, amour %4, argent %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, du %2 au %3&#xa0;: chance %4, amour %5, argent %6.</translation>
     </message>
 </context>
 <context>
@@ -401,18 +435,6 @@ Le %1&#xa0;:
     <message>
         <source>Luck, Love and Money</source>
         <translation>Chance, Amour et Argent</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amour</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Argent</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Chance</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>

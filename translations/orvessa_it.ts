@@ -191,6 +191,22 @@ Correggila e premi «Calcola».</translation>
         <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
         <translation>Apre un calendario per scegliere il giorno; anche Alt+Giù nel campo lo fa.</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>Ordine delle parti: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Anno</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
@@ -298,8 +314,26 @@ Correggila e premi «Calcola».</translation>
         <translation>Legenda: Sole arancione, Mercurio lavanda, Venere verde, Terra ciano, Marte rosso, Giove blu</translation>
     </message>
     <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>Fortuna %1, amore %2, denaro %3.</translation>
+        <source>The sky shows %1.</source>
+        <translation>Il cielo mostra il %1.</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>Avanzamento avviato.</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>Avanzamento fermato al %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2: fortuna %3, amore %4, denaro %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, dal %2 al %3: fortuna %4, amore %5, denaro %6.</translation>
     </message>
 </context>
 <context>
@@ -401,18 +435,6 @@ Il %1:
     <message>
         <source>Luck, Love and Money</source>
         <translation>Fortuna, Amore e Denaro</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amore</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Denaro</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Fortuna</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>

@@ -190,6 +190,22 @@ Correct it and press Submit.</source>
         <source>Show the sky of &amp;day:</source>
         <translation>空を表示する日(&amp;D)：</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>入力の順序：%1、%2、%3。</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
@@ -219,10 +235,6 @@ Correct it and press Submit.</source>
     <message>
         <source>unknown</source>
         <translation>不明</translation>
-    </message>
-    <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>幸運 %1、恋愛 %2、金運 %3。</translation>
     </message>
     <message>
         <source>&amp;Forecast...</source>
@@ -299,6 +311,28 @@ Correct it and press Submit.</source>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>凡例：太陽はオレンジ、水星はラベンダー、金星は緑、地球はシアン、火星は赤、木星は青</translation>
+    </message>
+    <message>
+        <source>The sky shows %1.</source>
+        <translation>空は%1を示しています。</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>再生を開始しました。</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>再生を%1で停止しました。</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1、%2：幸運 %3、恋愛 %4、金運 %5。</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1、%2～%3：幸運 %4、恋愛 %5、金運 %6。</translation>
     </message>
 </context>
 <context>
@@ -396,18 +430,6 @@ On %1:
     <message>
         <source>Luck, Love and Money</source>
         <translation>幸運・恋愛・金運</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>恋愛</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>金運</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>幸運</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>

@@ -191,6 +191,22 @@ Corrija-a e clique em “Calcular”.</translation>
         <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
         <translation>Abre um calendário para escolher o dia; Alt+Seta para baixo no campo também.</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>Ordem das partes: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
@@ -298,8 +314,26 @@ Corrija-a e clique em “Calcular”.</translation>
         <translation>Legenda: Sol laranja, Mercúrio lavanda, Vênus verde, Terra ciano, Marte vermelho, Júpiter azul</translation>
     </message>
     <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>Sorte %1, amor %2, dinheiro %3.</translation>
+        <source>The sky shows %1.</source>
+        <translation>O céu mostra %1.</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>Avanço iniciado.</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>Avanço parado em %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2: sorte %3, amor %4, dinheiro %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, de %2 a %3: sorte %4, amor %5, dinheiro %6.</translation>
     </message>
 </context>
 <context>
@@ -401,18 +435,6 @@ Em %1:
     <message>
         <source>Luck, Love and Money</source>
         <translation>Sorte, Amor e Dinheiro</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amor</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Dinheiro</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Sorte</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>

@@ -192,6 +192,22 @@ Correct it and press Submit.</source>
         <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
         <translation>Открывает календарь для выбора дня; то же делает Alt+Вниз в поле.</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>Порядок частей: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
@@ -299,8 +315,26 @@ Correct it and press Submit.</source>
         <translation>Легенда: Солнце оранжевое, Меркурий сиреневый, Венера зелёная, Земля голубая, Марс красный, Юпитер синий</translation>
     </message>
     <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>Удача %1, любовь %2, деньги %3.</translation>
+        <source>The sky shows %1.</source>
+        <translation>Небо показывает %1.</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>Движение вперёд запущено.</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>Движение вперёд остановлено на %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2: удача %3, любовь %4, деньги %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, с %2 по %3: удача %4, любовь %5, деньги %6.</translation>
     </message>
 </context>
 <context>
@@ -406,18 +440,6 @@ On %1:
     <message>
         <source>Luck, Love and Money</source>
         <translation>Удача, Любовь и Деньги</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Любовь</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Деньги</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Удача</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>

@@ -190,6 +190,22 @@ Correct it and press Submit.</source>
         <source>Show the sky of &amp;day:</source>
         <translation>显示此日的天空(&amp;D)：</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>各部分顺序：%1、%2、%3。</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
@@ -219,10 +235,6 @@ Correct it and press Submit.</source>
     <message>
         <source>unknown</source>
         <translation>未知</translation>
-    </message>
-    <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>运气 %1，爱情 %2，财运 %3。</translation>
     </message>
     <message>
         <source>&amp;Forecast...</source>
@@ -299,6 +311,28 @@ Correct it and press Submit.</source>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>图例：太阳橙色，水星淡紫色，金星绿色，地球青色，火星红色，木星蓝色</translation>
+    </message>
+    <message>
+        <source>The sky shows %1.</source>
+        <translation>天空显示%1。</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>已开始播放。</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>播放已停在%1。</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1，%2：运气 %3，爱情 %4，财运 %5。</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1，%2至%3：运气 %4，爱情 %5，财运 %6。</translation>
     </message>
 </context>
 <context>
@@ -396,18 +430,6 @@ On %1:
     <message>
         <source>Luck, Love and Money</source>
         <translation>运气、爱情和财运</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>爱情</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>财运</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>运气</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>

@@ -34,8 +34,8 @@ TEST_F(WindowFields, OutOfRangeStoredDayGivesWayToTheDefault)
     EXPECT_EQ(m_app.m_startYear, 2000);
 }
 
-// Letters in the month: the integer message, the focus on the month, the
-// day and the month in force kept, and the year not read at all; closing
+// Letters in the month: the integer message, the focus on the month with
+// its text selected (typing replaces it), the day and the month in force kept, and the year not read at all; closing
 // keeps the last date that passed without asking again.
 TEST_F(WindowFields, LettersInTheMonthKeepThePreviousDate)
 {
@@ -47,7 +47,7 @@ TEST_F(WindowFields, LettersInTheMonthKeepThePreviousDate)
     EXPECT_EQ(m_messages[0],
               CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::IntegerMessage()));
     EXPECT_EQ(m_window->focusWidget(), Item<QLineEdit>(IDC_BIRTH_MONTH));
-    EXPECT_FALSE(Item<QLineEdit>(IDC_BIRTH_MONTH)->hasSelectedText()); // only a range error selects
+    EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_MONTH)->selectedText(), "ab");
     EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 5); // still 5 July's Cancer
     m_messages.clear();
     m_window->close();
@@ -70,12 +70,12 @@ TEST_F(WindowFields, RefusedDateIsNotRated)
         const char* year;
         int field;
         QString message;
-        const char* selected; // a range error selects the text
+        const char* selected; // the refused text, whatever the reason
     } cases[] = {
         {"month 13", "13", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::RangeMessage(1, 12)), "13"},
         {"day 0", "12", "0", "1975", IDC_BIRTH_DAY, CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::RangeMessage(1, 31)), "0"},
         {"year 1900", "12", "24", "1900", IDC_BIRTH_YEAR, CDataExchange::NamedMessage(QStringLiteral("Birth year"), CDataExchange::RangeMessage(1901, 2099)), "1900"},
-        {"letters in the month", "x1", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::IntegerMessage()), ""},
+        {"letters in the month", "x1", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::IntegerMessage()), "x1"},
         {"month 13 and day 32: the month, read first", "13", "32", "1975", IDC_BIRTH_MONTH,
          CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::RangeMessage(1, 12)), "13"},
         {"month before year", "0", "24", "abc", IDC_BIRTH_MONTH, CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::RangeMessage(1, 12)), "0"},
@@ -158,6 +158,9 @@ TEST_F(WindowFields, HostileBirthFieldText)
             {CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::IntegerMessage())},
             {CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::RangeMessage(1, 31))}};
         EXPECT_EQ(m_messages, expected[c.message]);
+        if (c.message != 0) { // the refused text comes back whole and selected
+            EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_DAY)->selectedText(), QString::fromUtf8(c.text));
+        }
         const int sign = Item<QComboBox>(IDC_SIGN)->currentIndex();
         EXPECT_GE(sign, 0);
         EXPECT_LE(sign, 11);
