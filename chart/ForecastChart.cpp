@@ -413,11 +413,16 @@ void CForecastChart::DrawLines(QPainter& painter, const SLayout& layout) const
         QPen pen = RatingPen(which, wide ? kLineWidth * s : 0);
         painter.setPen(pen);
         if (wide) {
-            // The pattern runs on from one segment into the next.
+            // The pattern runs on from one segment into the next. A solid
+            // pen stays solid: given an offset, Qt takes it for a dash
+            // pattern, an empty one, and draws nothing.
+            const bool dashed = pen.style() != Qt::SolidLine;
             double run = 0;
             for (int i = 1; i < DayCount(); ++i) {
-                pen.setDashOffset(run / pen.widthF());
-                painter.setPen(pen);
+                if (dashed) {
+                    pen.setDashOffset(run / pen.widthF());
+                    painter.setPen(pen);
+                }
                 painter.drawLine(points[i - 1], points[i]);
                 run += QLineF(points[i - 1], points[i]).length();
             }
