@@ -169,18 +169,20 @@ CReadingWheel::SLayout CReadingWheel::MakeLayout(const QRectF& bounds) const
     const double pad = kPad * s;
     // A title too long for one line takes as many as it needs: the wheel
     // gives way, and the date stays.
+    const QFontMetricsF titleMetrics(layout.title);
     const double titleWidth = std::max(1.0, bounds.width() - 2 * pad);
-    double titleHeight = QFontMetricsF(layout.title).height();
+    int titleLines = 1;
     if (!IsEmpty()) {
         QTextLayout title(Title(), layout.title);
-        titleHeight = std::max(titleHeight, WrapTitle(title, titleWidth, layout.rightToLeft));
+        WrapTitle(title, titleWidth, layout.rightToLeft);
+        titleLines = std::max(1, title.lineCount());
         for (int i = 0; i < title.lineCount(); ++i) {
             const QTextLine line = title.lineAt(i);
             layout.titleLines.append(title.text().mid(line.textStart(), line.textLength()).trimmed());
         }
     }
     layout.titleRow = QRectF(bounds.left() + pad, bounds.top() + pad, titleWidth,
-                             titleHeight + QFontMetricsF(layout.title).height() * 0.3);
+                             titleMetrics.height() * 1.3 + (titleLines - 1) * titleMetrics.lineSpacing());
 
     const double width = bounds.width() - 2 * pad;
     layout.mark = std::max(kMinMarkRadius, kMarkRadius * s);
