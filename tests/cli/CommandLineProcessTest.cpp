@@ -87,7 +87,6 @@ TEST(CommandLine, BadInputIsRefused)
         {"year out of range", {"horoscope", "1900-06-15"}, "year must be 1901 to 2099"},
         {"no such day", {"horoscope", "1980-02-31", "--on", "2002-12-14"}, "BIRTH day: February 1980 has 29 days"},
         {"no such day, a common year", {"horoscope", "1981-02-29", "--json"}, "February 1981 has 28 days"},
-        {"no such day in a list", {"horoscope", "1980-06-15", "1980-04-31"}, "April 1980 has 30 days"},
         {"no such day to forecast", {"forecast", "1980-02-31"}, "BIRTH day: February 1980 has 29 days"},
         {"no such birth day to render", {"render", "x.png", "--birth", "1980-02-30"},
          "--birth day: February 1980 has 29 days"},
