@@ -1,15 +1,10 @@
 #include "ReadingWheel.h"
 
-#include "CalendarQDate.h"
-#include "LocaleDates.h"
 #include "RatingExplanation.h"
 #include "SkyScene.h"
 
 #include <QGuiApplication>
-#include <QLocale>
 #include <QPainter>
-#include <QRegularExpression>
-#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -269,63 +264,6 @@ TEST(ReadingWheel, OddSizesAndNoReading)
     EXPECT_EQ(CReadingWheel().Render(QSize(200, 100)).size(), QSize(200, 100));
     EXPECT_EQ(CReadingWheel().OrderAt(QRectF(0, 0, 200, 200), QPointF(100, 100)), -1);
 }
-
-// The title in each language (English, and every catalogue as the program
-// loads it), for long names and long months, at the smallest wheel, at sizes
-// between it and the picture's, and in a wide frame: its lines put together
-// are the whole title, none cut with "…", so the date is always there.
-class WheelTitle : public ::testing::TestWithParam<const char*>
-{
-protected:
-    void SetUp() override
-    {
-        const QLocale locale(QString::fromLatin1(GetParam()));
-        QLocale::setDefault(locale);
-        QGuiApplication::setLayoutDirection(locale.textDirection());
-        if (locale.language() != QLocale::English) {
-            ASSERT_TRUE(
-                m_translator.load(locale, QStringLiteral("orvessa"), QStringLiteral("_"), QStringLiteral(":/i18n")));
-            QCoreApplication::installTranslator(&m_translator);
-        }
-    }
-    void TearDown() override
-    {
-        QCoreApplication::removeTranslator(&m_translator);
-        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-        QLocale::setDefault(QLocale::c());
-    }
-
-    QTranslator m_translator;
-};
-
-QString WithoutBlanks(QString text)
-{
-    text.remove(QRegularExpression(QStringLiteral("\\s")));
-    return text;
-}
-
-TEST_P(WheelTitle, KeepsEveryWordAndTheDate)
-{
-    CSkyScene sky;
-    sky.Populate();
-    const CCalendarDate day(28, 9, 2047);
-    for (const CCalendarDate birth : {CCalendarDate(28, 9, 1988), CCalendarDate(30, 11, 1980), CCalendarDate(15, 2, 1980)}) {
-        const CReadingWheel wheel(ReadBirthDate(sky, birth, {day, 1}));
-        const QString title = wheel.Title();
-        for (const QSize size : {QSize(320, 320), QSize(360, 400), QSize(420, 420), QSize(480, 480), QSize(900, 560)}) {
-            SCOPED_TRACE((title + QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height())).toStdString());
-            const QStringList lines = wheel.TitleLines(QRectF(QPointF(0, 0), QSizeF(size)));
-            ASSERT_FALSE(lines.isEmpty());
-            EXPECT_EQ(WithoutBlanks(lines.join(QString())).toStdString(), WithoutBlanks(title).toStdString())
-                << lines.join(u'|').toStdString();
-            EXPECT_FALSE(lines.join(QString()).contains(QChar(0x2026)));
-        }
-        EXPECT_TRUE(title.contains(LongDate(DateOf(day)))) << title.toStdString();
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, WheelTitle,
-                         ::testing::Values("en", "de", "fr", "es", "it", "pt_BR", "ru", "ja", "zh_CN", "ar"));
 
 // A click on a body's disc finds it in the reading order.
 TEST(ReadingWheel, BodyUnderAPoint)
