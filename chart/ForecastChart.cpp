@@ -175,10 +175,10 @@ CForecastChart::SLayout CForecastChart::MakeLayout(const QRectF& bounds) const
         }
         titleRows = static_cast<int>(layout.titleLines.size()) + (layout.legendBelow ? 1 : 0);
     }
-    layout.plot = QRectF(QPointF(bounds.left() + (kPad + kValueAxisWidth) * s,
-                                 bounds.top() + (kPad + titleRows * kTitleHeight + kTodayStrip) * s),
-                         QPointF(bounds.right() - 2 * kPad * s,
-                                 bounds.bottom() - (kPad + kTick + kDayAxisRows * kRowHeight) * s));
+    layout.plot = QRectF(
+        QPointF(bounds.left() + (kPad + kValueAxisWidth) * s,
+                bounds.top() + (kPad + titleRows * kTitleHeight + kTodayStrip) * s),
+        QPointF(bounds.right() - 2 * kPad * s, bounds.bottom() - (kPad + kTick + kDayAxisRows * kRowHeight) * s));
     layout.slot = DayCount() > 0 ? layout.plot.width() / DayCount() : 0.0;
     return layout;
 }

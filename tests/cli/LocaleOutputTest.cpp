@@ -243,7 +243,8 @@ TEST_F(LocaleOutput, SkyTableCellsLineUpWithTheirHeadings)
                 SCOPED_TRACE(("\n" + lines.at(table.headings) + "\n" + lines.at(row)).toStdString());
                 for (std::size_t i = 0; i < cells.starts.size(); ++i) {
                     const bool left = static_cast<int>(i) < table.leftCells;
-                    EXPECT_TRUE(left ? Contains(headings.starts, cells.starts[i]) : Contains(headings.ends, cells.ends[i]))
+                    EXPECT_TRUE(left ? Contains(headings.starts, cells.starts[i])
+                                     : Contains(headings.ends, cells.ends[i]))
                         << "cell " << i;
                 }
                 if (cells.ends.size() == table.cells) {

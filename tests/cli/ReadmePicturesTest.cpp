@@ -98,7 +98,8 @@ TEST(ReadmePictures, EachIsWhatItsCommandDraws)
         const QImage drawn(drawnFile);
         ASSERT_EQ(drawn.size(), kept.size());
         const SDifference difference = Compare(drawn, kept);
-        EXPECT_EQ(difference.pixels, 0) << "largest difference " << difference.largest << "; draw it again with `orvessa "
+        EXPECT_EQ(difference.pixels, 0) << "largest difference " << difference.largest
+                                        << "; draw it again with `orvessa "
                                         << arguments.join(u' ').replace(drawnFile, picture.file).toStdString() << "`";
     }
 }
