@@ -1123,6 +1123,10 @@ Longitude and latitude: degrees, as seen from the Earth.
             <numerusform>%1: عدد أيام %2 %3 هو %n يوم (المُعطى: %4)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>الوسيط %1 ليس نصًا صالحًا بترميز UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>

@@ -1072,6 +1072,10 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
             <numerusform>%1: der %2 %3 hat %n Tage (erhalten: %4)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>Argument %1 ist kein gültiger UTF-8-Text</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>

@@ -1073,6 +1073,10 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
             <numerusform>%1: %2 de %3 tiene %n días (se recibió %4)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>el argumento %1 no es texto UTF-8 válido</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>

@@ -1073,6 +1073,10 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
             <numerusform>%1&#xa0;: %2 %3 compte %n jours (reçu&#xa0;: %4)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>l’argument %1 n’est pas un texte UTF-8 valide</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>

@@ -1073,6 +1073,10 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
             <numerusform>%1: %2 %3 ha %n giorni (ricevuto %4)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>l’argomento %1 non è testo UTF-8 valido</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>

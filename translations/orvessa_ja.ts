@@ -1057,6 +1057,10 @@ Longitude and latitude: degrees, as seen from the Earth.
             <numerusform>%1 の日：%3年%2は%n日までです（指定値：%4）</numerusform>
         </translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>引数%1は有効な UTF-8 テキストではありません</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>

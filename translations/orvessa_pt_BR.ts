@@ -1073,6 +1073,10 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
             <numerusform>%1: %2 de %3 tem %n dias (recebido: %4)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>o argumento %1 não é um texto UTF-8 válido</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>

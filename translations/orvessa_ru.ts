@@ -1085,6 +1085,10 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
             <numerusform>%1: %2 %3 г. насчитывает %n дней (получено %4)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>аргумент %1 не является корректным текстом UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>

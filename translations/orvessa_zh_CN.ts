@@ -1057,6 +1057,10 @@ Longitude and latitude: degrees, as seen from the Earth.
             <numerusform>%1：%3年%2只有 %n 天（实际为%4）</numerusform>
         </translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>参数%1不是有效的 UTF-8 文本</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>
