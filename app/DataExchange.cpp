@@ -4,7 +4,9 @@
 #include "UserMessage.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QLineEdit>
+#include <QLocale>
 
 CDataExchange::CDataExchange(bool saveAndValidate, bool quiet)
     : m_saveAndValidate(saveAndValidate)
@@ -39,6 +41,16 @@ void CDataExchange::MinMaxInt(int value, int min, int max)
         return;
     if (value < min || value > max)
         Fail(FieldMessage(RangeMessage(min, max)));
+}
+
+void CDataExchange::DayOfMonth(QLineEdit* dayEdit, int day, int month, int year)
+{
+    if (m_failed || !m_saveAndValidate)
+        return;
+    if (day <= QDate(year, month, 1).daysInMonth())
+        return;
+    m_lastEdit = dayEdit;
+    Fail(FieldMessage(MonthLengthMessage(month, year)), true);
 }
 
 void CDataExchange::Finish()
@@ -86,4 +98,12 @@ QString CDataExchange::IntegerMessage()
 QString CDataExchange::RangeMessage(int min, int max)
 {
     return QCoreApplication::translate("CDataExchange", "Please enter an integer between %1 and %2.").arg(min).arg(max);
+}
+
+QString CDataExchange::MonthLengthMessage(int month, int year)
+{
+    const int days = QDate(year, month, 1).daysInMonth();
+    return QCoreApplication::translate("CDataExchange", "%1 %2 has %n days.", "a month's name (%1) and its year (%2)",
+                                       days)
+        .arg(QLocale().standaloneMonthName(month, QLocale::LongFormat), QString::number(year));
 }

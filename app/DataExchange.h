@@ -30,12 +30,19 @@ public:
     // fails with the range message naming both bounds.
     void MinMaxInt(int value, int min, int max);
 
+    // While saving, after the whole date is read: a day past the month's
+    // last fails on dayEdit with the month's length (31 February is no day
+    // of 1 March).
+    void DayOfMonth(QLineEdit* dayEdit, int day, int month, int year);
+
     // After saving: when a field failed, every member read goes back to what
     // it held before; otherwise every field read counts as unedited again.
     void Finish();
 
     static QString IntegerMessage();
     static QString RangeMessage(int min, int max);
+    // "February 1980 has 29 days.", in the desktop's language.
+    static QString MonthLengthMessage(int month, int year);
     // "Birth day: Please enter ...": the message about the field that a
     // screen reader names so; without a name, the message alone.
     static QString NamedMessage(const QString& field, const QString& message);

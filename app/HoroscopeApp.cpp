@@ -118,9 +118,7 @@ void CHoroscopeApp::SaveBirthDate(int day, int month, int year)
 
 void CHoroscopeApp::ReplaceRefusedStartDate()
 {
-    const auto within = [](int value, SFieldRange range) { return value >= range.min && value <= range.max; };
-    if (within(m_startDay, kBirthDayRange) && within(m_startMonth, kBirthMonthRange)
-        && within(m_startYear, kBirthYearRange))
+    if (IsBirthDate(m_startDay, m_startMonth, m_startYear))
         return;
     std::fprintf(stderr, "orvessa: %s\n",
                  qPrintable(QCoreApplication::translate("CHoroscopeApp",

@@ -232,6 +232,7 @@ void CHoroscopeDlg::DoDataExchange(CDataExchange& dx)
     dx.MinMaxInt(m_birthDay, kBirthDayRange.min, kBirthDayRange.max);
     dx.Text(GetDlgItem<QLineEdit>(IDC_BIRTH_YEAR), m_birthYear);
     dx.MinMaxInt(m_birthYear, kBirthYearRange.min, kBirthYearRange.max);
+    dx.DayOfMonth(GetDlgItem<QLineEdit>(IDC_BIRTH_DAY), m_birthDay, m_birthMonth, m_birthYear);
 }
 
 // A clock outside the sky's years (or none at all) is taken at the nearest

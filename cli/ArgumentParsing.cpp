@@ -2,10 +2,12 @@
 
 #include "CalendarQDate.h"
 #include "HumanText.h"
+#include "LocaleDates.h"
 #include "SkyYears.h"
 
 #include <QChar>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 
 #include <cstdio>
@@ -264,6 +266,16 @@ bool CheckBirthFields(std::string_view text, std::string_view field, const CDate
             error = Sentence(f.message, Field(field), Number(f.range.min), Number(f.range.max), QuotedArgument(text));
             return false;
         }
+    }
+    const int days = DaysInMonthOf(date.month, date.year);
+    if (date.day > days) {
+        error = QCoreApplication::translate("CommandLine", "%1 day: %2 %3 has %n days (got %4)",
+                                            "a month's name (%2) and its year (%3)", days)
+                    .arg(QString::fromStdString(Field(field)),
+                         ReadingLocale().standaloneMonthName(date.month, QLocale::LongFormat),
+                         QString::number(date.year), QString::fromStdString(QuotedArgument(text)))
+                    .toStdString();
+        return false;
     }
     return true;
 }

@@ -13,8 +13,8 @@ struct CDateArgument
     int year = 0;
 };
 
-// BIRTH takes what the window's birth-date fields accept, the day not
-// checked against the month; DATE (--on) takes real calendar dates within
+// BIRTH takes what the window's birth-date fields accept, a day of its
+// month (IsBirthDate); DATE (--on) takes real calendar dates within
 // the sky's years (SkyYears.h).
 enum class DateKind { Birth, SkyDate };
 

@@ -27,6 +27,18 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation>يُرجى إدخال عدد صحيح بين %1 و%2.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %2 has %n days.</source>
+        <comment>a month&apos;s name (%1) and its year (%2)</comment>
+        <translation>
+            <numerusform>عدد أيام %1 %2 هو %n يوم.</numerusform>
+            <numerusform>عدد أيام %1 %2 يوم واحد.</numerusform>
+            <numerusform>عدد أيام %1 %2 يومان.</numerusform>
+            <numerusform>عدد أيام %1 %2 هو %n أيام.</numerusform>
+            <numerusform>عدد أيام %1 %2 هو %n يومًا.</numerusform>
+            <numerusform>عدد أيام %1 %2 هو %n يوم.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -1120,6 +1132,18 @@ Longitude and latitude: degrees, as seen from the Earth.
 الطول والعرض: بالدرجات، كما يُريان من الأرض.
 
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day: %2 %3 has %n days (got %4)</source>
+        <comment>a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: عدد أيام %2 %3 هو %n يوم (المُعطى: %4)</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 يوم واحد (المُعطى: %4)</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 يومان (المُعطى: %4)</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 هو %n أيام (المُعطى: %4)</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 هو %n يومًا (المُعطى: %4)</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 هو %n يوم (المُعطى: %4)</numerusform>
+        </translation>
     </message>
     <message>
         <source>argument %1 is not valid UTF-8 text</source>

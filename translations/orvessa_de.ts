@@ -27,6 +27,14 @@
         <comment>a field&apos;s name, then what it needs</comment>
         <translation>%1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %2 has %n days.</source>
+        <comment>a month&apos;s name (%1) and its year (%2)</comment>
+        <translation>
+            <numerusform>Der %1 %2 hat %n Tag.</numerusform>
+            <numerusform>Der %1 %2 hat %n Tage.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -1077,6 +1085,14 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     <message>
         <source>cannot write the picture to %1: %2</source>
         <translation>Bild kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day: %2 %3 has %n days (got %4)</source>
+        <comment>a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: der %2 %3 hat %n Tag (erhalten: %4)</numerusform>
+            <numerusform>%1: der %2 %3 hat %n Tage (erhalten: %4)</numerusform>
+        </translation>
     </message>
     <message>
         <source>argument %1 is not valid UTF-8 text</source>

@@ -27,6 +27,14 @@
         <comment>a field&apos;s name, then what it needs</comment>
         <translation>%1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %2 has %n days.</source>
+        <comment>a month&apos;s name (%1) and its year (%2)</comment>
+        <translation>
+            <numerusform>%1 de %2 tiene %n día.</numerusform>
+            <numerusform>%1 de %2 tiene %n días.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -1078,6 +1086,14 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     <message>
         <source>cannot write the picture to %1: %2</source>
         <translation>no se puede escribir la imagen en %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day: %2 %3 has %n days (got %4)</source>
+        <comment>a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: %2 de %3 tiene %n día (se recibió %4)</numerusform>
+            <numerusform>%1: %2 de %3 tiene %n días (se recibió %4)</numerusform>
+        </translation>
     </message>
     <message>
         <source>argument %1 is not valid UTF-8 text</source>

@@ -27,6 +27,13 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation>%1から%2までの整数を入力してください。</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %2 has %n days.</source>
+        <comment>a month&apos;s name (%1) and its year (%2)</comment>
+        <translation>
+            <numerusform>%2年%1は%n日までです。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -1064,6 +1071,13 @@ Longitude and latitude: degrees, as seen from the Earth.
 黄経と黄緯：地球から見た角度（度）。
 
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day: %2 %3 has %n days (got %4)</source>
+        <comment>a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1 の日：%3年%2は%n日までです（指定値：%4）</numerusform>
+        </translation>
     </message>
     <message>
         <source>argument %1 is not valid UTF-8 text</source>

@@ -27,6 +27,14 @@
         <comment>a field&apos;s name, then what it needs</comment>
         <translation>%1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %2 has %n days.</source>
+        <comment>a month&apos;s name (%1) and its year (%2)</comment>
+        <translation>
+            <numerusform>%1 de %2 tem %n dia.</numerusform>
+            <numerusform>%1 de %2 tem %n dias.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -1078,6 +1086,14 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     <message>
         <source>cannot write the picture to %1: %2</source>
         <translation>não é possível gravar a imagem em %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day: %2 %3 has %n days (got %4)</source>
+        <comment>a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: %2 de %3 tem %n dia (recebido: %4)</numerusform>
+            <numerusform>%1: %2 de %3 tem %n dias (recebido: %4)</numerusform>
+        </translation>
     </message>
     <message>
         <source>argument %1 is not valid UTF-8 text</source>

@@ -27,6 +27,15 @@
         <comment>a field&apos;s name, then what it needs</comment>
         <translation>%1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %2 has %n days.</source>
+        <comment>a month&apos;s name (%1) and its year (%2)</comment>
+        <translation>
+            <numerusform>%1 %2 г. насчитывает %n день.</numerusform>
+            <numerusform>%1 %2 г. насчитывает %n дня.</numerusform>
+            <numerusform>%1 %2 г. насчитывает %n дней.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -1088,6 +1097,15 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     <message>
         <source>cannot write the picture to %1: %2</source>
         <translation>невозможно записать изображение в %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day: %2 %3 has %n days (got %4)</source>
+        <comment>a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: %2 %3 г. насчитывает %n день (получено %4)</numerusform>
+            <numerusform>%1: %2 %3 г. насчитывает %n дня (получено %4)</numerusform>
+            <numerusform>%1: %2 %3 г. насчитывает %n дней (получено %4)</numerusform>
+        </translation>
     </message>
     <message>
         <source>argument %1 is not valid UTF-8 text</source>

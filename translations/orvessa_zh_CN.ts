@@ -27,6 +27,13 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation>请输入 %1 到 %2 之间的整数。</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %2 has %n days.</source>
+        <comment>a month&apos;s name (%1) and its year (%2)</comment>
+        <translation>
+            <numerusform>%2年%1只有 %n 天。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -1064,6 +1071,13 @@ Longitude and latitude: degrees, as seen from the Earth.
 黄经和黄纬：单位为度，从地球上观测。
 
 </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 day: %2 %3 has %n days (got %4)</source>
+        <comment>a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1：%3年%2只有 %n 天（实际为%4）</numerusform>
+        </translation>
     </message>
     <message>
         <source>argument %1 is not valid UTF-8 text</source>

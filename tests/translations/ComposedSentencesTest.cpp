@@ -5,6 +5,7 @@
 // language does not use, a doubled full stop or an English word shows as a
 // difference.
 
+#include "DataExchange.h"
 #include "GlView.h"
 #include "HoroscopeReport.h"
 #include "HumanText.h"
@@ -95,6 +96,13 @@ std::map<std::string, QString> Compose()
     out["month 5"] = PeriodLine(ERatingPeriod::ThisMonth, 27);
     out["month 21"] = PeriodLine(ERatingPeriod::ThisMonth, 11);
     out["quoted"] = Quoted(QStringLiteral("bogus"));
+    // A refused birth day, as the form says it: the field's name and the
+    // month's length (28, 29 or 30 days: a refused day is past the month's
+    // last, so never in a month of 31).
+    const QString birthDay = QCoreApplication::translate("CHoroscopeDlg", "Birth day");
+    out["no 31 February"] = CDataExchange::NamedMessage(birthDay, CDataExchange::MonthLengthMessage(2, 1980));
+    out["no 29 February"] = CDataExchange::NamedMessage(birthDay, CDataExchange::MonthLengthMessage(2, 1981));
+    out["no 31 April"] = CDataExchange::NamedMessage(birthDay, CDataExchange::MonthLengthMessage(4, 2003));
     return out;
 }
 
@@ -128,6 +136,9 @@ const SLanguage kLanguages[] = {
         {"month 2", "Zeitraum:     Monat, 2 Tage vom 2002-12-30 bis 2002-12-31 (Mittelwert jeder Bewertung)"},
         {"month 21", "Zeitraum:     Monat, 21 Tage vom 2002-12-11 bis 2002-12-31 (Mittelwert jeder Bewertung)"},
         {"quoted", "„bogus“"},
+        {"no 31 February", "Geburtstag: Der Februar 1980 hat 29 Tage."},
+        {"no 29 February", "Geburtstag: Der Februar 1981 hat 28 Tage."},
+        {"no 31 April", "Geburtstag: Der April 2003 hat 30 Tage."},
     }},
     {"fr_FR", {
         {"born 1", "Date de naissance\u00a0: 15 juin 1980 (Gémeaux), notée pour le ciel du 14 décembre 2002\u00a0: chance 19, amour 7, argent 88."},
@@ -142,6 +153,9 @@ const SLanguage kLanguages[] = {
         {"today", "Période\u00a0:   aujourd’hui, 1 jour du 2002-12-14 au 2002-12-14 (moyenne de chaque note)"},
         {"month 21", "Période\u00a0:   mois, 21 jours du 2002-12-11 au 2002-12-31 (moyenne de chaque note)"},
         {"quoted", "«\u00a0bogus\u00a0»"},
+        {"no 31 February", "Jour de naissance\u00a0: février 1980 compte 29 jours."},
+        {"no 29 February", "Jour de naissance\u00a0: février 1981 compte 28 jours."},
+        {"no 31 April", "Jour de naissance\u00a0: avril 2003 compte 30 jours."},
     }},
     {"es_ES", {
         {"born 1", "Fecha de nacimiento: 15 de junio de 1980 (Géminis); valoración para el cielo del 14 de diciembre de 2002: suerte 19, amor 7, dinero 88."},
@@ -153,6 +167,9 @@ const SLanguage kLanguages[] = {
         {"week", "Periodo:    semana, 7 días del 2002-12-14 al 2002-12-20 (media de cada valoración)"},
         {"month 5", "Periodo:    mes, 5 días del 2002-12-27 al 2002-12-31 (media de cada valoración)"},
         {"quoted", "«bogus»"},
+        {"no 31 February", "Día de nacimiento: febrero de 1980 tiene 29 días."},
+        {"no 29 February", "Día de nacimiento: febrero de 1981 tiene 28 días."},
+        {"no 31 April", "Día de nacimiento: abril de 2003 tiene 30 días."},
     }},
     {"it_IT", {
         {"born 1", "Data di nascita: 15 giugno 1980 (Gemelli); punteggi per il cielo del 14 dicembre 2002: fortuna 19, amore 7, denaro 88."},
@@ -165,6 +182,9 @@ const SLanguage kLanguages[] = {
         {"week", "Periodo:   settimana, 7 giorni dal 2002-12-14 al 2002-12-20 (media di ogni punteggio)"},
         {"month 2", "Periodo:   mese, 2 giorni dal 2002-12-30 al 2002-12-31 (media di ogni punteggio)"},
         {"quoted", "«bogus»"},
+        {"no 31 February", "Giorno di nascita: febbraio 1980 ha 29 giorni."},
+        {"no 29 February", "Giorno di nascita: febbraio 1981 ha 28 giorni."},
+        {"no 31 April", "Giorno di nascita: aprile 2003 ha 30 giorni."},
     }},
     {"pt_BR", {
         {"born 1", "Data de nascimento: 15 de junho de 1980 (Gêmeos); notas para o céu de 14 de dezembro de 2002: sorte 19, amor 7, dinheiro 88."},
@@ -177,6 +197,9 @@ const SLanguage kLanguages[] = {
         {"week", "Período:    semana, 7 dias de 2002-12-14 a 2002-12-20 (média de cada nota)"},
         {"month 21", "Período:    mês, 21 dias de 2002-12-11 a 2002-12-31 (média de cada nota)"},
         {"quoted", "“bogus”"},
+        {"no 31 February", "Dia de nascimento: fevereiro de 1980 tem 29 dias."},
+        {"no 29 February", "Dia de nascimento: fevereiro de 1981 tem 28 dias."},
+        {"no 31 April", "Dia de nascimento: abril de 2003 tem 30 dias."},
     }},
     {"ru_RU", {
         {"born 1", "Дата рождения: 15 июня 1980 г. (Близнецы); небо на 14 декабря 2002 г.; оценки: удача 19, любовь 7, деньги 88."},
@@ -195,6 +218,9 @@ const SLanguage kLanguages[] = {
         {"month 5", "Период:        месяц, 5 дней с 2002-12-27 по 2002-12-31 (среднее каждой оценки)"},
         {"month 21", "Период:        месяц, 21 день с 2002-12-11 по 2002-12-31 (среднее каждой оценки)"},
         {"quoted", "«bogus»"},
+        {"no 31 February", "День рождения: февраль 1980 г. насчитывает 29 дней."},
+        {"no 29 February", "День рождения: февраль 1981 г. насчитывает 28 дней."},
+        {"no 31 April", "День рождения: апрель 2003 г. насчитывает 30 дней."},
     }},
     {"ar_EG", {
         {"born 1", "تاريخ الميلاد: ١٥ يونيو ١٩٨٠ (الجوزاء)، والتقييم لسماء يوم ١٤ ديسمبر ٢٠٠٢: الحظ ١٩، الحب ٧، المال ٨٨."},
@@ -212,6 +238,9 @@ const SLanguage kLanguages[] = {
         {"month 5", "الفترة:        الشهر، 5 أيام من 2002-12-27 إلى 2002-12-31 (متوسط كل تقييم)"},
         {"month 21", "الفترة:        الشهر، 21 يومًا من 2002-12-11 إلى 2002-12-31 (متوسط كل تقييم)"},
         {"quoted", "«bogus»"},
+        {"no 31 February", "يوم الميلاد: عدد أيام فبراير 1980 هو 29 يومًا."},
+        {"no 29 February", "يوم الميلاد: عدد أيام فبراير 1981 هو 28 يومًا."},
+        {"no 31 April", "يوم الميلاد: عدد أيام أبريل 2003 هو 30 يومًا."},
     }},
     {"ja_JP", {
         {"born 1", "1980年6月15日生まれ（ふたご座）、2002年12月14日の空での評価：幸運 19、恋愛 7、金運 88。"},
@@ -228,6 +257,9 @@ const SLanguage kLanguages[] = {
         {"today", "期間：     今日、2002-12-14から2002-12-14までの1日間（各評価の平均）"},
         {"month 5", "期間：     月、2002-12-27から2002-12-31までの5日間（各評価の平均）"},
         {"quoted", "「bogus」"},
+        {"no 31 February", "生年月日の日：1980年2月は29日までです。"},
+        {"no 29 February", "生年月日の日：1981年2月は28日までです。"},
+        {"no 31 April", "生年月日の日：2003年4月は30日までです。"},
     }},
     {"zh_CN", {
         {"born 1", "出生日期：1980年6月15日（双子座），按2002年12月14日的天空评分：运气 19，爱情 7，财运 88。"},
@@ -245,6 +277,9 @@ const SLanguage kLanguages[] = {
         {"month 2", "时段：     本月，2002-12-30 至 2002-12-31 共 2 天（各评分的平均值）"},
         {"month 21", "时段：     本月，2002-12-11 至 2002-12-31 共 21 天（各评分的平均值）"},
         {"quoted", "“bogus”"},
+        {"no 31 February", "出生日：1980年二月只有 29 天。"},
+        {"no 29 February", "出生日：1981年二月只有 28 天。"},
+        {"no 31 April", "出生日：2003年四月只有 30 天。"},
     }},
 };
 // clang-format on
