@@ -1,18 +1,80 @@
 // The birth-date fields: what is refused and how, and what a turn or a
 // Submit writes back into them.
 
+#include "CalendarQDate.h"
 #include "ControlIds.h"
 #include "DataExchange.h"
 #include "GlView.h"
 #include "MainWindowFixture.h"
 #include "RatingBar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+
+#include <functional>
 
 namespace {
 
 using WindowFields = CMainWindowFixture;
+
+// During a replay (at every start, after each Submit) the fields take what
+// is typed or set by a screen reader, while the sky turns and walks on; then
+// Submit or Enter stops the replay and rates what the fields hold, replayed
+// afresh. The keyboard stays in its field.
+TEST_F(WindowFields, ADateEnteredDuringAReplayIsRated)
+{
+    // clang-format off
+    const struct
+    {
+        const char* name;
+        std::function<void(QLineEdit*)> enter;
+        std::function<void(QLineEdit*)> press;
+    } cases[] = {
+        {"typed, then Submit pressed as a reader presses it",
+         [](QLineEdit* year) { QTest::keyClicks(year, "1975"); },
+         [this](QLineEdit*) { Item<QPushButton>(IDC_SUBMIT)->click(); }},
+        {"typed, then Enter",
+         [](QLineEdit* year) { QTest::keyClicks(year, "1975"); },
+         [](QLineEdit* year) { QTest::keyClick(year, Qt::Key_Return); }},
+        {"set by a screen reader, then Enter",
+         [](QLineEdit* year) {
+             QAccessibleEditableTextInterface* text =
+                 QAccessible::queryAccessibleInterface(year)->editableTextInterface();
+             ASSERT_NE(text, nullptr);
+             text->replaceText(0, year->text().size(), QStringLiteral("1975"));
+         },
+         [](QLineEdit* year) { QTest::keyClick(year, Qt::Key_Return); }},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(QDate(2003, 6, 15), 15, 6, 1980);
+        Activate();
+        auto* year = Item<QLineEdit>(IDC_BIRTH_YEAR);
+        year->setFocus(Qt::TabFocusReason);
+        year->selectAll();
+        for (int i = 0; i < 5; ++i) {
+            m_window->TraceStep();
+            m_window->TurnStep();
+        }
+        EXPECT_EQ(TraceLabels(), "20.2.2003"); // the start's replay runs
+        c.enter(year);
+        for (int i = 0; i < 5; ++i) {
+            m_window->TraceStep();
+            m_window->TurnStep();
+        }
+        EXPECT_EQ(year->text(), "1975");
+        c.press(year);
+        EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'\n').toStdString();
+        EXPECT_EQ(DateOf(m_window->Reading().birth), QDate(1975, 6, 15));
+        EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
+        m_window->TraceStep();
+        EXPECT_EQ(TraceLabels(), "16.2.2003"); // replayed afresh
+        EXPECT_EQ(QApplication::focusWidget(), year);
+        FinishWalk();
+    }
+}
 
 // Stored 0, 1, 2000 (an older or hand-edited file): the fields would refuse
 // it, and a message before the window showed stopped the start. The window
