@@ -180,7 +180,8 @@ bool CReadingDlg::CopyPicture()
 
 void CReadingDlg::AskAndSavePicture()
 {
-    const QString fileName = AskPictureFileName(this, tr("Save Reading Wheel"), QStringLiteral("orvessa-wheel"));
+    const QString fileName = AskPictureFileName(this, tr("Save Reading Wheel"), QStringLiteral("orvessa-wheel"),
+                                                DateOf(m_wheel->Wheel().Reading().days.first));
     if (!fileName.isEmpty())
         SavePicture(fileName);
 }
