@@ -330,10 +330,6 @@ Il %1:
 </translation>
     </message>
     <message>
-        <source>On %1: %2</source>
-        <translation>Il %1: %2</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Interpretazione</translation>
     </message>
@@ -350,16 +346,6 @@ Il %1:
             <numerusform>Data di nascita: %1 (%2); media di %n giorno, dal %3 al %4: fortuna %5, amore %6, denaro %7.
 </numerusform>
             <numerusform>Data di nascita: %1 (%2); media dei %n giorni dal %3 al %4: fortuna %5, amore %6, denaro %7.
-</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The mean of the %n days from %1 to %2.
-</source>
-        <translation>
-            <numerusform>La media di %n giorno, dal %1 al %2.
-</numerusform>
-            <numerusform>La media dei %n giorni dal %1 al %2.
 </numerusform>
         </translation>
     </message>
@@ -1385,6 +1371,30 @@ Visto dal Sole (il Sole stesso conta come longitudine 0):
         <comment>a term of a sum: its number (%1) and its name (%2)</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>On %1: %2</source>
+        <translation>Il %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mean of the %n days from %1 to %2.
+</source>
+        <translation>
+            <numerusform>La media di %n giorno, dal %1 al %2.
+</numerusform>
+            <numerusform>La media dei %n giorni dal %1 al %2.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day by day: %1.
+</source>
+        <translation>Giorno per giorno: %1.
+</translation>
+    </message>
+    <message>
+        <source>On %1, the first day: %2</source>
+        <translation>Il %1, primo giorno: %2</translation>
+    </message>
 </context>
 <context>
     <name>RatingPeriod</name>
@@ -1457,6 +1467,10 @@ Visto dal Sole (il Sole stesso conta come longitudine 0):
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>non è un file regolare</translation>
     </message>
 </context>
 <context>
