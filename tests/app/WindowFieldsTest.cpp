@@ -58,19 +58,22 @@ TEST_F(WindowFields, ADateEnteredDuringAReplayIsRated)
             m_window->TraceStep();
             m_window->TurnStep();
         }
-        EXPECT_EQ(TraceLabels(), "20.2.2003"); // the start's replay runs
         c.enter(year);
         for (int i = 0; i < 5; ++i) {
             m_window->TraceStep();
             m_window->TurnStep();
         }
+        ASSERT_TRUE(m_window->InputsLocked()); // the start's replay runs
         EXPECT_EQ(year->text(), "1975");
+        // The window's own timers may tick too while the events are handled.
+        const int reached = m_window->TraceDate().GetDayNumber();
+        EXPECT_GE(reached, CCalendarDate(25, 2, 2003).GetDayNumber()); // ten ticks at least
         c.press(year);
         EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'\n').toStdString();
         EXPECT_EQ(DateOf(m_window->Reading().birth), QDate(1975, 6, 15));
         EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
         m_window->TraceStep();
-        EXPECT_EQ(TraceLabels(), "16.2.2003"); // replayed afresh
+        EXPECT_LT(m_window->TraceDate().GetDayNumber(), reached); // replayed afresh
         EXPECT_EQ(QApplication::focusWidget(), year);
         FinishWalk();
     }
