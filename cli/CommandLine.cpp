@@ -8,7 +8,9 @@
 #include "SkyReport.h"
 #include "SkyScene.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -269,6 +271,21 @@ QStringList CommandArguments(int argc, char** argv)
     return arguments;
 }
 
+// The first argument after the command's name that a QString cannot carry
+// as it came, or null. Bytes that are no text in the file names' encoding
+// (UTF-8) would come back changed, each as U+FFFD: a file of another name
+// would be written, two names would write one file, and messages would show
+// neither.
+const char* UndecodableArgument(int argc, char** argv)
+{
+    for (int i = 2; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (QFile::encodeName(QFile::decodeName(argument)) != argument)
+            return argv[i];
+    }
+    return nullptr;
+}
+
 int RunRequest(const SProgramRequest& request, const SPictureCommands& pictures)
 {
     if (request.part == EProgramPart::Window)
@@ -290,8 +307,11 @@ int RunRequest(const SProgramRequest& request, const SPictureCommands& pictures)
                     qPrintable(QCoreApplication::applicationVersion()));
         return kExitOk;
     }
-    if (const Command* command = FindCommand(first))
+    if (const Command* command = FindCommand(first)) {
+        if (const char* argument = UndecodableArgument(argc, argv))
+            return UsageError(QT_TRANSLATE_NOOP("CommandLine", "argument %1 is not valid UTF-8 text"), argument);
         return command->run(CommandArguments(argc, argv), pictures);
+    }
     return RefuseArguments(argc, argv);
 }
 

@@ -103,9 +103,15 @@ bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QSt
     }
     if (parser.isSet(help)) {
         // Qt's catalogue translates "[options]" along with the rest of its help.
+        // Its usage line names the program as it was started, which is
+        // outside text, escaped as messages escape it.
         const QString options = QCoreApplication::translate("QCommandLineParser", "[options]");
-        const QString usage = QStringLiteral("%1 %2").arg(QString::fromUtf8(commandName), options);
-        std::fputs(HelpInTerminalColumns(parser.helpText().replace(options, usage)).toStdString().c_str(), stdout);
+        const QString program = arguments.value(0);
+        const QString usage = QStringLiteral("%1 %2 %3")
+                                  .arg(QString::fromStdString(EscapedText(program.toStdString())),
+                                       QString::fromUtf8(commandName), options);
+        const QString text = parser.helpText().replace(program + QLatin1Char(' ') + options, usage);
+        std::fputs(HelpInTerminalColumns(text).toStdString().c_str(), stdout);
         status = kExitOk;
         return false;
     }

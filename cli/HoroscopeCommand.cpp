@@ -58,7 +58,7 @@ public:
     // "\r\n" or carry blanks around the date.
     void AnswerStandardInput()
     {
-        CInputLines lines(stdin);
+        CInputLines lines(stdin, stdout);
         std::string line;
         bool tooLong = false;
         while (!m_outputFailed && lines.Next(line, tooLong)) {

@@ -1077,6 +1077,10 @@ Longitude and latitude: degrees, as seen from the Earth.
 
 </translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>الوسيط %1 ليس نصًا صالحًا بترميز UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>

@@ -1042,6 +1042,10 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <source>cannot write the picture to %1: %2</source>
         <translation>Bild kann nicht nach %1 geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>Argument %1 ist kein gültiger UTF-8-Text</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>

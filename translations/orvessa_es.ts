@@ -1043,6 +1043,10 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
         <source>cannot write the picture to %1: %2</source>
         <translation>no se puede escribir la imagen en %1: %2</translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>el argumento %1 no es texto UTF-8 válido</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>

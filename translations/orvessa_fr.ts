@@ -1043,6 +1043,10 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
         <source>cannot write the picture to %1: %2</source>
         <translation>impossible d’écrire l’image dans %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>l’argument %1 n’est pas un texte UTF-8 valide</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>

@@ -1043,6 +1043,10 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
         <source>cannot write the picture to %1: %2</source>
         <translation>impossibile scrivere l’immagine in %1: %2</translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>l’argomento %1 non è testo UTF-8 valido</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>

@@ -1031,6 +1031,10 @@ Longitude and latitude: degrees, as seen from the Earth.
 
 </translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>引数%1は有効な UTF-8 テキストではありません</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>

@@ -1043,6 +1043,10 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
         <source>cannot write the picture to %1: %2</source>
         <translation>não é possível gravar a imagem em %1: %2</translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>o argumento %1 não é um texto UTF-8 válido</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>

@@ -1051,6 +1051,10 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
         <source>cannot write the picture to %1: %2</source>
         <translation>невозможно записать изображение в %1: %2</translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>аргумент %1 не является корректным текстом UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>

@@ -1031,6 +1031,10 @@ Longitude and latitude: degrees, as seen from the Earth.
 
 </translation>
     </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>参数%1不是有效的 UTF-8 文本</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>
