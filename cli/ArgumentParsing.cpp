@@ -226,9 +226,9 @@ std::string IsoDate(const CCalendarDate& date)
     return IsoDateText(date).toStdString();
 }
 
-std::string IsoDate(const CDateArgument& date)
+CCalendarDate CalendarDateOf(const CDateArgument& date)
 {
-    return IsoDate(CCalendarDate(date.day, date.month, date.year));
+    return CCalendarDate(date.day, date.month, date.year);
 }
 
 namespace {

@@ -36,9 +36,9 @@ std::string QuotedArgument(std::string_view text);
 // line.
 std::string EscapedText(std::string_view text);
 
-// YYYY-MM-DD.
+// IsoDateText's YYYY-MM-DD for text built as std::string.
 std::string IsoDate(const CCalendarDate& date);
-std::string IsoDate(const CDateArgument& date);
+CCalendarDate CalendarDateOf(const CDateArgument& date);
 
 // Parses text into date; on failure returns false and sets error to one line
 // naming the field and the allowed range.

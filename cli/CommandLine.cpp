@@ -208,11 +208,6 @@ bool AsksForPicture(const Command& command, int argc, char** argv)
     return false;
 }
 
-int& Choices()
-{
-    static int choices = 0;
-    return choices;
-}
 
 // Neither a command nor --help or --version first: the window's arguments
 // may stand there, but nothing else.
@@ -240,7 +235,6 @@ int RefuseArguments(int argc, char** argv)
 
 SProgramRequest ChooseProgramPart(int argc, char** argv)
 {
-    ++Choices();
     SProgramRequest request{argc, argv, EProgramPart::Text};
     if (FirstNonWindowArgument(argc, argv) == argc) {
         request.part = EProgramPart::Window;
@@ -250,11 +244,6 @@ SProgramRequest ChooseProgramPart(int argc, char** argv)
     if (command && AsksForPicture(*command, argc, argv))
         request.part = command->drawnBy;
     return request;
-}
-
-int ProgramPartChoices()
-{
-    return Choices();
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "CommandLineSupport.h"
 
+#include "CalendarQDate.h"
 #include "HelpLayout.h"
 #include "SkyYears.h"
 
@@ -141,7 +142,7 @@ bool ResolveSkyDate(const QCommandLineParser& parser, CDateArgument& date, std::
             stderr, "orvessa: %s\n",
             qPrintable(QCoreApplication::translate("CommandLine",
                                                    "today's date lies outside the sky's %1; the sky of %2 is used")
-                           .arg(QString::fromStdString(SkyRangeText()), QString::fromStdString(IsoDate(today)))));
+                           .arg(QString::fromStdString(SkyRangeText()), IsoDateText(today))));
     }
     return true;
 }
