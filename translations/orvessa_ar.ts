@@ -401,18 +401,6 @@ On %1:
         <translation>الحظ والحب والمال</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>الحب</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>المال</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>الحظ</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>على بعد %1 درجة شرق مركز برج %2</translation>
     </message>

@@ -389,18 +389,6 @@ Am %1:
         <translation>Glück, Liebe und Geld</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>Liebe</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Geld</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Glück</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>%1 Grad östlich der Mitte des Zeichens %2</translation>
     </message>

@@ -389,18 +389,6 @@ El %1:
         <translation>Suerte, Amor y Dinero</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>Amor</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Dinero</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Suerte</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>a %1 grados al este del centro del signo %2</translation>
     </message>

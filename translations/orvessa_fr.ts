@@ -389,18 +389,6 @@ Le %1&#xa0;:
         <translation>Chance, Amour et Argent</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>Amour</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Argent</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Chance</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>à %1 degrés à l’est du centre du signe %2</translation>
     </message>

@@ -389,18 +389,6 @@ Il %1:
         <translation>Fortuna, Amore e Denaro</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>Amore</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Denaro</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Fortuna</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>a %1 gradi a est del centro del segno %2</translation>
     </message>

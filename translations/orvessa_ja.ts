@@ -386,18 +386,6 @@ On %1:
         <translation>幸運・恋愛・金運</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>恋愛</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>金運</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>幸運</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>%2の中心から東へ%1度</translation>
     </message>

@@ -389,18 +389,6 @@ Em %1:
         <translation>Sorte, Amor e Dinheiro</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>Amor</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Dinheiro</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Sorte</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>a %1 graus a leste do centro do signo %2</translation>
     </message>

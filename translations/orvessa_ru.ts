@@ -392,18 +392,6 @@ On %1:
         <translation>Удача, Любовь и Деньги</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>Любовь</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Деньги</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Удача</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>в %1° к востоку от центра знака «%2»</translation>
     </message>

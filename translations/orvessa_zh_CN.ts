@@ -386,18 +386,6 @@ On %1:
         <translation>运气、爱情和财运</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>爱情</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>财运</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>运气</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>在%2中心以东 %1 度</translation>
     </message>
