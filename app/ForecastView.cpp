@@ -1,5 +1,6 @@
 #include "ForecastView.h"
 
+#include "CalendarQDate.h"
 #include "ForecastChartWidget.h"
 #include "SkyPictureExport.h"
 #include "SkyWords.h"
@@ -135,7 +136,8 @@ void CForecastView::AskAndSavePicture()
         ShowUserMessage(tr(kNoChartMessage));
         return;
     }
-    const QString fileName = AskPictureFileName(this, tr("Save Forecast Chart"), QStringLiteral("orvessa-forecast"));
+    const QString fileName = AskPictureFileName(this, tr("Save Forecast Chart"), QStringLiteral("orvessa-forecast"),
+                                                DateOf(m_chart->Chart().Forecast().days.front().day));
     if (!fileName.isEmpty())
         SavePicture(fileName);
 }

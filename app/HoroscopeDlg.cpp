@@ -262,8 +262,6 @@ void CHoroscopeDlg::WarnIfClockOutsideSky()
 // last four months of the sky up to today while the bars fill.
 void CHoroscopeDlg::OnSubmit()
 {
-    if (m_inputsLocked)
-        return;
     // An open forecast shows no chart for fields that fail.
     if (!UpdateData(true)) {
         UpdateForecast(false);
@@ -417,7 +415,7 @@ void CHoroscopeDlg::OnTimer(int id)
         SweepStep();
 }
 
-// The bars' sweep after a new period, when no walk runs to drive it.
+// The bars' sweep when no walk runs to drive it.
 void CHoroscopeDlg::SweepStep()
 {
     if (IsTimerRunning(TIMER_TRACE) || !m_bars->StepRatingBars())
@@ -498,6 +496,7 @@ void CHoroscopeDlg::StopTrace()
         TellResult(FilledSentence(tr("Trace stopped at %1."), {LongDate(DateOf(m_walk->Date()))}));
     KillTimer(TIMER_TRACE);
     m_walk->Stop();
+    KeepBarsSweeping();
     EnableInputs();
     m_view->AnnounceDescription();
 }
@@ -512,14 +511,14 @@ void CHoroscopeDlg::DisableInputs()
     SetInputsEnabled(false);
 }
 
-// The fields turn read-only and Submit and Trace ignore a press while a walk
-// runs, but nothing is disabled: a disabled control would hand the keyboard
-// on, and a listener would hear the focus wander off and back.
+// While a Submit walk runs, only Trace waits for it: the fields take typing
+// and Submit stops the walk to rate what was typed, as it stops Trace's.
+// Nothing is disabled or made read-only: typing would be lost without a
+// sign, and a disabled control would hand the keyboard on, so that a
+// listener would hear the focus wander off and back.
 void CHoroscopeDlg::SetInputsEnabled(bool enabled)
 {
     m_inputsLocked = !enabled;
-    for (int id : {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR})
-        GetDlgItem<QLineEdit>(id)->setReadOnly(!enabled);
 }
 
 void CHoroscopeDlg::OnToday()
@@ -555,10 +554,17 @@ void CHoroscopeDlg::ChoosePeriod(Period period)
         return;
     }
     m_period = period;
+    m_app.SaveBirthDate(m_birthDay, m_birthMonth, m_birthYear);
     RateBirthDate(CCalendarDate(m_birthDay, m_birthMonth, m_birthYear), Today());
     ShowRatings();
-    // Outside a walk, whose ticks sweep them, the bars sweep on their own.
-    if (!IsTimerRunning(TIMER_TRACE))
+    KeepBarsSweeping();
+}
+
+// Outside a walk, whose ticks sweep them, the bars sweep on their own: after
+// a new period, and after whatever ended a walk before the sweep was over.
+void CHoroscopeDlg::KeepBarsSweeping()
+{
+    if (!IsTimerRunning(TIMER_TRACE) && m_bars->IsSweeping())
         SetTimer(TIMER_BARS, kTracePeriod);
 }
 
@@ -645,4 +651,6 @@ void CHoroscopeDlg::OnDestroy()
     KillTimer(TIMER_TURN);
     KillTimer(TIMER_TRACE);
     KillTimer(TIMER_BARS);
+    // The bars' last values and their one telling are not lost to the close.
+    m_bars->FinishSweep();
 }

@@ -83,14 +83,14 @@ public:
     // One tick of each timer: the turn toward the sign, the walk's day.
     void TurnStep();
     void TraceStep();
-    // One tick of the bars' own sweep, after a period chosen outside a walk.
+    // One tick of the bars' own sweep, when no walk drives it.
     void SweepStep();
     int State() const { return m_walk->State(); }
     QWidget* RatingsNotice() const { return m_bars->RatingsNotice(); }
     // Tells a screen reader what a command did: a Trace started or stopped,
     // the day the sky shows after Sky at Birth or Go to Date.
     QWidget* ResultNotice() const { return m_resultNotice; }
-    // A walk runs that the fields, Submit and Trace wait for.
+    // A Submit walk runs, which Trace waits for.
     bool InputsLocked() const { return m_inputsLocked; }
     const CCalendarDate& TraceDate() const { return m_walk->Date(); }
     Period CurrentPeriod() const { return m_period; }
@@ -120,6 +120,7 @@ private:
     void DisableInputs();
     void SetInputsEnabled(bool enabled);
     void StopTrace();
+    void KeepBarsSweeping();
     void SelectSignOfBirthDate();
     void ShowTraceDay();
     void ReplayUpTo(const CCalendarDate& day);
@@ -169,7 +170,7 @@ private:
     SReading m_reading;
     CReadingDlg* m_readingDlg = nullptr;
     CForecastView* m_forecastView = nullptr;
-    bool m_inputsLocked = false; // a walk runs that the inputs must not disturb
+    bool m_inputsLocked = false; // a Submit walk runs, which Trace must not disturb
     CGoToDateDlg* m_goToDateDlg = nullptr;
     QDate m_shownDay;
     QWidget* m_resultNotice = nullptr;

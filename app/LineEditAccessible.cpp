@@ -74,7 +74,7 @@ public:
     void setText(QAccessible::Text kind, const QString& text) override
     {
         if (kind == QAccessible::Value)
-            Edit()->setText(text);
+            SetTextAsTyped(text);
         else
             QAccessibleWidget::setText(kind, text);
     }
@@ -162,11 +162,19 @@ public:
     void replaceText(int startOffset, int endOffset, const QString& text) override
     {
         const auto [start, end] = Clamped(startOffset, endOffset);
-        Edit()->setText(Edit()->text().replace(start, end - start, text));
+        SetTextAsTyped(Edit()->text().replace(start, end - start, text));
     }
 
 private:
     QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+
+    // Text a reader or another program sets counts as typed: a form keeps
+    // it, as it keeps what the user typed, until it is read.
+    void SetTextAsTyped(const QString& text)
+    {
+        Edit()->setText(text);
+        Edit()->setModified(true);
+    }
 
     QString Shown() const { return Edit()->echoMode() == QLineEdit::Normal ? Edit()->text() : Edit()->displayText(); }
 

@@ -64,9 +64,20 @@ bool CRatingBarGroup::StepRatingBars()
     const bool love = m_loveBar->StepAnimation();
     const bool money = m_moneyBar->StepAnimation();
     const bool moved = luck || love || money;
-    if (moved && m_luckBar->IsIdle() && m_loveBar->IsIdle() && m_moneyBar->IsIdle())
+    if (moved && !IsSweeping())
         Announce(m_ratingsNotice);
     return moved;
+}
+
+bool CRatingBarGroup::IsSweeping() const
+{
+    return !m_luckBar->IsIdle() || !m_loveBar->IsIdle() || !m_moneyBar->IsIdle();
+}
+
+void CRatingBarGroup::FinishSweep()
+{
+    while (StepRatingBars()) {
+    }
 }
 
 QString CRatingBarGroup::RatingsText() const

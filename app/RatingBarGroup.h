@@ -27,6 +27,9 @@ public:
     void ShowRatings(const SReading& reading);
     // One tick of the sweep: whether any bar still moved.
     bool StepRatingBars();
+    bool IsSweeping() const;
+    // The rest of the sweep at once, told as its end always is.
+    void FinishSweep();
     // What the notice says: the sign and the days rated, with the ratings
     // the bars show now.
     QString RatingsText() const;

@@ -64,16 +64,7 @@ QString ReadingText(const SReading& reading)
 
 QString BarReading(const SReading& reading, ERating rating)
 {
-    QString text;
-    if (reading.days.count > 1) {
-        text = WithSingleStops(
-            FilledSentence(Translated(QT_TRANSLATE_N_NOOP("CReadingDlg", "The mean of the %n days from %1 to %2.\n"),
-                                      reading.days.count),
-                           {LongDate(reading.days.first), LongDate(LastDayOf(reading.days))}));
-    }
-    return text
-           + FilledSentence(Translated(QT_TRANSLATE_NOOP("CReadingDlg", "On %1: %2")),
-                            {LongDate(reading.days.first), SumText(reading.terms, rating)});
+    return RatingBreakdownText(reading, rating);
 }
 
 CReadingDlg::CReadingDlg(QWidget* parent)
@@ -180,7 +171,8 @@ bool CReadingDlg::CopyPicture()
 
 void CReadingDlg::AskAndSavePicture()
 {
-    const QString fileName = AskPictureFileName(this, tr("Save Reading Wheel"), QStringLiteral("orvessa-wheel"));
+    const QString fileName = AskPictureFileName(this, tr("Save Reading Wheel"), QStringLiteral("orvessa-wheel"),
+                                                DateOf(m_wheel->Wheel().Reading().days.first));
     if (!fileName.isEmpty())
         SavePicture(fileName);
 }

@@ -46,11 +46,14 @@ SReading ReadBirthDate(CSkyScene& sky, const CCalendarDate& birth, const SPeriod
     const int count = days.count > 0 ? days.count : 1;
     long long sums[kRatingCount] = {};
     CCalendarDate day = days.first;
+    reading.daily.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i, day.NextDay()) {
         MoveToDay(sky, day);
         const SRatingTerms terms = ComputeRatingTerms(sky, reading.sign, birth, day);
         if (i == 0)
             reading.terms = terms;
+        reading.daily.push_back(
+            {terms.Rating(ERating::Luck), terms.Rating(ERating::Love), terms.Rating(ERating::Money)});
         for (int r = 0; r < kRatingCount; ++r)
             sums[r] += terms.Rating(static_cast<ERating>(r));
     }

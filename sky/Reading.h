@@ -6,6 +6,7 @@
 #include "ZodiacSigns.h"
 
 #include <string>
+#include <vector>
 
 class CSkyScene;
 
@@ -28,6 +29,7 @@ struct SReading
     std::string constellation; // the sign's, "Gemini"
     SPeriodDays days; // the days rated
     SRatings ratings; // the day's, or each the mean of the days', rounded half away from zero
+    std::vector<SRatings> daily; // each day's, in order: what the mean is of
     SRatingTerms terms; // of the first day (the only one unless a week or a month is rated)
     // The centre of each sign's constellation, ecliptic longitude in degrees
     // as the catalogue stores it, by sign index: where a picture of the

@@ -403,28 +403,6 @@ On %1:
 يوم %1:
 </translation>
     </message>
-    <message numerus="yes">
-        <source>The mean of the %n days from %1 to %2.
-</source>
-        <translation>
-            <numerusform>متوسط الأيام من %1 إلى %2 (%Ln يوم).
-</numerusform>
-            <numerusform>متوسط الأيام من %1 إلى %2 (يوم واحد).
-</numerusform>
-            <numerusform>متوسط الأيام من %1 إلى %2 (يومان).
-</numerusform>
-            <numerusform>متوسط الأيام من %1 إلى %2 (%Ln أيام).
-</numerusform>
-            <numerusform>متوسط الأيام من %1 إلى %2 (%Ln يومًا).
-</numerusform>
-            <numerusform>متوسط الأيام من %1 إلى %2 (%Ln يوم).
-</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>On %1: %2</source>
-        <translation>يوم %1: %2</translation>
-    </message>
     <message>
         <source>Reading</source>
         <translation>التفسير</translation>
@@ -1485,6 +1463,38 @@ Seen from the Sun (the Sun itself counts as longitude 0):
         <comment>a term of a sum: its number (%1) and its name (%2)</comment>
         <translation>%2 %1</translation>
     </message>
+    <message>
+        <source>On %1: %2</source>
+        <translation>يوم %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mean of the %n days from %1 to %2.
+</source>
+        <translation>
+            <numerusform>متوسط الأيام من %1 إلى %2 (%Ln يوم).
+</numerusform>
+            <numerusform>متوسط الأيام من %1 إلى %2 (يوم واحد).
+</numerusform>
+            <numerusform>متوسط الأيام من %1 إلى %2 (يومان).
+</numerusform>
+            <numerusform>متوسط الأيام من %1 إلى %2 (%Ln أيام).
+</numerusform>
+            <numerusform>متوسط الأيام من %1 إلى %2 (%Ln يومًا).
+</numerusform>
+            <numerusform>متوسط الأيام من %1 إلى %2 (%Ln يوم).
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day by day: %1.
+</source>
+        <translation>يومًا بيوم: %1.
+</translation>
+    </message>
+    <message>
+        <source>On %1, the first day: %2</source>
+        <translation>يوم %1، اليوم الأول: %2</translation>
+    </message>
 </context>
 <context>
     <name>RatingPeriod</name>
@@ -1553,6 +1563,10 @@ Seen from the Sun (the Sun itself counts as longitude 0):
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>صور PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>The %1 could not be saved to %2: %3.</source>

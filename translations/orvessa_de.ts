@@ -372,10 +372,6 @@ Am %1:
 </translation>
     </message>
     <message>
-        <source>On %1: %2</source>
-        <translation>Am %1: %2</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Deutung</translation>
     </message>
@@ -392,16 +388,6 @@ Am %1:
             <numerusform>Geboren am %1 (%2), bewertet für %n Tag vom %3 bis zum %4: Glück %5, Liebe %6, Geld %7.
 </numerusform>
             <numerusform>Geboren am %1 (%2), bewertet für die %n Tage vom %3 bis zum %4: Glück %5, Liebe %6, Geld %7.
-</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The mean of the %n days from %1 to %2.
-</source>
-        <translation>
-            <numerusform>Der Mittelwert über %n Tag vom %1 bis zum %2.
-</numerusform>
-            <numerusform>Der Mittelwert über die %n Tage vom %1 bis zum %2.
 </numerusform>
         </translation>
     </message>
@@ -1434,6 +1420,30 @@ Von der Sonne aus gesehen (die Sonne selbst zählt als Länge 0):
         <comment>a term of a sum: its number (%1) and its name (%2)</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>On %1: %2</source>
+        <translation>Am %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mean of the %n days from %1 to %2.
+</source>
+        <translation>
+            <numerusform>Der Mittelwert über %n Tag vom %1 bis zum %2.
+</numerusform>
+            <numerusform>Der Mittelwert über die %n Tage vom %1 bis zum %2.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day by day: %1.
+</source>
+        <translation>Tag für Tag: %1.
+</translation>
+    </message>
+    <message>
+        <source>On %1, the first day: %2</source>
+        <translation>Am %1, dem ersten Tag: %2</translation>
+    </message>
 </context>
 <context>
     <name>RatingPeriod</name>
@@ -1502,6 +1512,10 @@ Von der Sonne aus gesehen (die Sonne selbst zählt als Länge 0):
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>Das ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>The %1 could not be saved to %2: %3.</source>

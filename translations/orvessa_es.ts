@@ -372,10 +372,6 @@ El %1:
 </translation>
     </message>
     <message>
-        <source>On %1: %2</source>
-        <translation>El %1: %2</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Interpretación</translation>
     </message>
@@ -392,16 +388,6 @@ El %1:
             <numerusform>Fecha de nacimiento: %1 (%2); valoración media de %n día, del %3 al %4: suerte %5, amor %6, dinero %7.
 </numerusform>
             <numerusform>Fecha de nacimiento: %1 (%2); valoración media de los %n días del %3 al %4: suerte %5, amor %6, dinero %7.
-</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The mean of the %n days from %1 to %2.
-</source>
-        <translation>
-            <numerusform>La media de %n día, del %1 al %2.
-</numerusform>
-            <numerusform>La media de los %n días del %1 al %2.
 </numerusform>
         </translation>
     </message>
@@ -1435,6 +1421,30 @@ Visto desde el Sol (el propio Sol cuenta como longitud 0):
         <comment>a term of a sum: its number (%1) and its name (%2)</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>On %1: %2</source>
+        <translation>El %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mean of the %n days from %1 to %2.
+</source>
+        <translation>
+            <numerusform>La media de %n día, del %1 al %2.
+</numerusform>
+            <numerusform>La media de los %n días del %1 al %2.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day by day: %1.
+</source>
+        <translation>Día a día: %1.
+</translation>
+    </message>
+    <message>
+        <source>On %1, the first day: %2</source>
+        <translation>El %1, el primer día: %2</translation>
+    </message>
 </context>
 <context>
     <name>RatingPeriod</name>
@@ -1503,6 +1513,10 @@ Visto desde el Sol (el propio Sol cuenta como longitud 0):
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>The %1 could not be saved to %2: %3.</source>

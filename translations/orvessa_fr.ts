@@ -372,10 +372,6 @@ Le %1&#xa0;:
 </translation>
     </message>
     <message>
-        <source>On %1: %2</source>
-        <translation>Le %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Interprétation</translation>
     </message>
@@ -392,16 +388,6 @@ Le %1&#xa0;:
             <numerusform>Date de naissance&#xa0;: %1 (%2), notée sur %n jour, du %3 au %4&#xa0;: chance %5, amour %6, argent %7.
 </numerusform>
             <numerusform>Date de naissance&#xa0;: %1 (%2), notée sur les %n jours du %3 au %4&#xa0;: chance %5, amour %6, argent %7.
-</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The mean of the %n days from %1 to %2.
-</source>
-        <translation>
-            <numerusform>La moyenne sur %n jour, du %1 au %2.
-</numerusform>
-            <numerusform>La moyenne sur les %n jours du %1 au %2.
 </numerusform>
         </translation>
     </message>
@@ -1435,6 +1421,30 @@ Vu depuis le Soleil (le Soleil lui-même compte comme longitude 0)&#xa0;:
         <comment>a term of a sum: its number (%1) and its name (%2)</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>On %1: %2</source>
+        <translation>Le %1&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mean of the %n days from %1 to %2.
+</source>
+        <translation>
+            <numerusform>La moyenne sur %n jour, du %1 au %2.
+</numerusform>
+            <numerusform>La moyenne sur les %n jours du %1 au %2.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day by day: %1.
+</source>
+        <translation>Jour par jour&#xa0;: %1.
+</translation>
+    </message>
+    <message>
+        <source>On %1, the first day: %2</source>
+        <translation>Le %1, premier jour&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>RatingPeriod</name>
@@ -1503,6 +1513,10 @@ Vu depuis le Soleil (le Soleil lui-même compte comme longitude 0)&#xa0;:
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>The %1 could not be saved to %2: %3.</source>

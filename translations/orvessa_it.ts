@@ -372,10 +372,6 @@ Il %1:
 </translation>
     </message>
     <message>
-        <source>On %1: %2</source>
-        <translation>Il %1: %2</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Interpretazione</translation>
     </message>
@@ -392,16 +388,6 @@ Il %1:
             <numerusform>Data di nascita: %1 (%2); media di %n giorno, dal %3 al %4: fortuna %5, amore %6, denaro %7.
 </numerusform>
             <numerusform>Data di nascita: %1 (%2); media dei %n giorni dal %3 al %4: fortuna %5, amore %6, denaro %7.
-</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The mean of the %n days from %1 to %2.
-</source>
-        <translation>
-            <numerusform>La media di %n giorno, dal %1 al %2.
-</numerusform>
-            <numerusform>La media dei %n giorni dal %1 al %2.
 </numerusform>
         </translation>
     </message>
@@ -1435,6 +1421,30 @@ Visto dal Sole (il Sole stesso conta come longitudine 0):
         <comment>a term of a sum: its number (%1) and its name (%2)</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>On %1: %2</source>
+        <translation>Il %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mean of the %n days from %1 to %2.
+</source>
+        <translation>
+            <numerusform>La media di %n giorno, dal %1 al %2.
+</numerusform>
+            <numerusform>La media dei %n giorni dal %1 al %2.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day by day: %1.
+</source>
+        <translation>Giorno per giorno: %1.
+</translation>
+    </message>
+    <message>
+        <source>On %1, the first day: %2</source>
+        <translation>Il %1, primo giorno: %2</translation>
+    </message>
 </context>
 <context>
     <name>RatingPeriod</name>
@@ -1503,6 +1513,10 @@ Visto dal Sole (il Sole stesso conta come longitudine 0):
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>non è un file regolare</translation>
     </message>
     <message>
         <source>The %1 could not be saved to %2: %3.</source>

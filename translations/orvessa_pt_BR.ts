@@ -372,10 +372,6 @@ Em %1:
 </translation>
     </message>
     <message>
-        <source>On %1: %2</source>
-        <translation>Em %1: %2</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Interpretação</translation>
     </message>
@@ -392,16 +388,6 @@ Em %1:
             <numerusform>Data de nascimento: %1 (%2); média de %n dia, de %3 a %4: sorte %5, amor %6, dinheiro %7.
 </numerusform>
             <numerusform>Data de nascimento: %1 (%2); média dos %n dias de %3 a %4: sorte %5, amor %6, dinheiro %7.
-</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The mean of the %n days from %1 to %2.
-</source>
-        <translation>
-            <numerusform>A média de %n dia, de %1 a %2.
-</numerusform>
-            <numerusform>A média dos %n dias de %1 a %2.
 </numerusform>
         </translation>
     </message>
@@ -1435,6 +1421,30 @@ Visto do Sol (o próprio Sol conta como longitude 0):
         <comment>a term of a sum: its number (%1) and its name (%2)</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>On %1: %2</source>
+        <translation>Em %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mean of the %n days from %1 to %2.
+</source>
+        <translation>
+            <numerusform>A média de %n dia, de %1 a %2.
+</numerusform>
+            <numerusform>A média dos %n dias de %1 a %2.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day by day: %1.
+</source>
+        <translation>Dia a dia: %1.
+</translation>
+    </message>
+    <message>
+        <source>On %1, the first day: %2</source>
+        <translation>Em %1, o primeiro dia: %2</translation>
+    </message>
 </context>
 <context>
     <name>RatingPeriod</name>
@@ -1503,6 +1513,10 @@ Visto do Sol (o próprio Sol conta como longitude 0):
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>The %1 could not be saved to %2: %3.</source>

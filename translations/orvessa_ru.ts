@@ -374,10 +374,6 @@ On %1:
 </translation>
     </message>
     <message>
-        <source>On %1: %2</source>
-        <translation>На %1: %2</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Толкование</translation>
     </message>
@@ -396,18 +392,6 @@ On %1:
             <numerusform>Дата рождения: %1 (%2); средние оценки за %n дня с %3 по %4: удача %5, любовь %6, деньги %7.
 </numerusform>
             <numerusform>Дата рождения: %1 (%2); средние оценки за %n дней с %3 по %4: удача %5, любовь %6, деньги %7.
-</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The mean of the %n days from %1 to %2.
-</source>
-        <translation>
-            <numerusform>Среднее за %n день с %1 по %2.
-</numerusform>
-            <numerusform>Среднее за %n дня с %1 по %2.
-</numerusform>
-            <numerusform>Среднее за %n дней с %1 по %2.
 </numerusform>
         </translation>
     </message>
@@ -1447,6 +1431,32 @@ Seen from the Sun (the Sun itself counts as longitude 0):
         <comment>a term of a sum: its number (%1) and its name (%2)</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>On %1: %2</source>
+        <translation>На %1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mean of the %n days from %1 to %2.
+</source>
+        <translation>
+            <numerusform>Среднее за %n день с %1 по %2.
+</numerusform>
+            <numerusform>Среднее за %n дня с %1 по %2.
+</numerusform>
+            <numerusform>Среднее за %n дней с %1 по %2.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day by day: %1.
+</source>
+        <translation>По дням: %1.
+</translation>
+    </message>
+    <message>
+        <source>On %1, the first day: %2</source>
+        <translation>На %1 (первый день): %2</translation>
+    </message>
 </context>
 <context>
     <name>RatingPeriod</name>
@@ -1515,6 +1525,10 @@ Seen from the Sun (the Sun itself counts as longitude 0):
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Изображения PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>это не обычный файл</translation>
     </message>
     <message>
         <source>The %1 could not be saved to %2: %3.</source>

@@ -383,18 +383,6 @@ On %1:
 %1：
 </translation>
     </message>
-    <message numerus="yes">
-        <source>The mean of the %n days from %1 to %2.
-</source>
-        <translation>
-            <numerusform>%1至%2这 %n 天的平均值。
-</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>On %1: %2</source>
-        <translation>%1：%2</translation>
-    </message>
     <message>
         <source>Reading</source>
         <translation>解读</translation>
@@ -1419,6 +1407,28 @@ Seen from the Sun (the Sun itself counts as longitude 0):
         <comment>a term of a sum: its number (%1) and its name (%2)</comment>
         <translation>%2 %1</translation>
     </message>
+    <message>
+        <source>On %1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>The mean of the %n days from %1 to %2.
+</source>
+        <translation>
+            <numerusform>%1至%2这 %n 天的平均值。
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Day by day: %1.
+</source>
+        <translation>逐日：%1。
+</translation>
+    </message>
+    <message>
+        <source>On %1, the first day: %2</source>
+        <translation>第一天（%1）：%2</translation>
+    </message>
 </context>
 <context>
     <name>RatingPeriod</name>
@@ -1487,6 +1497,10 @@ Seen from the Sun (the Sun itself counts as longitude 0):
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>It is not a regular file</source>
+        <translation>它不是普通文件</translation>
     </message>
     <message>
         <source>The %1 could not be saved to %2: %3.</source>

@@ -1,6 +1,8 @@
 #include "ReadingWords.h"
 
+#include "CalendarQDate.h"
 #include "HumanText.h"
+#include "LocaleDates.h"
 #include "RatingExplanation.h"
 #include "SkyWords.h"
 
@@ -120,4 +122,27 @@ QString ExplanationText(const SRatingTerms& terms, int sign)
     for (int k = 0; k < kRatedBodyCount; ++k)
         text += QStringLiteral("  ") + BodyText(terms, static_cast<ERatedBody>(k), sign) + QLatin1Char('\n');
     return text;
+}
+
+QString RatingBreakdownText(const SReading& reading, ERating rating)
+{
+    const QString first = LongDate(DateOf(reading.days.first));
+    if (reading.days.count <= 1) {
+        return FilledSentence(Tr(QT_TRANSLATE_NOOP("RatingExplanation", "On %1: %2")),
+                              {first, SumText(reading.terms, rating)});
+    }
+    QString text = WithSingleStops(
+        FilledSentence(QCoreApplication::translate("RatingExplanation", "The mean of the %n days from %1 to %2.\n",
+                                                   nullptr, reading.days.count),
+                       {first, LongDate(DateOf(LastDayOf(reading.days)))}));
+    QStringList values;
+    for (const SRatings& day : reading.daily)
+        values << Number(RatingOf(day, rating));
+    if (!values.isEmpty()) {
+        text += WithSingleStops(FilledSentence(Tr(QT_TRANSLATE_NOOP("RatingExplanation", "Day by day: %1.\n")),
+                                               {QLocale().createSeparatedList(values)}));
+    }
+    return text
+           + FilledSentence(Tr(QT_TRANSLATE_NOOP("RatingExplanation", "On %1, the first day: %2")),
+                            {first, SumText(reading.terms, rating)});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RatingTerms.h"
+#include "Reading.h"
 
 #include <QString>
 
@@ -19,3 +20,8 @@ QString BodyText(const SRatingTerms& terms, ERatedBody body, int sign);
 
 // The whole reading: each rating's sum, then each body's sentence.
 QString ExplanationText(const SRatingTerms& terms, int sign);
+
+// One rating of a reading, for its bar's tooltip and a screen reader: the
+// day's sum; or, for several days, that the bar shows their mean, each day's
+// rating, and the first day's sum.
+QString RatingBreakdownText(const SReading& reading, ERating rating);

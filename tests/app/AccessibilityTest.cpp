@@ -150,8 +150,9 @@ TEST_F(AccessibilityTest, PeriodButtonsAreOneRadioGroup)
 }
 
 // Enter in a field starts the walk and the keyboard stays in that field
-// throughout: the field takes no typing meanwhile, and Space there opens
-// nothing. At start the first field has it from the first frame.
+// throughout: the field takes typing meanwhile, Space there opens nothing,
+// and Enter again rates what was typed. At start the first field has it from
+// the first frame.
 TEST_F(AccessibilityTest, KeyboardStaysInItsFieldThroughTheWalk)
 {
     Activate();
@@ -160,15 +161,17 @@ TEST_F(AccessibilityTest, KeyboardStaysInItsFieldThroughTheWalk)
     EXPECT_EQ(QApplication::focusWidget(), Widget(IDC_BIRTH_MONTH)) << "the first field after the first walk";
     auto* year = Item<QLineEdit>(IDC_BIRTH_YEAR);
     year->setFocus(Qt::TabFocusReason);
-    const QString typed = year->text();
     QTest::keyClick(year, Qt::Key_Return);
     ASSERT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
     EXPECT_TRUE(m_window->InputsLocked());
     EXPECT_EQ(QApplication::focusWidget(), year);
-    QTest::keyClicks(year, "7 ");
-    EXPECT_EQ(year->text(), typed);
+    year->selectAll();
+    QTest::keyClicks(year, "1975 ");
+    EXPECT_EQ(year->text(), "1975 ");
     EXPECT_EQ(m_window->ForecastView(), nullptr);
-    QTest::keyClick(year, Qt::Key_Return); // Submit waits for the walk
+    QTest::keyClick(year, Qt::Key_Backspace);
+    QTest::keyClick(year, Qt::Key_Return); // Submit stops the walk and rates it
+    EXPECT_EQ(DateOf(m_window->Reading().birth), QDate(1975, 6, 15));
     FinishWalk();
     EXPECT_EQ(QApplication::focusWidget(), year);
     EXPECT_FALSE(m_window->InputsLocked());

@@ -99,8 +99,9 @@ TEST_F(ReadingTest, EachBarGivesItsBreakdown)
     }
 }
 
-// The bars show the week's means (36.57, 30.29, 56.0); the breakdown is the
-// first day's and says so.
+// The bars show the week's means (36.57, 30.29, 56.0); the breakdown says
+// so, gives each day's rating the mean is of (Luck 31, 47, 62, 76, 29, 3, 8:
+// 256 in all, as worked_ratings.py works them out), and the first day's sum.
 TEST_F(ReadingTest, AWeekShowsItsMeansAndTheFirstDaysTerms)
 {
     Open(QDate(2002, 12, 14));
@@ -108,9 +109,15 @@ TEST_F(ReadingTest, AWeekShowsItsMeansAndTheFirstDaysTerms)
     EXPECT_EQ(Bar(IDC_LUCK_BAR)->Rating(), 37);
     EXPECT_EQ(Bar(IDC_LOVE_BAR)->Rating(), 30);
     EXPECT_EQ(Bar(IDC_MONEY_BAR)->Rating(), 56);
-    EXPECT_EQ(Bar(IDC_LUCK_BAR)->toolTip(),
+    EXPECT_EQ(Bar(IDC_LUCK_BAR)->toolTip().toStdString(),
               "Luck: 37 of 100\nThe mean of the 7 days from 14 December 2002 to 20 December 2002.\n"
-              "On 14 December 2002: 50 base + 19 today - 37 birth - 11 Mercury + 24 Sun - 14 Jupiter = 31");
+              "Day by day: 31, 47, 62, 76, 29, 3, 8.\n"
+              "On 14 December 2002, the first day: 50 base + 19 today - 37 birth - 11 Mercury + 24 Sun - 14 Jupiter "
+              "= 31");
+    EXPECT_TRUE(Bar(IDC_LOVE_BAR)->toolTip().contains("Day by day: 12, 38, 64, 40, 53, 0, 5.\n"))
+        << Bar(IDC_LOVE_BAR)->toolTip().toStdString();
+    EXPECT_TRUE(Bar(IDC_MONEY_BAR)->toolTip().contains("Day by day: 35, 77, 68, 60, 89, 41, 22.\n"))
+        << Bar(IDC_MONEY_BAR)->toolTip().toStdString();
 }
 
 // Ctrl+R (also in the right-click menu) opens the Reading view, which

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -365,28 +366,37 @@ TEST_F(SettingsTest, ClosingAsksNothingAboutABadField)
     }
 }
 
-// A date that passes Submit is stored at once: a session ended by a signal
-// (kill -TERM at logout) lost it, as it was written only at exit.
-TEST_F(SettingsTest, ASubmittedDateIsStoredAtOnce)
+// A date that passes Submit or a period button is stored at once: a session
+// ended by a signal (kill -TERM at logout) lost it, as it was written only
+// at exit.
+TEST_F(SettingsTest, AnAcceptedDateIsStoredAtOnce)
 {
-    Write("[user]\nstart%20day=15\nstart%20month=6\nstart%20year=1980\n");
-    CHoroscopeApp app;
-    app.LoadSettings();
-    CHoroscopeDlg window(app, [] { return QDate(2003, 6, 15); });
-    window.show();
-    FinishWalk(window);
-    const char* const typed[] = {"3", "24", "1975"};
-    for (int i = 0; i < 3; ++i) {
-        auto* edit = window.GetDlgItem<QLineEdit>(kFields[i]);
-        edit->clear();
-        QTest::keyClicks(edit, QString::fromUtf8(typed[i]));
+    const struct
+    {
+        const char* name;
+        int button;
+    } cases[] = {{"Submit", IDC_SUBMIT}, {"a period button", IDC_THIS_WEEK}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("[user]\nstart%20day=15\nstart%20month=6\nstart%20year=1980\n");
+        CHoroscopeApp app;
+        app.LoadSettings();
+        CHoroscopeDlg window(app, [] { return QDate(2003, 6, 15); });
+        window.show();
+        FinishWalk(window);
+        const char* const typed[] = {"3", "24", "1975"};
+        for (int i = 0; i < 3; ++i) {
+            auto* edit = window.GetDlgItem<QLineEdit>(kFields[i]);
+            edit->clear();
+            QTest::keyClicks(edit, QString::fromUtf8(typed[i]));
+        }
+        QTest::mouseClick(window.GetDlgItem<QAbstractButton>(c.button), Qt::LeftButton, {}, QPoint(6, 6));
+        QSettings stored = StoredSettings();
+        EXPECT_EQ(stored.value(QStringLiteral("user/start day")).toInt(), 24);
+        EXPECT_EQ(stored.value(QStringLiteral("user/start month")).toInt(), 3);
+        EXPECT_EQ(stored.value(QStringLiteral("user/start year")).toInt(), 1975);
+        FinishWalk(window);
     }
-    QTest::mouseClick(window.GetDlgItem<QPushButton>(IDC_SUBMIT), Qt::LeftButton);
-    QSettings stored = StoredSettings();
-    EXPECT_EQ(stored.value(QStringLiteral("user/start day")).toInt(), 24);
-    EXPECT_EQ(stored.value(QStringLiteral("user/start month")).toInt(), 3);
-    EXPECT_EQ(stored.value(QStringLiteral("user/start year")).toInt(), 1975);
-    FinishWalk(window);
 }
 
 // Two windows open on the same settings: the first submits a date and

@@ -1,6 +1,7 @@
 // The birth-date fields: what is refused and how, and what a turn or a
 // Submit writes back into them.
 
+#include "CalendarQDate.h"
 #include "ControlIds.h"
 #include "DataExchange.h"
 #include "GlView.h"
@@ -8,8 +9,11 @@
 #include "RatingBar.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+
+#include <functional>
 
 namespace {
 
@@ -19,6 +23,66 @@ struct SDate
 {
     int day, month, year;
 };
+// During a replay (at every start, after each Submit) the fields take what
+// is typed or set by a screen reader, while the sky turns and walks on; then
+// Submit or Enter stops the replay and rates what the fields hold, replayed
+// afresh. The keyboard stays in its field.
+TEST_F(WindowFields, ADateEnteredDuringAReplayIsRated)
+{
+    // clang-format off
+    const struct
+    {
+        const char* name;
+        std::function<void(QLineEdit*)> enter;
+        std::function<void(QLineEdit*)> press;
+    } cases[] = {
+        {"typed, then Submit pressed as a reader presses it",
+         [](QLineEdit* year) { QTest::keyClicks(year, "1975"); },
+         [this](QLineEdit*) { Item<QPushButton>(IDC_SUBMIT)->click(); }},
+        {"typed, then Enter",
+         [](QLineEdit* year) { QTest::keyClicks(year, "1975"); },
+         [](QLineEdit* year) { QTest::keyClick(year, Qt::Key_Return); }},
+        {"set by a screen reader, then Enter",
+         [](QLineEdit* year) {
+             QAccessibleEditableTextInterface* text =
+                 QAccessible::queryAccessibleInterface(year)->editableTextInterface();
+             ASSERT_NE(text, nullptr);
+             text->replaceText(0, year->text().size(), QStringLiteral("1975"));
+         },
+         [](QLineEdit* year) { QTest::keyClick(year, Qt::Key_Return); }},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(QDate(2003, 6, 15), 15, 6, 1980);
+        Activate();
+        auto* year = Item<QLineEdit>(IDC_BIRTH_YEAR);
+        year->setFocus(Qt::TabFocusReason);
+        year->selectAll();
+        for (int i = 0; i < 5; ++i) {
+            m_window->TraceStep();
+            m_window->TurnStep();
+        }
+        c.enter(year);
+        for (int i = 0; i < 5; ++i) {
+            m_window->TraceStep();
+            m_window->TurnStep();
+        }
+        ASSERT_TRUE(m_window->InputsLocked()); // the start's replay runs
+        EXPECT_EQ(year->text(), "1975");
+        // The window's own timers may tick too while the events are handled.
+        const int reached = m_window->TraceDate().GetDayNumber();
+        EXPECT_GE(reached, CCalendarDate(25, 2, 2003).GetDayNumber()); // ten ticks at least
+        c.press(year);
+        EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'\n').toStdString();
+        EXPECT_EQ(DateOf(m_window->Reading().birth), QDate(1975, 6, 15));
+        EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
+        m_window->TraceStep();
+        EXPECT_LT(m_window->TraceDate().GetDayNumber(), reached); // replayed afresh
+        EXPECT_EQ(QApplication::focusWidget(), year);
+        FinishWalk();
+    }
+}
 
 // Stored 0, 1, 2000 (an older or hand-edited file): the fields would refuse
 // it, and a message before the window showed stopped the start. The window

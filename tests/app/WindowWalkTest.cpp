@@ -4,20 +4,40 @@
 #include "ControlIds.h"
 #include "DataExchange.h"
 #include "GlView.h"
+#include "GoToDateDlg.h"
 #include "MainWindowFixture.h"
 #include "RatingBar.h"
 #include "RatingTerms.h"
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
 #include <QRadioButton>
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace {
 
 using WindowWalk = CMainWindowFixture;
+
+// How often a reader was told the final ratings: each time their notice
+// starts showing.
+class CToldCounter : public QObject
+{
+public:
+    int told = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++told;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 TEST_F(WindowWalk, SubmitSelectsTheSignAndTurnsTowardIt)
 {
@@ -238,6 +258,69 @@ TEST_F(WindowWalk, PeriodChoiceSweepsTheBarsWithoutAWalk)
     for (int id : {IDC_LUCK_BAR, IDC_LOVE_BAR, IDC_MONEY_BAR})
         EXPECT_TRUE(Item<CRatingBar>(id)->IsIdle()) << id;
     EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
+}
+
+// However a walk ends while the bars still sweep, the sweep goes on to the
+// final ratings, which a reader is told once. Time runs as the window's
+// timers would run it: the walk's ticks while it runs, then the bars' own.
+TEST_F(WindowWalk, EveryEndOfAWalkLetsTheSweepFinish)
+{
+    CToldCounter counter;
+    // clang-format off
+    const struct
+    {
+        const char* name;
+        QDate today;
+        std::function<void()> act; // ends a walk as the bars sweep
+    } cases[] = {
+        {"a period chosen as the replay ends", QDate(2003, 6, 15), [this, &counter] {
+             while (TraceLabels() != "15.6.2003")
+                 m_window->TraceStep();
+             ASSERT_EQ(counter.told, 1); // the start's sweep, told
+             counter.told = 0;
+             QTest::mouseClick(Item<QRadioButton>(IDC_THIS_MONTH), Qt::LeftButton, {}, QPoint(6, 6));
+         }},
+        {"a clock before 1900: a one-day replay", QDate(1850, 6, 1), [] {}},
+        {"a period chosen, then Go to Date 1 January 1900", QDate(2003, 6, 15), [this, &counter] {
+             FinishWalk();
+             counter.told = 0; // the start's sweep was told
+             QTest::mouseClick(Item<QRadioButton>(IDC_THIS_WEEK), Qt::LeftButton, {}, QPoint(6, 6));
+             m_window->SweepStep();
+             m_window->OnGoToDate();
+             m_window->GoToDateView()->DateEdit()->setDate(QDate(1900, 1, 1));
+             m_window->GoToDateView()->accept();
+         }},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.today, 15, 6, 1980);
+        counter.told = 0;
+        m_window->RatingsNotice()->installEventFilter(&counter);
+        c.act();
+        for (int i = 0; i < 1000; ++i) {
+            if (m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TRACE))
+                m_window->TraceStep();
+            else if (m_window->IsTimerRunning(CHoroscopeDlg::TIMER_BARS))
+                m_window->SweepStep();
+            else
+                break;
+        }
+        EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
+        for (int id : {IDC_LUCK_BAR, IDC_LOVE_BAR, IDC_MONEY_BAR})
+            EXPECT_TRUE(Item<CRatingBar>(id)->IsIdle()) << id;
+        EXPECT_EQ(counter.told, 1);
+    }
+}
+
+// A closing window leaves no bar part-filled.
+TEST_F(WindowWalk, ClosingSettlesTheBars)
+{
+    Open(QDate(2003, 6, 15), 15, 6, 1980);
+    m_window->TraceStep();
+    m_window->close();
+    for (int id : {IDC_LUCK_BAR, IDC_LOVE_BAR, IDC_MONEY_BAR})
+        EXPECT_TRUE(Item<CRatingBar>(id)->IsIdle()) << id;
 }
 
 // A clock outside the years the sky covers: the sky and the ratings are for
