@@ -50,7 +50,7 @@ void CDataExchange::DayOfMonth(QLineEdit* dayEdit, int day, int month, int year)
     if (day <= QDate(year, month, 1).daysInMonth())
         return;
     m_lastEdit = dayEdit;
-    Fail(FieldMessage(MonthLengthMessage(month, year)), true);
+    Fail(FieldMessage(MonthLengthMessage(month, year)));
 }
 
 void CDataExchange::Finish()
