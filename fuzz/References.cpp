@@ -34,7 +34,9 @@ std::optional<CDateArgument> ReferenceDate(std::string_view text, DateKind kind)
         return std::nullopt;
     const CDateArgument date{ToInt(text.substr(8, 2)), ToInt(text.substr(5, 2)), ToInt(text.substr(0, 4))};
     if (kind == DateKind::Birth) {
-        if (date.day < 1 || date.day > 31 || date.month < 1 || date.month > 12 || date.year < 1901 || date.year > 2099)
+        // A day its month lacks (31 April, 29 February 1981) is refused too.
+        if (date.day < 1 || date.day > 31 || date.month < 1 || date.month > 12 || date.year < 1901 || date.year > 2099
+            || !CalendarDate(date.day, date.month, date.year).ok())
             return std::nullopt;
         return date;
     }
