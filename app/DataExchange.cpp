@@ -1,6 +1,7 @@
 #include "DataExchange.h"
 
 #include "FieldInteger.h"
+#include "LocaleDates.h"
 #include "UserMessage.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ void CDataExchange::Text(QLineEdit* edit, int& value)
     }
     int parsed = 0;
     if (!ParseFieldInteger(edit->text(), parsed)) {
-        Fail(FieldMessage(IntegerMessage()), false);
+        Fail(IntegerMessage(FieldName()), false);
         return;
     }
     m_read.push_back({edit, &value, value});
@@ -38,7 +39,7 @@ void CDataExchange::MinMaxInt(int value, int min, int max)
     if (m_failed || !m_saveAndValidate)
         return;
     if (value < min || value > max)
-        Fail(FieldMessage(RangeMessage(min, max)), true);
+        Fail(RangeMessage(min, max, FieldName()), true);
 }
 
 void CDataExchange::Finish()
@@ -64,25 +65,30 @@ void CDataExchange::Fail(const QString& message, bool selectText)
         m_lastEdit->selectAll();
 }
 
-QString CDataExchange::FieldMessage(const QString& message) const
+QString CDataExchange::FieldName() const
 {
-    return NamedMessage(m_lastEdit ? m_lastEdit->accessibleName() : QString(), message);
+    return m_lastEdit ? m_lastEdit->accessibleName() : QString();
 }
 
-QString CDataExchange::NamedMessage(const QString& field, const QString& message)
+// Each message is one whole sentence with the field's name in it, so that
+// what follows the name reads as the language writes it (no capital after a
+// colon in French or Russian, a full-width colon in Japanese); without a
+// name, the sentence that stands alone.
+QString CDataExchange::IntegerMessage(const QString& field)
 {
     if (field.isEmpty())
-        return message;
-    return QCoreApplication::translate("CDataExchange", "%1: %2", "a field's name, then what it needs")
-        .arg(field, message);
+        return QCoreApplication::translate("CDataExchange", "Please enter an integer.");
+    return QCoreApplication::translate("CDataExchange", "%1: Please enter an integer.",
+                                       "%1 is the field's name, as a screen reader says it")
+        .arg(field);
 }
 
-QString CDataExchange::IntegerMessage()
+QString CDataExchange::RangeMessage(int min, int max, const QString& field)
 {
-    return QCoreApplication::translate("CDataExchange", "Please enter an integer.");
-}
-
-QString CDataExchange::RangeMessage(int min, int max)
-{
-    return QCoreApplication::translate("CDataExchange", "Please enter an integer between %1 and %2.").arg(min).arg(max);
+    if (field.isEmpty())
+        return QCoreApplication::translate("CDataExchange", "Please enter an integer between %1 and %2.")
+            .arg(ReadingNumber(min), ReadingNumber(max));
+    return QCoreApplication::translate("CDataExchange", "%1: Please enter an integer between %2 and %3.",
+                                       "%1 is the field's name, as a screen reader says it")
+        .arg(field, ReadingNumber(min), ReadingNumber(max));
 }

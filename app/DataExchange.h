@@ -34,14 +34,14 @@ public:
     // it held before; otherwise every field read counts as unedited again.
     void Finish();
 
-    static QString IntegerMessage();
-    static QString RangeMessage(int min, int max);
-    // "Birth day: Please enter ...": the message about the field that a
-    // screen reader names so; without a name, the message alone.
-    static QString NamedMessage(const QString& field, const QString& message);
+    // What a field needs, as one sentence naming the field ("Birth day:
+    // Please enter ..."), the name a screen reader gives it; without a name,
+    // the sentence alone.
+    static QString IntegerMessage(const QString& field = QString());
+    static QString RangeMessage(int min, int max, const QString& field = QString());
 
 private:
-    QString FieldMessage(const QString& message) const;
+    QString FieldName() const;
     void Fail(const QString& message, bool selectText);
 
     struct ReadField

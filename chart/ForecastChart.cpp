@@ -180,7 +180,7 @@ QString CForecastChart::DayText(int index) const
         text = tr("%1 (today)").arg(text);
     QStringList values;
     for (ERating which : kRatings) {
-        QString value = tr("%1 %2").arg(Name(which)).arg(RatingOf(day.ratings, which));
+        QString value = tr("%1 %2").arg(Name(which), ReadingNumber(RatingOf(day.ratings, which)));
         if (BestDay(m_forecast, which) == index)
             value = tr("%1 (best)").arg(value);
         values << value;
@@ -319,7 +319,7 @@ void CForecastChart::DrawValueAxis(QPainter& painter, const SLayout& layout) con
         painter.setPen(kText);
         painter.drawText(QRectF(layout.bounds.left(), y - kRowHeight * s / 2,
                                 plot.left() - 5 * s - layout.bounds.left(), kRowHeight * s),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
+                         Qt::AlignRight | Qt::AlignVCenter, ReadingNumber(value));
     }
 }
 
@@ -331,7 +331,7 @@ void CForecastChart::DrawDayAxis(QPainter& painter, const SLayout& layout) const
     const QRectF& plot = layout.plot;
     const QFontMetricsF metrics(layout.label);
     const double labelWidth = std::max(metrics.horizontalAdvance(DayInitials(Qt::Monday)),
-                                       metrics.horizontalAdvance(QStringLiteral("30")))
+                                       metrics.horizontalAdvance(ReadingNumber(30)))
                               + 4 * s;
     const bool everyDay = layout.slot >= labelWidth;
     const int firstDay = ReadingLocale().firstDayOfWeek(); // a week's label stands on its first day
@@ -353,7 +353,7 @@ void CForecastChart::DrawDayAxis(QPainter& painter, const SLayout& layout) const
         painter.drawText(QRectF(x - width / 2, top, width, kRowHeight * s), Qt::AlignCenter,
                          DayInitials(date.dayOfWeek()));
         painter.drawText(QRectF(x - width / 2, top + kRowHeight * s, width, kRowHeight * s), Qt::AlignCenter,
-                         QString::number(date.day()));
+                         ReadingNumber(date.day()));
     }
 }
 
@@ -470,7 +470,7 @@ void CForecastChart::DrawReadoutAt(QPainter& painter, const SLayout& layout, int
     const QString date = ShortDateWithWeekday(DateOf(day.day));
     QStringList parts;
     for (ERating which : kRatings)
-        parts << tr("%1 %2").arg(Name(which)).arg(RatingOf(day.ratings, which));
+        parts << tr("%1 %2").arg(Name(which), ReadingNumber(RatingOf(day.ratings, which)));
     const double spacing = 10 * s;
     double valuesWidth = spacing * (parts.size() - 1);
     for (const QString& part : parts)

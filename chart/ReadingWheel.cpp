@@ -74,7 +74,7 @@ bool IsFavourable(int degrees)
 
 QString Signed(int value)
 {
-    return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
+    return SignedReadingNumber(value);
 }
 
 } // namespace
@@ -241,7 +241,7 @@ QString CReadingWheel::BodyText(int order) const
                                          {degrees, sign});
     const int aspect = DecidingAspect(m_reading.terms.Body(body));
     const QString decides = FilledSentence(tr("the %1 (%2 degrees) decides its factor"),
-                                           {AspectWord(aspect), QString::number(aspect)});
+                                           {AspectWord(aspect), ReadingNumber(aspect)});
     const int term = m_reading.terms.Body(body).term;
     const QString counts = term > 0   ? FilledSentence(tr("term %1 helps %2"), {Signed(term), RatingsWords(body)})
                            : term < 0 ? FilledSentence(tr("term %1 hurts %2"), {Signed(term), RatingsWords(body)})
@@ -376,7 +376,7 @@ void CReadingWheel::DrawSpokes(QPainter& painter, const SLayout& layout) const
         painter.setPen(kDimText);
         const QPointF at = OnWheel(layout, degrees, labelRadius);
         painter.drawText(QRectF(at - QPointF(20 * s, 8 * s), QSizeF(40 * s, 16 * s)), Qt::AlignCenter,
-                         QStringLiteral("%1°").arg(aspect));
+                         QStringLiteral("%1°").arg(ReadingNumber(aspect)));
     }
 }
 
@@ -466,7 +466,7 @@ void CReadingWheel::DrawLabels(QPainter& painter, const SLayout& layout) const
         const auto body = static_cast<ERatedBody>(k);
         const QString first = tr("%1 %2").arg(BodyWord(body), Signed(m_reading.terms.Body(body).term));
         const int aspect = DecidingAspect(m_reading.terms.Body(body));
-        const QString second = tr("%1 %2°").arg(AspectWord(aspect)).arg(aspect);
+        const QString second = tr("%1 %2°").arg(AspectWord(aspect), ReadingNumber(aspect));
         const QSizeF size(std::max(labelMetrics.horizontalAdvance(first), smallMetrics.horizontalAdvance(second)) + 2,
                           labelMetrics.height() + smallMetrics.height());
         const auto places = LabelPlaces(layout, body, size);

@@ -157,7 +157,10 @@ namespace {
 template <typename... Pieces>
 std::string Sentence(const char* text, const Pieces&... pieces)
 {
-    return QCoreApplication::translate("CommandLine", text).arg(QString::fromStdString(pieces)...).toStdString();
+    const QStringList values{QString::fromStdString(pieces)...};
+    return JoinedAsTheScriptWrites(QCoreApplication::translate("CommandLine", text), values)
+        .arg(QString::fromStdString(pieces)...)
+        .toStdString();
 }
 
 // The field as the message names it: a value's name ("BIRTH") as the help

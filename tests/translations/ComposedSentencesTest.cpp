@@ -5,6 +5,7 @@
 // language does not use, a doubled full stop or an English word shows as a
 // difference.
 
+#include "DataExchange.h"
 #include "GlView.h"
 #include "HoroscopeReport.h"
 #include "HumanText.h"
@@ -14,6 +15,7 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -95,6 +97,10 @@ std::map<std::string, QString> Compose()
     out["month 5"] = PeriodLine(ERatingPeriod::ThisMonth, 27);
     out["month 21"] = PeriodLine(ERatingPeriod::ThisMonth, 11);
     out["quoted"] = Quoted(QStringLiteral("bogus"));
+    // A refused birth field, named as a screen reader names it.
+    const QString month = QCoreApplication::translate("CHoroscopeDlg", "Birth month");
+    out["field range"] = CDataExchange::RangeMessage(1, 12, month);
+    out["field integer"] = CDataExchange::IntegerMessage(month);
     return out;
 }
 
@@ -113,6 +119,7 @@ struct SLanguage
 // clang-format off
 const SLanguage kLanguages[] = {
     {"de_DE", {
+        {"field range", "Geburtsmonat: Bitte eine ganze Zahl zwischen 1 und 12 eingeben."},
         {"born 1", "Geboren am 15. Juni 1980 (Zwillinge), bewertet für den Himmel vom 14. Dezember 2002: Glück 19, Liebe 7, Geld 88."},
         {"born 2", "Geboren am 15. Juni 1980 (Steinbock), bewertet für die 2 Tage vom 1. Dezember 2002 bis zum 2. Dezember 2002: Glück 19, Liebe 7, Geld 88."},
         {"born 5", "Geboren am 15. Juni 1980 (Skorpion), bewertet für die 5 Tage vom 1. Dezember 2002 bis zum 5. Dezember 2002: Glück 19, Liebe 7, Geld 88."},
@@ -130,6 +137,8 @@ const SLanguage kLanguages[] = {
         {"quoted", "„bogus“"},
     }},
     {"fr_FR", {
+        {"field range", "Mois de naissance\u00a0: veuillez saisir un nombre entier entre 1 et 12."},
+        {"field integer", "Mois de naissance\u00a0: veuillez saisir un nombre entier."},
         {"born 1", "Date de naissance\u00a0: 15 juin 1980 (Gémeaux), notée pour le ciel du 14 décembre 2002\u00a0: chance 19, amour 7, argent 88."},
         {"born 2", "Date de naissance\u00a0: 15 juin 1980 (Capricorne), notée sur les 2 jours du 1 décembre 2002 au 2 décembre 2002\u00a0: chance 19, amour 7, argent 88."},
         {"born 5", "Date de naissance\u00a0: 15 juin 1980 (Scorpion), notée sur les 5 jours du 1 décembre 2002 au 5 décembre 2002\u00a0: chance 19, amour 7, argent 88."},
@@ -144,6 +153,8 @@ const SLanguage kLanguages[] = {
         {"quoted", "«\u00a0bogus\u00a0»"},
     }},
     {"es_ES", {
+        {"field range", "Mes de nacimiento: introduzca un número entero entre 1 y 12."},
+        {"field integer", "Mes de nacimiento: introduzca un número entero."},
         {"born 1", "Fecha de nacimiento: 15 de junio de 1980 (Géminis); valoración para el cielo del 14 de diciembre de 2002: suerte 19, amor 7, dinero 88."},
         {"born 21", "Fecha de nacimiento: 15 de junio de 1980 (Capricornio); valoración media de los 21 días del 1 de diciembre de 2002 al 21 de diciembre de 2002: suerte 19, amor 7, dinero 88."},
         {"mean 2", "La media de los 2 días del 1 de diciembre de 2002 al 2 de diciembre de 2002."},
@@ -155,6 +166,7 @@ const SLanguage kLanguages[] = {
         {"quoted", "«bogus»"},
     }},
     {"it_IT", {
+        {"field range", "Mese di nascita: inserire un numero intero tra 1 e 12."},
         {"born 1", "Data di nascita: 15 giugno 1980 (Gemelli); punteggi per il cielo del 14 dicembre 2002: fortuna 19, amore 7, denaro 88."},
         {"born 2", "Data di nascita: 15 giugno 1980 (Capricorno); media dei 2 giorni dal 1 dicembre 2002 al 2 dicembre 2002: fortuna 19, amore 7, denaro 88."},
         {"born 5", "Data di nascita: 15 giugno 1980 (Scorpione); media dei 5 giorni dal 1 dicembre 2002 al 5 dicembre 2002: fortuna 19, amore 7, denaro 88."},
@@ -167,6 +179,7 @@ const SLanguage kLanguages[] = {
         {"quoted", "«bogus»"},
     }},
     {"pt_BR", {
+        {"field range", "Mês de nascimento: digite um número inteiro entre 1 e 12."},
         {"born 1", "Data de nascimento: 15 de junho de 1980 (Gêmeos); notas para o céu de 14 de dezembro de 2002: sorte 19, amor 7, dinheiro 88."},
         {"born 5", "Data de nascimento: 15 de junho de 1980 (Escorpião); média dos 5 dias de 1 de dezembro de 2002 a 5 de dezembro de 2002: sorte 19, amor 7, dinheiro 88."},
         {"born 21", "Data de nascimento: 15 de junho de 1980 (Capricórnio); média dos 21 dias de 1 de dezembro de 2002 a 21 de dezembro de 2002: sorte 19, amor 7, dinheiro 88."},
@@ -179,6 +192,8 @@ const SLanguage kLanguages[] = {
         {"quoted", "“bogus”"},
     }},
     {"ru_RU", {
+        {"field range", "Месяц рождения: введите целое число от 1 до 12."},
+        {"field integer", "Месяц рождения: введите целое число."},
         {"born 1", "Дата рождения: 15 июня 1980 г. (Близнецы); небо на 14 декабря 2002 г.; оценки: удача 19, любовь 7, деньги 88."},
         {"born 2", "Дата рождения: 15 июня 1980 г. (Козерог); средние оценки за 2 дня с 1 декабря 2002 г. по 2 декабря 2002 г.: удача 19, любовь 7, деньги 88."},
         {"born 5", "Дата рождения: 15 июня 1980 г. (Скорпион); средние оценки за 5 дней с 1 декабря 2002 г. по 5 декабря 2002 г.: удача 19, любовь 7, деньги 88."},
@@ -197,6 +212,7 @@ const SLanguage kLanguages[] = {
         {"quoted", "«bogus»"},
     }},
     {"ar_EG", {
+        {"field range", "شهر الميلاد: يُرجى إدخال عدد صحيح بين ١ و١٢."},
         {"born 1", "تاريخ الميلاد: ١٥ يونيو ١٩٨٠ (الجوزاء)، والتقييم لسماء يوم ١٤ ديسمبر ٢٠٠٢: الحظ ١٩، الحب ٧، المال ٨٨."},
         {"born 2", "تاريخ الميلاد: ١٥ يونيو ١٩٨٠ (الجدي)، والتقييم متوسط الأيام من ١ ديسمبر ٢٠٠٢ إلى ٢ ديسمبر ٢٠٠٢ (يومان): الحظ ١٩، الحب ٧، المال ٨٨."},
         {"born 5", "تاريخ الميلاد: ١٥ يونيو ١٩٨٠ (العقرب)، والتقييم متوسط الأيام من ١ ديسمبر ٢٠٠٢ إلى ٥ ديسمبر ٢٠٠٢ (٥ أيام): الحظ ١٩، الحب ٧، المال ٨٨."},
@@ -206,14 +222,15 @@ const SLanguage kLanguages[] = {
         {"mean 21", "متوسط الأيام من ١ ديسمبر ٢٠٠٢ إلى ٢١ ديسمبر ٢٠٠٢ (٢١ يومًا)."},
         {"sky weekday", "سماء يوم السبت، ١٤ ديسمبر ٢٠٠٢، باتجاه كوكبة الجدي."},
         {"sky no day", "السماء، ولم يُختر يوم بعد، باتجاه كوكبة الجدي."},
-        {"week", "الفترة:        الأسبوع، 7 أيام من 2002-12-14 إلى 2002-12-20 (متوسط كل تقييم)"},
+        {"week", "الفترة:        الأسبوع، ٧ أيام من 2002-12-14 إلى 2002-12-20 (متوسط كل تقييم)"},
         {"today", "الفترة:        اليوم، يوم واحد من 2002-12-14 إلى 2002-12-14 (متوسط كل تقييم)"},
         {"month 2", "الفترة:        الشهر، يومان من 2002-12-30 إلى 2002-12-31 (متوسط كل تقييم)"},
-        {"month 5", "الفترة:        الشهر، 5 أيام من 2002-12-27 إلى 2002-12-31 (متوسط كل تقييم)"},
-        {"month 21", "الفترة:        الشهر، 21 يومًا من 2002-12-11 إلى 2002-12-31 (متوسط كل تقييم)"},
+        {"month 5", "الفترة:        الشهر، ٥ أيام من 2002-12-27 إلى 2002-12-31 (متوسط كل تقييم)"},
+        {"month 21", "الفترة:        الشهر، ٢١ يومًا من 2002-12-11 إلى 2002-12-31 (متوسط كل تقييم)"},
         {"quoted", "«bogus»"},
     }},
     {"ja_JP", {
+        {"field range", "生年月日の月：1から12までの整数を入力してください。"},
         {"born 1", "1980年6月15日生まれ（ふたご座）、2002年12月14日の空での評価：幸運 19、恋愛 7、金運 88。"},
         {"born 2", "1980年6月15日生まれ（やぎ座）、2002年12月1日から2002年12月2日までの2日間の評価：幸運 19、恋愛 7、金運 88。"},
         {"born 5", "1980年6月15日生まれ（さそり座）、2002年12月1日から2002年12月5日までの5日間の評価：幸運 19、恋愛 7、金運 88。"},
@@ -224,12 +241,13 @@ const SLanguage kLanguages[] = {
         {"sky no day", "まだ日付のない空、やぎ座の方角を向いています。"},
         {"sun", "太陽：やぎ座の中心から101.2度。スクエア（90度）により係数は-0.50。項 -12。"},
         {"mars", "火星：さそり座の中心から92.1度。スクエア（90度）により係数は-0.91。黄緯は1.2度（中心は-0.5度）で比は-0.30。項 -30。"},
-        {"week", "期間：     週、2002-12-14から2002-12-20までの7日間（各評価の平均）"},
-        {"today", "期間：     今日、2002-12-14から2002-12-14までの1日間（各評価の平均）"},
-        {"month 5", "期間：     月、2002-12-27から2002-12-31までの5日間（各評価の平均）"},
+        {"week", "期間　　：週、2002-12-14から2002-12-20までの7日間（各評価の平均）"},
+        {"today", "期間　　：今日、2002-12-14から2002-12-14までの1日間（各評価の平均）"},
+        {"month 5", "期間　　：月、2002-12-27から2002-12-31までの5日間（各評価の平均）"},
         {"quoted", "「bogus」"},
     }},
     {"zh_CN", {
+        {"field range", "出生月份：请输入 1 到 12 之间的整数。"},
         {"born 1", "出生日期：1980年6月15日（双子座），按2002年12月14日的天空评分：运气 19，爱情 7，财运 88。"},
         {"born 2", "出生日期：1980年6月15日（摩羯座），按2002年12月1日至2002年12月2日这 2 天评分的平均值：运气 19，爱情 7，财运 88。"},
         {"born 5", "出生日期：1980年6月15日（天蝎座），按2002年12月1日至2002年12月5日这 5 天评分的平均值：运气 19，爱情 7，财运 88。"},
@@ -240,10 +258,10 @@ const SLanguage kLanguages[] = {
         {"sky no day", "尚未选定日期的天空，朝向摩羯座。"},
         {"sun", "太阳距摩羯座中心 101.2 度；四分相（90 度）决定其系数 -0.50；项 -12。"},
         {"mars", "火星距天蝎座中心 92.1 度；四分相（90 度）决定其系数 -0.91；黄纬 1.2 度，中心为 -0.5 度，比值 -0.30；项 -30。"},
-        {"week", "时段：     一周，2002-12-14 至 2002-12-20 共 7 天（各评分的平均值）"},
-        {"today", "时段：     今天，2002-12-14 至 2002-12-14 共 1 天（各评分的平均值）"},
-        {"month 2", "时段：     本月，2002-12-30 至 2002-12-31 共 2 天（各评分的平均值）"},
-        {"month 21", "时段：     本月，2002-12-11 至 2002-12-31 共 21 天（各评分的平均值）"},
+        {"week", "时段　　：一周，2002-12-14 至 2002-12-20 共 7 天（各评分的平均值）"},
+        {"today", "时段　　：今天，2002-12-14 至 2002-12-14 共 1 天（各评分的平均值）"},
+        {"month 2", "时段　　：至月底，2002-12-30 至 2002-12-31 共 2 天（各评分的平均值）"},
+        {"month 21", "时段　　：至月底，2002-12-11 至 2002-12-31 共 21 天（各评分的平均值）"},
         {"quoted", "“bogus”"},
     }},
 };
@@ -290,12 +308,42 @@ TEST_P(ComposedSentences, ReadAsTheLanguageWrites)
     }
 }
 
+// French, Spanish, Italian, Portuguese and Russian go on after a colon in
+// small letters: a sentence put after a name and a colon must not start
+// with a capital as if it stood alone.
+class SmallLettersAfterAColon : public ComposedSentences
+{
+};
+
+TEST_P(SmallLettersAfterAColon, EveryComposedSentence)
+{
+    static const QRegularExpression capital(QStringLiteral("[:][ \u00a0]+\\p{Lu}\\p{Ll}"));
+    for (const auto& [key, text] : Compose()) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(capital.match(text).hasMatch()) << text.toStdString();
+    }
+}
+
+std::vector<SLanguage> LanguagesWithSmallLettersAfterAColon()
+{
+    std::vector<SLanguage> languages;
+    for (const SLanguage& language : kLanguages) {
+        for (const char* prefix : {"fr", "es", "it", "pt", "ru"}) {
+            if (std::string(language.locale).starts_with(prefix))
+                languages.push_back(language);
+        }
+    }
+    return languages;
+}
+
 std::string LanguageName(const ::testing::TestParamInfo<SLanguage>& info)
 {
     return info.param.locale;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ComposedSentences, ::testing::ValuesIn(kLanguages), LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, SmallLettersAfterAColon, ::testing::ValuesIn(LanguagesWithSmallLettersAfterAColon()),
+                         LanguageName);
 
 } // namespace
 
