@@ -15,17 +15,22 @@
 <context>
     <name>CDataExchange</name>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Please enter an integer.</source>
         <translation>يُرجى إدخال عدد صحيح.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>يُرجى إدخال عدد صحيح بين %1 و%2.</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: يُرجى إدخال عدد صحيح.</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: يُرجى إدخال عدد صحيح بين %2 و%3.</translation>
     </message>
 </context>
 <context>
@@ -763,11 +768,11 @@ DATE تاريخ بالصيغة YYYY-MM-DD %3؛ والافتراضي اليوم.
 </translation>
     </message>
     <message numerus="yes">
-        <source>Forecast for %1, born %2: %n days from %3
+        <source>Forecast for %1, born %2: %Ln days from %3
 
 </source>
         <translation>
-            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %n يوم بدءًا من %3
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %Ln يوم بدءًا من %3
 
 </numerusform>
             <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: يوم واحد بدءًا من %3
@@ -776,13 +781,13 @@ DATE تاريخ بالصيغة YYYY-MM-DD %3؛ والافتراضي اليوم.
             <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: يومان بدءًا من %3
 
 </numerusform>
-            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %n أيام بدءًا من %3
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %Ln أيام بدءًا من %3
 
 </numerusform>
-            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %n يومًا بدءًا من %3
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %Ln يومًا بدءًا من %3
 
 </numerusform>
-            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %n يوم بدءًا من %3
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %Ln يوم بدءًا من %3
 
 </numerusform>
         </translation>
@@ -842,14 +847,14 @@ DATE تاريخ بالصيغة YYYY-MM-DD %3؛ والافتراضي اليوم.
         <translation>الفترة --period %1 بدءًا من %2 تتجاوز %3</translation>
     </message>
     <message numerus="yes">
-        <source>--explain reads one day, but --period %1 has %n days</source>
+        <source>--explain reads one day, but --period %1 has %Ln days</source>
         <translation>
-            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %n يوم</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %Ln يوم</numerusform>
             <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل يومًا واحدًا</numerusform>
             <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل يومين</numerusform>
-            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %n أيام</numerusform>
-            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %n يومًا</numerusform>
-            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %n يوم</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %Ln أيام</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %Ln يومًا</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %Ln يوم</numerusform>
         </translation>
     </message>
     <message>
@@ -937,14 +942,14 @@ DATE تاريخ بالصيغة YYYY-MM-DD %3؛ والافتراضي اليوم.
         <translation>%1، يوم واحد من %2 إلى %3 (متوسط كل تقييم)</translation>
     </message>
     <message numerus="yes">
-        <source>%1, %n days from %2 to %3 (the mean of each rating)</source>
+        <source>%1, %Ln days from %2 to %3 (the mean of each rating)</source>
         <translation>
-            <numerusform>%1، %n يوم من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، %Ln يوم من %2 إلى %3 (متوسط كل تقييم)</numerusform>
             <numerusform>%1، يوم واحد من %2 إلى %3 (متوسط كل تقييم)</numerusform>
             <numerusform>%1، يومان من %2 إلى %3 (متوسط كل تقييم)</numerusform>
-            <numerusform>%1، %n أيام من %2 إلى %3 (متوسط كل تقييم)</numerusform>
-            <numerusform>%1، %n يومًا من %2 إلى %3 (متوسط كل تقييم)</numerusform>
-            <numerusform>%1، %n يوم من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، %Ln أيام من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، %Ln يومًا من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، %Ln يوم من %2 إلى %3 (متوسط كل تقييم)</numerusform>
         </translation>
     </message>
     <message>
@@ -1098,6 +1103,10 @@ Longitude and latitude: degrees, as seen from the Earth.
 الطول والعرض: بالدرجات، كما يُريان من الأرض.
 
 </translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>لا يقبل %1 أي قيمة</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1323,18 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>[options]</source>
         <translation>[خيارات]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>الاستخدام: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>الخيارات:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>الوسائط:</translation>
     </message>
 </context>
 <context>

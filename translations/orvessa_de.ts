@@ -23,9 +23,14 @@
         <translation>Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1: %2</translation>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: Bitte eine ganze Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: Bitte eine ganze Zahl zwischen %2 und %3 eingeben.</translation>
     </message>
 </context>
 <context>
@@ -805,8 +810,8 @@ Befehle:
       Glück, Liebe und Geld für jeden von N Tagen (1-%6, Vorgabe %7) ab
       DATUM, beste Tage markiert; --chart zeichnet sie in ein PNG-Bild.
 
-BIRTH ist JJJJ-MM-TT mit %2.
-DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
+GEBURT ist JJJJ-MM-TT mit %2.
+DATUM ist JJJJ-MM-TT von %3; Vorgabe ist heute.
 „orvessa BEFEHL --help“ zeigt die Optionen eines Befehls.
 </translation>
     </message>
@@ -916,7 +921,7 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
     <message>
         <source>FILE.png is empty: give the name of the picture to write</source>
-        <translation>FILE.png ist leer: den Namen des zu schreibenden Bildes angeben</translation>
+        <translation>DATEI.png ist leer: den Namen des zu schreibenden Bildes angeben</translation>
     </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
@@ -1018,7 +1023,7 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
-        <translation>Die Deutung eines BIRTH zusätzlich als Rad in ein PNG-Bild zeichnen: die Himmelskörper rund um das Zeichen, ihre Aspekte und Glieder (mit --period die des ersten Tages).</translation>
+        <translation>Die Deutung einer GEBURT zusätzlich als Rad in ein PNG-Bild zeichnen: die Himmelskörper rund um das Sternzeichen, ihre Aspekte und Glieder (mit --period die des ersten Tages).</translation>
     </message>
     <message>
         <source>The wheel&apos;s size in pixels (default %1x%2).</source>
@@ -1034,7 +1039,7 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
-        <translation>--wheel zeichnet ein Geburtsdatum: ein BIRTH angeben, nicht mehrere oder -</translation>
+        <translation>--wheel zeichnet ein Geburtsdatum: eine GEBURT angeben, nicht mehrere oder -</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no picture drawing in this process</source>
@@ -1055,6 +1060,10 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     <message>
         <source>cannot write the picture to %1: %2</source>
         <translation>Bild kann nicht nach %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
     </message>
 </context>
 <context>
@@ -1271,6 +1280,18 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     <message>
         <source>Displays help on commandline options.</source>
         <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
     </message>
 </context>
 <context>

@@ -23,9 +23,14 @@
         <translation>Introduzca un número entero entre %1 y %2.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1: %2</translation>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: introduzca un número entero.</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: introduzca un número entero entre %2 y %3.</translation>
     </message>
 </context>
 <context>
@@ -789,7 +794,7 @@ Sin argumentos, abre la ventana.
 
 Órdenes:
   %1
-      El signo del zodiaco de cada NACIMIENTO (BIRTH) y las valoraciones de
+      El signo del zodiaco de cada NACIMIENTO y las valoraciones de
       suerte, amor y dinero (0-100) para el cielo en FECHA, como «Calcular»;
       --period valora mañana, una semana o el resto del mes, y
       --explain muestra cada valoración término a término. NACIMIENTO - lee
@@ -806,8 +811,8 @@ Sin argumentos, abre la ventana.
       desde FECHA, con los mejores días marcados; --chart los dibuja en
       una imagen PNG.
 
-BIRTH es AAAA-MM-DD con %2.
-DATE es AAAA-MM-DD, %3; por omisión, hoy.
+NACIMIENTO es AAAA-MM-DD con %2.
+FECHA es AAAA-MM-DD, %3; por omisión, hoy.
 «orvessa ORDEN --help» muestra las opciones de una orden.
 </translation>
     </message>
@@ -917,7 +922,7 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
     <message>
         <source>FILE.png is empty: give the name of the picture to write</source>
-        <translation>FILE.png está vacío: indique el nombre de la imagen que se escribirá</translation>
+        <translation>ARCHIVO.png está vacío: indique el nombre de la imagen que se escribirá</translation>
     </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
@@ -1019,7 +1024,7 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
-        <translation>Dibuja además la lectura de un BIRTH como rueda en una imagen PNG: los astros alrededor del signo, sus aspectos y términos (los del primer día con --period).</translation>
+        <translation>Dibuja además la interpretación de un NACIMIENTO como rueda en una imagen PNG: los astros alrededor del signo, sus aspectos y términos (los del primer día con --period).</translation>
     </message>
     <message>
         <source>The wheel&apos;s size in pixels (default %1x%2).</source>
@@ -1035,7 +1040,7 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
-        <translation>--wheel dibuja una sola fecha de nacimiento: indique un BIRTH, no varios ni -</translation>
+        <translation>--wheel dibuja una sola fecha de nacimiento: indique un NACIMIENTO, no varios ni -</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no picture drawing in this process</source>
@@ -1056,6 +1061,10 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     <message>
         <source>cannot write the picture to %1: %2</source>
         <translation>no se puede escribir la imagen en %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1281,18 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     <message>
         <source>Displays help on commandline options.</source>
         <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
     </message>
 </context>
 <context>

@@ -23,9 +23,14 @@
         <translation>Veuillez saisir un nombre entier entre %1 et %2.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1&#xa0;: %2</translation>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1&#xa0;: veuillez saisir un nombre entier.</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1&#xa0;: veuillez saisir un nombre entier entre %2 et %3.</translation>
     </message>
 </context>
 <context>
@@ -789,7 +794,7 @@ Sans argument, la fenêtre s’ouvre.
 
 Commandes&#xa0;:
   %1
-      Le signe du zodiaque de chaque NAISSANCE (BIRTH) et les notes chance,
+      Le signe du zodiaque de chaque NAISSANCE et les notes chance,
       amour et argent (0-100) pour le ciel à la DATE, comme «&#xa0;Valider&#xa0;»&#xa0;;
       --period note demain, une semaine ou le reste du mois, et
       --explain détaille chaque note terme à terme. NAISSANCE - lit les
@@ -806,7 +811,7 @@ Commandes&#xa0;:
       à partir de la DATE, meilleurs jours marqués&#xa0;; --chart les dessine
       dans une image PNG.
 
-BIRTH s’écrit AAAA-MM-JJ avec %2.
+NAISSANCE s’écrit AAAA-MM-JJ avec %2.
 DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
 «&#xa0;orvessa COMMANDE --help&#xa0;» affiche les options d’une commande.
 </translation>
@@ -917,7 +922,7 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
     </message>
     <message>
         <source>FILE.png is empty: give the name of the picture to write</source>
-        <translation>FILE.png est vide&#xa0;: donnez le nom de l’image à écrire</translation>
+        <translation>FICHIER.png est vide&#xa0;: donnez le nom de l’image à écrire</translation>
     </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
@@ -1019,7 +1024,7 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
-        <translation>Dessine aussi la lecture d’une BIRTH en roue dans une image PNG&#xa0;: les astres autour du signe, leurs aspects et leurs termes (ceux du premier jour avec --period).</translation>
+        <translation>Dessine aussi l’interprétation d’une NAISSANCE en roue dans une image PNG&#xa0;: les astres autour du signe, leurs aspects et leurs termes (ceux du premier jour avec --period).</translation>
     </message>
     <message>
         <source>The wheel&apos;s size in pixels (default %1x%2).</source>
@@ -1035,7 +1040,7 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
     </message>
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
-        <translation>--wheel dessine une seule date de naissance&#xa0;: donnez une BIRTH, pas plusieurs ni -</translation>
+        <translation>--wheel dessine une seule date de naissance&#xa0;: donnez une NAISSANCE, pas plusieurs ni -</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no picture drawing in this process</source>
@@ -1056,6 +1061,10 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
     <message>
         <source>cannot write the picture to %1: %2</source>
         <translation>impossible d’écrire l’image dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1281,18 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
     <message>
         <source>Displays help on commandline options.</source>
         <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments&#xa0;:</translation>
     </message>
 </context>
 <context>

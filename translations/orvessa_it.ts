@@ -23,9 +23,14 @@
         <translation>Inserire un numero intero tra %1 e %2.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1: %2</translation>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: inserire un numero intero.</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: inserire un numero intero tra %2 e %3.</translation>
     </message>
 </context>
 <context>
@@ -789,7 +794,7 @@ Senza argomenti apre la finestra.
 
 Comandi:
   %1
-      Il segno zodiacale di ogni NASCITA (BIRTH) e i punteggi di fortuna,
+      Il segno zodiacale di ogni NASCITA e i punteggi di fortuna,
       amore e denaro (0-100) per il cielo alla DATA, come «Calcola»;
       --period valuta domani, una settimana o il resto del mese, e
       --explain mostra ogni punteggio termine per termine. NASCITA - legge
@@ -806,8 +811,8 @@ Comandi:
       %7) dalla DATA, con i giorni migliori segnati; --chart li disegna in
       un’immagine PNG.
 
-BIRTH è AAAA-MM-GG con %2.
-DATE è AAAA-MM-GG, %3; predefinito oggi.
+NASCITA è AAAA-MM-GG con %2.
+DATA è AAAA-MM-GG, %3; predefinito oggi.
 «orvessa COMANDO --help» mostra le opzioni di un comando.
 </translation>
     </message>
@@ -1019,7 +1024,7 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
-        <translation>Disegna anche la lettura di una BIRTH come ruota in un’immagine PNG: gli astri attorno al segno, i loro aspetti e termini (quelli del primo giorno con --period).</translation>
+        <translation>Disegna anche l’interpretazione di una NASCITA come ruota in un’immagine PNG: gli astri attorno al segno, i loro aspetti e termini (quelli del primo giorno con --period).</translation>
     </message>
     <message>
         <source>The wheel&apos;s size in pixels (default %1x%2).</source>
@@ -1035,7 +1040,7 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
     </message>
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
-        <translation>--wheel disegna una sola data di nascita: indicare una BIRTH, non più d’una né -</translation>
+        <translation>--wheel disegna una sola data di nascita: indicare una NASCITA, non più d’una né -</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no picture drawing in this process</source>
@@ -1056,6 +1061,10 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
     <message>
         <source>cannot write the picture to %1: %2</source>
         <translation>impossibile scrivere l’immagine in %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 non accetta valori</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1281,18 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
     <message>
         <source>Displays help on commandline options.</source>
         <translation>Mostra l’aiuto sulle opzioni della riga di comando.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argomenti:</translation>
     </message>
 </context>
 <context>

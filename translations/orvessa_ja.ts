@@ -15,17 +15,22 @@
 <context>
     <name>CDataExchange</name>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
         <source>Please enter an integer.</source>
         <translation>整数を入力してください。</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>%1から%2までの整数を入力してください。</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1：整数を入力してください。</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1：%2から%3までの整数を入力してください。</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1048,10 @@ Longitude and latitude: degrees, as seen from the Earth.
 
 </translation>
     </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1には値を指定できません</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>
@@ -1258,6 +1267,18 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>[options]</source>
         <translation>[オプション]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方：%1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション：</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>引数：</translation>
     </message>
 </context>
 <context>

@@ -23,9 +23,14 @@
         <translation>Digite um número inteiro entre %1 e %2.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1: %2</translation>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: digite um número inteiro.</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: digite um número inteiro entre %2 e %3.</translation>
     </message>
 </context>
 <context>
@@ -789,7 +794,7 @@ Sem argumentos, abre a janela.
 
 Comandos:
   %1
-      O signo de cada NASCIMENTO (BIRTH) e as notas de sorte, amor e
+      O signo de cada NASCIMENTO e as notas de sorte, amor e
       dinheiro (0-100) para o céu da DATA, como o “Calcular” da janela;
       --period avalia amanhã, uma semana ou o resto do mês, e
       --explain mostra cada nota termo a termo. NASCIMENTO - lê datas de
@@ -806,8 +811,8 @@ Comandos:
       partir da DATA, com os melhores dias marcados; --chart os desenha
       numa imagem PNG.
 
-BIRTH é AAAA-MM-DD com %2.
-DATE é AAAA-MM-DD, %3; o padrão é hoje.
+NASCIMENTO é AAAA-MM-DD com %2.
+DATA é AAAA-MM-DD, %3; o padrão é hoje.
 “orvessa COMANDO --help” mostra as opções de um comando.
 </translation>
     </message>
@@ -917,7 +922,7 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     </message>
     <message>
         <source>FILE.png is empty: give the name of the picture to write</source>
-        <translation>FILE.png está vazio: informe o nome da imagem a gravar</translation>
+        <translation>ARQUIVO.png está vazio: informe o nome da imagem a gravar</translation>
     </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
@@ -1019,7 +1024,7 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
-        <translation>Desenha também a leitura de uma BIRTH como roda numa imagem PNG: os astros ao redor do signo, seus aspectos e termos (os do primeiro dia com --period).</translation>
+        <translation>Desenha também a interpretação de um NASCIMENTO como roda numa imagem PNG: os astros ao redor do signo, seus aspectos e termos (os do primeiro dia com --period).</translation>
     </message>
     <message>
         <source>The wheel&apos;s size in pixels (default %1x%2).</source>
@@ -1035,7 +1040,7 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     </message>
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
-        <translation>--wheel desenha uma só data de nascimento: informe uma BIRTH, não várias nem -</translation>
+        <translation>--wheel desenha uma só data de nascimento: informe um NASCIMENTO, não vários nem -</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no picture drawing in this process</source>
@@ -1056,6 +1061,10 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     <message>
         <source>cannot write the picture to %1: %2</source>
         <translation>não é possível gravar a imagem em %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 não aceita valor</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1281,18 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     <message>
         <source>Displays help on commandline options.</source>
         <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
     </message>
 </context>
 <context>

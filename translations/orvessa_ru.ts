@@ -23,9 +23,14 @@
         <translation>Введите целое число от %1 до %2.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1: %2</translation>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: введите целое число.</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: введите целое число от %2 до %3.</translation>
     </message>
 </context>
 <context>
@@ -507,7 +512,7 @@ On %1:
     </message>
     <message>
         <source>The bodies and the zodiac constellations at DATE.</source>
-        <translation>Светила и зодиакальные созвездия на ДАТУ.</translation>
+        <translation>Светила и зодиакальные созвездия на дату ДАТА.</translation>
     </message>
     <message>
         <source>cannot render: no picture drawing in this process</source>
@@ -523,7 +528,7 @@ On %1:
     </message>
     <message>
         <source>The sky of DATE (YYYY-MM-DD, %1); default today.</source>
-        <translation>Небо на ДАТУ (ГГГГ-ММ-ДД, %1); по умолчанию сегодня.</translation>
+        <translation>Небо на дату ДАТА (ГГГГ-ММ-ДД, %1); по умолчанию сегодня.</translation>
     </message>
     <message>
         <source>--%1 given more than once</source>
@@ -535,12 +540,12 @@ On %1:
     </message>
     <message>
         <source>missing %1</source>
-        <translation>не указан %1</translation>
+        <translation>не указан аргумент %1</translation>
     </message>
     <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
 --on DATE is taken as --from DATE.</source>
-        <translation>Удача, любовь и деньги на каждый из N дней с ДАТЫ для знака РОЖДЕНИЯ.
+        <translation>Удача, любовь и деньги на каждый из N дней с даты ДАТА для знака даты РОЖДЕНИЕ.
 --on ДАТА понимается как --from ДАТА.</translation>
     </message>
     <message>
@@ -625,7 +630,7 @@ On %1:
     </message>
     <message>
         <source>The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means over a period from DATE. Several birth dates give one line each, in their order.</source>
-        <translation>Знак каждого РОЖДЕНИЯ и оценки удачи, любви и денег для неба на ДАТУ или их средние за период с ДАТЫ. Несколько дат рождения дают по строке, в их порядке.</translation>
+        <translation>Знак каждой даты РОЖДЕНИЕ и оценки удачи, любви и денег для неба на дату ДАТА или их средние за период с даты ДАТА. Несколько дат рождения дают по строке, в их порядке.</translation>
     </message>
     <message>
         <source>One JSON object per birth date, one per line.</source>
@@ -633,7 +638,7 @@ On %1:
     </message>
     <message>
         <source>today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the end of its month); each rating is the mean of the days&apos; ratings. A period that reaches past %1 is refused.</source>
-        <translation>today (по умолчанию), tomorrow, week (семь дней с ДАТЫ) или month (с ДАТЫ до конца месяца); каждая оценка — среднее оценок за дни. Период, выходящий за %1, не принимается.</translation>
+        <translation>today (по умолчанию), tomorrow, week (семь дней с даты ДАТА) или month (с даты ДАТА до конца месяца); каждая оценка — среднее оценок за дни. Период, выходящий за %1, не принимается.</translation>
     </message>
     <message>
         <source>Each rating term by term, and how far each body stands from the sign&apos;s centre and which aspect decided its term. One day only.</source>
@@ -671,7 +676,7 @@ Why, on %1:
     </message>
     <message>
         <source>Draws the sky of DATE off-screen into a PNG picture.</source>
-        <translation>Рисует небо на ДАТУ вне экрана в PNG-изображение.</translation>
+        <translation>Рисует небо на дату ДАТА вне экрана в PNG-изображение.</translation>
     </message>
     <message>
         <source>The picture to write.</source>
@@ -745,7 +750,7 @@ Longitude and latitude: degrees, as seen from the Earth.
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation>%1: нужно значение</translation>
+        <translation>%1 требует значения</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -798,24 +803,24 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
 
 Команды:
   %1
-      Знак зодиака каждого РОЖДЕНИЯ (BIRTH) и оценки удачи, любви и денег
-      (0-100) для неба на ДАТУ, как кнопка «Рассчитать» в окне;
+      Знак зодиака для каждой даты РОЖДЕНИЕ и оценки удачи, любви и денег
+      (0-100) для неба на дату ДАТА, как кнопка «Рассчитать» в окне;
       --period оценивает завтра, неделю или остаток месяца, а
       --explain показывает каждую оценку по слагаемым. РОЖДЕНИЕ - читает
       даты рождения со стандартного ввода, по одной в строке.
   sky [--on ДАТА] [--json]
-      Земля, Солнце и четыре планеты на ДАТУ и двенадцать
+      Земля, Солнце и четыре планеты на дату ДАТА и двенадцать
       зодиакальных созвездий.
   render ФАЙЛ.png [--on ДАТА] [--birth РОЖДЕНИЕ] [--size ШxВ] [--tilt %4]
          [--turn %5] [--trail-days N]
-      Рисует небо на ДАТУ вне экрана в PNG-изображение.
+      Рисует небо на дату ДАТА вне экрана в PNG-изображение.
   forecast РОЖДЕНИЕ [--from ДАТА] [--days N] [--json | --csv]
            [--chart ФАЙЛ.png [--size ШxВ]]
       Удача, любовь и деньги на каждый из N дней (1-%6, по умолчанию %7)
-      с ДАТЫ, лучшие дни отмечены; --chart рисует их в PNG-изображение.
+      с даты ДАТА, лучшие дни отмечены; --chart рисует их в PNG-изображение.
 
-BIRTH — это ГГГГ-ММ-ДД, где %2.
-DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
+РОЖДЕНИЕ — это ГГГГ-ММ-ДД, где %2.
+ДАТА — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
 «orvessa КОМАНДА --help» покажет параметры команды.
 </translation>
     </message>
@@ -837,7 +842,7 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     </message>
     <message>
         <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
-        <translation>Повернуть к знаку РОЖДЕНИЯ (ГГГГ-ММ-ДД).</translation>
+        <translation>Повернуть к знаку даты РОЖДЕНИЕ (ГГГГ-ММ-ДД).</translation>
     </message>
     <message>
         <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
@@ -853,7 +858,7 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     </message>
     <message>
         <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
-        <translation>Дней следов планет до ДАТЫ, 0..%1 (по умолчанию %2).</translation>
+        <translation>Дней следов планет до даты ДАТА, 0..%1 (по умолчанию %2).</translation>
     </message>
     <message>
         <source>day %1-%2, month %3-%4, year %5-%6</source>
@@ -925,7 +930,7 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     </message>
     <message>
         <source>FILE.png is empty: give the name of the picture to write</source>
-        <translation>FILE.png пуст: укажите имя файла изображения</translation>
+        <translation>ФАЙЛ.png пуст: укажите имя файла изображения</translation>
     </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
@@ -1029,7 +1034,7 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
-        <translation>Также нарисовать толкование одной даты BIRTH кругом в PNG-изображение: светила вокруг знака, их аспекты и слагаемые (с --period — первого дня).</translation>
+        <translation>Также нарисовать толкование одной даты РОЖДЕНИЕ кругом в PNG-изображение: светила вокруг знака, их аспекты и слагаемые (с --period — первого дня).</translation>
     </message>
     <message>
         <source>The wheel&apos;s size in pixels (default %1x%2).</source>
@@ -1045,7 +1050,7 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     </message>
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
-        <translation>--wheel рисует одну дату рождения: укажите одну BIRTH, а не несколько и не -</translation>
+        <translation>--wheel рисует одну дату рождения: укажите одну дату РОЖДЕНИЕ, а не несколько и не -</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no picture drawing in this process</source>
@@ -1066,6 +1071,10 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     <message>
         <source>cannot write the picture to %1: %2</source>
         <translation>невозможно записать изображение в %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 не принимает значения</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1291,18 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     <message>
         <source>Displays help on commandline options.</source>
         <translation>Показать справку по параметрам командной строки.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Аргументы:</translation>
     </message>
 </context>
 <context>

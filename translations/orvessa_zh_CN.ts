@@ -15,17 +15,22 @@
 <context>
     <name>CDataExchange</name>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
         <source>Please enter an integer.</source>
         <translation>请输入整数。</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>请输入 %1 到 %2 之间的整数。</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1：请输入整数。</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1：请输入 %2 到 %3 之间的整数。</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1048,10 @@ Longitude and latitude: degrees, as seen from the Earth.
 
 </translation>
     </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1不接受值</translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>
@@ -1259,6 +1268,18 @@ Longitude and latitude: degrees, as seen from the Earth.
         <source>[options]</source>
         <translation>[选项]</translation>
     </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>参数：</translation>
+    </message>
 </context>
 <context>
     <name>RatingExplanation</name>
@@ -1392,7 +1413,7 @@ Seen from the Sun (the Sun itself counts as longitude 0):
     <message>
         <source>month</source>
         <comment>the period of the text report</comment>
-        <translation>本月</translation>
+        <translation>至月底</translation>
     </message>
 </context>
 <context>
