@@ -767,31 +767,6 @@ DATE تاريخ بالصيغة YYYY-MM-DD %3؛ والافتراضي اليوم.
 
 </translation>
     </message>
-    <message numerus="yes">
-        <source>Forecast for %1, born %2: %Ln days from %3
-
-</source>
-        <translation>
-            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %Ln يوم بدءًا من %3
-
-</numerusform>
-            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: يوم واحد بدءًا من %3
-
-</numerusform>
-            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: يومان بدءًا من %3
-
-</numerusform>
-            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %Ln أيام بدءًا من %3
-
-</numerusform>
-            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %Ln يومًا بدءًا من %3
-
-</numerusform>
-            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %Ln يوم بدءًا من %3
-
-</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Date</source>
         <translation>التاريخ</translation>
@@ -845,17 +820,6 @@ DATE تاريخ بالصيغة YYYY-MM-DD %3؛ والافتراضي اليوم.
     <message>
         <source>--period %1 from %2 reaches past %3</source>
         <translation>الفترة --period %1 بدءًا من %2 تتجاوز %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>--explain reads one day, but --period %1 has %Ln days</source>
-        <translation>
-            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %Ln يوم</numerusform>
-            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل يومًا واحدًا</numerusform>
-            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل يومين</numerusform>
-            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %Ln أيام</numerusform>
-            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %Ln يومًا</numerusform>
-            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %Ln يوم</numerusform>
-        </translation>
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
@@ -940,17 +904,6 @@ DATE تاريخ بالصيغة YYYY-MM-DD %3؛ والافتراضي اليوم.
     <message>
         <source>%1, 1 day from %2 to %3 (the mean of each rating)</source>
         <translation>%1، يوم واحد من %2 إلى %3 (متوسط كل تقييم)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %Ln days from %2 to %3 (the mean of each rating)</source>
-        <translation>
-            <numerusform>%1، %Ln يوم من %2 إلى %3 (متوسط كل تقييم)</numerusform>
-            <numerusform>%1، يوم واحد من %2 إلى %3 (متوسط كل تقييم)</numerusform>
-            <numerusform>%1، يومان من %2 إلى %3 (متوسط كل تقييم)</numerusform>
-            <numerusform>%1، %Ln أيام من %2 إلى %3 (متوسط كل تقييم)</numerusform>
-            <numerusform>%1، %Ln يومًا من %2 إلى %3 (متوسط كل تقييم)</numerusform>
-            <numerusform>%1، %Ln يوم من %2 إلى %3 (متوسط كل تقييم)</numerusform>
-        </translation>
     </message>
     <message>
         <source>Sign:</source>
@@ -1108,6 +1061,53 @@ Longitude and latitude: degrees, as seen from the Earth.
         <source>%1 takes no value</source>
         <translation>لا يقبل %1 أي قيمة</translation>
     </message>
+    <message numerus="yes">
+        <source>Forecast for %1, born %2: %n days from %3
+
+</source>
+        <translation>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %Ln يوم بدءًا من %3
+
+</numerusform>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: يوم واحد بدءًا من %3
+
+</numerusform>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: يومان بدءًا من %3
+
+</numerusform>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %Ln أيام بدءًا من %3
+
+</numerusform>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %Ln يومًا بدءًا من %3
+
+</numerusform>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %Ln يوم بدءًا من %3
+
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--explain reads one day, but --period %1 has %n days</source>
+        <translation>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %Ln يوم</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل يومًا واحدًا</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل يومين</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %Ln أيام</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %Ln يومًا</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %Ln يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n days from %2 to %3 (the mean of each rating)</source>
+        <translation>
+            <numerusform>%1، %Ln يوم من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، يوم واحد من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، يومان من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، %Ln أيام من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، %Ln يومًا من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، %Ln يوم من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Constellations</name>
@@ -1188,7 +1188,7 @@ Longitude and latitude: degrees, as seen from the Earth.
     </message>
     <message>
         <source>Tomo&amp;rrow</source>
-        <translation>&amp;غدًا</translation>
+        <translation>غدًا</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1232,15 +1232,15 @@ Longitude and latitude: degrees, as seen from the Earth.
     </message>
     <message>
         <source>&amp;Month</source>
-        <translation>ال&amp;شهر</translation>
+        <translation>الشهر</translation>
     </message>
     <message>
         <source>&amp;Day</source>
-        <translation>ال&amp;يوم</translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>&amp;Year</source>
-        <translation>ال&amp;سنة</translation>
+        <translation>السنة</translation>
     </message>
     <message>
         <source>&amp;Submit</source>
@@ -1335,6 +1335,13 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>Arguments:</source>
         <translation>الوسائط:</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>

@@ -1295,6 +1295,13 @@ DATUM ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RatingExplanation</name>
     <message>
         <source>conjunction</source>

@@ -1296,6 +1296,13 @@ FECHA es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>RatingExplanation</name>
     <message>
         <source>conjunction</source>

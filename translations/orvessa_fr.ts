@@ -1296,6 +1296,13 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RatingExplanation</name>
     <message>
         <source>conjunction</source>

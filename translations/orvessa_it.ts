@@ -1296,6 +1296,13 @@ DATA è AAAA-MM-GG, %3; predefinito oggi.
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RatingExplanation</name>
     <message>
         <source>conjunction</source>

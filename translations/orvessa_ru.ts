@@ -1306,6 +1306,13 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
     <name>RatingExplanation</name>
     <message>
         <source>conjunction</source>

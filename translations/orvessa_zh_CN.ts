@@ -1282,6 +1282,13 @@ Longitude and latitude: degrees, as seen from the Earth.
     </message>
 </context>
 <context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>RatingExplanation</name>
     <message>
         <source>base</source>
