@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QPushButton>
 
 namespace {
@@ -90,6 +92,12 @@ CReadingDlg::CReadingDlg(QWidget* parent)
     m_text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_text->setTabChangesFocus(true);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Every paragraph runs in the window's direction: an Arabic line that
+    // opens with an isolated value or a Latin name would otherwise be laid
+    // out from the left, flush left and ragged on the right.
+    QTextOption paragraphs = m_text->document()->defaultTextOption();
+    paragraphs.setTextDirection(layoutDirection());
+    m_text->document()->setDefaultTextOption(paragraphs);
     m_text->setAccessibleName(tr("Reading"));
     m_bodyLabel->setWordWrap(true);
     m_bodyLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);

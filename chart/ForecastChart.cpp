@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <utility>
@@ -66,24 +67,40 @@ constexpr int kMoneyHue = 120;
 constexpr int kLineSaturation = 190;
 constexpr int kLineValue = 245;
 
-QString FirstTwoLetters(int dayOfWeek)
+QString FirstLetters(int dayOfWeek, int count)
 {
     QString name = ReadingLocale().dayName(dayOfWeek, QLocale::ShortFormat);
     name.remove(QLatin1Char('.'));
-    return name.left(2);
+    return name.left(count);
 }
 
-// "Mo", "Di", "пн": a weekday's first two letters in the locale; where those
-// are the same for every day (Arabic's article, "ال"), the locale's own
-// one-letter form ("ن", "ث").
+// "Mo", "Di", "пн": the fewest first letters (two at least) of the locale's
+// short weekday names that tell the seven days apart, as Portuguese needs
+// three ("seg", "ter", "qua", "qui"); where every day starts with the same
+// two letters (Arabic's article, "ال"), the locale's own one-letter form
+// ("ن", "ث").
 QString DayInitials(int dayOfWeek)
 {
-    const QString initials = FirstTwoLetters(dayOfWeek);
-    for (int other = 1; other <= 7; ++other) {
-        if (FirstTwoLetters(other) != initials)
-            return initials;
+    const auto distinct = [](int count) {
+        QStringList seen;
+        for (int day = 1; day <= 7; ++day) {
+            const QString letters = FirstLetters(day, count);
+            if (seen.contains(letters))
+                return false;
+            seen << letters;
+        }
+        return true;
+    };
+    bool allAlike = true;
+    for (int other = 2; other <= 7 && allAlike; ++other)
+        allAlike = FirstLetters(other, 2) == FirstLetters(1, 2);
+    if (allAlike)
+        return ReadingLocale().dayName(dayOfWeek, QLocale::NarrowFormat);
+    for (int count = 2; count < 8; ++count) {
+        if (distinct(count))
+            return FirstLetters(dayOfWeek, count);
     }
-    return ReadingLocale().dayName(dayOfWeek, QLocale::NarrowFormat);
+    return FirstLetters(dayOfWeek, 8);
 }
 
 QString Name(int sign)
@@ -330,9 +347,10 @@ void CForecastChart::DrawDayAxis(QPainter& painter, const SLayout& layout) const
     const double s = layout.scale;
     const QRectF& plot = layout.plot;
     const QFontMetricsF metrics(layout.label);
-    const double labelWidth = std::max(metrics.horizontalAdvance(DayInitials(Qt::Monday)),
-                                       metrics.horizontalAdvance(ReadingNumber(30)))
-                              + 4 * s;
+    double widest = metrics.horizontalAdvance(ReadingNumber(30));
+    for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday)
+        widest = std::max(widest, metrics.horizontalAdvance(DayInitials(weekday)));
+    const double labelWidth = widest + 4 * s;
     const bool everyDay = layout.slot >= labelWidth;
     const int firstDay = ReadingLocale().firstDayOfWeek(); // a week's label stands on its first day
     if (!everyDay && 7 * layout.slot < labelWidth)
@@ -485,16 +503,23 @@ void CForecastChart::DrawReadoutAt(QPainter& painter, const SLayout& layout, int
     painter.setBrush(kReadoutBackground);
     painter.drawRoundedRect(box, 4 * s, 4 * s);
     painter.setBrush(Qt::NoBrush);
+    // The box's words read in their own direction: an Arabic date stands at
+    // the box's right edge and the values run from the right, Luck first,
+    // all inside the box.
+    const bool rightToLeft = parts.front().isRightToLeft();
+    const Qt::Alignment leading = Qt::AlignAbsolute | Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    const QRectF inner = box.adjusted(8 * s, 5 * s, -8 * s, -5 * s);
     painter.setFont(bold);
     painter.setPen(kStrongText);
-    painter.drawText(QRectF(box.left() + 8 * s, box.top() + 5 * s, width, kRowHeight * s),
-                     Qt::AlignLeft | Qt::AlignVCenter, date);
+    painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), kRowHeight * s), leading, date);
     painter.setFont(layout.label);
-    double textX = box.left() + 8 * s;
+    double textX = rightToLeft ? inner.right() : inner.left();
     for (int i = 0; i < parts.size(); ++i) {
+        const double partWidth = metrics.horizontalAdvance(parts[i]);
         painter.setPen(RatingColour(kRatings[i]));
-        painter.drawText(QRectF(textX, box.top() + 5 * s + kRowHeight * s, width, kRowHeight * s),
-                         Qt::AlignLeft | Qt::AlignVCenter, parts[i]);
-        textX += metrics.horizontalAdvance(parts[i]) + spacing;
+        painter.drawText(QRectF(rightToLeft ? textX - partWidth : textX, inner.top() + kRowHeight * s, partWidth,
+                                kRowHeight * s),
+                         leading, parts[i]);
+        textX += rightToLeft ? -(partWidth + spacing) : partWidth + spacing;
     }
 }

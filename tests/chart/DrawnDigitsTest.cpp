@@ -7,12 +7,15 @@
 
 #include "SkyScene.h"
 
+#include <QCoreApplication>
+#include <QList>
 #include <QLocale>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -36,10 +39,15 @@ public:
     void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawPath(const QPainterPath&) override {}
     void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
-    void drawTextItem(const QPointF&, const QTextItem& item) override { texts << item.text(); }
+    void drawTextItem(const QPointF& at, const QTextItem& item) override
+    {
+        texts << item.text();
+        places << at;
+    }
     Type type() const override { return QPaintEngine::User; }
 
     QStringList texts;
+    QList<QPointF> places; // where each text item starts, as the painter's transform leaves it
 };
 
 class CTextDevice : public QPaintDevice
@@ -47,6 +55,15 @@ class CTextDevice : public QPaintDevice
 public:
     QPaintEngine* paintEngine() const override { return &m_engine; }
     const QStringList& Texts() const { return m_engine.texts; }
+    // Where the first text item holding `word` stands, or -1.
+    double XOf(const QString& word) const
+    {
+        for (qsizetype i = 0; i < m_engine.texts.size(); ++i) {
+            if (m_engine.texts[i].contains(word))
+                return m_engine.places[i].x();
+        }
+        return -1;
+    }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -106,6 +123,52 @@ TEST_F(DrawnDigits, ForecastChartAxesDaysAndReadout)
     ExpectOneDigitSystem(device.Texts());
 }
 
+// The ratings' Arabic names, as the catalogue gives them.
+class CArabicRatings : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "RatingExplanation") != 0)
+            return {};
+        if (qstrcmp(source, "Luck") == 0)
+            return QStringLiteral(u"الحظ");
+        if (qstrcmp(source, "Love") == 0)
+            return QStringLiteral(u"الحب");
+        if (qstrcmp(source, "Money") == 0)
+            return QStringLiteral(u"المال");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The readout's values read from the right under Arabic, as its words do:
+// Luck, then Love, then Money, leftwards.
+TEST_F(DrawnDigits, ArabicReadoutRunsFromTheRight)
+{
+    CArabicRatings arabic;
+    QCoreApplication::installTranslator(&arabic);
+    SForecast forecast;
+    forecast.birth = CCalendarDate(15, 6, 1980);
+    forecast.sign = 4;
+    CCalendarDate day(28, 2, 2003);
+    for (int i = 0; i < 10; ++i, day.NextDay())
+        forecast.days.push_back({day, {40, 30, 20}});
+    const CForecastChart chart(forecast, CCalendarDate(3, 3, 2003));
+    CTextDevice device;
+    {
+        QPainter painter(&device);
+        chart.DrawReadout(painter, QRectF(0, 0, 800, 400), 3);
+    }
+    QCoreApplication::removeTranslator(&arabic);
+    const double luck = device.XOf(QStringLiteral(u"الحظ"));
+    const double love = device.XOf(QStringLiteral(u"الحب"));
+    const double money = device.XOf(QStringLiteral(u"المال"));
+    ASSERT_GE(money, 0) << device.Texts().join(u'|').toStdString();
+    EXPECT_GT(luck, love);
+    EXPECT_GT(love, money);
+}
+
 TEST_F(DrawnDigits, ReadingWheelTermsAndRingLabels)
 {
     CSkyScene sky;
@@ -119,6 +182,28 @@ TEST_F(DrawnDigits, ReadingWheelTermsAndRingLabels)
         wheel.Draw(painter, QRectF(0, 0, 600, 600));
     }
     ExpectOneDigitSystem(device.Texts());
+}
+
+// Each weekday under the chart is told apart from the others: Portuguese
+// short names share their first two letters (seg, sex; ter; qua, qui).
+TEST(DrawnWeekdays, PortugueseDaysDifferUnderTheChart)
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    SForecast forecast;
+    forecast.birth = CCalendarDate(15, 6, 1980);
+    forecast.sign = 4;
+    CCalendarDate day(3, 3, 2003);
+    for (int i = 0; i < 7; ++i, day.NextDay())
+        forecast.days.push_back({day, {40, 30, 20}});
+    CTextDevice device;
+    {
+        QPainter painter(&device);
+        CForecastChart(forecast, CCalendarDate(3, 3, 2003)).Draw(painter, QRectF(0, 0, 800, 400));
+    }
+    QLocale::setDefault(QLocale::c());
+    for (const char* weekday : {"seg", "ter", "qua", "qui", "sex", "sáb", "dom"})
+        EXPECT_TRUE(device.Texts().contains(QString::fromUtf8(weekday))) << weekday << ": "
+                                                                          << device.Texts().join(u'|').toStdString();
 }
 
 } // namespace

@@ -241,7 +241,10 @@ TEST_F(LocaleOutput, ArgumentErrorsAreWholeSentencesOfTheLanguage)
             const QString quoted = QString::fromUtf8(marks[l][0]) + QString::fromUtf8(c.shown)
                                    + QString::fromUtf8(marks[l][1]);
             EXPECT_EQ(err.count(quoted), 1) << r.err.toStdString();
-            EXPECT_TRUE(err.contains(QLatin1String(c.range))) << r.err.toStdString();
+            // A range may take the language's en dash (Russian: 1901–2099).
+            const QString range = QLatin1String(c.range);
+            EXPECT_TRUE(err.contains(range) || err.contains(QString(range).replace(u'-', u'\u2013')))
+                << r.err.toStdString();
             EXPECT_FALSE(err.contains(QLatin1String(" must be "))) << r.err.toStdString();
             EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
         }
