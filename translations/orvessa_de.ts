@@ -394,7 +394,7 @@ Am %1:
     </message>
     <message>
         <source>reading wheel</source>
-        <translation>Deutungsrad</translation>
+        <translation>Das Deutungsrad</translation>
     </message>
     <message>
         <source>Save Reading Wheel</source>
@@ -421,11 +421,11 @@ Am %1:
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>
-        <translation>%1 Grad östlich der Mitte des Zeichens %2</translation>
+        <translation>%1 Grad östlich der Mitte des Sternzeichens %2</translation>
     </message>
     <message>
         <source>%1 degrees west of the centre of %2</source>
-        <translation>%1 Grad westlich der Mitte des Zeichens %2</translation>
+        <translation>%1 Grad westlich der Mitte des Sternzeichens %2</translation>
     </message>
     <message>
         <source>the %1 (%2 degrees) decides its factor</source>
@@ -990,7 +990,7 @@ DATUM ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
     <message>
         <source>Sign:</source>
-        <translation>Zeichen:</translation>
+        <translation>Sternzeichen:</translation>
     </message>
     <message>
         <source>Luck:</source>

@@ -394,11 +394,11 @@ El %1:
     </message>
     <message>
         <source>reading wheel</source>
-        <translation>rueda de la lectura</translation>
+        <translation>la rueda de la interpretación</translation>
     </message>
     <message>
         <source>Save Reading Wheel</source>
-        <translation>Guardar la rueda de la lectura</translation>
+        <translation>Guardar la rueda de la interpretación</translation>
     </message>
 </context>
 <context>
@@ -449,7 +449,7 @@ El %1:
     </message>
     <message>
         <source>%1, born %2: the sky of %3</source>
-        <translation>%1, nacido el %2: el cielo del %3</translation>
+        <translation>%1, nacimiento el %2: el cielo del %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -492,7 +492,7 @@ El %1:
     <name>CReadingWheelWidget</name>
     <message>
         <source>Wheel of the reading</source>
-        <translation>Rueda de la lectura</translation>
+        <translation>Rueda de la interpretación</translation>
     </message>
     <message>
         <source>The five bodies round the sign, clockwise from the top; the arrow keys move from body to body.</source>

@@ -159,7 +159,7 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
     </message>
     <message>
         <source>The sky of %1, facing %2.</source>
-        <translation>Le ciel du %1, tourné vers %2.</translation>
+        <translation>Le ciel du %1, tourné vers la constellation %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
@@ -171,7 +171,7 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
     </message>
     <message>
         <source>The sky of no day yet, facing %1.</source>
-        <translation>Le ciel, encore sans jour, tourné vers %1.</translation>
+        <translation>Le ciel, encore sans jour, tourné vers la constellation %1.</translation>
     </message>
     <message>
         <source>%1: facing %2, turn %3°, tilt %4°</source>
@@ -394,11 +394,11 @@ Le %1&#xa0;:
     </message>
     <message>
         <source>reading wheel</source>
-        <translation>roue de la lecture</translation>
+        <translation>la roue de l’interprétation</translation>
     </message>
     <message>
         <source>Save Reading Wheel</source>
-        <translation>Enregistrer la roue de la lecture</translation>
+        <translation>Enregistrer la roue de l’interprétation</translation>
     </message>
 </context>
 <context>
@@ -449,7 +449,7 @@ Le %1&#xa0;:
     </message>
     <message>
         <source>%1, born %2: the sky of %3</source>
-        <translation>%1, né(e) le %2&#xa0;: le ciel du %3</translation>
+        <translation>%1, naissance le %2&#xa0;: le ciel du %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -492,7 +492,7 @@ Le %1&#xa0;:
     <name>CReadingWheelWidget</name>
     <message>
         <source>Wheel of the reading</source>
-        <translation>Roue de la lecture</translation>
+        <translation>Roue de l’interprétation</translation>
     </message>
     <message>
         <source>The five bodies round the sign, clockwise from the top; the arrow keys move from body to body.</source>

@@ -159,7 +159,7 @@ Correggila e premi «Calcola».</translation>
     </message>
     <message>
         <source>The sky of %1, facing %2.</source>
-        <translation>Il cielo di %1, rivolto verso %2.</translation>
+        <translation>Il cielo di %1, rivolto verso la costellazione %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
@@ -171,7 +171,7 @@ Correggila e premi «Calcola».</translation>
     </message>
     <message>
         <source>The sky of no day yet, facing %1.</source>
-        <translation>Il cielo, ancora senza giorno, rivolto verso %1.</translation>
+        <translation>Il cielo, ancora senza giorno, rivolto verso la costellazione %1.</translation>
     </message>
     <message>
         <source>%1: facing %2, turn %3°, tilt %4°</source>
@@ -394,11 +394,11 @@ Il %1:
     </message>
     <message>
         <source>reading wheel</source>
-        <translation>ruota della lettura</translation>
+        <translation>la ruota dell’interpretazione</translation>
     </message>
     <message>
         <source>Save Reading Wheel</source>
-        <translation>Salva la ruota della lettura</translation>
+        <translation>Salva la ruota dell’interpretazione</translation>
     </message>
 </context>
 <context>
@@ -449,7 +449,7 @@ Il %1:
     </message>
     <message>
         <source>%1, born %2: the sky of %3</source>
-        <translation>%1, nato il %2: il cielo del %3</translation>
+        <translation>%1, nascita il %2: il cielo del %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -492,11 +492,11 @@ Il %1:
     <name>CReadingWheelWidget</name>
     <message>
         <source>Wheel of the reading</source>
-        <translation>Ruota della lettura</translation>
+        <translation>Ruota dell’interpretazione</translation>
     </message>
     <message>
         <source>The five bodies round the sign, clockwise from the top; the arrow keys move from body to body.</source>
-        <translation>I cinque astri attorno al segno, in senso orario dall’alto; i tasti freccia passano da un astro all’altro.</translation>
+        <translation>I cinque corpi celesti attorno al segno, in senso orario dall’alto; i tasti freccia passano da un corpo celeste all’altro.</translation>
     </message>
 </context>
 <context>
@@ -1024,7 +1024,7 @@ DATA è AAAA-MM-GG, %3; predefinito oggi.
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
-        <translation>Disegna anche l’interpretazione di una NASCITA come ruota in un’immagine PNG: gli astri attorno al segno, i loro aspetti e termini (quelli del primo giorno con --period).</translation>
+        <translation>Disegna anche l’interpretazione di una NASCITA come ruota in un’immagine PNG: i corpi celesti attorno al segno, i loro aspetti e termini (quelli del primo giorno con --period).</translation>
     </message>
     <message>
         <source>The wheel&apos;s size in pixels (default %1x%2).</source>

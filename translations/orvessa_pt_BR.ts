@@ -394,11 +394,11 @@ Em %1:
     </message>
     <message>
         <source>reading wheel</source>
-        <translation>roda da leitura</translation>
+        <translation>a roda da interpretação</translation>
     </message>
     <message>
         <source>Save Reading Wheel</source>
-        <translation>Salvar a roda da leitura</translation>
+        <translation>Salvar a roda da interpretação</translation>
     </message>
 </context>
 <context>
@@ -449,7 +449,7 @@ Em %1:
     </message>
     <message>
         <source>%1, born %2: the sky of %3</source>
-        <translation>%1, nascido em %2: o céu de %3</translation>
+        <translation>%1, nascimento em %2: o céu de %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -492,7 +492,7 @@ Em %1:
     <name>CReadingWheelWidget</name>
     <message>
         <source>Wheel of the reading</source>
-        <translation>Roda da leitura</translation>
+        <translation>Roda da interpretação</translation>
     </message>
     <message>
         <source>The five bodies round the sign, clockwise from the top; the arrow keys move from body to body.</source>

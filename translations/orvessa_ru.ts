@@ -410,19 +410,19 @@ On %1:
     <name>CReadingWheel</name>
     <message>
         <source>Luck, Love and Money</source>
-        <translation>Удача, Любовь и Деньги</translation>
+        <translation>удача, любовь и деньги</translation>
     </message>
     <message>
         <source>Love</source>
-        <translation>Любовь</translation>
+        <translation>любовь</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation>Деньги</translation>
+        <translation>деньги</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation>Удача</translation>
+        <translation>удача</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>
@@ -804,7 +804,7 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
 Команды:
   %1
       Знак зодиака для каждой даты РОЖДЕНИЕ и оценки удачи, любви и денег
-      (0-100) для неба на дату ДАТА, как кнопка «Рассчитать» в окне;
+      (0–100) для неба на дату ДАТА, как кнопка «Рассчитать» в окне;
       --period оценивает завтра, неделю или остаток месяца, а
       --explain показывает каждую оценку по слагаемым. РОЖДЕНИЕ - читает
       даты рождения со стандартного ввода, по одной в строке.
@@ -816,7 +816,7 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
       Рисует небо на дату ДАТА вне экрана в PNG-изображение.
   forecast РОЖДЕНИЕ [--from ДАТА] [--days N] [--json | --csv]
            [--chart ФАЙЛ.png [--size ШxВ]]
-      Удача, любовь и деньги на каждый из N дней (1-%6, по умолчанию %7)
+      Удача, любовь и деньги на каждый из N дней (1–%6, по умолчанию %7)
       с даты ДАТА, лучшие дни отмечены; --chart рисует их в PNG-изображение.
 
 РОЖДЕНИЕ — это ГГГГ-ММ-ДД, где %2.
@@ -862,7 +862,7 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
     </message>
     <message>
         <source>day %1-%2, month %3-%4, year %5-%6</source>
-        <translation>день %1-%2, месяц %3-%4, год %5-%6</translation>
+        <translation>день %1–%2, месяц %3–%4, год %5–%6</translation>
     </message>
     <message>
         <source>%1 to %2</source>

@@ -428,11 +428,11 @@ On %1:
     </message>
     <message>
         <source>term %1 helps %2</source>
-        <translation>项 %1 有利于%2</translation>
+        <translation>项 %1 提升%2</translation>
     </message>
     <message>
         <source>term %1 hurts %2</source>
-        <translation>项 %1 不利于%2</translation>
+        <translation>项 %1 降低%2</translation>
     </message>
     <message>
         <source>term 0 leaves %1 as it is</source>
@@ -460,11 +460,11 @@ On %1:
     </message>
     <message>
         <source>helps</source>
-        <translation>有利</translation>
+        <translation>提升</translation>
     </message>
     <message>
         <source>hurts</source>
-        <translation>不利</translation>
+        <translation>降低</translation>
     </message>
     <message>
         <source>no effect</source>
@@ -472,11 +472,11 @@ On %1:
     </message>
     <message>
         <source>favourable (multiples of 30°)</source>
-        <translation>有利（30° 的倍数）</translation>
+        <translation>有利相位（30° 的倍数）</translation>
     </message>
     <message>
         <source>unfavourable (multiples of 45°)</source>
-        <translation>不利（45° 的倍数）</translation>
+        <translation>不利相位（45° 的倍数）</translation>
     </message>
     <message>
         <source>deciding aspect</source>
