@@ -629,7 +629,7 @@ El %1:
     </message>
     <message>
         <source>today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the end of its month); each rating is the mean of the days&apos; ratings. A period that reaches past %1 is refused.</source>
-        <translation>today (por omisión), tomorrow, week (los siete días desde FECHA) o month (de FECHA al final de su mes); cada valoración es la media de las de los días. Se rechaza un periodo que pase de %1.</translation>
+        <translation>today (por omisión), tomorrow, week (los siete días desde FECHA) o month (de FECHA al final de su mes); cada valoración es la media de las de los días. Se rechaza un periodo que pase del %1.</translation>
     </message>
     <message>
         <source>Each rating term by term, and how far each body stands from the sign&apos;s centre and which aspect decided its term. One day only.</source>
@@ -826,7 +826,7 @@ FECHA es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
     <message>
         <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
-        <translation>Cuántos días, de 1 a %1 (%2 por omisión); el último no debe pasar de %3.</translation>
+        <translation>Cuántos días, de 1 a %1 (%2 por omisión); el último no debe pasar del %3.</translation>
     </message>
     <message>
         <source>The chart&apos;s size in pixels (default %1x%2).</source>
