@@ -15,9 +15,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QTextOption>
-#include <QPushButton>
 
 namespace {
 

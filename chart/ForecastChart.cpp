@@ -517,9 +517,9 @@ void CForecastChart::DrawReadoutAt(QPainter& painter, const SLayout& layout, int
     for (int i = 0; i < parts.size(); ++i) {
         const double partWidth = metrics.horizontalAdvance(parts[i]);
         painter.setPen(RatingColour(kRatings[i]));
-        painter.drawText(QRectF(rightToLeft ? textX - partWidth : textX, inner.top() + kRowHeight * s, partWidth,
-                                kRowHeight * s),
-                         leading, parts[i]);
+        painter.drawText(
+            QRectF(rightToLeft ? textX - partWidth : textX, inner.top() + kRowHeight * s, partWidth, kRowHeight * s),
+            leading, parts[i]);
         textX += rightToLeft ? -(partWidth + spacing) : partWidth + spacing;
     }
 }

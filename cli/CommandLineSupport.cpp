@@ -67,7 +67,8 @@ int ValueError(const QCommandLineParser& parser, const QStringList& arguments)
             continue;
         const QString name = argument.mid(2, equals - 2);
         if (found.contains(name) && !parser.values(name).contains(argument.mid(equals + 1)))
-            return UsageError(QT_TRANSLATE_NOOP("CommandLine", "%1 takes no value"), argument.left(equals).toStdString());
+            return UsageError(QT_TRANSLATE_NOOP("CommandLine", "%1 takes no value"),
+                              argument.left(equals).toStdString());
     }
     return UsageError(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), arguments.last().toStdString());
 }

@@ -164,8 +164,7 @@ TEST_F(ForecastViewTest, InvalidFieldsGetNoForecast)
     Click(IDC_FORECAST);
     Type(IDC_BIRTH_MONTH, "ab");
     Click(IDC_SUBMIT);
-    EXPECT_EQ(m_messages,
-              QStringList{CDataExchange::IntegerMessage(QStringLiteral("Birth month"))});
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::IntegerMessage(QStringLiteral("Birth month"))});
     EXPECT_FALSE(Chart()->HasChart());
     EXPECT_EQ(Chart()->CurrentDay(), -1);
     m_messages.clear();

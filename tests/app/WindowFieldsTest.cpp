@@ -44,8 +44,7 @@ TEST_F(WindowFields, LettersInTheMonthKeepThePreviousDate)
     EnterBirthDate("ab", "15", "1985");
     ClickSubmit();
     ASSERT_EQ(m_messages.size(), 1);
-    EXPECT_EQ(m_messages[0],
-              CDataExchange::IntegerMessage(QStringLiteral("Birth month")));
+    EXPECT_EQ(m_messages[0], CDataExchange::IntegerMessage(QStringLiteral("Birth month")));
     EXPECT_EQ(m_window->focusWidget(), Item<QLineEdit>(IDC_BIRTH_MONTH));
     EXPECT_FALSE(Item<QLineEdit>(IDC_BIRTH_MONTH)->hasSelectedText()); // only a range error selects
     EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 5); // still 5 July's Cancer
@@ -152,10 +151,9 @@ TEST_F(WindowFields, HostileBirthFieldText)
         EnterBirthDate("7", "", "1990");
         Item<QLineEdit>(IDC_BIRTH_DAY)->setText(QString::fromUtf8(c.text)); // as pasted
         ClickSubmit();
-        const QStringList expected[] = {
-            {},
-            {CDataExchange::IntegerMessage(QStringLiteral("Birth day"))},
-            {CDataExchange::RangeMessage(1, 31, QStringLiteral("Birth day"))}};
+        const QStringList expected[] = {{},
+                                        {CDataExchange::IntegerMessage(QStringLiteral("Birth day"))},
+                                        {CDataExchange::RangeMessage(1, 31, QStringLiteral("Birth day"))}};
         EXPECT_EQ(m_messages, expected[c.message]);
         const int sign = Item<QComboBox>(IDC_SIGN)->currentIndex();
         EXPECT_GE(sign, 0);

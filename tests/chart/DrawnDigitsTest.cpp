@@ -173,8 +173,7 @@ TEST_F(DrawnDigits, ReadingWheelTermsAndRingLabels)
 {
     CSkyScene sky;
     sky.Populate();
-    const SReading reading =
-        ReadBirthDate(sky, CCalendarDate(5, 4, 1903), {CCalendarDate(14, 12, 2002), 1});
+    const SReading reading = ReadBirthDate(sky, CCalendarDate(5, 4, 1903), {CCalendarDate(14, 12, 2002), 1});
     const CReadingWheel wheel(reading);
     CTextDevice device;
     {
@@ -202,8 +201,8 @@ TEST(DrawnWeekdays, PortugueseDaysDifferUnderTheChart)
     }
     QLocale::setDefault(QLocale::c());
     for (const char* weekday : {"seg", "ter", "qua", "qui", "sex", "sáb", "dom"})
-        EXPECT_TRUE(device.Texts().contains(QString::fromUtf8(weekday))) << weekday << ": "
-                                                                          << device.Texts().join(u'|').toStdString();
+        EXPECT_TRUE(device.Texts().contains(QString::fromUtf8(weekday)))
+            << weekday << ": " << device.Texts().join(u'|').toStdString();
 }
 
 } // namespace

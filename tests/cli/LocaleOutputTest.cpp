@@ -342,9 +342,9 @@ TEST_F(LocaleOutput, HelpSpeaksInOurWordsWhereQtHasItsOwn)
             << r.out.toStdString();
         for (const char* text : {"Displays help on commandline options.", "Options:", "Usage: %1", "[options]"}) {
             const QString qt = QtWords(locale.language, text).section(QStringLiteral("%1"), 0, 0).trimmed();
-            const QString mine = QString::fromUtf8(text == std::string("Options:")      ? ours[l].options
+            const QString mine = QString::fromUtf8(text == std::string("Options:")    ? ours[l].options
                                                    : text == std::string("Usage: %1") ? ours[l].usage
-                                                                                       : ours[l].help)
+                                                                                      : ours[l].help)
                                      .trimmed();
             if (!qt.isEmpty() && !mine.startsWith(qt) && text != std::string("[options]"))
                 EXPECT_FALSE(help.contains(qt)) << "Qt's " << qt.toStdString() << "\n" << r.out.toStdString();
@@ -415,9 +415,10 @@ TEST_F(LocaleOutput, TranslatedHelpNamesEachValueInTheLanguage)
         {"ja_JP.UTF-8", "ja", {{"BIRTH", "生年月日"}, {"DATE", "日付"}, {"FILE", "ファイル"}}},
     };
     // clang-format on
-    const QList<QStringList> runs = {{"--help"},       {"horoscope", "--help"}, {"sky", "--help"},
-                                     {"render", "--help"}, {"forecast", "--help"},  {"render"},
-                                     {"forecast"},     {"horoscope"},           {"render", "x.png", "--birth", "1"}};
+    const QList<QStringList> runs = {
+        {"--help"},           {"horoscope", "--help"}, {"sky", "--help"},
+        {"render", "--help"}, {"forecast", "--help"},  {"render"},
+        {"forecast"},         {"horoscope"},           {"render", "x.png", "--birth", "1"}};
     for (const auto& language : languages) {
         SCOPED_TRACE(language.locale);
         QString all;
@@ -429,7 +430,8 @@ TEST_F(LocaleOutput, TranslatedHelpNamesEachValueInTheLanguage)
             SCOPED_TRACE(english);
             const QRegularExpression word(QStringLiteral("(?<![\\w-])%1(?!\\w)").arg(QLatin1String(english)));
             const QRegularExpressionMatch match = word.match(all);
-            EXPECT_FALSE(match.hasMatch()) << all.mid(std::max<qsizetype>(0, match.capturedStart() - 60), 120).toStdString();
+            EXPECT_FALSE(match.hasMatch())
+                << all.mid(std::max<qsizetype>(0, match.capturedStart() - 60), 120).toStdString();
             EXPECT_TRUE(all.contains(QString::fromUtf8(own)));
         }
     }

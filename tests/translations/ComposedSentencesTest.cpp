@@ -342,8 +342,8 @@ std::string LanguageName(const ::testing::TestParamInfo<SLanguage>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ComposedSentences, ::testing::ValuesIn(kLanguages), LanguageName);
-INSTANTIATE_TEST_SUITE_P(Languages, SmallLettersAfterAColon, ::testing::ValuesIn(LanguagesWithSmallLettersAfterAColon()),
-                         LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, SmallLettersAfterAColon,
+                         ::testing::ValuesIn(LanguagesWithSmallLettersAfterAColon()), LanguageName);
 
 } // namespace
 
