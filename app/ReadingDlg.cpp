@@ -92,11 +92,12 @@ CReadingDlg::CReadingDlg(QWidget* parent)
     m_text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_text->setTabChangesFocus(true);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    // Every paragraph runs in the window's direction: an Arabic line that
-    // opens with an isolated value or a Latin name would otherwise be laid
-    // out from the left, flush left and ragged on the right.
+    // Every paragraph runs in the window's direction and stands against its
+    // starting edge: a plain-text layout takes Qt::AlignLeft literally, so an
+    // Arabic text would stand flush left and ragged on the right.
     QTextOption paragraphs = m_text->document()->defaultTextOption();
     paragraphs.setTextDirection(layoutDirection());
+    paragraphs.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     m_text->document()->setDefaultTextOption(paragraphs);
     m_text->setAccessibleName(tr("Reading"));
     m_bodyLabel->setWordWrap(true);

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextDocument>
 #include <QTranslator>
 
@@ -121,20 +122,28 @@ TEST_F(MirroredWindow, LatinNameAndDateKeepTheirPlaceInTheSentence)
 namespace {
 
 // The Reading's text runs from the right edge, every paragraph of it, even
-// one whose first letters are Latin: right-aligned as the window reads, not
-// flush left and ragged.
-TEST_F(MirroredWindow, ReadingTextRunsFromTheRight)
+// one whose first letters are Latin: each line ends at the right margin, as
+// the window reads, not flush left and ragged.
+TEST_F(MirroredWindow, ReadingTextStandsAgainstTheRightEdge)
 {
     CSkyScene sky;
     sky.Populate();
     CReadingDlg reading(nullptr);
     reading.SetReading(ReadBirthDate(sky, CCalendarDate(15, 6, 1980), {CCalendarDate(14, 12, 2002), 1}));
+    reading.show();
+    QCoreApplication::processEvents();
     const auto* text = reading.findChild<QPlainTextEdit*>();
     ASSERT_NE(text, nullptr);
-    int blocks = 0;
-    for (QTextBlock block = text->document()->firstBlock(); block.isValid(); block = block.next(), ++blocks)
-        EXPECT_EQ(block.textDirection(), Qt::RightToLeft) << block.text().toStdString();
-    EXPECT_GT(blocks, 5);
+    int lines = 0;
+    for (QTextBlock block = text->document()->firstBlock(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (block.text().isEmpty() || !layout || layout->lineCount() == 0)
+            continue;
+        const QTextLine first = layout->lineAt(0);
+        EXPECT_NEAR(first.naturalTextRect().right(), first.x() + first.width(), 2) << block.text().toStdString();
+        ++lines;
+    }
+    EXPECT_GT(lines, 5);
 }
 
 } // namespace
