@@ -88,8 +88,21 @@ private:
 class DrawnDigits : public ::testing::Test
 {
 protected:
-    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt)); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    void SetUp() override
+    {
+        const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+        QLocale::setDefault(arabic);
+        // The catalogue built into the program, as it loads it.
+        ASSERT_TRUE(m_catalogue.load(arabic, QStringLiteral("orvessa"), QStringLiteral("_"), QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&m_catalogue);
+    }
+    void TearDown() override
+    {
+        QCoreApplication::removeTranslator(&m_catalogue);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    QTranslator m_catalogue;
 
     static void ExpectOneDigitSystem(const QStringList& texts)
     {
@@ -123,31 +136,10 @@ TEST_F(DrawnDigits, ForecastChartAxesDaysAndReadout)
     ExpectOneDigitSystem(device.Texts());
 }
 
-// The ratings' Arabic names, as the catalogue gives them.
-class CArabicRatings : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
-    {
-        if (qstrcmp(context, "RatingExplanation") != 0)
-            return {};
-        if (qstrcmp(source, "Luck") == 0)
-            return QStringLiteral(u"الحظ");
-        if (qstrcmp(source, "Love") == 0)
-            return QStringLiteral(u"الحب");
-        if (qstrcmp(source, "Money") == 0)
-            return QStringLiteral(u"المال");
-        return {};
-    }
-    bool isEmpty() const override { return false; }
-};
-
 // The readout's values read from the right under Arabic, as its words do:
 // Luck, then Love, then Money, leftwards.
 TEST_F(DrawnDigits, ArabicReadoutRunsFromTheRight)
 {
-    CArabicRatings arabic;
-    QCoreApplication::installTranslator(&arabic);
     SForecast forecast;
     forecast.birth = CCalendarDate(15, 6, 1980);
     forecast.sign = 4;
@@ -160,7 +152,6 @@ TEST_F(DrawnDigits, ArabicReadoutRunsFromTheRight)
         QPainter painter(&device);
         chart.DrawReadout(painter, QRectF(0, 0, 800, 400), 3);
     }
-    QCoreApplication::removeTranslator(&arabic);
     const double luck = device.XOf(QStringLiteral(u"الحظ"));
     const double love = device.XOf(QStringLiteral(u"الحب"));
     const double money = device.XOf(QStringLiteral(u"المال"));
