@@ -340,14 +340,18 @@ TEST_F(LocaleOutput, HelpSpeaksInOurWordsWhereQtHasItsOwn)
         EXPECT_TRUE(lines.contains(QString::fromUtf8(ours[l].options))) << r.out.toStdString();
         EXPECT_TRUE(help.simplified().contains(QStringLiteral("-h, --help ") + QString::fromUtf8(ours[l].help)))
             << r.out.toStdString();
-        for (const char* text : {"Displays help on commandline options.", "Options:", "Usage: %1", "[options]"}) {
+        const std::pair<const char*, const char*> shared[] = {
+            {"Displays help on commandline options.", ours[l].help},
+            {"Options:", ours[l].options},
+            {"Usage: %1", ours[l].usage},
+        };
+        for (const auto& [text, mine] : shared) {
             const QString qt = QtWords(locale.language, text).section(QStringLiteral("%1"), 0, 0).trimmed();
-            const QString mine = QString::fromUtf8(text == std::string("Options:")    ? ours[l].options
-                                                   : text == std::string("Usage: %1") ? ours[l].usage
-                                                                                      : ours[l].help)
-                                     .trimmed();
-            if (!qt.isEmpty() && !mine.startsWith(qt) && text != std::string("[options]"))
-                EXPECT_FALSE(help.contains(qt)) << "Qt's " << qt.toStdString() << "\n" << r.out.toStdString();
+            if (qt.isEmpty() || QString::fromUtf8(mine).trimmed().startsWith(qt))
+                continue;
+            // A heading is a line of its own; the other two are found anywhere.
+            const bool found = text == std::string("Options:") ? lines.contains(qt) : help.contains(qt);
+            EXPECT_FALSE(found) << "Qt's " << qt.toStdString() << "\n" << r.out.toStdString();
         }
     }
 }
