@@ -405,19 +405,19 @@ El %1:
     <name>CReadingWheel</name>
     <message>
         <source>Luck, Love and Money</source>
-        <translation>Suerte, Amor y Dinero</translation>
+        <translation>suerte, amor y dinero</translation>
     </message>
     <message>
         <source>Love</source>
-        <translation>Amor</translation>
+        <translation>amor</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation>Dinero</translation>
+        <translation>dinero</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation>Suerte</translation>
+        <translation>suerte</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>

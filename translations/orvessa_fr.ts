@@ -405,19 +405,19 @@ Le %1&#xa0;:
     <name>CReadingWheel</name>
     <message>
         <source>Luck, Love and Money</source>
-        <translation>Chance, Amour et Argent</translation>
+        <translation>chance, amour et argent</translation>
     </message>
     <message>
         <source>Love</source>
-        <translation>Amour</translation>
+        <translation>amour</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation>Argent</translation>
+        <translation>argent</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation>Chance</translation>
+        <translation>chance</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>

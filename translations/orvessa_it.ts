@@ -405,19 +405,19 @@ Il %1:
     <name>CReadingWheel</name>
     <message>
         <source>Luck, Love and Money</source>
-        <translation>Fortuna, Amore e Denaro</translation>
+        <translation>fortuna, amore e denaro</translation>
     </message>
     <message>
         <source>Love</source>
-        <translation>Amore</translation>
+        <translation>amore</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation>Denaro</translation>
+        <translation>denaro</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation>Fortuna</translation>
+        <translation>fortuna</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>

@@ -405,19 +405,19 @@ Em %1:
     <name>CReadingWheel</name>
     <message>
         <source>Luck, Love and Money</source>
-        <translation>Sorte, Amor e Dinheiro</translation>
+        <translation>sorte, amor e dinheiro</translation>
     </message>
     <message>
         <source>Love</source>
-        <translation>Amor</translation>
+        <translation>amor</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation>Dinheiro</translation>
+        <translation>dinheiro</translation>
     </message>
     <message>
         <source>Luck</source>
-        <translation>Sorte</translation>
+        <translation>sorte</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>
