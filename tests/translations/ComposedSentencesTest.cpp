@@ -10,6 +10,7 @@
 #include "HoroscopeReport.h"
 #include "HumanText.h"
 #include "ReadingDlg.h"
+#include "ReadingWheel.h"
 #include "ReadingWords.h"
 #include "SkyWords.h"
 
@@ -101,6 +102,11 @@ std::map<std::string, QString> Compose()
     const QString month = QCoreApplication::translate("CHoroscopeDlg", "Birth month");
     out["field range"] = CDataExchange::RangeMessage(1, 12, month);
     out["field integer"] = CDataExchange::IntegerMessage(month);
+    // The wheel's line for a body, and its legend's line, as the wheel puts it together.
+    out["wheel body"] = CReadingWheel(Reading(kGemini, 1)).BodyText(0);
+    out["wheel legend"] = QCoreApplication::translate("CReadingWheel", "%1: %2")
+                              .arg(CReadingWheel::BodyWord(ERatedBody::Mercury),
+                                   CReadingWheel::RatingsWords(ERatedBody::Mercury));
     return out;
 }
 
@@ -137,6 +143,7 @@ const SLanguage kLanguages[] = {
         {"quoted", "„bogus“"},
     }},
     {"fr_FR", {
+        {"wheel legend", "Mercure\u00a0: chance, amour et argent"},
         {"field range", "Mois de naissance\u00a0: veuillez saisir un nombre entier entre 1 et 12."},
         {"field integer", "Mois de naissance\u00a0: veuillez saisir un nombre entier."},
         {"born 1", "Date de naissance\u00a0: 15 juin 1980 (Gémeaux), notée pour le ciel du 14 décembre 2002\u00a0: chance 19, amour 7, argent 88."},
@@ -192,6 +199,7 @@ const SLanguage kLanguages[] = {
         {"quoted", "“bogus”"},
     }},
     {"ru_RU", {
+        {"wheel legend", "Меркурий: удача, любовь и деньги"},
         {"field range", "Месяц рождения: введите целое число от 1 до 12."},
         {"field integer", "Месяц рождения: введите целое число."},
         {"born 1", "Дата рождения: 15 июня 1980 г. (Близнецы); небо на 14 декабря 2002 г.; оценки: удача 19, любовь 7, деньги 88."},
