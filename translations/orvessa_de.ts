@@ -175,7 +175,7 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
     </message>
     <message>
         <source>%1: facing %2, turn %3°, tilt %4°</source>
-        <translation>%1: nach %2 gewandt, Drehung %3°, Neigung %4°</translation>
+        <translation>%1: in Richtung Sternbild %2, Drehung %3°, Neigung %4°</translation>
     </message>
 </context>
 <context>

@@ -175,7 +175,7 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
     </message>
     <message>
         <source>%1: facing %2, turn %3°, tilt %4°</source>
-        <translation>%1&#xa0;: face à %2, rotation %3°, inclinaison %4°</translation>
+        <translation>%1&#xa0;: face à la constellation %2, rotation %3°, inclinaison %4°</translation>
     </message>
 </context>
 <context>

@@ -175,7 +175,7 @@ Correggila e premi «Calcola».</translation>
     </message>
     <message>
         <source>%1: facing %2, turn %3°, tilt %4°</source>
-        <translation>%1: rivolto verso %2, rotazione %3°, inclinazione %4°</translation>
+        <translation>%1: rivolto verso la costellazione %2, rotazione %3°, inclinazione %4°</translation>
     </message>
 </context>
 <context>

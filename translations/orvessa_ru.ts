@@ -176,7 +176,7 @@ Correct it and press Submit.</source>
     </message>
     <message>
         <source>%1: facing %2, turn %3°, tilt %4°</source>
-        <translation>%1: в сторону %2, поворот %3°, наклон %4°</translation>
+        <translation>%1: в сторону созвездия %2, поворот %3°, наклон %4°</translation>
     </message>
 </context>
 <context>
