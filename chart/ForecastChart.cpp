@@ -347,11 +347,18 @@ void CForecastChart::DrawDayAxis(QPainter& painter, const SLayout& layout) const
     const double s = layout.scale;
     const QRectF& plot = layout.plot;
     const QFontMetricsF metrics(layout.label);
-    double widest = metrics.horizontalAdvance(ReadingNumber(30));
+    // The day numbers under each day when they fit; the weekday letters too
+    // when theirs fit (three of them, in Portuguese, need a little more room,
+    // and then stand under each week's first day only); else both under each
+    // week's first day, or none.
+    double widestInitials = 0;
     for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday)
-        widest = std::max(widest, metrics.horizontalAdvance(DayInitials(weekday)));
-    const double labelWidth = widest + 4 * s;
-    const bool everyDay = layout.slot >= labelWidth;
+        widestInitials = std::max(widestInitials, metrics.horizontalAdvance(DayInitials(weekday)));
+    const double numberWidth = metrics.horizontalAdvance(ReadingNumber(30)) + 4 * s;
+    const double initialsWidth = widestInitials + 2 * s;
+    const double labelWidth = std::max(numberWidth, initialsWidth);
+    const bool everyDay = layout.slot >= numberWidth;
+    const bool initialsEveryDay = everyDay && layout.slot >= initialsWidth;
     const int firstDay = ReadingLocale().firstDayOfWeek(); // a week's label stands on its first day
     if (!everyDay && 7 * layout.slot < labelWidth)
         return;
@@ -359,7 +366,8 @@ void CForecastChart::DrawDayAxis(QPainter& painter, const SLayout& layout) const
     bold.setBold(true);
     for (int i = 0; i < DayCount(); ++i) {
         const QDate date = DateOf(m_forecast.days[i].day);
-        if (!everyDay && date.dayOfWeek() != firstDay)
+        const bool weekStart = date.dayOfWeek() == firstDay;
+        if (!everyDay && !weekStart)
             continue;
         const double x = DayX(plot, i);
         painter.setPen(QPen(kMonthLine, 1));
@@ -368,8 +376,9 @@ void CForecastChart::DrawDayAxis(QPainter& painter, const SLayout& layout) const
         painter.setPen(i == m_today ? kStrongText : kText);
         const double width = std::max(labelWidth, layout.slot);
         const double top = plot.bottom() + kTick * s;
-        painter.drawText(QRectF(x - width / 2, top, width, kRowHeight * s), Qt::AlignCenter,
-                         DayInitials(date.dayOfWeek()));
+        if (initialsEveryDay || weekStart)
+            painter.drawText(QRectF(x - width / 2, top, width, kRowHeight * s), Qt::AlignCenter,
+                             DayInitials(date.dayOfWeek()));
         painter.drawText(QRectF(x - width / 2, top + kRowHeight * s, width, kRowHeight * s), Qt::AlignCenter,
                          ReadingNumber(date.day()));
     }
