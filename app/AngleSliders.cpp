@@ -37,7 +37,7 @@ CViewAngles CAngleSliders::Angles() const
 
 void CAngleSliders::ApplyTurn()
 {
-    m_view.SetTurn(-m_turn.value());
+    m_view.SetShownTurn(m_turn.value());
 }
 
 void CAngleSliders::ApplyTilt()
@@ -59,14 +59,14 @@ void CAngleSliders::Nudge(int turnDegrees, int tiltDegrees)
 void CAngleSliders::FollowTurn()
 {
     m_turn.setTracking(false);
-    m_turn.setSliderPosition(-m_view.Scene().GetTurn());
+    m_turn.setSliderPosition(m_view.ShownTurn());
 }
 
 void CAngleSliders::SettleTurn()
 {
     const QSignalBlocker blocker(m_turn);
     m_turn.setTracking(true);
-    m_turn.setValue(-m_view.Scene().GetTurn());
+    m_turn.setValue(m_view.ShownTurn());
 }
 
 void CAngleSliders::ApplyBoth()

@@ -6,9 +6,8 @@ class CGlView;
 class QSlider;
 
 // The tilt and turn sliders beside the 3-D view, kept alike with its scene.
-// The turn slider stands at the turn negated, so that its handle moves the
-// way the sky turns; the tilt slider stands at the tilt (degrees, the
-// scene's ranges). What the program writes into a slider is blocked, so that
+// The turn slider stands at the view's shown turn (CGlView::ShownTurn), the
+// tilt slider at the tilt (degrees, the scene's ranges). What the program writes into a slider is blocked, so that
 // it never comes back as the user's move.
 class CAngleSliders
 {

@@ -100,7 +100,7 @@ void CHoroscopeDlg::OnInitDialog()
     m_todayButton->setChecked(true);
     ConnectHandlers();
     WarnIfClockOutsideSky();
-    // Today's sky, even when the stored birth date is refused below.
+    // Today's sky from the first frame, whatever Submit makes of the fields.
     m_view->MoveBodies(Today().GetDayNumber());
     NoteShownDay(Today());
     // The form starts at its first field, and the keyboard stays there.
@@ -207,9 +207,7 @@ void CHoroscopeDlg::ConnectHandlers()
     connect(GetDlgItem<QPushButton>(IDC_SUBMIT), &QPushButton::clicked, this, &CHoroscopeDlg::OnSubmit);
     connect(GetDlgItem<QPushButton>(IDC_TRACE), &QPushButton::clicked, this, &CHoroscopeDlg::OnTrace);
     connect(GetDlgItem<QPushButton>(IDC_FORECAST), &QPushButton::clicked, this, &CHoroscopeDlg::OnForecast);
-    auto* skyAtBirth = GetDlgItem<QPushButton>(IDC_SKY_AT_BIRTH);
-    skyAtBirth->setText(tr("Sky at &Birth"));
-    connect(skyAtBirth, &QPushButton::clicked, this, &CHoroscopeDlg::OnSkyAtBirth);
+    connect(GetDlgItem<QPushButton>(IDC_SKY_AT_BIRTH), &QPushButton::clicked, this, &CHoroscopeDlg::OnSkyAtBirth);
 }
 
 void CHoroscopeDlg::DoDataExchange(CDataExchange& dx)
@@ -397,6 +395,8 @@ void CHoroscopeDlg::TurnStep()
     switch (m_walk->StepTurn()) {
     case CSkyWalk::ETurn::Stepped:
         m_angles->FollowTurn();
+        // The fields show the date in force again (" 01" read as 1), but
+        // never over what was typed since it was read.
         UpdateData(false);
         break;
     case CSkyWalk::ETurn::Ended:
@@ -523,10 +523,18 @@ void CHoroscopeDlg::ChoosePeriod(Period period)
         SetTimer(TIMER_BARS, kTracePeriod);
 }
 
+// Each period button's own handler, whether a click, a key or a reader's
+// action checked it.
 void CHoroscopeDlg::OnPeriodToggled(int id, bool checked)
 {
-    if (checked)
-        ChoosePeriod(static_cast<Period>(id));
+    if (!checked)
+        return;
+    switch (static_cast<Period>(id)) {
+    case Period::Today: OnToday(); break;
+    case Period::Tomorrow: OnTomorrow(); break;
+    case Period::ThisWeek: OnThisWeek(); break;
+    case Period::ThisMonth: OnThisMonth(); break;
+    }
 }
 
 void CHoroscopeDlg::OnHScroll()

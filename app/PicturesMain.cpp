@@ -9,13 +9,20 @@
 // Qt is given the program's name alone: a QGuiApplication would act on
 // window arguments (-platform xcb without a display aborts), and the
 // command refuses them instead.
+//
+// Every picture is a PNG, which Qt writes itself; Qt's writer would load each
+// image plugin (GIF, ICO, JPEG) to ask whether it writes PNG, and under a
+// descriptor limit it said so in warnings. Once the platform plugin is in,
+// no plugin is looked for.
 extern "C" __attribute__((visibility("default"))) int OrvessaMain(const SProgramRequest& request)
 {
     static int qtArgc = 1;
     if (request.part == EProgramPart::Chart) {
         QGuiApplication app(qtArgc, request.argv); // its fonts draw the chart's text
+        QCoreApplication::setLibraryPaths({});
         return RunCommandLine(request, PictureCommands());
     }
     QCoreApplication app(qtArgc, request.argv);
+    QCoreApplication::setLibraryPaths({});
     return RunCommandLine(request, PictureCommands());
 }

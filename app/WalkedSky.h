@@ -13,7 +13,8 @@ public:
     virtual void MoveBodies(int dayNumber) = 0;
     virtual void RecordTrails() = 0;
     virtual void ClearTrails() = 0;
-    // The turn's target becomes the sign's constellation (0 = Aries).
+    // The turn's target becomes the sign's constellation (sign index:
+    // 0 = Aquarius ... 11 = Capricorn).
     virtual void TurnToSign(int sign) = 0;
     // One step of the turn; false once the target is reached.
     virtual bool StepTurn() = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Angles.h"
+
 // Three doubles, read either as a Cartesian point (x, y, z) or as a polar
 // triple (radius, longitude, latitude) with both angles in degrees; the owner
 // knows which. Longitude runs in the x-y plane from +x toward +y, latitude
@@ -47,8 +49,6 @@ private:
     double m_xyz[3];
 };
 
-constexpr double kDegToRad = 0.017453292519943295;
-constexpr double kRadToDeg = 57.29577951308232;
 
 // The sky sphere's radius, in scene units: the stars and constellation centres
 // lie on it, the bodies' sky points are scaled to it, the ecliptic ring is

@@ -1,6 +1,7 @@
 #include "ZodiacSigns.h"
 
 #include "CalendarDate.h"
+#include "TranslatorMarks.h"
 
 #include <cstdint>
 
@@ -8,8 +9,12 @@
 // through words/ (SkyWords).
 // clang-format off
 const char* const g_signLabels[kSignCount] = {
-    "AQUARIUS ", "PISCES ", "ARIES ", "TAURUS ", "GEMINI ", "CANCER ",
-    "LEO ", "VIRGO ", "LIBRA ", "SCORPIO ", "SAGGITTARIUS ", "CAPRICORN ",
+    QT_TRANSLATE_NOOP("ZodiacSigns", "AQUARIUS "),     QT_TRANSLATE_NOOP("ZodiacSigns", "PISCES "),
+    QT_TRANSLATE_NOOP("ZodiacSigns", "ARIES "),        QT_TRANSLATE_NOOP("ZodiacSigns", "TAURUS "),
+    QT_TRANSLATE_NOOP("ZodiacSigns", "GEMINI "),       QT_TRANSLATE_NOOP("ZodiacSigns", "CANCER "),
+    QT_TRANSLATE_NOOP("ZodiacSigns", "LEO "),          QT_TRANSLATE_NOOP("ZodiacSigns", "VIRGO "),
+    QT_TRANSLATE_NOOP("ZodiacSigns", "LIBRA "),        QT_TRANSLATE_NOOP("ZodiacSigns", "SCORPIO "),
+    QT_TRANSLATE_NOOP("ZodiacSigns", "SAGGITTARIUS "), QT_TRANSLATE_NOOP("ZodiacSigns", "CAPRICORN "),
 };
 // clang-format on
 

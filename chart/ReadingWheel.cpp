@@ -1,5 +1,7 @@
 #include "ReadingWheel.h"
 
+#include "Angles.h"
+#include "BodyColours.h"
 #include "CalendarQDate.h"
 #include "HumanText.h"
 #include "LocaleDates.h"
@@ -36,7 +38,6 @@ constexpr double kMarkRadius = 6, kMinMarkRadius = 4;
 constexpr double kOuterRing = 0.84;
 constexpr double kRingStep = 0.15;
 constexpr double kHub = 0.12;
-constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
 
 // Neutral greys beside WheelLook's.
 const QColor kBackground(24, 24, 24);
@@ -46,12 +47,6 @@ const QColor kChosenSign(84, 84, 84);
 const QColor kRing(50, 50, 50);
 const QColor kDimText(150, 150, 150);
 const QColor kStrongText(240, 240, 240);
-
-// The bodies' colours of the planet legend beside the sky (and of the
-// bodies in it): Sun orange, Mercury lavender, Venus green, Mars red,
-// Jupiter blue.
-const QColor kBodyColours[kRatedBodyCount] = {QColor(255, 150, 30), QColor(204, 204, 255), QColor(0, 255, 0),
-                                              QColor(255, 0, 0), QColor(0, 128, 255)};
 
 // Folded into -180..180.
 double Folded(double degrees)
@@ -109,7 +104,8 @@ CReadingWheel::CReadingWheel(const SReading& reading)
 
 QColor CReadingWheel::BodyColour(ERatedBody body)
 {
-    return kBodyColours[static_cast<int>(body)];
+    const SBodyColour& colour = ::BodyColour(body);
+    return QColor::fromRgbF(colour.red, colour.green, colour.blue);
 }
 
 QString CReadingWheel::BodyWord(ERatedBody body)
@@ -166,6 +162,24 @@ QPointF CReadingWheel::OnWheel(const SLayout& layout, double degrees, double rad
     return layout.centre + QPointF(-radius * std::sin(degrees * kDegToRad), -radius * std::cos(degrees * kDegToRad));
 }
 
+// Sun outermost, each body a step further in.
+double CReadingWheel::Ring(const SLayout& layout, ERatedBody body)
+{
+    return layout.rimInner * (kOuterRing - kRingStep * static_cast<int>(body));
+}
+
+QPointF CReadingWheel::BodyOnWheel(const SLayout& layout, ERatedBody body) const
+{
+    return OnWheel(layout, BodyAngle(body), Ring(layout, body));
+}
+
+// Beside the disc, on the side away from the wheel's middle line.
+QPointF CReadingWheel::TermMarkBeside(const SLayout& layout, const QPointF& disc)
+{
+    const double side = disc.x() >= layout.centre.x() ? 1.0 : -1.0;
+    return disc + QPointF(side * layout.mark * 2.4, 0);
+}
+
 QPointF CReadingWheel::WheelCentre(const QRectF& bounds) const
 {
     return MakeLayout(bounds).centre;
@@ -173,7 +187,7 @@ QPointF CReadingWheel::WheelCentre(const QRectF& bounds) const
 
 double CReadingWheel::RingRadius(const QRectF& bounds, ERatedBody body) const
 {
-    return MakeLayout(bounds).rimInner * (kOuterRing - kRingStep * static_cast<int>(body));
+    return Ring(MakeLayout(bounds), body);
 }
 
 double CReadingWheel::MarkRadius(const QRectF& bounds) const
@@ -183,21 +197,19 @@ double CReadingWheel::MarkRadius(const QRectF& bounds) const
 
 QPointF CReadingWheel::BodyPoint(const QRectF& bounds, ERatedBody body) const
 {
-    return OnWheel(MakeLayout(bounds), BodyAngle(body), RingRadius(bounds, body));
+    return BodyOnWheel(MakeLayout(bounds), body);
 }
 
 QPointF CReadingWheel::AspectPoint(const QRectF& bounds, ERatedBody body) const
 {
-    return OnWheel(MakeLayout(bounds), AspectAngle(body), RingRadius(bounds, body));
+    const SLayout layout = MakeLayout(bounds);
+    return OnWheel(layout, AspectAngle(body), Ring(layout, body));
 }
 
-// Beside the disc, on the side away from the wheel's middle line.
 QPointF CReadingWheel::TermMarkPoint(const QRectF& bounds, ERatedBody body) const
 {
     const SLayout layout = MakeLayout(bounds);
-    const QPointF point = BodyPoint(bounds, body);
-    const double side = point.x() >= layout.centre.x() ? 1.0 : -1.0;
-    return point + QPointF(side * layout.mark * 2.4, 0);
+    return TermMarkBeside(layout, BodyOnWheel(layout, body));
 }
 
 int CReadingWheel::OrderAt(const QRectF& bounds, const QPointF& point) const
@@ -222,12 +234,12 @@ QString CReadingWheel::RatingsWords(ERatedBody body)
 {
     switch (body) {
     case ERatedBody::Mercury: return tr("Luck, Love and Money");
-    case ERatedBody::Venus: return tr("Love");
-    case ERatedBody::Mars: return tr("Money");
+    case ERatedBody::Venus: return TranslatedRatingName(ERating::Love);
+    case ERatedBody::Mars: return TranslatedRatingName(ERating::Money);
     case ERatedBody::Sun:
     case ERatedBody::Jupiter: break;
     }
-    return tr("Luck");
+    return TranslatedRatingName(ERating::Luck);
 }
 
 QString CReadingWheel::BodyText(int order) const
@@ -385,7 +397,7 @@ void CReadingWheel::DrawRings(QPainter& painter, const SLayout& layout) const
     painter.setPen(QPen(kRing, std::max(1.0, layout.scale)));
     painter.setBrush(Qt::NoBrush);
     for (int k = 0; k < kRatedBodyCount; ++k) {
-        const double r = layout.rimInner * (kOuterRing - kRingStep * k);
+        const double r = Ring(layout, static_cast<ERatedBody>(k));
         painter.drawEllipse(layout.centre, r, r);
     }
     painter.setPen(Qt::NoPen);
@@ -399,7 +411,7 @@ void CReadingWheel::DrawAspects(QPainter& painter, const SLayout& layout) const
 {
     for (int k = 0; k < kRatedBodyCount; ++k) {
         const auto body = static_cast<ERatedBody>(k);
-        const double r = layout.rimInner * (kOuterRing - kRingStep * k);
+        const double r = Ring(layout, body);
         const double from = BodyAngle(body), to = AspectAngle(body);
         QColor colour = BodyColour(body);
         colour.setAlpha(110);
@@ -419,8 +431,7 @@ void CReadingWheel::DrawAspects(QPainter& painter, const SLayout& layout) const
 std::vector<std::pair<QRectF, Qt::Alignment>> CReadingWheel::LabelPlaces(const SLayout& layout, ERatedBody body,
                                                                          const QSizeF& size) const
 {
-    const QPointF point = OnWheel(layout, BodyAngle(body),
-                                  layout.rimInner * (kOuterRing - kRingStep * static_cast<int>(body)));
+    const QPointF point = BodyOnWheel(layout, body);
     const double m = layout.mark, w = size.width(), h = size.height();
     const bool right = point.x() >= layout.centre.x();
     const double markSide = right ? point.x() + 3.8 * m : point.x() - 3.8 * m - w;
@@ -445,13 +456,12 @@ void CReadingWheel::DrawLabels(QPainter& painter, const SLayout& layout) const
     std::vector<QRectF> taken;
     for (int k = 0; k < kRatedBodyCount; ++k) {
         const auto body = static_cast<ERatedBody>(k);
-        const QPointF point = OnWheel(layout, BodyAngle(body), layout.rimInner * (kOuterRing - kRingStep * k));
-        const double side = point.x() >= layout.centre.x() ? 1.0 : -1.0;
-        const QPointF mark = point + QPointF(side * layout.mark * 2.4, 0);
+        const QPointF point = BodyOnWheel(layout, body);
+        const QPointF mark = TermMarkBeside(layout, point);
         for (const QPointF& at : {point, mark})
             taken.emplace_back(at - QPointF(layout.mark, layout.mark), QSizeF(2, 2) * layout.mark);
         // The deciding aspect's tick, which a label would hide.
-        const QPointF tick = OnWheel(layout, AspectAngle(body), layout.rimInner * (kOuterRing - kRingStep * k));
+        const QPointF tick = OnWheel(layout, AspectAngle(body), Ring(layout, body));
         taken.emplace_back(tick - QPointF(1.6, 1.6) * layout.mark, QSizeF(3.2, 3.2) * layout.mark);
     }
     const auto inside = [&](const QRectF& r) {
@@ -496,13 +506,11 @@ void CReadingWheel::DrawBodies(QPainter& painter, const SLayout& layout) const
 {
     for (int k = 0; k < kRatedBodyCount; ++k) {
         const auto body = static_cast<ERatedBody>(k);
-        const QPointF point = OnWheel(layout, BodyAngle(body), layout.rimInner * (kOuterRing - kRingStep * k));
+        const QPointF point = BodyOnWheel(layout, body);
         painter.setPen(QPen(kOutline, 1));
         painter.setBrush(BodyColour(body));
         painter.drawEllipse(point, layout.mark, layout.mark);
-        const double side = point.x() >= layout.centre.x() ? 1.0 : -1.0;
-        DrawTermMark(painter, point + QPointF(side * layout.mark * 2.4, 0), layout.mark,
-                     m_reading.terms.Body(body).term);
+        DrawTermMark(painter, TermMarkBeside(layout, point), layout.mark, m_reading.terms.Body(body).term);
     }
     painter.setBrush(Qt::NoBrush);
 }

@@ -84,6 +84,10 @@ private:
     struct SLayout;
     SLayout MakeLayout(const QRectF& bounds) const;
     QPointF OnWheel(const SLayout& layout, double degrees, double radius) const;
+    // The body's ring, its disc on it and its term mark beside the disc.
+    static double Ring(const SLayout& layout, ERatedBody body);
+    QPointF BodyOnWheel(const SLayout& layout, ERatedBody body) const;
+    static QPointF TermMarkBeside(const SLayout& layout, const QPointF& disc);
     void DrawTitle(QPainter& painter, const SLayout& layout) const;
     void DrawRim(QPainter& painter, const SLayout& layout) const;
     void DrawSpokes(QPainter& painter, const SLayout& layout) const;

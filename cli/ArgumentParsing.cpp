@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 namespace {
 
@@ -125,28 +126,56 @@ std::string ShownCharacter(std::string_view text, std::size_t pos, std::size_t& 
 
 } // namespace
 
+std::string EscapedText(std::string_view text)
+{
+    std::string shown;
+    for (std::size_t pos = 0, taken = 0; pos < text.size(); pos += taken)
+        shown += ShownCharacter(text, pos, taken);
+    return shown;
+}
+
 // Terminals act on control characters (ESC sequences can retitle or clear
 // them, CSI is one byte in Latin-1 and U+009B in UTF-8), and invisible ones
-// make a text read as another, so none reaches stderr as it came; a long
-// argument shows its start.
+// make a text read as another, so none reaches stderr as it came. A long
+// argument shows both its ends: names of files in one folder share their
+// start, and differ at their end.
 std::string QuotedArgument(std::string_view text)
 {
     constexpr std::size_t kShownWidth = 40; // characters, each escape counted by its length
-    std::string shown;
+    constexpr std::size_t kEndWidth = kShownWidth / 2; // of each end, when cut
+    struct SPiece
+    {
+        std::string shown;
+        std::size_t width;
+    };
+    std::vector<SPiece> pieces;
     std::size_t width = 0;
     for (std::size_t pos = 0; pos < text.size();) {
         std::size_t taken = 0;
-        const std::string piece = ShownCharacter(text, pos, taken);
+        std::string piece = ShownCharacter(text, pos, taken);
         const bool copied = taken > 1 && piece.size() == taken; // one character as it came
         const std::size_t pieceWidth = copied ? 1 : piece.size();
-        if (width + pieceWidth > kShownWidth) {
-            shown += "\u2026"; // the ellipsis, in UTF-8
-            break;
-        }
-        shown += piece;
+        pieces.push_back({std::move(piece), pieceWidth});
         width += pieceWidth;
         pos += taken;
     }
+    std::string shown;
+    if (width <= kShownWidth) {
+        for (const SPiece& piece : pieces)
+            shown += piece.shown;
+        return Quoted(QString::fromStdString(shown)).toStdString();
+    }
+    std::size_t head = 0, headWidth = 0;
+    for (; head < pieces.size() && headWidth + pieces[head].width <= kEndWidth; ++head) {
+        headWidth += pieces[head].width;
+        shown += pieces[head].shown;
+    }
+    std::size_t tail = pieces.size(), tailWidth = 0;
+    for (; tail > head && tailWidth + pieces[tail - 1].width <= kEndWidth; --tail)
+        tailWidth += pieces[tail - 1].width;
+    shown += "\u2026"; // the ellipsis, in UTF-8
+    for (; tail < pieces.size(); ++tail)
+        shown += pieces[tail].shown;
     return Quoted(QString::fromStdString(shown)).toStdString();
 }
 
@@ -200,9 +229,9 @@ std::string IsoDate(const CCalendarDate& date)
     return IsoDateText(date).toStdString();
 }
 
-std::string IsoDate(const CDateArgument& date)
+CCalendarDate CalendarDateOf(const CDateArgument& date)
 {
-    return IsoDate(CCalendarDate(date.day, date.month, date.year));
+    return CCalendarDate(date.day, date.month, date.year);
 }
 
 namespace {

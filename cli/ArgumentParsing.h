@@ -24,15 +24,21 @@ std::string BirthRangeText();
 std::string SkyRangeText();
 
 // How every message echoes an argument, a line or a file name: in the
-// language's quotation marks (English's double quotes), on one line, at most 40 characters shown and "…" after a cut.
+// language's quotation marks (English's double quotes), on one line; past
+// 40 characters, the first and the last 20 with "…" between.
 // Control characters show as C escapes (\n, \x1b, \u009b), and so do bytes
 // that are no UTF-8, a backslash (\\), a double quote (\") and characters
 // that show nothing or reorder the line (\u202e, \u200b, \U000e0041).
 std::string QuotedArgument(std::string_view text);
 
-// YYYY-MM-DD.
+// The same escapes, with no quotation marks and no cut: for outside text
+// that stands in a line of its own kind, as the program's name in a usage
+// line.
+std::string EscapedText(std::string_view text);
+
+// IsoDateText's YYYY-MM-DD for text built as std::string.
 std::string IsoDate(const CCalendarDate& date);
-std::string IsoDate(const CDateArgument& date);
+CCalendarDate CalendarDateOf(const CDateArgument& date);
 
 // Parses text into date; on failure returns false and sets error to one line
 // naming the field and the allowed range.

@@ -8,7 +8,9 @@
 #include "SkyReport.h"
 #include "SkyScene.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <algorithm>
 #include <cstdio>
@@ -206,11 +208,6 @@ bool AsksForPicture(const Command& command, int argc, char** argv)
     return false;
 }
 
-int& Choices()
-{
-    static int choices = 0;
-    return choices;
-}
 
 // Neither a command nor --help or --version first: the window's arguments
 // may stand there, but nothing else.
@@ -238,7 +235,6 @@ int RefuseArguments(int argc, char** argv)
 
 SProgramRequest ChooseProgramPart(int argc, char** argv)
 {
-    ++Choices();
     SProgramRequest request{argc, argv, EProgramPart::Text};
     if (FirstNonWindowArgument(argc, argv) == argc) {
         request.part = EProgramPart::Window;
@@ -248,11 +244,6 @@ SProgramRequest ChooseProgramPart(int argc, char** argv)
     if (command && AsksForPicture(*command, argc, argv))
         request.part = command->drawnBy;
     return request;
-}
-
-int ProgramPartChoices()
-{
-    return Choices();
 }
 
 namespace {
@@ -267,6 +258,21 @@ QStringList CommandArguments(int argc, char** argv)
     for (int i = 2; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
+}
+
+// The first argument after the command's name that a QString cannot carry
+// as it came, or null. Bytes that are no text in the file names' encoding
+// (UTF-8) would come back changed, each as U+FFFD: a file of another name
+// would be written, two names would write one file, and messages would show
+// neither.
+const char* UndecodableArgument(int argc, char** argv)
+{
+    for (int i = 2; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (QFile::encodeName(QFile::decodeName(argument)) != argument)
+            return argv[i];
+    }
+    return nullptr;
 }
 
 int RunRequest(const SProgramRequest& request, const SPictureCommands& pictures)
@@ -290,8 +296,11 @@ int RunRequest(const SProgramRequest& request, const SPictureCommands& pictures)
                     qPrintable(QCoreApplication::applicationVersion()));
         return kExitOk;
     }
-    if (const Command* command = FindCommand(first))
+    if (const Command* command = FindCommand(first)) {
+        if (const char* argument = UndecodableArgument(argc, argv))
+            return UsageError(QT_TRANSLATE_NOOP("CommandLine", "argument %1 is not valid UTF-8 text"), argument);
         return command->run(CommandArguments(argc, argv), pictures);
+    }
     return RefuseArguments(argc, argv);
 }
 

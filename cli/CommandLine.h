@@ -28,6 +28,3 @@ int RunCommandLine(const SProgramRequest& request, const SPictureCommands& pictu
 // commands draw, and with which option.
 SProgramRequest ChooseProgramPart(int argc, char** argv);
 
-// How many times this process has chosen: once, in main(); the parts it
-// hands the choice to never choose again.
-int ProgramPartChoices();

@@ -1,5 +1,6 @@
 #include "CommandLineSupport.h"
 
+#include "CalendarQDate.h"
 #include "HelpLayout.h"
 #include "SkyYears.h"
 
@@ -130,9 +131,15 @@ bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QSt
     }
     if (parser.isSet(help)) {
         // Qt's catalogue translates "[options]" along with the rest of its help.
+        // Its usage line names the program as it was started, which is
+        // outside text, escaped as messages escape it.
         const QString options = QCoreApplication::translate("QCommandLineParser", "[options]");
-        const QString usage = QStringLiteral("%1 %2").arg(QString::fromUtf8(commandName), options);
-        std::fputs(HelpInTerminalColumns(parser.helpText().replace(options, usage)).toStdString().c_str(), stdout);
+        const QString program = arguments.value(0);
+        const QString usage = QStringLiteral("%1 %2 %3")
+                                  .arg(QString::fromStdString(EscapedText(program.toStdString())),
+                                       QString::fromUtf8(commandName), options);
+        const QString text = parser.helpText().replace(program + QLatin1Char(' ') + options, usage);
+        std::fputs(HelpInTerminalColumns(text).toStdString().c_str(), stdout);
         status = kExitOk;
         return false;
     }
@@ -162,7 +169,7 @@ bool ResolveSkyDate(const QCommandLineParser& parser, CDateArgument& date, std::
             stderr, "orvessa: %s\n",
             qPrintable(QCoreApplication::translate("CommandLine",
                                                    "today's date lies outside the sky's %1; the sky of %2 is used")
-                           .arg(QString::fromStdString(SkyRangeText()), QString::fromStdString(IsoDate(today)))));
+                           .arg(QString::fromStdString(SkyRangeText()), IsoDateText(today))));
     }
     return true;
 }

@@ -32,22 +32,12 @@ struct SForecastRequest
     QSize chartSize{kDefaultChartWidth, kDefaultChartHeight};
 };
 
-QString Iso(const CCalendarDate& date)
-{
-    return DateOf(date).toString(Qt::ISODate);
-}
-
-CCalendarDate ToCalendarDate(const CDateArgument& date)
-{
-    return CCalendarDate(date.day, date.month, date.year);
-}
-
 void AddForecastOptions(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine", "Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.\n"
                        "--on DATE is taken as --from DATE."));
-    const QString lastDay = QString::fromStdString(IsoDate(LastSkyDay()));
+    const QString lastDay = IsoDateText(LastSkyDay());
     parser.addPositionalArgument(QCoreApplication::translate("CommandLine", "BIRTH", "a value's name in --help"),
                                  QCoreApplication::translate("CommandLine", "Birth date, YYYY-MM-DD (%1).")
                                      .arg(QString::fromStdString(BirthRangeText())));
@@ -95,18 +85,18 @@ bool ReadDays(const QCommandLineParser& parser, SForecastRequest& request, std::
     if (parser.isSet(QStringLiteral("days"))
         && !ParseIntArgument(given.toStdString(), 1, kMaxForecastDays, "--days", request.days, error))
         return false;
-    const CCalendarDate from = ToCalendarDate(request.from);
+    const CCalendarDate from = CalendarDateOf(request.from);
     const int left = DaysLeftInSky(from);
     if (request.days <= left)
         return true;
     const QString days = QString::number(request.days);
-    const QString last = QString::fromStdString(IsoDate(LastSkyDay()));
+    const QString last = IsoDateText(LastSkyDay());
     error = (parser.isSet(QStringLiteral("days"))
                  ? QCoreApplication::translate("CommandLine", "--days must be a whole number from 1 to %1 from %2, so "
                                                               "that the last day is not past %3 (got %4)")
                  : QCoreApplication::translate("CommandLine", "--days must be a whole number from 1 to %1 from %2, so "
                                                               "that the last day is not past %3 (got %4, the default)"))
-                .arg(QString::number(left), Iso(from), last, days)
+                .arg(QString::number(left), IsoDateText(from), last, days)
                 .toStdString();
     return false;
 }
@@ -152,16 +142,16 @@ QString JsonReport(const SForecast& forecast)
 {
     QJsonArray days;
     for (const SForecastDay& day : forecast.days) {
-        days.append(QJsonObject{{QStringLiteral("on"), Iso(day.day)},
+        days.append(QJsonObject{{QStringLiteral("on"), IsoDateText(day.day)},
                                 {QStringLiteral("luck"), day.ratings.luck},
                                 {QStringLiteral("love"), day.ratings.love},
                                 {QStringLiteral("money"), day.ratings.money}});
     }
     const QJsonObject report{
-        {QStringLiteral("birth"), Iso(forecast.birth)},
+        {QStringLiteral("birth"), IsoDateText(forecast.birth)},
         {QStringLiteral("sign"), forecast.sign},
         {QStringLiteral("label"), QString::fromUtf8(g_signLabels[forecast.sign])},
-        {QStringLiteral("from"), Iso(forecast.days.front().day)},
+        {QStringLiteral("from"), IsoDateText(forecast.days.front().day)},
         {QStringLiteral("days"), days},
     };
     return QString::fromUtf8(QJsonDocument(report).toJson(QJsonDocument::Compact)) + QLatin1Char('\n');
@@ -172,7 +162,7 @@ QString CsvReport(const SForecast& forecast)
     QString out = QStringLiteral("date,luck,love,money\n");
     for (const SForecastDay& day : forecast.days) {
         out += QStringLiteral("%1,%2,%3,%4\n")
-                   .arg(Iso(day.day))
+                   .arg(IsoDateText(day.day))
                    .arg(day.ratings.luck)
                    .arg(day.ratings.love)
                    .arg(day.ratings.money);
@@ -189,7 +179,7 @@ QString TextReport(const SForecast& forecast)
                        ? QCoreApplication::translate("CommandLine", "Forecast for %1, born %2: 1 day from %3\n\n")
                        : QCoreApplication::translate("CommandLine", "Forecast for %1, born %2: %n days from %3\n\n",
                                                      nullptr, count))
-                      .arg(sign, Iso(forecast.birth), Iso(forecast.days.front().day));
+                      .arg(sign, IsoDateText(forecast.birth), IsoDateText(forecast.days.front().day));
     // The columns are as wide as their words in the desktop's language, in
     // a terminal's columns.
     const QString dateWord = QCoreApplication::translate("CommandLine", "Date");
@@ -209,7 +199,7 @@ QString TextReport(const SForecast& forecast)
                         BestDay(forecast, ERating::Money)};
     for (int i = 0; i < count; ++i) {
         const SForecastDay& day = forecast.days[i];
-        QString row = Iso(day.day) + QStringLiteral("  ")
+        QString row = IsoDateText(day.day) + QStringLiteral("  ")
                       + PaddedToWidth(ReadingLocale().dayName(DateOf(day.day).dayOfWeek(), QLocale::ShortFormat),
                                       dayWidth, true);
         for (int r = 0; r < 3; ++r) {
@@ -237,7 +227,7 @@ int RunForecast(const QStringList& arguments, ForecastChartWriter writeChart)
     std::string error;
     if (!ReadRequest(parser, request, error))
         return UsageError(error);
-    const SForecast forecast = MakeForecast(ToCalendarDate(request.birth), ToCalendarDate(request.from), request.days);
+    const SForecast forecast = MakeForecast(CalendarDateOf(request.birth), CalendarDateOf(request.from), request.days);
     if (parser.isSet(QStringLiteral("chart"))) {
         if (!writeChart) {
             std::fprintf(stderr, "orvessa: %s\n",

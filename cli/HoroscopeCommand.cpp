@@ -1,5 +1,6 @@
 #include "HoroscopeCommand.h"
 
+#include "CalendarQDate.h"
 #include "CommandLineSupport.h"
 #include "HoroscopeReport.h"
 #include "InputLines.h"
@@ -58,7 +59,7 @@ public:
     // "\r\n" or carry blanks around the date.
     void AnswerStandardInput()
     {
-        CInputLines lines(stdin);
+        CInputLines lines(stdin, stdout);
         std::string line;
         bool tooLong = false;
         while (!m_outputFailed && lines.Next(line, tooLong)) {
@@ -115,8 +116,8 @@ bool CheckDays(const CHoroscopeReporter& reporter, const SHoroscopeRequest& requ
     const SPeriodDays& days = reporter.Days();
     if (!IsWithinSky(days)) {
         error = QCoreApplication::translate("CommandLine", "--period %1 from %2 reaches past %3")
-                    .arg(QString::fromLatin1(PeriodName(request.period)), QString::fromStdString(IsoDate(request.on)),
-                         QString::fromStdString(IsoDate(LastSkyDay())))
+                    .arg(QString::fromLatin1(PeriodName(request.period)), IsoDateText(CalendarDateOf(request.on)),
+                         IsoDateText(LastSkyDay()))
                     .toStdString();
         return false;
     }
@@ -210,7 +211,7 @@ int RunHoroscope(const QStringList& arguments, ReadingWheelWriter writeWheel)
             "CommandLine", "today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the "
                            "end of its month); each rating is the mean of the days' ratings. A period that reaches "
                            "past %1 is refused.")
-            .arg(QString::fromStdString(IsoDate(LastSkyDay()))),
+            .arg(IsoDateText(LastSkyDay())),
         QCoreApplication::translate("CommandLine", "P", "a value's name in --help")));
     parser.addOption(QCommandLineOption(
         QStringLiteral("explain"),

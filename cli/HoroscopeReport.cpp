@@ -20,11 +20,6 @@
 
 namespace {
 
-QString Iso(const CDateArgument& date)
-{
-    return QString::fromStdString(IsoDate(date));
-}
-
 // Labelled lines, the values lined up one column after the longest label
 // (as a terminal counts columns): "Birth date: 1980-06-15". A label that
 // ends in a full-width colon (Japanese, Chinese) already holds its space:
@@ -97,14 +92,14 @@ QJsonObject ExplainJson(const SRatingTerms& terms)
 
 CHoroscopeReporter::CHoroscopeReporter(const SHoroscopeRequest& request)
     : m_request(request)
-    , m_days(DaysOfPeriod(request.period, CCalendarDate(request.on.day, request.on.month, request.on.year)))
+    , m_days(DaysOfPeriod(request.period, CalendarDateOf(request.on)))
 {
     m_sky.Populate();
 }
 
 SReading CHoroscopeReporter::Read(const CDateArgument& birth)
 {
-    return ReadBirthDate(m_sky, CCalendarDate(birth.day, birth.month, birth.year), m_days);
+    return ReadBirthDate(m_sky, CalendarDateOf(birth), m_days);
 }
 
 std::string CHoroscopeReporter::Report(const CDateArgument& birth, bool oneLine)
@@ -116,13 +111,13 @@ std::string CHoroscopeReporter::Report(const CDateArgument& birth, bool oneLine)
 
     if (oneLine) {
         return QCoreApplication::translate("CommandLine", "%1 %2 Luck %3 Love %4 Money %5\n")
-            .arg(Iso(birth), TranslatedSignName(reading.sign))
+            .arg(IsoDateText(CalendarDateOf(birth)), TranslatedSignName(reading.sign))
             .arg(Number(luck), Number(love), Number(money))
             .toStdString();
     }
     const auto label = [](const char* text) { return QCoreApplication::translate("CommandLine", text); };
-    QList<QPair<QString, QString>> lines{{label(QT_TRANSLATE_NOOP("CommandLine", "Birth date:")), Iso(birth)},
-                                         {label(QT_TRANSLATE_NOOP("CommandLine", "Sky of:")), Iso(m_request.on)}};
+    QList<QPair<QString, QString>> lines{{label(QT_TRANSLATE_NOOP("CommandLine", "Birth date:")), IsoDateText(CalendarDateOf(birth))},
+                                         {label(QT_TRANSLATE_NOOP("CommandLine", "Sky of:")), IsoDateText(CalendarDateOf(m_request.on))}};
     if (m_request.hasPeriod) {
         const QString from = IsoDateText(m_days.first);
         const QString to = IsoDateText(LastDayOf(m_days));
@@ -150,8 +145,8 @@ std::string CHoroscopeReporter::Report(const CDateArgument& birth, bool oneLine)
 std::string CHoroscopeReporter::Json(const SReading& reading)
 {
     const CCalendarDate on(m_request.on.day, m_request.on.month, m_request.on.year);
-    QJsonObject o{{"birth", QString::fromStdString(IsoDate(reading.birth))},
-                  {"on", QString::fromStdString(IsoDate(on))},
+    QJsonObject o{{"birth", IsoDateText(reading.birth)},
+                  {"on", IsoDateText(on)},
                   {"day_number", on.GetDayNumber()},
                   {"sign", reading.sign},
                   {"label", QString::fromLatin1(g_signLabels[reading.sign])},

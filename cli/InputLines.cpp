@@ -3,28 +3,59 @@
 #include <cerrno>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr std::size_t kBlockBytes = 64 * 1024;
 constexpr char kByteOrderMark[] = "\xef\xbb\xbf";
 
+// What the stream has now, up to size bytes, waiting only when it has
+// nothing: a pipe's writer's last line, a terminal's line at Enter, and 0
+// at the end of input (one Ctrl-D at a terminal). fread would wait for a
+// whole block. A stream without a descriptor (one made in memory) is read
+// through stdio.
+std::size_t ReadSome(std::FILE* stream, char* buffer, std::size_t size, int& error)
+{
+    const int descriptor = fileno(stream);
+    if (descriptor < 0) {
+        const std::size_t got = std::fread(buffer, 1, size, stream);
+        if (got == 0 && std::ferror(stream))
+            error = errno != 0 ? errno : EIO;
+        return got;
+    }
+    for (;;) {
+        const ssize_t got = read(descriptor, buffer, size);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR) {
+            error = errno;
+            return 0;
+        }
+    }
+}
+
 } // namespace
 
-CInputLines::CInputLines(std::FILE* stream)
+CInputLines::CInputLines(std::FILE* stream, std::FILE* answers)
     : m_stream(stream)
+    , m_answers(answers)
     , m_block(kBlockBytes)
 {
 }
 
 bool CInputLines::Fill()
 {
-    if (m_error != 0)
+    // Once ended, a terminal is not read again: it would wait for another
+    // Ctrl-D.
+    if (m_error != 0 || m_ended)
         return false;
+    if (m_answers)
+        std::fflush(m_answers); // a failure stays in its error flag, for the writer to see
     m_pos = 0;
-    m_end = std::fread(m_block.data(), 1, m_block.size(), m_stream);
-    if (m_end == 0 && std::ferror(m_stream))
-        m_error = errno != 0 ? errno : EIO;
-    return m_end > 0;
+    m_end = ReadSome(m_stream, m_block.data(), m_block.size(), m_error);
+    m_ended = m_end == 0;
+    return !m_ended;
 }
 
 bool CInputLines::Next(std::string& line, bool& tooLong)

@@ -4,17 +4,21 @@
 #include <string>
 #include <vector>
 
-// The lines of a stream read in blocks, each kept up to kMaxLineBytes: the
-// rest of a longer line is skipped unread into memory, so a stream of any
-// shape takes the same few KiB. A UTF-8 byte-order mark before the first
-// line (editors on other systems write one) is skipped.
+// The lines of a stream read as they come, up to a block at a time, each
+// kept up to kMaxLineBytes: the rest of a longer line is skipped unread into
+// memory, so a stream of any shape takes the same few KiB. A UTF-8
+// byte-order mark before the first line (editors on other systems write
+// one) is skipped.
 class CInputLines
 {
 public:
     // Far longer than a birth date with blanks around it could ever be.
     static constexpr std::size_t kMaxLineBytes = 4096;
 
-    explicit CInputLines(std::FILE* stream);
+    // answers, when given, is flushed before each wait for more input, so
+    // that whoever writes a line and waits for its answer (a co-process, a
+    // person at a terminal) has it before writing the next.
+    explicit CInputLines(std::FILE* stream, std::FILE* answers = nullptr);
 
     // The next line without its "\n"; tooLong when more than kMaxLineBytes
     // were cut off. False at the end of the stream or on a read error.
@@ -32,9 +36,11 @@ private:
     bool Fill();
 
     std::FILE* m_stream;
+    std::FILE* m_answers;
     std::vector<char> m_block;
     std::size_t m_pos = 0;
     std::size_t m_end = 0;
     unsigned long long m_number = 0;
     int m_error = 0;
+    bool m_ended = false;
 };

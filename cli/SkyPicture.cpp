@@ -6,7 +6,7 @@
 
 void PrepareSkyPicture(CSkyScene& scene, const CSkyPicture& picture)
 {
-    const int day = CCalendarDate(picture.on.day, picture.on.month, picture.on.year).GetDayNumber();
+    const int day = CalendarDateOf(picture.on).GetDayNumber();
     scene.ClearTrails();
     // As a walk: one trail point per day shown, the date itself last.
     for (int d = day - picture.trailDays + 1; d <= day; ++d) {

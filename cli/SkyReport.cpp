@@ -1,6 +1,7 @@
 #include "SkyReport.h"
 
 #include "CalendarDate.h"
+#include "CalendarQDate.h"
 #include "HumanText.h"
 #include "SkyScene.h"
 #include "SkyWords.h"
@@ -46,7 +47,7 @@ namespace {
 
 std::string SkyJson(const CDateArgument& on, int dayNumber, const CSkyScene& scene)
 {
-    std::string out = FormatText("{\"on\":\"%s\",\"day_number\":%d,\"bodies\":[", IsoDate(on).c_str(), dayNumber);
+    std::string out = FormatText("{\"on\":\"%s\",\"day_number\":%d,\"bodies\":[", IsoDate(CalendarDateOf(on)).c_str(), dayNumber);
     const char* separator = "";
     for (const CSkyBody* body : scene.GetBodies()) {
         out += separator;
@@ -170,7 +171,7 @@ std::string ConstellationTable(const CSkyScene& scene)
 std::string SkyText(const CDateArgument& on, int dayNumber, const CSkyScene& scene)
 {
     return QCoreApplication::translate("CommandLine", "Sky of %1 (day number %2)\n\n")
-               .arg(QString::fromStdString(IsoDate(on)))
+               .arg(IsoDateText(CalendarDateOf(on)))
                .arg(dayNumber)
                .toStdString()
            + BodyTable(scene)

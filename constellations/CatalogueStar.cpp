@@ -8,7 +8,12 @@
 namespace {
 
 // The equator is tipped into the ecliptic about an axis 0.42121 degrees from
-// the x axis toward -y, by the obliquity of 23.5 degrees.
+// the x axis toward -y, by the obliquity of 23.5 degrees. The obliquity is the
+// rounded value; at J2000.0, the catalogue's equinox, the mean obliquity is
+// 23.4393 degrees (23 26' 21.4", IAU 1976, as in the Astronomical Almanac).
+// The axis offset has no astronomical source: the true axis is the equinox
+// itself (offset 0). Both are kept because every star's place, and so the
+// constellations' centres the ratings measure from, come from them.
 constexpr double kAxisOffset = 0.42121;
 constexpr double kObliquity = 23.5;
 constexpr double kHalfSprite = 1.5; // degrees

@@ -1,5 +1,7 @@
 #include "ConstellationCatalogue.h"
 
+#include "TranslatorMarks.h"
+
 #include <span>
 
 namespace {
@@ -7,6 +9,15 @@ namespace {
 // Declination in degrees, minutes, seconds of arc (888 degrees: minus zero);
 // right ascension in hours, minutes, seconds. Names as the catalogue spells
 // them, listed twice where a star counts twice in its constellation.
+//
+// The positions are for the equinox and epoch J2000.0: Aldebaran, Regulus,
+// Spica and Antares match the Yale Bright Star Catalogue (5th revised
+// edition) to the tenth of a second. Three rows differ from it, and stay as
+// they are because the sky and every rating were drawn from them: Pleione
+// carries Atlas's position (its own is 3h 49m 11.2s, +24 08' 12"), so the two
+// glows fall on one spot; Hamal's right ascension reads 1h where the
+// catalogue has 2h 07m 10.4s; Sadalmelik's declination lacks its minus sign
+// (-0 19' 11").
 struct StarEntry
 {
     const char* name;
@@ -189,22 +200,27 @@ constexpr StarEntry kCapricorn[] = {
 // Sign-index order. The bitmap ids do not follow it.
 // clang-format off
 constexpr ConstellationEntry kCatalogue[] = {
-    {"Aquarius", 150, 0.0, kAquarius},
-    {"Pisces", 151, 0.0, kPisces},
-    {"Aries", 152, 0.5, kAries},
-    {"Taurus", 163, 0.0, kTaurus},
-    {"Gemini", 156, 0.0, kGemini},
-    {"Cancer", 158, 0.0, kCancer},
-    {"Leo", 157, 0.0, kLeo},
-    {"Virgo", 162, 0.0, kVirgo},
-    {"Libra", 159, 0.0, kLibra},
-    {"Scorpio", 153, 0.0, kScorpio},
-    {"Sagittarius", 164, 0.5, kSagittarius},
-    {"Capricorn", 161, 1.0, kCapricorn},
+    {QT_TRANSLATE_NOOP("Constellations", "Aquarius"), 150, 0.0, kAquarius},
+    {QT_TRANSLATE_NOOP("Constellations", "Pisces"), 151, 0.0, kPisces},
+    {QT_TRANSLATE_NOOP("Constellations", "Aries"), 152, 0.5, kAries},
+    {QT_TRANSLATE_NOOP("Constellations", "Taurus"), 163, 0.0, kTaurus},
+    {QT_TRANSLATE_NOOP("Constellations", "Gemini"), 156, 0.0, kGemini},
+    {QT_TRANSLATE_NOOP("Constellations", "Cancer"), 158, 0.0, kCancer},
+    {QT_TRANSLATE_NOOP("Constellations", "Leo"), 157, 0.0, kLeo},
+    {QT_TRANSLATE_NOOP("Constellations", "Virgo"), 162, 0.0, kVirgo},
+    {QT_TRANSLATE_NOOP("Constellations", "Libra"), 159, 0.0, kLibra},
+    {QT_TRANSLATE_NOOP("Constellations", "Scorpio"), 153, 0.0, kScorpio},
+    {QT_TRANSLATE_NOOP("Constellations", "Sagittarius"), 164, 0.5, kSagittarius},
+    {QT_TRANSLATE_NOOP("Constellations", "Capricorn"), 161, 1.0, kCapricorn},
 };
 // clang-format on
 
 } // namespace
+
+const char* ConstellationName(int sign)
+{
+    return kCatalogue[sign].name;
+}
 
 void BuildConstellationCatalogue(CLinkedList<CConstellation>& constellations)
 {

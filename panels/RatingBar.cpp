@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -35,9 +36,9 @@ constexpr double kHundredth = 0.01;
 // The colour wave: 0.2 radians between neighbouring hundredths; red, green and
 // blue shifted by pi/3, 2pi/3 and pi against each other.
 constexpr double kWavePerHundredth = 0.2;
-constexpr double kRedShift = 1.0471975511965976;
-constexpr double kGreenShift = 2.0943951023931953;
-constexpr double kBlueShift = 3.141592653589793;
+constexpr double kRedShift = std::numbers::pi / 3;
+constexpr double kGreenShift = 2 * std::numbers::pi / 3;
+constexpr double kBlueShift = std::numbers::pi;
 constexpr double kWaveAmplitude = 255.0;
 constexpr int kMaxComponent = 255;
 

@@ -1,5 +1,7 @@
 #include "RatingExplanation.h"
 
+#include "TranslatorMarks.h"
+
 #include <cmath>
 
 namespace {
@@ -12,12 +14,22 @@ struct SAspect
 
 // clang-format off
 constexpr SAspect kAspects[] = {
-    {0, "conjunction"}, {30, "semi-sextile"},    {45, "semi-square"}, {60, "sextile"},     {90, "square"},
-    {120, "trine"},     {135, "sesquiquadrate"}, {150, "quincunx"},   {180, "opposition"},
+    {0, QT_TRANSLATE_NOOP("RatingExplanation", "conjunction")},
+    {30, QT_TRANSLATE_NOOP("RatingExplanation", "semi-sextile")},
+    {45, QT_TRANSLATE_NOOP("RatingExplanation", "semi-square")},
+    {60, QT_TRANSLATE_NOOP("RatingExplanation", "sextile")},
+    {90, QT_TRANSLATE_NOOP("RatingExplanation", "square")},
+    {120, QT_TRANSLATE_NOOP("RatingExplanation", "trine")},
+    {135, QT_TRANSLATE_NOOP("RatingExplanation", "sesquiquadrate")},
+    {150, QT_TRANSLATE_NOOP("RatingExplanation", "quincunx")},
+    {180, QT_TRANSLATE_NOOP("RatingExplanation", "opposition")},
 };
-// clang-format on
 
-constexpr const char* kBodyNames[kRatedBodyCount] = {"Sun", "Mercury", "Venus", "Mars", "Jupiter"};
+constexpr const char* kBodyNames[kRatedBodyCount] = {
+    QT_TRANSLATE_NOOP("RatingExplanation", "Sun"), QT_TRANSLATE_NOOP("RatingExplanation", "Mercury"),
+    QT_TRANSLATE_NOOP("RatingExplanation", "Venus"), QT_TRANSLATE_NOOP("RatingExplanation", "Mars"),
+    QT_TRANSLATE_NOOP("RatingExplanation", "Jupiter")};
+// clang-format on
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "HoroscopeRatings.h"
 #include "SkyScene.h"
+#include "TranslatorMarks.h"
 
 #include <cmath>
 
@@ -31,7 +32,9 @@ double Folded(double difference)
 
 const char* RatingName(ERating rating)
 {
-    constexpr const char* kNames[kRatingCount] = {"Luck", "Love", "Money"};
+    constexpr const char* kNames[kRatingCount] = {QT_TRANSLATE_NOOP("RatingExplanation", "Luck"),
+                                                  QT_TRANSLATE_NOOP("RatingExplanation", "Love"),
+                                                  QT_TRANSLATE_NOOP("RatingExplanation", "Money")};
     return kNames[Index(rating)];
 }
 

@@ -1,5 +1,6 @@
 #include "SkyScene.h"
 
+#include "BodyColours.h"
 #include "ConstellationCatalogue.h"
 #include "SunBody.h"
 
@@ -14,7 +15,7 @@ namespace {
 struct BodyEntry
 {
     const char* name;
-    float color[3];
+    SBodyColour colour;
     double radius; // scene units
     COrbitalElements elements;
 };
@@ -27,21 +28,21 @@ struct BodyEntry
 // Each element: {current, base, rate}.
 // clang-format off
 constexpr BodyEntry kEarth = {
-    "EARTH", {0.0f, 1.0f, 1.0f}, 0.15,
+    "EARTH", kEarthColour, 0.15,
     {{0, 0, 0}, {0, 0, 0}, {0, 102.9404, 4.70935e-5}, 1.0, {0, 0.016709, -1.151e-9},
      {0, 356.047, 0.9856002585}}};
 
 constexpr BodyEntry kPlanets[] = {
-    {"MERCURY", {0.8f, 0.8f, 1.0f}, 0.1,
+    {"MERCURY", BodyColour(ERatedBody::Mercury), 0.1,
      {{0, 48.3313, 3.24587e-5}, {0, 7.0047, 5.0e-8}, {0, 29.1241, 1.01444e-5}, 0.387098,
       {0, 0.205635, 5.59e-10}, {0, 168.6562, 4.0923344368}}},
-    {"VENUS", {0.0f, 1.0f, 0.0f}, 0.15,
+    {"VENUS", BodyColour(ERatedBody::Venus), 0.15,
      {{0, 76.6799, 2.4659e-5}, {0, 3.3946, 2.75e-8}, {0, 54.891, 1.38374e-5}, 0.72333,
       {0, 0.006773, -1.302e-9}, {0, 48.0052, 1.6021302244}}},
-    {"MARS", {1.0f, 0.0f, 0.0f}, 0.1,
+    {"MARS", BodyColour(ERatedBody::Mars), 0.1,
      {{0, 49.5574, 2.11081e-5}, {0, 1.8497, -1.78e-8}, {0, 286.5016, 2.92961e-5}, 1.523688,
       {0, 0.093405, 2.516e-9}, {0, 18.6021, 0.5240207766}}},
-    {"JUPITER", {0.0f, 0.5f, 1.0f}, 0.2,
+    {"JUPITER", BodyColour(ERatedBody::Jupiter), 0.2,
      {{0, 100.4542, 2.76854e-5}, {0, 1.303, -1.557e-7}, {0, 273.8777, 1.64505e-5}, 5.20256,
       {0, 0.048498, 4.469e-9}, {0, 19.895, 0.0830853001}}},
 };
@@ -52,7 +53,7 @@ constexpr double kSunRadius = 0.25;
 CSkyBody* MakeBody(const BodyEntry& entry, CSkyBody* parent)
 {
     auto* body = new CSkyBody(parent, entry.name, 0);
-    body->SetColor(entry.color[0], entry.color[1], entry.color[2]);
+    body->SetColor(entry.colour.red, entry.colour.green, entry.colour.blue);
     body->SetRadius(entry.radius);
     body->SetElements(entry.elements);
     return body;

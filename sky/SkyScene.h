@@ -88,8 +88,9 @@ private:
     double m_date = std::numeric_limits<double>::quiet_NaN();
     CVector3 m_camera; // only z ever changes
     int m_tilt = kDefaultTilt;
-    // Within its range as the user sets it; the turn toward a sign
-    // (StepRotation) heads for the sign's longitude, 0..360.
+    // Degrees, -180..180 as the user sets it; the turn toward a sign
+    // (StepRotation) heads for the centre's longitude, also -180..180, in a
+    // straight line: from 170 to -170 it goes the long way round.
     int m_turn = 0;
     int m_turnTarget = 0;
     CLinkedList<CSkyBody> m_bodies;

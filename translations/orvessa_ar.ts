@@ -428,18 +428,6 @@ On %1:
         <translation>الحظ والحب والمال</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>الحب</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>المال</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>الحظ</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>على بعد %1 درجة شرق مركز برج %2</translation>
     </message>
@@ -1107,6 +1095,10 @@ Longitude and latitude: degrees, as seen from the Earth.
             <numerusform>%1، %Ln يومًا من %2 إلى %3 (متوسط كل تقييم)</numerusform>
             <numerusform>%1، %Ln يوم من %2 إلى %3 (متوسط كل تقييم)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>الوسيط %1 ليس نصًا صالحًا بترميز UTF-8</translation>
     </message>
 </context>
 <context>

@@ -408,18 +408,6 @@ Am %1:
         <translation>Glück, Liebe und Geld</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>Liebe</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Geld</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>Glück</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>%1 Grad östlich der Mitte des Sternzeichens %2</translation>
     </message>
@@ -1064,6 +1052,10 @@ DATUM ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     <message>
         <source>%1 takes no value</source>
         <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>Argument %1 ist kein gültiger UTF-8-Text</translation>
     </message>
 </context>
 <context>

@@ -408,18 +408,6 @@ El %1:
         <translation>suerte, amor y dinero</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>amor</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>dinero</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>suerte</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>a %1 grados al este del centro del signo %2</translation>
     </message>
@@ -1065,6 +1053,10 @@ FECHA es AAAA-MM-DD, %3; por omisión, hoy.
     <message>
         <source>%1 takes no value</source>
         <translation>%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>el argumento %1 no es texto UTF-8 válido</translation>
     </message>
 </context>
 <context>

@@ -408,18 +408,6 @@ Le %1&#xa0;:
         <translation>chance, amour et argent</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>amour</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>argent</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>chance</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>à %1 degrés à l’est du centre du signe %2</translation>
     </message>
@@ -1065,6 +1053,10 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
     <message>
         <source>%1 takes no value</source>
         <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>l’argument %1 n’est pas un texte UTF-8 valide</translation>
     </message>
 </context>
 <context>

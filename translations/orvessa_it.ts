@@ -408,18 +408,6 @@ Il %1:
         <translation>fortuna, amore e denaro</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>amore</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>denaro</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>fortuna</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>a %1 gradi a est del centro del segno %2</translation>
     </message>
@@ -1065,6 +1053,10 @@ DATA è AAAA-MM-GG, %3; predefinito oggi.
     <message>
         <source>%1 takes no value</source>
         <translation>%1 non accetta valori</translation>
+    </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>l’argomento %1 non è testo UTF-8 valido</translation>
     </message>
 </context>
 <context>

@@ -403,18 +403,6 @@ On %1:
         <translation>幸運・恋愛・金運</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>恋愛</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>金運</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>幸運</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>%2の中心から東へ%1度</translation>
     </message>
@@ -1051,6 +1039,10 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>%1 takes no value</source>
         <translation>%1には値を指定できません</translation>
+    </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>引数%1は有効な UTF-8 テキストではありません</translation>
     </message>
 </context>
 <context>

@@ -408,18 +408,6 @@ Em %1:
         <translation>sorte, amor e dinheiro</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>amor</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>dinheiro</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>sorte</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>a %1 graus a leste do centro do signo %2</translation>
     </message>
@@ -1065,6 +1053,10 @@ DATA é AAAA-MM-DD, %3; o padrão é hoje.
     <message>
         <source>%1 takes no value</source>
         <translation>%1 não aceita valor</translation>
+    </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>o argumento %1 não é um texto UTF-8 válido</translation>
     </message>
 </context>
 <context>

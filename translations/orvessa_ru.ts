@@ -413,18 +413,6 @@ On %1:
         <translation>удача, любовь и деньги</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>любовь</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>деньги</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>удача</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>в %1° к востоку от центра знака «%2»</translation>
     </message>
@@ -1075,6 +1063,10 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
     <message>
         <source>%1 takes no value</source>
         <translation>%1 не принимает значения</translation>
+    </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>аргумент %1 не является корректным текстом UTF-8</translation>
     </message>
 </context>
 <context>

@@ -403,18 +403,6 @@ On %1:
         <translation>运气、爱情和财运</translation>
     </message>
     <message>
-        <source>Love</source>
-        <translation>爱情</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>财运</translation>
-    </message>
-    <message>
-        <source>Luck</source>
-        <translation>运气</translation>
-    </message>
-    <message>
         <source>%1 degrees east of the centre of %2</source>
         <translation>在%2中心以东 %1 度</translation>
     </message>
@@ -1051,6 +1039,10 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>%1 takes no value</source>
         <translation>%1不接受值</translation>
+    </message>
+    <message>
+        <source>argument %1 is not valid UTF-8 text</source>
+        <translation>参数%1不是有效的 UTF-8 文本</translation>
     </message>
 </context>
 <context>

@@ -273,7 +273,7 @@ QString CGlView::ReaderName() const
 {
     return FilledSentence(
         tr("%1: facing %2, turn %3°, tilt %4°"),
-        {accessibleName(), FacedSign(), QString::number(-m_scene.GetTurn()), QString::number(m_scene.GetTilt())});
+        {accessibleName(), FacedSign(), QString::number(ShownTurn()), QString::number(m_scene.GetTilt())});
 }
 
 // A move changes the name only; the description, key help and all, is told

@@ -49,6 +49,11 @@ public:
     // (CSkyScene::kMinTilt...); either brings a new frame.
     void SetTilt(int degrees);
     void SetTurn(int degrees);
+    // The turn as the user sees it, on the Turn slider and in what a reader
+    // hears: the scene's turn negated, so that the slider's handle moves the
+    // way the sky turns.
+    int ShownTurn() const { return -m_scene.GetTurn(); }
+    void SetShownTurn(int degrees) { SetTurn(-degrees); }
 
     // The sky's walk and its turn toward a sign. Each marks the scene
     // changed, so that any paint draws it anew, but schedules no frame: the

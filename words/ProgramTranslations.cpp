@@ -28,11 +28,16 @@ bool LoadProgramCatalogue(QTranslator& translator, QLocale& chosen)
     if (MessagesAreC())
         return false;
     // The desktop's languages in its order of preference; English, the
-    // language the program is written in, ends the search.
+    // language the program is written in, ends the search. A name Qt does
+    // not know (a typing error, another system's name) comes as itself and
+    // "C" after it, and is passed over, as gettext passes it over; a C
+    // locale of the messages was dealt with above.
     for (const QString& language : QLocale::system().uiLanguages()) {
         const QLocale locale(language);
-        if (language == QLatin1String("C") || locale.language() == QLocale::C || locale.language() == QLocale::English)
+        if (locale.language() == QLocale::English)
             return false;
+        if (locale.language() == QLocale::C)
+            continue;
         if (translator.load(locale, QStringLiteral("orvessa"), QStringLiteral("_"), kCatalogues)) {
             chosen = locale;
             return true;

@@ -30,8 +30,8 @@ inline void FinishWalk(CHoroscopeDlg& window)
     ASSERT_EQ(window.State(), CHoroscopeDlg::STATE_IDLE);
 }
 
-// Ticks of the turn until it reaches the sign (at most half a circle in
-// 2-degree steps, from anywhere in -180..360).
+// Ticks of the turn until it reaches the sign: 2 degrees a tick, straight
+// toward the target within -180..180, so up to a whole circle (180 ticks).
 inline void FinishTurn(CHoroscopeDlg& window)
 {
     for (int i = 0; i < 1000 && window.IsTimerRunning(CHoroscopeDlg::TIMER_TURN); ++i)

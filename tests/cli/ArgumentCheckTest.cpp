@@ -50,10 +50,10 @@ TEST(CommandLine, EveryOptionIsCheckedBeforeAnyIsUsed)
 
 // Every message that echoes an argument shows it on one printable line:
 // control characters as escapes (they could retitle or clear a terminal),
-// long text cut with "…" after 40 characters.
+// long text cut to its first and last 20 characters, "…" between.
 TEST(CommandLine, EchoedArgumentsStayOnOnePrintableLine)
 {
-    const QString nowhere = QStringLiteral("orvessa-no-such-folder/"); // short: the quote shows 40 characters
+    const QString nowhere = QStringLiteral("orvessa-no-such-folder/"); // short: the quote shows all of it
     const QString longOption = QStringLiteral("--") + QString(100000, u'a');
     // clang-format off
     const struct
@@ -73,8 +73,8 @@ TEST(CommandLine, EchoedArgumentsStayOnOnePrintableLine)
         {"a chart's name", {"forecast", "1980-06-15", "--from", "2002-12-14", "--chart", nowhere + "\t.png"}, 1,
          "\\t.png\""},
         {"a long option", {"horoscope", longOption}, 2,
-         "unknown option \"--" + QByteArray(38, 'a') + "\xe2\x80\xa6\""},
-        {"a long command", {QString(100000, u'z')}, 2, "unknown command \"" + QByteArray(40, 'z') + "\xe2\x80\xa6\""},
+         "unknown option \"--" + QByteArray(18, 'a') + "\xe2\x80\xa6" + QByteArray(20, 'a') + "\""},
+        {"a long command", {QString(100000, u'z')}, 2, "unknown command \"" + QByteArray(20, 'z') + "\xe2\x80\xa6" + QByteArray(20, 'z') + "\""},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -127,6 +127,118 @@ TEST(CommandLine, OnlyWindowArgumentsOpenTheWindow)
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains(c.said)) << run.err.toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    }
+}
+
+// Runs the program in folder with arguments given as the shell's printf
+// formats, so that bytes no QString carries (\377) reach it as they are.
+SOrvessaRun RunWithBytes(const QStringList& formats, const QString& folder)
+{
+    QString script = QStringLiteral("exec \"$0\"");
+    for (const QString& format : formats)
+        script += QStringLiteral(" \"$(printf -- '%1')\"").arg(format);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(ORVESSA_BINARY)});
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// A file name that is no UTF-8 came to Qt as U+FFFD: \377.png and \376.png
+// both wrote the one file "\ufffd.png", and messages showed U+FFFD. Such an
+// argument is now refused before anything is written, its bytes shown.
+TEST(CommandLine, AnArgumentThatIsNoUtf8IsRefusedWithItsBytes)
+{
+    const QStringList horoscope = {"horoscope", "1980-06-15", "--on", "2002-12-14"};
+    // clang-format off
+    const struct
+    {
+        const char* name;
+        QStringList formats;
+        const char* shown;
+    } cases[] = {
+        {"a wheel", horoscope + QStringList{"--wheel", "\\377.png"}, R"("\xff.png")"},
+        {"a wheel after =", horoscope + QStringList{"--wheel=\\376.png"}, R"("--wheel=\xfe.png")"},
+        {"a chart in Latin-1", {"forecast", "1980-06-15", "--from", "2002-12-14", "--chart", "caf\\351.png"},
+         R"("caf\xe9.png")"},
+        {"a picture cut in a character", {"render", "sky\\342\\202.png", "--size", "8x8"}, R"("sky\xe2\x82.png")"},
+        {"a birth date", {"horoscope", "1980-06-1\\265"}, R"("1980-06-1\xb5")"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const SOrvessaRun run = RunWithBytes(c.formats, dir.path());
+        EXPECT_EQ(run.status, 2);
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.shown)) << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains("\xef\xbf\xbd")) << run.err.toStdString();
+        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "something was written";
+    }
+    // A name in UTF-8 is the name written.
+    QTemporaryDir dir;
+    const SOrvessaRun written = RunWithBytes(horoscope + QStringList{"--wheel", "caf\\303\\251.png"}, dir.path());
+    EXPECT_EQ(written.status, 0) << written.err.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("caf\u00e9.png")});
+}
+
+// A command's help names the program as it was started, and that name
+// reached the terminal as it came: an escape sequence in it could retitle
+// or clear the terminal.
+TEST(CommandLine, TheProgramsNameInACommandsHelpIsEscaped)
+{
+    for (const char* command : {"horoscope", "sky", "render", "forecast"}) {
+        SCOPED_TRACE(command);
+        QProcess process;
+        process.start(QStringLiteral("/bin/bash"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral(R"x(exec -a "$(printf '\033]0;owned\007orvessa')" "$0" "$1" --help)x"),
+                       QStringLiteral(ORVESSA_BINARY), QString::fromLatin1(command)});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 0);
+        const QByteArray out = process.readAllStandardOutput();
+        EXPECT_TRUE(out.contains(QByteArray(R"(\x1b]0;owned\x07orvessa )") + command)) << out.toStdString();
+        for (const char byte : out)
+            EXPECT_TRUE(static_cast<unsigned char>(byte) >= 0x20 || byte == '\n') << int(byte);
+    }
+}
+
+// "zz", a language Qt does not know, ended the search through the
+// desktop's languages as English does: LANGUAGE=zz:ja gave English.
+TEST(CommandLine, AnUnknownLanguageDoesNotEndTheSearch)
+{
+    const QByteArray japanese = "\xe4\xbd\xbf\xe3\x81\x84\xe6\x96\xb9"; // "Usage" in the Japanese catalogue
+    // clang-format off
+    const struct
+    {
+        const char* languages;
+        QByteArray firstWord;
+    } cases[] = {
+        {"zz:ja", japanese},
+        {"zz_ZZ:xx:ja_JP", japanese},
+        {"ja", japanese},
+        {"en:ja", "Usage:"},
+        {"zz:en:ja", "Usage:"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.languages);
+        const SOrvessaRun run = RunOrvessaWith({"--help"}, [&](QProcess& process) {
+            QProcessEnvironment environment = process.processEnvironment();
+            environment.remove(QStringLiteral("LC_ALL"));
+            environment.remove(QStringLiteral("LC_MESSAGES"));
+            environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+            environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.languages));
+            process.setProcessEnvironment(environment);
+        });
+        EXPECT_EQ(run.status, 0);
+        EXPECT_TRUE(run.out.startsWith(c.firstWord)) << run.out.left(80).toStdString();
     }
 }
 

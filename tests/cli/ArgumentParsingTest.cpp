@@ -136,7 +136,8 @@ TEST(IntArgument, AcceptsAndRejects)
 // a control character broke the one-line message, and the cut after 40 bytes
 // could split a UTF-8 character. Control characters, bytes that are no
 // UTF-8 and characters that show nothing or reorder the line show as
-// escapes; a cut shows "…".
+// escapes; a cut keeps both ends, "…" between. The cut once kept the start
+// alone, which for file names in one folder is the part they share.
 TEST(ArgumentErrors, QuoteTheTextOnOnePrintableLine)
 {
     enum class Parser { Date, Int, Size };
@@ -168,12 +169,16 @@ TEST(ArgumentErrors, QuoteTheTextOnOnePrintableLine)
         {"private use", Parser::Int, "\xee\x80\x80", R"("\ue000")"},
         {"letters of other scripts stay", Parser::Int, "\xd0\x96\xc3\xa9\xe6\x97\xa5", "\"\xd0\x96\xc3\xa9\xe6\x97\xa5\""},
         {"backslash and double quote", Parser::Int, R"(a\"b)", R"("a\\\"b")"},
+        {"40 characters are shown whole", Parser::Size, std::string(40, '7'), "\"" + std::string(40, '7') + "\""},
         {"a two-byte character counts as one", Parser::Date, tildes + "\xd3\xb9" "xy",
-         "\"" + tildes + "\xd3\xb9" + ellipsis + "\""},
-        {"cut after 40 ASCII characters", Parser::Size, std::string(41, '7'),
-         "\"" + std::string(40, '7') + ellipsis + "\""},
-        {"an escape is never split", Parser::Size, std::string(38, '7') + "\x1b",
-         "\"" + std::string(38, '7') + ellipsis + "\""},
+         "\"" + std::string(20, '~') + ellipsis + std::string(17, '~') + "\xd3\xb9" "xy\""},
+        {"41 characters show both ends", Parser::Size, std::string(20, '1') + "2" + std::string(20, '3'),
+         "\"" + std::string(20, '1') + ellipsis + std::string(20, '3') + "\""},
+        {"an escape is never split", Parser::Size, std::string(18, '7') + "\x1b" + std::string(22, '8'),
+         "\"" + std::string(18, '7') + ellipsis + std::string(20, '8') + "\""},
+        {"the end that tells files apart", Parser::Int,
+         "/home/someone/Pictures/skies/birthdays/1980-06-15/wheel-0002.png",
+         "\"/home/someone/Pictur" + ellipsis + "06-15/wheel-0002.png\""},
     };
     // clang-format on
     for (const auto& c : cases) {

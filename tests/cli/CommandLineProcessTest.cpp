@@ -318,7 +318,9 @@ QStringList LoadedLibraries(const QStringList& arguments, bool draws)
 }
 
 // A script's command pays only for what it uses: the text commands for Qt
-// Core and the calculation, render for GL through EGL but no widgets.
+// Core and the calculation, render for GL through EGL but no widgets, and a
+// PNG none of Qt's image plugins (under a descriptor limit, loading them
+// printed warnings about GIF and ICO).
 TEST(CommandLine, EachCommandLoadsOnlyWhatItNeeds)
 {
     QTemporaryDir dir;
@@ -338,7 +340,11 @@ TEST(CommandLine, EachCommandLoadsOnlyWhatItNeeds)
         {"forecast", {"forecast", "1980-06-15", "--from", "2002-12-14", "--csv"}, "libQt6Core",
          {"libQt6Gui", "libQt6Widgets", "libX11", "libfontconfig", "libGLX", "libEGL", "liborvessa"}},
         {"render", {"render", dir.filePath("sky.png"), "--size", "64x48"}, "libEGL",
-         {"libQt6Widgets", "libQt6OpenGL", "liborvessa_window"}},
+         {"libQt6Widgets", "libQt6OpenGL", "liborvessa_window", "libqgif", "libqico", "libqjpeg"}},
+        {"a chart", {"forecast", "1980-06-15", "--from", "2002-12-14", "--chart", dir.filePath("chart.png")},
+         "libQt6Gui", {"libQt6Widgets", "liborvessa_window", "libqgif", "libqico", "libqjpeg"}},
+        {"a wheel", {"horoscope", "1980-06-15", "--on", "2002-12-14", "--wheel", dir.filePath("wheel.png")},
+         "libQt6Gui", {"libQt6Widgets", "liborvessa_window", "libqgif", "libqico", "libqjpeg"}},
     };
     // clang-format on
     for (const auto& c : cases) {

@@ -90,9 +90,9 @@ struct RunCase
     int status;
 };
 
-// main() chooses; the command line it hands the choice to runs it without
-// choosing again, whatever it was asked.
-TEST(ProgramPart, ChosenOncePerRequest)
+// main() chooses; the command line runs the request it is handed, whatever
+// it was asked, with the status that request earns.
+TEST(ProgramPart, RunsTheChosenRequest)
 {
     CArgv programArgv({"--version"});
     int qtArgc = programArgv.Count();
@@ -109,14 +109,12 @@ TEST(ProgramPart, ChosenOncePerRequest)
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.name);
         CArgv argv(c.arguments);
-        const int before = ProgramPartChoices();
         const SProgramRequest request = ChooseProgramPart(argv.Count(), argv.Values());
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         EXPECT_EQ(RunCommandLine(request), c.status);
         testing::internal::GetCapturedStdout();
         testing::internal::GetCapturedStderr();
-        EXPECT_EQ(ProgramPartChoices(), before + 1);
     }
 }
 

@@ -1,11 +1,17 @@
 #include "OrvessaProcess.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <pty.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -130,6 +136,100 @@ TEST(StandardStreams, AnOverlongLineIsRefusedInBoundedMemory)
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "1903-04-05 ARIES Luck 31 Love 12 Money 35\n");
     ExpectOneLine(run, "line 1 is longer than 4096 bytes");
+}
+
+// The batch as a co-process, with no display to reach.
+void StartBatch(QProcess& orvessa)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    orvessa.setProcessEnvironment(environment);
+    orvessa.start(QStringLiteral(ORVESSA_BINARY), QStringList{"horoscope", "-"} + kOn);
+    ASSERT_TRUE(orvessa.waitForStarted());
+}
+
+// What the batch printed, up to a whole line, within ten seconds.
+QByteArray AnswerLine(QProcess& orvessa)
+{
+    const QDeadlineTimer deadline(10000);
+    QByteArray answer = orvessa.readAllStandardOutput();
+    while (!answer.endsWith('\n') && orvessa.waitForReadyRead(int(deadline.remainingTime())))
+        answer += orvessa.readAllStandardOutput();
+    return answer;
+}
+
+const struct
+{
+    const char* line;
+    const char* answer;
+} kTypedLines[] = {
+    {"1903-04-05\n", "1903-04-05 ARIES Luck 31 Love 12 Money 35\n"},
+    {"  1903-03-22\r\n", "1903-03-22 ARIES Luck 45 Love 13 Money 29\n"},
+};
+
+// A program that writes a birth date and waits for its answer before it
+// writes the next (a co-process, tail -f) waited for ever: the batch read
+// and wrote whole blocks.
+TEST(StandardStreams, EachLineIsAnsweredBeforeTheNextIsRead)
+{
+    QProcess orvessa;
+    StartBatch(orvessa);
+    for (const auto& typed : kTypedLines) {
+        SCOPED_TRACE(typed.line);
+        orvessa.write(typed.line);
+        EXPECT_EQ(AnswerLine(orvessa), typed.answer);
+    }
+    orvessa.closeWriteChannel();
+    EXPECT_TRUE(orvessa.waitForFinished(10000));
+    EXPECT_EQ(orvessa.exitCode(), 0) << orvessa.readAllStandardError().toStdString();
+}
+
+// At a terminal each line is answered at Enter, and one end of input
+// (Ctrl-D at the start of a line) ends the batch; a last line without Enter
+// is sent by a first Ctrl-D and ended by a second, as for any program.
+TEST(StandardStreams, OneEndOfInputEndsABatchAtATerminal)
+{
+    const char endOfInput = '\x04';
+    // clang-format off
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> typed; // each sent, then its answer awaited
+        const char* lastAnswer; // after the last thing typed
+    } sessions[] = {
+        {"lines ended by Enter", {kTypedLines[0].line, kTypedLines[1].line, {endOfInput}}, ""},
+        {"a last line without Enter", {std::string("1903-04-05") + endOfInput, {endOfInput}},
+         kTypedLines[0].answer},
+    };
+    // clang-format on
+    for (const auto& session : sessions) {
+        SCOPED_TRACE(session.name);
+        int terminal = -1;
+        int typedInto = -1;
+        ASSERT_EQ(::openpty(&terminal, &typedInto, nullptr, nullptr, nullptr), 0);
+        QProcess orvessa;
+        orvessa.setChildProcessModifier([typedInto] { ::dup2(typedInto, STDIN_FILENO); });
+        StartBatch(orvessa);
+        for (const std::string& typed : session.typed) {
+            ASSERT_EQ(::write(terminal, typed.data(), typed.size()), ssize_t(typed.size()));
+            for (const auto& line : kTypedLines) {
+                if (typed == line.line) {
+                    EXPECT_EQ(AnswerLine(orvessa), line.answer);
+                }
+            }
+        }
+        const bool ended = orvessa.waitForFinished(10000);
+        EXPECT_TRUE(ended) << "the batch still waits for input";
+        if (!ended) {
+            orvessa.kill();
+            orvessa.waitForFinished();
+        }
+        EXPECT_EQ(orvessa.exitCode(), 0) << orvessa.readAllStandardError().toStdString();
+        EXPECT_EQ(orvessa.readAllStandardOutput(), session.lastAnswer);
+        ::close(typedInto);
+        ::close(terminal);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -95,6 +96,57 @@ TEST_F(TextureTest, SignPicturesArriveStraightAndYellowGreen)
         EXPECT_GT(Count(IsYellowGreen), 500);
         EXPECT_EQ(Count([](const Rgb& c) { return c.b > 60; }), 0); // no cyan
     }
+}
+
+// A body given a picture wears it: drawn as a sphere that fills the frame,
+// the picture's black background and its letters show through the body's
+// colour, where the same body without a picture is one even shade.
+TEST_F(TextureTest, ABodyWithAPictureWearsItAndOneWithoutMakesNone)
+{
+    const auto drawnBody = [this](CSkyBody& body) {
+        body.SetColor(1.0f, 1.0f, 1.0f);
+        body.SetRadius(1.0);
+        GLuint before = 0;
+        glGenTextures(1, &before);
+        body.MakeTexture();
+        GLuint after = 0;
+        glGenTextures(1, &after);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(-1, 1, -1, 1, -2, 2);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // Self-lit, so the picture's shades come through without the
+        // scene's lights.
+        const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+        glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, white);
+        body.Draw();
+        Grab();
+        return after - before - 1; // textures the body made
+    };
+    const auto distinctShades = [this] {
+        std::set<int> shades;
+        for (int x = kSize / 4; x < 3 * kSize / 4; ++x) {
+            const Rgb c = At(x, kSize / 2);
+            shades.insert(c.r * 65536 + c.g * 256 + c.b);
+        }
+        return shades.size();
+    };
+
+    CSkyBody plain(nullptr, "PLAIN", 0);
+    EXPECT_EQ(drawnBody(plain), 0u);
+    EXPECT_EQ(plain.GetTexture(), 0u);
+    const int plainLit = Count(IsLit);
+    EXPECT_GT(plainLit, kSize * kSize / 2);
+    EXPECT_EQ(Count(IsYellowGreen), 0);
+
+    CSkyBody pictured(nullptr, "PICTURED", 152); // the ARIES picture
+    EXPECT_EQ(drawnBody(pictured), 1u);
+    EXPECT_TRUE(glIsTexture(pictured.GetTexture()));
+    EXPECT_GT(Count(IsYellowGreen), 500) << "the letters on the sphere";
+    EXPECT_LT(Count(IsLit), plainLit / 2) << "the picture's black background";
+    EXPECT_GT(distinctShades(), 3u);
 }
 
 // The control: the same picture read with one-byte rows comes out slanted,

@@ -1,5 +1,4 @@
 #include "SkyScene.h"
-#include "SunBody.h"
 
 #include <gtest/gtest.h>
 
@@ -126,15 +125,6 @@ TEST(SkyBody, TrailKeepsTheNewest200Points)
     scene.MoveBodies(7);
     scene.RecordTrails();
     EXPECT_EQ(mars.GetTrail().GetCount(), 1);
-}
-
-TEST(SkyBody, NoBitmapMeansNoTexture)
-{
-    const CSkyBody body(nullptr, "PLAIN", 0);
-    EXPECT_EQ(body.GetTexture(), 0u);
-    const CSunBody sun;
-    EXPECT_EQ(sun.GetParent(), nullptr);
-    EXPECT_EQ(sun.GetTexture(), 0u);
 }
 
 } // namespace

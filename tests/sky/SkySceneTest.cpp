@@ -150,9 +150,16 @@ TEST(SkyScene, AMillionStepWalk)
     }
     for (const CSkyBody* body : scene.GetBodies())
         EXPECT_EQ(body->GetTrail().GetCount(), body->GetParent() ? CSkyBody::kMaxTrail : 0);
+    // The walk runs through 73,049 days (1 January 1900 to 31 December 2099)
+    // again and again: 1,000,000 = 13 x 73,049 + 50,363 steps from
+    // 1 January 1900 ends on 21 November 2037.
     int d, m, y;
     date.GetDayMonthYear(d, m, y);
-    EXPECT_EQ(date.GetDayNumber(), CCalendarDate(d, m, y).GetDayNumber());
+    EXPECT_EQ(d, 21);
+    EXPECT_EQ(m, 11);
+    EXPECT_EQ(y, 2037);
+    // Positions come from the day alone: nothing the walk kept (the trails'
+    // recycled points, say) may have moved them.
     CSkyScene fresh;
     fresh.Populate();
     fresh.MoveBodies(date.GetDayNumber());
