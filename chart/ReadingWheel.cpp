@@ -234,12 +234,14 @@ QString CReadingWheel::RatingsWords(ERatedBody body)
 {
     switch (body) {
     case ERatedBody::Mercury: return tr("Luck, Love and Money");
-    case ERatedBody::Venus: return TranslatedRatingName(ERating::Love);
-    case ERatedBody::Mars: return TranslatedRatingName(ERating::Money);
+    // The names as they read inside a phrase ("term 0 leaves luck as it
+    // is"), which French or Russian write in small letters.
+    case ERatedBody::Venus: return tr("Love", "the rating, inside a phrase");
+    case ERatedBody::Mars: return tr("Money", "the rating, inside a phrase");
     case ERatedBody::Sun:
     case ERatedBody::Jupiter: break;
     }
-    return TranslatedRatingName(ERating::Luck);
+    return tr("Luck", "the rating, inside a phrase");
 }
 
 QString CReadingWheel::BodyText(int order) const
