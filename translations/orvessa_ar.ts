@@ -495,6 +495,21 @@ On %1:
         <source>deciding aspect</source>
         <translation>الزاوية الحاسمة</translation>
     </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>الحب</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>المال</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>الحظ</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheelWidget</name>

@@ -475,6 +475,21 @@ Am %1:
         <source>deciding aspect</source>
         <translation>entscheidender Aspekt</translation>
     </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>Liebe</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>Glück</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheelWidget</name>

@@ -475,6 +475,21 @@ El %1:
         <source>deciding aspect</source>
         <translation>aspecto decisivo</translation>
     </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>amor</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>dinero</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>suerte</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheelWidget</name>

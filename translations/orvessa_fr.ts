@@ -475,6 +475,21 @@ Le %1&#xa0;:
         <source>deciding aspect</source>
         <translation>aspect décisif</translation>
     </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>amour</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>argent</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>chance</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheelWidget</name>

@@ -475,6 +475,21 @@ Il %1:
         <source>deciding aspect</source>
         <translation>aspetto decisivo</translation>
     </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>amore</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>denaro</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>fortuna</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheelWidget</name>

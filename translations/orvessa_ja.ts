@@ -470,6 +470,21 @@ On %1:
         <source>deciding aspect</source>
         <translation>決め手のアスペクト</translation>
     </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>恋愛</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>金運</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>幸運</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheelWidget</name>

@@ -475,6 +475,21 @@ Em %1:
         <source>deciding aspect</source>
         <translation>aspecto decisivo</translation>
     </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>amor</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>dinheiro</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>sorte</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheelWidget</name>

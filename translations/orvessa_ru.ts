@@ -480,6 +480,21 @@ On %1:
         <source>deciding aspect</source>
         <translation>решающий аспект</translation>
     </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>любовь</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>деньги</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>удача</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheelWidget</name>

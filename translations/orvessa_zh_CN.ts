@@ -470,6 +470,21 @@ On %1:
         <source>deciding aspect</source>
         <translation>决定性相位</translation>
     </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>爱情</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>财运</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>运气</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheelWidget</name>
