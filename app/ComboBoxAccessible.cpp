@@ -11,7 +11,8 @@
 namespace {
 
 // The chosen item's text is read-only text: a reader reads it as the list's
-// value. Its pieces are the whole text, or one character.
+// value. Its pieces are the whole text, or one character. An item's words
+// for a reader (Qt::AccessibleTextRole) stand for its shown text.
 class CComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
@@ -42,9 +43,9 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)
-            return Combo()->currentText();
+            return Chosen();
         if (kind == QAccessible::Name && Combo()->accessibleName().isEmpty())
-            return Combo()->currentText();
+            return Chosen();
         return QAccessibleWidget::text(kind);
     }
 
@@ -71,14 +72,14 @@ public:
     }
 
     // Text -------------------------------------------------------------------
-    int characterCount() const override { return static_cast<int>(Combo()->currentText().size()); }
+    int characterCount() const override { return static_cast<int>(Chosen().size()); }
     QString text(int startOffset, int endOffset) const override
     {
         const int count = characterCount();
         if (endOffset < 0 || endOffset > count)
             endOffset = count;
         startOffset = std::clamp(startOffset, 0, endOffset);
-        return Combo()->currentText().mid(startOffset, endOffset - startOffset);
+        return Chosen().mid(startOffset, endOffset - startOffset);
     }
     QString attributes(int, int* startOffset, int* endOffset) const override
     {
@@ -121,6 +122,11 @@ public:
 
 private:
     QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+    QString Chosen() const
+    {
+        const QVariant spoken = Combo()->currentData(Qt::AccessibleTextRole);
+        return spoken.isValid() ? spoken.toString() : Combo()->currentText();
+    }
 };
 
 } // namespace

@@ -3,7 +3,10 @@
 // Window, control, picture and command ids. The pictures are the files of
 // res/ of the same number.
 
+// Windows' headers define IDOK, as this same 1.
+#ifndef IDOK
 constexpr int IDOK = 1;
+#endif
 constexpr int IDD_ABOUT = 100;
 constexpr int IDD_MAIN = 102;
 constexpr int IDM_ABOUT = 16; // the About command

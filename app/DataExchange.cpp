@@ -5,7 +5,9 @@
 #include "UserMessage.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QLineEdit>
+#include <QLocale>
 
 CDataExchange::CDataExchange(bool saveAndValidate, bool quiet)
     : m_saveAndValidate(saveAndValidate)
@@ -27,7 +29,7 @@ void CDataExchange::Text(QLineEdit* edit, int& value)
     }
     int parsed = 0;
     if (!ParseFieldInteger(edit->text(), parsed)) {
-        Fail(IntegerMessage(FieldName()), false);
+        Fail(IntegerMessage(FieldName()));
         return;
     }
     m_read.push_back({edit, &value, value});
@@ -39,7 +41,17 @@ void CDataExchange::MinMaxInt(int value, int min, int max)
     if (m_failed || !m_saveAndValidate)
         return;
     if (value < min || value > max)
-        Fail(RangeMessage(min, max, FieldName()), true);
+        Fail(RangeMessage(min, max, FieldName()));
+}
+
+void CDataExchange::DayOfMonth(QLineEdit* dayEdit, int day, int month, int year)
+{
+    if (m_failed || !m_saveAndValidate)
+        return;
+    if (day <= QDate(year, month, 1).daysInMonth())
+        return;
+    m_lastEdit = dayEdit;
+    Fail(MonthLengthMessage(month, year, FieldName()));
 }
 
 void CDataExchange::Finish()
@@ -52,7 +64,9 @@ void CDataExchange::Finish()
     }
 }
 
-void CDataExchange::Fail(const QString& message, bool selectText)
+// The refused field gets the keyboard back with its text selected, whatever
+// was wrong with it: what is typed next replaces it.
+void CDataExchange::Fail(const QString& message)
 {
     m_failed = true;
     if (m_quiet)
@@ -61,8 +75,7 @@ void CDataExchange::Fail(const QString& message, bool selectText)
     if (!m_lastEdit)
         return;
     m_lastEdit->setFocus(Qt::OtherFocusReason);
-    if (selectText)
-        m_lastEdit->selectAll();
+    m_lastEdit->selectAll();
 }
 
 QString CDataExchange::FieldName() const
@@ -91,4 +104,19 @@ QString CDataExchange::RangeMessage(int min, int max, const QString& field)
     return QCoreApplication::translate("CDataExchange", "%1: Please enter an integer between %2 and %3.",
                                        "%1 is the field's name, as a screen reader says it")
         .arg(field, ReadingNumber(min), ReadingNumber(max));
+}
+
+QString CDataExchange::MonthLengthMessage(int month, int year, const QString& field)
+{
+    const int days = QDate(year, month, 1).daysInMonth();
+    const QString monthName = ReadingLocale().standaloneMonthName(month, QLocale::LongFormat);
+    if (field.isEmpty())
+        return QCoreApplication::translate("CDataExchange", "%1 %2 has %n days.",
+                                           "a month's name (%1) and its year (%2)", days)
+            .arg(monthName, ReadingNumber(year));
+    return QCoreApplication::translate("CDataExchange", "%1: %2 %3 has %n days.",
+                                       "%1 is the field's name, as a screen reader says it; a month's name (%2) and "
+                                       "its year (%3)",
+                                       days)
+        .arg(field, monthName, ReadingNumber(year));
 }

@@ -8,8 +8,8 @@ class QLineEdit;
 
 // Moves the birth-date fields between the edits and the window's members.
 // Saving (controls to members) takes the fields in order; the first field
-// that fails shows its message, takes the focus (its text selected for a
-// range error) and ends the exchange: that field's member is left as it
+// that fails shows its message, takes the focus with its text selected
+// and ends the exchange: that field's member is left as it
 // stands after a non-number, or holds the out-of-range value after a range
 // error, and later fields are not read. Finish then settles the exchange.
 // Loading (members to controls) leaves alone a field the user has edited
@@ -30,6 +30,11 @@ public:
     // fails with the range message naming both bounds.
     void MinMaxInt(int value, int min, int max);
 
+    // While saving, after the whole date is read: a day past the month's
+    // last fails on dayEdit with the month's length (31 February is no day
+    // of 1 March).
+    void DayOfMonth(QLineEdit* dayEdit, int day, int month, int year);
+
     // After saving: when a field failed, every member read goes back to what
     // it held before; otherwise every field read counts as unedited again.
     void Finish();
@@ -39,10 +44,13 @@ public:
     // the sentence alone.
     static QString IntegerMessage(const QString& field = QString());
     static QString RangeMessage(int min, int max, const QString& field = QString());
+    // "Birth day: February 1980 has 29 days.", in the desktop's language;
+    // without a name, "February 1980 has 29 days."
+    static QString MonthLengthMessage(int month, int year, const QString& field = QString());
 
 private:
     QString FieldName() const;
-    void Fail(const QString& message, bool selectText);
+    void Fail(const QString& message);
 
     struct ReadField
     {

@@ -100,8 +100,11 @@ void CForecastChartWidget::mouseMoveEvent(QMouseEvent* event)
 int CForecastChartWidget::KeyStep(int key) const
 {
     switch (key) {
-    case Qt::Key_Left: return -1;
-    case Qt::Key_Right: return 1;
+    // Up and Down as well: a reader presents the days as a list.
+    case Qt::Key_Left:
+    case Qt::Key_Up: return -1;
+    case Qt::Key_Right:
+    case Qt::Key_Down: return 1;
     case Qt::Key_PageUp: return -kWeek;
     case Qt::Key_PageDown: return kWeek;
     default: return 0;

@@ -1,8 +1,14 @@
 #include "GoToDateDlg.h"
 
 #include "DateField.h"
+#include "HumanText.h"
+#include "LocaleDates.h"
+#include "ReaderOverrides.h"
 #include "SkyYears.h"
 
+#include <QCalendarWidget>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -41,6 +47,57 @@ CGoToDateDlg::CGoToDateDlg(QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The parts' order differs between locales and from the main window's
+    // form: a listener hears it with the field, and each part's name as the
+    // keys move into it. The calendar's grid reads only bare numbers: each
+    // day it moves to is told as a date.
+    m_notice = new QWidget(this);
+    MakeReaderNotice(m_notice, [this] { return m_noticeText; });
+    QStringList parts;
+    for (int i = 0; i < m_date->sectionCount(); ++i)
+        parts << SectionName(m_date->sectionAt(i));
+    if (parts.size() == 3)
+        m_date->setAccessibleDescription(FilledSentence(tr("Its parts in order: %1, %2, %3."), {parts[0], parts[1], parts[2]}));
+    m_date->installEventFilter(this);
+    if (QCalendarWidget* calendarGrid = m_date->calendarWidget()) {
+        calendarGrid->installEventFilter(this);
+        connect(calendarGrid, &QCalendarWidget::selectionChanged, this, [this, calendarGrid] {
+            if (calendarGrid->isVisible())
+                Tell(LongDateWithWeekday(calendarGrid->selectedDate()));
+        });
+    }
+}
+
+QString CGoToDateDlg::SectionName(QDateTimeEdit::Section section) const
+{
+    switch (section) {
+    case QDateTimeEdit::DaySection: return tr("Day");
+    case QDateTimeEdit::MonthSection: return tr("Month");
+    case QDateTimeEdit::YearSection: return tr("Year");
+    default: return {};
+    }
+}
+
+void CGoToDateDlg::Tell(const QString& text)
+{
+    m_noticeText = text;
+    Announce(m_notice);
+}
+
+bool CGoToDateDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_date && event->type() == QEvent::KeyPress) {
+        // Once the key has moved the field's cursor, or not.
+        const QDateTimeEdit::Section before = m_date->currentSection();
+        QTimer::singleShot(0, this, [this, before] {
+            if (m_date->currentSection() != before)
+                Tell(SectionName(m_date->currentSection()));
+        });
+    } else if (event->type() == QEvent::Show && watched == m_date->calendarWidget()) {
+        Tell(LongDateWithWeekday(m_date->calendarWidget()->selectedDate()));
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CGoToDateDlg::SetDate(const QDate& date)

@@ -28,6 +28,18 @@ public:
     // every day from 1900 to 2099 can be typed as digits.
     static QString DisplayFormat(const QLocale& locale);
 
+    // Tells a screen reader the part of the date the keys now type into,
+    // and the day the calendar's keys move to.
+    QWidget* Notice() const { return m_notice; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QString SectionName(QDateTimeEdit::Section section) const;
+    void Tell(const QString& text);
+
     CDateField* m_date = nullptr;
+    QWidget* m_notice = nullptr;
+    QString m_noticeText;
 };

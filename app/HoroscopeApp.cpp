@@ -57,11 +57,26 @@ void CHoroscopeApp::LoadSettings()
     if (settings)
         settings->beginGroup(QString::fromUtf8(kSection));
     for (std::size_t i = 0; i < kKeyCount; ++i) {
-        bool ok = false;
-        const int value = settings ? settings->value(QString::fromUtf8(kKeys[i].name)).toInt(&ok) : 0;
+        const std::optional<int> stored = settings ? StoredInt(*settings, QString::fromUtf8(kKeys[i].name))
+                                                   : std::nullopt;
+        const bool ok = stored.has_value();
+        const int value = stored.value_or(0);
         this->*kKeys[i].member = ok ? value : kKeys[i].fallback;
         m_stored[i] = ok ? std::optional<int>(value) : std::nullopt;
     }
+}
+
+void CHoroscopeApp::TellSettingsNotSaved(const QString& why)
+{
+    const QString message = QCoreApplication::translate("CHoroscopeApp",
+                                                        "Orvessa could not save its settings to %1 (%2). The next "
+                                                        "start opens with the settings saved before.")
+                                .arg(QuotedText(SettingsFileName()), why);
+    std::fprintf(stderr, "orvessa: %s\n", qPrintable(message));
+    if (m_toldNotSaved)
+        return;
+    m_toldNotSaved = true;
+    ShowUserMessage(message);
 }
 
 bool CHoroscopeApp::SaveSettings()
@@ -73,22 +88,23 @@ bool CHoroscopeApp::SaveSettings()
         changed = changed || m_stored[i] != this->*kKeys[i].member;
     if (!changed)
         return true;
-    const bool saved = UpdateSettings([this](QSettings& settings) {
-        settings.beginGroup(QString::fromUtf8(kSection));
-        for (std::size_t i = 0; i < kKeyCount; ++i) {
-            if (m_stored[i] != this->*kKeys[i].member)
-                settings.setValue(QString::fromUtf8(kKeys[i].name), this->*kKeys[i].member);
-        }
-        settings.endGroup();
-    });
+    QString why;
+    const bool saved = UpdateSettings(
+        [this](QSettings& settings) {
+            settings.beginGroup(QString::fromUtf8(kSection));
+            for (std::size_t i = 0; i < kKeyCount; ++i) {
+                if (m_stored[i] != this->*kKeys[i].member)
+                    settings.setValue(QString::fromUtf8(kKeys[i].name), this->*kKeys[i].member);
+            }
+            settings.endGroup();
+        },
+        &why);
     if (saved) {
         for (std::size_t i = 0; i < kKeyCount; ++i)
             m_stored[i] = this->*kKeys[i].member;
         return true;
     }
-    std::fprintf(stderr, "orvessa: %s\n",
-                 qPrintable(QCoreApplication::translate("CHoroscopeApp", "could not save the birth date to %1")
-                                .arg(QString::fromStdString(QuotedArgument(SettingsFileName().toStdString())))));
+    TellSettingsNotSaved(why);
     return false;
 }
 
@@ -102,9 +118,7 @@ void CHoroscopeApp::SaveBirthDate(int day, int month, int year)
 
 void CHoroscopeApp::ReplaceRefusedStartDate()
 {
-    const auto within = [](int value, SFieldRange range) { return value >= range.min && value <= range.max; };
-    if (within(m_startDay, kBirthDayRange) && within(m_startMonth, kBirthMonthRange)
-        && within(m_startYear, kBirthYearRange))
+    if (IsBirthDate(m_startDay, m_startMonth, m_startYear))
         return;
     std::fprintf(stderr, "orvessa: %s\n",
                  qPrintable(QCoreApplication::translate("CHoroscopeApp",
@@ -125,14 +139,14 @@ bool CHoroscopeApp::InitInstance()
 {
     LoadSettings();
     CHoroscopeDlg dialog(*this);
-    if (!CanKeepSettings()) {
+    const QString problem = SettingsProblem();
+    if (!problem.isEmpty()) {
         // Once the window shows, over it.
-        QTimer::singleShot(0, &dialog, [] {
+        QTimer::singleShot(0, &dialog, [problem] {
             ShowUserMessage(QCoreApplication::translate("CHoroscopeApp",
-                                                        "Orvessa cannot keep its settings in %1, which is not a "
-                                                        "regular file: the window opens with the defaults, and "
-                                                        "nothing is saved there.")
-                                .arg(SettingsFileName()));
+                                                        "Orvessa cannot keep its settings in %1 (%2): the window "
+                                                        "opens with the defaults, and nothing is saved there.")
+                                .arg(QuotedText(SettingsFileName()), problem));
         });
     }
     dialog.exec();

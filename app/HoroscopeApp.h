@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
 // The application: reads the last birth date from the user's settings, runs
@@ -24,8 +26,13 @@ public:
     // Writes only the values that differ from what the file held when read
     // or last written here, so that a second window's close does not put
     // back a date the first one saved. false when the settings could not
-    // be written (said on stderr) or cannot be kept.
+    // be written (TellSettingsNotSaved) or cannot be kept (said at start).
     bool SaveSettings();
+
+    // A save of the settings failed, for the reason why: said on stderr each
+    // time and, the first time, to the user (a desktop launcher hides
+    // stderr, and the date would be lost without a word).
+    void TellSettingsNotSaved(const QString& why);
 
     // A date that passed the main window's checks on Submit: stored at
     // once, so that a session ended by a signal keeps it.
@@ -47,6 +54,7 @@ private:
     // What the file held for each value when read or last written here;
     // empty for none (a missing or unreadable value, nothing read yet).
     std::optional<int> m_stored[3];
+    bool m_toldNotSaved = false;
 };
 
 extern CHoroscopeApp theApp;

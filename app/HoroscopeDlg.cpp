@@ -15,6 +15,7 @@
 #include "LocaleDates.h"
 #include "MainWindowReading.h"
 #include "PictureResources.h"
+#include "ReaderOverrides.h"
 #include "RatingBar.h"
 #include "Reading.h"
 #include "SkyPictureExport.h"
@@ -22,6 +23,7 @@
 #include "SkyWords.h"
 #include "SkyYears.h"
 #include "UserMessage.h"
+#include "UserSettings.h"
 #include "ViewWalkedSky.h"
 #include "WindowMenu.h"
 #include "WindowState.h"
@@ -79,8 +81,12 @@ void CHoroscopeDlg::OnInitDialog()
     BindControls();
     UpdateData(false);
     setWindowIcon(m_hIcon);
-    for (int sign = 0; sign < kSignCount; ++sign)
+    // The list shows the sign's label as it always has, but a reader hears
+    // the sign's name.
+    for (int sign = 0; sign < kSignCount; ++sign) {
         m_signCombo->addItem(TranslatedSignLabel(sign));
+        m_signCombo->setItemData(sign, TranslatedConstellationName(sign), Qt::AccessibleTextRole);
+    }
     m_signCombo->setCurrentIndex(0);
 
     m_datePanel = new CDatePanel;
@@ -94,6 +100,8 @@ void CHoroscopeDlg::OnInitDialog()
     m_ratingSky.Populate();
     auto* ratingsNotice = new QWidget(this);
     m_bars = std::make_unique<CRatingBarGroup>(*m_luckBar, *m_loveBar, *m_moneyBar, *ratingsNotice);
+    m_resultNotice = new QWidget(this);
+    MakeReaderNotice(m_resultNotice, [this] { return m_resultText; });
     AddActions();
     MakeMainWindowReadable(*this);
     RestoreState();
@@ -135,7 +143,7 @@ void CHoroscopeDlg::AddActions()
 // or Shift+F10.
 void CHoroscopeDlg::contextMenuEvent(QContextMenuEvent* event)
 {
-    m_menu->Show(event->globalPos());
+    m_menu->Show(event->globalPos(), event->reason() == QContextMenuEvent::Keyboard);
 }
 
 // The bars take the places of their group boxes; the rest are looked up.
@@ -196,6 +204,9 @@ void CHoroscopeDlg::ConnectHandlers()
 {
     connect(m_view, &CGlView::NudgeRequested, this, &CHoroscopeDlg::OnViewNudge);
     connect(m_view, &CGlView::DragStarted, this, &CHoroscopeDlg::EndTurn);
+    // Qt sends a changed name in a form Orca does not speak: each key's move
+    // of the view, and of the sign list, is told as a notice.
+    connect(m_view, &CGlView::MovedByKey, this, [this] { TellResult(m_view->ReaderName()); });
     connect(m_view, &CGlView::ResetRequested, this, &CHoroscopeDlg::OnSelchangeSign);
     connect(m_view, &CGlView::CopyRequested, this, [this] { CopySkyPicture(*m_view); });
     // Checked by a click, a key or a reader's action alike: Qt's action
@@ -204,6 +215,8 @@ void CHoroscopeDlg::ConnectHandlers()
     connect(m_turnSlider, &QSlider::valueChanged, this, &CHoroscopeDlg::OnHScroll);
     connect(m_tiltSlider, &QSlider::valueChanged, this, &CHoroscopeDlg::OnVScroll);
     connect(m_signCombo, &QComboBox::activated, this, &CHoroscopeDlg::OnSelchangeSign);
+    connect(m_signCombo, &QComboBox::activated, this,
+            [this](int sign) { TellResult(TranslatedConstellationName(sign)); });
     connect(GetDlgItem<QPushButton>(IDC_SUBMIT), &QPushButton::clicked, this, &CHoroscopeDlg::OnSubmit);
     connect(GetDlgItem<QPushButton>(IDC_TRACE), &QPushButton::clicked, this, &CHoroscopeDlg::OnTrace);
     connect(GetDlgItem<QPushButton>(IDC_FORECAST), &QPushButton::clicked, this, &CHoroscopeDlg::OnForecast);
@@ -219,6 +232,7 @@ void CHoroscopeDlg::DoDataExchange(CDataExchange& dx)
     dx.MinMaxInt(m_birthDay, kBirthDayRange.min, kBirthDayRange.max);
     dx.Text(GetDlgItem<QLineEdit>(IDC_BIRTH_YEAR), m_birthYear);
     dx.MinMaxInt(m_birthYear, kBirthYearRange.min, kBirthYearRange.max);
+    dx.DayOfMonth(GetDlgItem<QLineEdit>(IDC_BIRTH_DAY), m_birthDay, m_birthMonth, m_birthYear);
 }
 
 // A clock outside the sky's years (or none at all) is taken at the nearest
@@ -271,7 +285,22 @@ void CHoroscopeDlg::OnSkyAtBirth()
     if (!UpdateData(true))
         return;
     SelectSignOfBirthDate();
-    ReplayUpTo(CCalendarDate(m_birthDay, m_birthMonth, m_birthYear));
+    const CCalendarDate birth(m_birthDay, m_birthMonth, m_birthYear);
+    ReplayUpTo(birth);
+    m_replayResult = ShownDayText(DateOf(birth));
+}
+
+// Once the replay shows the day, and not before: the words a listener waits
+// for end the walk.
+QString CHoroscopeDlg::ShownDayText(const QDate& day)
+{
+    return FilledSentence(tr("The sky shows %1."), {LongDate(day)});
+}
+
+void CHoroscopeDlg::TellResult(const QString& text)
+{
+    m_resultText = text;
+    Announce(m_resultNotice);
 }
 
 // The dialog opens on the day shown, and moves the sky only when accepted.
@@ -282,6 +311,7 @@ void CHoroscopeDlg::OnGoToDate()
         connect(m_goToDateDlg, &QDialog::accepted, this, [this] {
             const QDate day = m_goToDateDlg->Date();
             ReplayUpTo(CCalendarDate(day.day(), day.month(), day.year()));
+            m_replayResult = ShownDayText(day);
         });
     }
     m_goToDateDlg->SetDate(m_shownDay);
@@ -293,6 +323,7 @@ void CHoroscopeDlg::OnGoToDate()
 void CHoroscopeDlg::ReplayUpTo(const CCalendarDate& day)
 {
     StopTrace();
+    m_replayResult.clear();
     DisableInputs();
     m_walk->ReplayUpTo(day);
     SetTimer(TIMER_TRACE, kTracePeriod);
@@ -369,8 +400,11 @@ void CHoroscopeDlg::OnSelchangeSign()
 // A walk from today that never ends; nothing while a walk runs.
 void CHoroscopeDlg::OnTrace()
 {
-    if (m_walk->Trace(Today()))
-        SetTimer(TIMER_TRACE, kTracePeriod);
+    if (!m_walk->Trace(Today()))
+        return;
+    SetTimer(TIMER_TRACE, kTracePeriod);
+    m_tracing = true;
+    TellResult(tr("Trace started."));
 }
 
 void CHoroscopeDlg::OnTimer(int id)
@@ -423,7 +457,11 @@ void CHoroscopeDlg::TraceStep()
     m_bars->StepRatingBars();
     switch (m_walk->Step()) {
     case CSkyWalk::EStep::Day: ShowTraceDay(); break;
-    case CSkyWalk::EStep::Ended: StopTrace(); break;
+    case CSkyWalk::EStep::Ended:
+        StopTrace();
+        if (!m_replayResult.isEmpty())
+            TellResult(std::exchange(m_replayResult, QString()));
+        break;
     case CSkyWalk::EStep::Held:
     case CSkyWalk::EStep::Idle: break;
     }
@@ -457,6 +495,8 @@ void CHoroscopeDlg::UpdateTraceLabels()
 
 void CHoroscopeDlg::StopTrace()
 {
+    if (std::exchange(m_tracing, false))
+        TellResult(FilledSentence(tr("Trace stopped at %1."), {LongDate(DateOf(m_walk->Date()))}));
     KillTimer(TIMER_TRACE);
     m_walk->Stop();
     EnableInputs();
@@ -600,7 +640,9 @@ void CHoroscopeDlg::OnDestroy()
     m_app.m_startDay = m_birthDay;
     m_app.m_startMonth = m_birthMonth;
     m_app.m_startYear = m_birthYear;
-    SaveWindowState(*this, m_angles->Angles());
+    QString why;
+    if (!SaveWindowState(*this, m_angles->Angles(), why) && CanKeepSettings())
+        m_app.TellSettingsNotSaved(why);
     KillTimer(TIMER_TURN);
     KillTimer(TIMER_TRACE);
     KillTimer(TIMER_BARS);

@@ -87,6 +87,9 @@ public:
     void SweepStep();
     int State() const { return m_walk->State(); }
     QWidget* RatingsNotice() const { return m_bars->RatingsNotice(); }
+    // Tells a screen reader what a command did: a Trace started or stopped,
+    // the day the sky shows after Sky at Birth or Go to Date.
+    QWidget* ResultNotice() const { return m_resultNotice; }
     // A walk runs that the fields, Submit and Trace wait for.
     bool InputsLocked() const { return m_inputsLocked; }
     const CCalendarDate& TraceDate() const { return m_walk->Date(); }
@@ -130,6 +133,8 @@ private:
     CCalendarDate Today() const;
     void WarnIfClockOutsideSky();
     void UpdateForecast(bool fieldsValid);
+    void TellResult(const QString& text);
+    static QString ShownDayText(const QDate& day);
 
     CHoroscopeApp& m_app;
     Clock m_clock;
@@ -167,4 +172,8 @@ private:
     bool m_inputsLocked = false; // a walk runs that the inputs must not disturb
     CGoToDateDlg* m_goToDateDlg = nullptr;
     QDate m_shownDay;
+    QWidget* m_resultNotice = nullptr;
+    QString m_resultText; // what the notice says
+    QString m_replayResult; // told when the running replay reaches its day
+    bool m_tracing = false;
 };

@@ -2,6 +2,7 @@
 // forecast --chart) for the program in main.cpp: no Qt Widgets in it.
 
 #include "CommandLine.h"
+#include "OffscreenContext.h"
 #include "PictureCommands.h"
 
 #include <QGuiApplication>
@@ -14,11 +15,13 @@
 // image plugin (GIF, ICO, JPEG) to ask whether it writes PNG, and under a
 // descriptor limit it said so in warnings. Once the platform plugin is in,
 // no plugin is looked for.
-extern "C" __attribute__((visibility("default"))) int OrvessaMain(const SProgramRequest& request)
+ORVESSA_LIBRARY_ENTRY int OrvessaMain(const SProgramRequest& request)
 {
     static int qtArgc = 1;
-    if (request.part == EProgramPart::Chart) {
-        QGuiApplication app(qtArgc, request.argv); // its fonts draw the chart's text
+    // Its fonts draw the chart's text; on Windows the sky's GL context, too,
+    // is made through it.
+    if (request.part == EProgramPart::Chart || COffscreenContext::kNeedsGuiApplication) {
+        QGuiApplication app(qtArgc, request.argv);
         QCoreApplication::setLibraryPaths({});
         return RunCommandLine(request, PictureCommands());
     }

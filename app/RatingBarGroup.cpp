@@ -1,10 +1,13 @@
 #include "RatingBarGroup.h"
 
+#include "CalendarQDate.h"
 #include "HumanText.h"
+#include "LocaleDates.h"
 #include "RatingBar.h"
 #include "RatingTerms.h"
 #include "ReaderOverrides.h"
 #include "ReadingDlg.h"
+#include "SkyWords.h"
 
 #include <QWidget>
 
@@ -43,6 +46,8 @@ CRatingBarGroup::CRatingBarGroup(CRatingBar& luck, CRatingBar& love, CRatingBar&
 // The bars sweep to the new ratings, told with their breakdown.
 void CRatingBarGroup::ShowRatings(const SReading& reading)
 {
+    m_sign = reading.sign;
+    m_days = reading.days;
     m_luckBar->SetValue(reading.ratings.luck, kLuckLook.phase);
     m_loveBar->SetValue(reading.ratings.love, kLoveLook.phase);
     m_moneyBar->SetValue(reading.ratings.money, kMoneyLook.phase);
@@ -66,7 +71,15 @@ bool CRatingBarGroup::StepRatingBars()
 
 QString CRatingBarGroup::RatingsText() const
 {
-    return FilledSentence(tr("Luck %1, Love %2, Money %3."),
-                          {QString::number(m_luckBar->Rating()), QString::number(m_loveBar->Rating()),
-                           QString::number(m_moneyBar->Rating())});
+    const QString sign = TranslatedConstellationName(m_sign);
+    const QString first = LongDate(DateOf(m_days.first));
+    const QString luck = QString::number(m_luckBar->Rating());
+    const QString love = QString::number(m_loveBar->Rating());
+    const QString money = QString::number(m_moneyBar->Rating());
+    if (m_days.count <= 1)
+        return FilledSentence(tr("%1, %2: Luck %3, Love %4, Money %5.", "the sign, the day rated, the three ratings"),
+                              {sign, first, luck, love, money});
+    return FilledSentence(
+        tr("%1, %2 to %3: Luck %4, Love %5, Money %6.", "the sign, the first and last day rated, the three ratings"),
+        {sign, first, LongDate(DateOf(LastDayOf(m_days))), luck, love, money});
 }

@@ -27,7 +27,8 @@ public:
     void ShowRatings(const SReading& reading);
     // One tick of the sweep: whether any bar still moved.
     bool StepRatingBars();
-    // What the notice says: the ratings the bars show now.
+    // What the notice says: the sign and the days rated, with the ratings
+    // the bars show now.
     QString RatingsText() const;
     QWidget* RatingsNotice() const { return m_ratingsNotice; }
 
@@ -36,4 +37,6 @@ private:
     CRatingBar* m_loveBar;
     CRatingBar* m_moneyBar;
     QWidget* m_ratingsNotice; // says the new ratings once they are final
+    int m_sign = 0; // of the reading shown
+    SPeriodDays m_days;
 };

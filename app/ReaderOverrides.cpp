@@ -93,11 +93,22 @@ void ReadAsMainWindow(QWidget* window)
     Override(window, {QAccessible::Window, [window] { return window->windowTitle(); }});
 }
 
+// The marks that keep a value in its place on the screen are invisible
+// there, but a braille display shows each as a cell: a notice is only heard
+// and felt, so it goes without them.
 void MakeReaderNotice(QWidget* widget, std::function<QString()> source)
 {
     widget->setFixedSize(0, 0); // seen by readers only
     widget->hide();
-    Override(widget, {QAccessible::Notification, std::move(source)});
+    Override(widget, {QAccessible::Notification, [source = std::move(source)] {
+                          QString text = source();
+                          text.removeIf([](QChar c) {
+                              const char16_t u = c.unicode();
+                              return u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
+                                     || (u >= 0x2066 && u <= 0x2069);
+                          });
+                          return text;
+                      }});
 }
 
 // A reader hears a notification when it starts showing.

@@ -35,8 +35,9 @@ public:
     int ItemCount() const override { return HasWheel() ? CReadingWheel::BodyCount() : 0; }
     int ItemAt(const QPoint& point) const override { return m_wheel.OrderAt(rect(), point); }
     QRect ItemRect(int order) const override;
+    // The body's words are its name alone: a description of the same words
+    // would be read twice.
     QString ItemName(int order) const override { return m_wheel.BodyText(order); }
-    QString ItemDescription(int order) const override { return m_wheel.BodyText(order); }
 
 protected:
     int KeyStep(int key) const override;

@@ -53,8 +53,8 @@ bool SavePicture(const QImage& picture, const QString& fileName, const QString& 
 {
     QString reason;
     if (!WritePngFile(picture, fileName, reason)) {
-        ShowUserMessage(QCoreApplication::translate("SkyPictureExport", "The %1 could not be saved to \"%2\": %3.")
-                            .arg(what, QDir::toNativeSeparators(fileName), reason));
+        ShowUserMessage(QCoreApplication::translate("SkyPictureExport", "The %1 could not be saved to %2: %3.")
+                            .arg(what, QuotedText(QDir::toNativeSeparators(fileName)), reason));
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "UserMessage.h"
 
+#include "ArgumentParsing.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -32,5 +34,13 @@ void ShowUserMessage(const QString& message)
         Sink()(message);
         return;
     }
-    QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationName(), message);
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), message, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString QuotedText(const QString& text)
+{
+    return QString::fromStdString(QuotedInFull(text.toStdString()));
 }

@@ -4,7 +4,7 @@
 #include "ProgramRequest.h"
 #include "ProgramStart.h"
 
-extern "C" __attribute__((visibility("default"))) int OrvessaMain(const SProgramRequest& request)
+ORVESSA_LIBRARY_ENTRY int OrvessaMain(const SProgramRequest& request)
 {
     return RunOrvessa(request.argc, request.argv);
 }

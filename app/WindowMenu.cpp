@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QShortcut>
+#include <QTimer>
 
 CWindowMenu::CWindowMenu(QWidget& window, const char* context, std::initializer_list<SCommand> commands)
     : QObject(&window)
@@ -25,24 +26,50 @@ CWindowMenu::CWindowMenu(QWidget& window, const char* context, std::initializer_
     }
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &window);
     connect(menuKey, &QShortcut::activated, this, &CWindowMenu::OnMenuKey);
+    // The Menu key reaches the control with the keyboard first; an edit
+    // would open its own menu.
+    qApp->installEventFilter(this);
 }
 
-void CWindowMenu::Show(const QPoint& globalPos)
+void CWindowMenu::Show(const QPoint& globalPos, bool fromKeyboard)
 {
     if (!m_menu)
         m_menu = new QMenu(&m_window);
     m_menu->clear();
     m_menu->addActions(m_window.actions());
+    if (fromKeyboard) {
+        // Once the menu shows: an item made active before would be taken
+        // back as it opens, and a reader hears the menu open first.
+        QMenu* menu = m_menu;
+        QTimer::singleShot(0, menu, [menu] {
+            for (QAction* action : menu->actions()) {
+                if (!action->isSeparator() && action->isEnabled()) {
+                    menu->setActiveAction(action);
+                    break;
+                }
+            }
+        });
+    }
     m_menu->exec(globalPos);
 }
 
-// An edit's own menu, else the window's.
+// The window's menu, beside the control that has the keyboard.
 void CWindowMenu::OnMenuKey()
 {
-    QWidget* target = QApplication::focusWidget();
-    if (!target || target->window() != &m_window)
-        target = &m_window;
-    const QPoint at = target->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
-    QApplication::sendEvent(target, &event);
+    QWidget* at = QApplication::focusWidget();
+    if (!at || at->window() != &m_window)
+        at = &m_window;
+    Show(at->mapToGlobal(at->rect().center()), true);
+}
+
+bool CWindowMenu::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ContextMenu || !watched->isWidgetType() || watched == &m_window)
+        return false;
+    const auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() != &m_window
+        || static_cast<QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Keyboard)
+        return false;
+    OnMenuKey();
+    return true;
 }

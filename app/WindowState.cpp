@@ -2,6 +2,7 @@
 
 #include "UserSettings.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -50,18 +51,65 @@ void FitToScreen(QWidget& window, const QRect& fallback)
         window.setGeometry(placed);
 }
 
+// The window's size bounded by its screen's, however it is sized: Qt's
+// -geometry 30000x30000, a window manager's resize, a move to a smaller
+// screen, a scale factor that leaves the screen small. Bounded at 32,767
+// pixels a side, such a window took gigabytes for its pixels.
+class CScreenBound : public QObject
+{
+public:
+    explicit CScreenBound(QWidget& window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        window.installEventFilter(this);
+        Fit();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Resize:
+        case QEvent::ScreenChangeInternal:
+            if (watched == &m_window)
+                Fit();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void Fit()
+    {
+        const QScreen* screen = m_window.screen();
+        if (!screen)
+            return;
+        const QSize room = screen->geometry().size().expandedTo(QSize(1, 1));
+        if (m_window.minimumWidth() > room.width() || m_window.minimumHeight() > room.height())
+            m_window.setMinimumSize(m_window.minimumSize().boundedTo(room));
+        if (m_window.maximumSize() != room)
+            m_window.setMaximumSize(room);
+        // A platform window resized past it (-geometry, a window manager)
+        // resizes the widget without the widget's bounds.
+        if (m_window.width() > room.width() || m_window.height() > room.height())
+            m_window.resize(m_window.size().boundedTo(room));
+    }
+
+    QWidget& m_window;
+};
+
 void ReadInt(const QSettings& settings, const char* key, int& value)
 {
-    bool ok = false;
-    const int stored = settings.value(QString::fromUtf8(key)).toInt(&ok);
-    if (ok)
-        value = stored;
+    value = StoredInt(settings, QString::fromUtf8(key)).value_or(value);
 }
 
 } // namespace
 
 void RestoreWindowState(QWidget& window, CViewAngles& angles)
 {
+    new CScreenBound(window);
     const std::unique_ptr<QSettings> settings = OpenSettings();
     if (!settings)
         return;
@@ -83,12 +131,14 @@ void RestoreWindowState(QWidget& window, CViewAngles& angles)
     FitToScreen(window, fallback);
 }
 
-void SaveWindowState(const QWidget& window, const CViewAngles& angles)
+bool SaveWindowState(const QWidget& window, const CViewAngles& angles, QString& why)
 {
-    UpdateSettings([&](QSettings& settings) {
-        settings.beginGroup(QString::fromUtf8(kGroup));
-        settings.setValue(QStringLiteral("geometry"), window.saveGeometry());
-        settings.setValue(QStringLiteral("tilt"), angles.tilt);
-        settings.setValue(QStringLiteral("turn"), angles.turn);
-    });
+    return UpdateSettings(
+        [&](QSettings& settings) {
+            settings.beginGroup(QString::fromUtf8(kGroup));
+            settings.setValue(QStringLiteral("geometry"), window.saveGeometry());
+            settings.setValue(QStringLiteral("tilt"), angles.tilt);
+            settings.setValue(QStringLiteral("turn"), angles.turn);
+        },
+        &why);
 }

@@ -10,6 +10,9 @@
 #include "PrivateLibrary.h"
 #include "ProgramName.h"
 #include "StandardDescriptors.h"
+#ifdef _WIN32
+#include "ConsoleWindows.h"
+#endif
 
 #include <QCoreApplication>
 
@@ -68,22 +71,31 @@ void EndChartOnFatal(QtMsgType type, const QMessageLogContext& context, const QS
 }
 
 // A chart's text needs the fonts of a QGuiApplication, which Qt's offscreen
-// platform gives without a display.
+// platform gives without a display. On Windows that platform has no fonts;
+// Windows' own has the system's, and needs no window shown.
 void PrepareHeadlessFonts()
 {
+#ifndef _WIN32
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+#endif
     g_previousHandler = qInstallMessageHandler(EndChartOnFatal);
 }
 
 int RunProgramPart(const SProgramRequest& request)
 {
     switch (request.part) {
-    case EProgramPart::Window: return RunPrivateLibrary(ORVESSA_WINDOW_LIBRARY, request);
+    case EProgramPart::Window:
+#ifdef ORVESSA_CONSOLE_PROGRAM
+        return OpenWindowFromConsole();
+#else
+        return RunPrivateLibrary(ORVESSA_WINDOW_LIBRARY, request);
+#endif
     case EProgramPart::Chart: PrepareHeadlessFonts(); return RunPrivateLibrary(ORVESSA_PICTURES_LIBRARY, request);
     case EProgramPart::Render:
         // Mesa's loader says in several lines what it could not load; the
         // command's one line says that nothing could draw.
-        setenv("EGL_LOG_LEVEL", "fatal", 0);
+        if (!qEnvironmentVariableIsSet("EGL_LOG_LEVEL"))
+            qputenv("EGL_LOG_LEVEL", QByteArrayLiteral("fatal"));
         return RunPrivateLibrary(ORVESSA_PICTURES_LIBRARY, request);
     case EProgramPart::Text: break;
     }
@@ -97,9 +109,15 @@ int RunProgramPart(const SProgramRequest& request)
 int main(int argc, char** argv)
 {
     OpenClosedStandardDescriptors();
+#ifdef _WIN32
+    UseUtf8Console();
+#endif
+#ifdef SIGXFSZ
     // A file-size limit then fails the write, which is reported with its
     // reason and leaves the old file whole, instead of killing the program.
+    // (Windows has no such limit, nor the signal.)
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // Every part, also one in a private library, goes by this name.
     NameApplication();
     try {

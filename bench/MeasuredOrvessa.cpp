@@ -221,7 +221,7 @@ void InstallMeasurementHooks(QApplication& app)
 } // namespace
 
 // The window's library as the shipped program loads it, with the hooks.
-extern "C" __attribute__((visibility("default"))) int OrvessaMain(const SProgramRequest& request)
+ORVESSA_LIBRARY_ENTRY int OrvessaMain(const SProgramRequest& request)
 {
     return RunOrvessa(request.argc, request.argv, InstallMeasurementHooks);
 }

@@ -16,7 +16,19 @@ bool IsSkyDate(int day, int month, int year)
 {
     if (year < kFirstSkyYear || year > kLastSkyYear || month < 1 || month > 12 || day < 1)
         return false;
-    return day <= CCalendarDate(1, month, year).DaysInMonth(month);
+    return day <= DaysInMonthOf(month, year);
+}
+
+bool IsBirthDate(int day, int month, int year)
+{
+    const auto within = [](int value, SFieldRange range) { return value >= range.min && value <= range.max; };
+    return within(day, kBirthDayRange) && within(month, kBirthMonthRange) && within(year, kBirthYearRange)
+           && day <= DaysInMonthOf(month, year);
+}
+
+int DaysInMonthOf(int month, int year)
+{
+    return CCalendarDate(1, month, year).DaysInMonth(month);
 }
 
 // Compared as (year, month, day): day numbers are not true counts outside

@@ -15,7 +15,8 @@ struct SFieldRange
     int max;
 };
 
-// The day is not checked against the month: 31 April counts on as 1 May.
+// Each field's own range; a whole birth date is also a real day of its month
+// (IsBirthDate), so 31 April is refused, not counted on as 1 May.
 constexpr SFieldRange kBirthDayRange{1, 31};
 constexpr SFieldRange kBirthMonthRange{1, 12};
 constexpr SFieldRange kBirthYearRange{kFirstSkyYear + 1, kLastSkyYear};
@@ -25,6 +26,13 @@ CCalendarDate LastSkyDay();
 
 // Whether day, month, year is a real calendar date within the sky's years.
 bool IsSkyDate(int day, int month, int year);
+
+// Whether each field is within its range and the day within its month:
+// what a birth date must be to be rated.
+bool IsBirthDate(int day, int month, int year);
+
+// How many days month (1..12) of year has: 28 to 31.
+int DaysInMonthOf(int month, int year);
 
 // The day that a reading of the computer's clock (a real calendar date) is
 // rated and shown for: the date itself within the sky's years, else the

@@ -14,6 +14,8 @@
 #include <QLocale>
 #include <QPainter>
 #include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <utility>
@@ -44,6 +46,9 @@ constexpr double kDayDotRadius = 2.2;
 constexpr double kDayDotsFrom = 10; // column width from which each day gets a dot
 constexpr double kWeekendsFrom = 4; // column width from which weekends are shaded
 constexpr double kBestRadius = 5;
+// The legend's pieces: a rating's line long enough to show its dashes, the
+// gap before its name, the space after it.
+constexpr double kLegendSwatch = 28, kLegendGap = 6, kLegendSpacing = 14;
 constexpr double kHighlightRadius = 3.5;
 constexpr int kValueStep = 25;
 
@@ -123,6 +128,11 @@ struct CForecastChart::SLayout
     double slot = 0.0; // width of one day's column
     QFont label;
     QFont title;
+    // The title's lines; the legend beside the first, or on a row of its
+    // own under the title when the two do not fit side by side.
+    QStringList titleLines;
+    bool legendBelow = false;
+    double legendWidth = 0.0;
 };
 
 CForecastChart::CForecastChart(SForecast forecast, const CCalendarDate& today)
@@ -156,13 +166,58 @@ CForecastChart::SLayout CForecastChart::MakeLayout(const QRectF& bounds) const
     layout.scale = std::clamp(std::min(bounds.width() / kReferenceWidth, bounds.height() / kReferenceHeight), kMinScale,
                               kMaxScale);
     const double s = layout.scale;
-    layout.plot = QRectF(
-        QPointF(bounds.left() + (kPad + kValueAxisWidth) * s, bounds.top() + (kPad + kTitleHeight + kTodayStrip) * s),
-        QPointF(bounds.right() - 2 * kPad * s, bounds.bottom() - (kPad + kTick + kDayAxisRows * kRowHeight) * s));
-    layout.slot = DayCount() > 0 ? layout.plot.width() / DayCount() : 0.0;
     layout.label = PictureFont(kLabelPixels * s);
     layout.title = PictureFont(kTitlePixels * s, true);
+    // A title that does not fit beside the legend never loses its date: the
+    // legend moves under it, and a title wider than the chart wraps.
+    layout.legendWidth = LegendWidth(layout);
+    int titleRows = 1;
+    if (!m_forecast.days.empty()) {
+        const double width = std::max(1.0, bounds.width() - 2 * kPad * s);
+        const QFontMetricsF metrics(layout.title);
+        layout.legendBelow = metrics.horizontalAdvance(Title()) > width - layout.legendWidth - kPad * s;
+        if (layout.legendBelow) {
+            QTextLayout text(Title(), layout.title);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WordWrap);
+            text.setTextOption(option);
+            text.beginLayout();
+            for (QTextLine line = text.createLine(); line.isValid(); line = text.createLine()) {
+                line.setLineWidth(width);
+                layout.titleLines.append(Title().mid(line.textStart(), line.textLength()).trimmed());
+            }
+            text.endLayout();
+        } else {
+            layout.titleLines.append(Title());
+        }
+        titleRows = static_cast<int>(layout.titleLines.size()) + (layout.legendBelow ? 1 : 0);
+    }
+    layout.plot = QRectF(
+        QPointF(bounds.left() + (kPad + kValueAxisWidth) * s,
+                bounds.top() + (kPad + titleRows * kTitleHeight + kTodayStrip) * s),
+        QPointF(bounds.right() - 2 * kPad * s, bounds.bottom() - (kPad + kTick + kDayAxisRows * kRowHeight) * s));
+    layout.slot = DayCount() > 0 ? layout.plot.width() / DayCount() : 0.0;
     return layout;
+}
+
+QString CForecastChart::Title() const
+{
+    return FilledSentence(tr("%1, born %2"), {Name(m_forecast.sign), LongDate(DateOf(m_forecast.birth))});
+}
+
+QStringList CForecastChart::TitleLines(const QRectF& bounds) const
+{
+    return MakeLayout(bounds).titleLines;
+}
+
+double CForecastChart::LegendWidth(const SLayout& layout) const
+{
+    const double s = layout.scale;
+    const QFontMetricsF metrics(layout.label);
+    double width = 2 * kBestRadius * s + kLegendGap * s + metrics.horizontalAdvance(tr("best day"));
+    for (ERating which : kRatings)
+        width += (kLegendSwatch + kLegendGap + kLegendSpacing) * s + metrics.horizontalAdvance(Name(which));
+    return width;
 }
 
 QRectF CForecastChart::PlotArea(const QRectF& bounds) const
@@ -217,7 +272,8 @@ void CForecastChart::Draw(QPainter& painter, const QRectF& bounds) const
     painter.setRenderHint(QPainter::TextAntialiasing);
     const SLayout layout = MakeLayout(bounds);
     painter.fillRect(bounds, kBackground);
-    DrawTitle(painter, layout, DrawLegend(painter, layout));
+    DrawLegend(painter, layout);
+    DrawTitle(painter, layout);
     if (layout.plot.width() >= 1 && layout.plot.height() >= 1 && DayCount() > 0) {
         painter.fillRect(layout.plot, kPlotBackground);
         DrawColumns(painter, layout);
@@ -242,36 +298,31 @@ void CForecastChart::DrawReadout(QPainter& painter, const QRectF& bounds, int in
     painter.restore();
 }
 
-// "GEMINI, born 15 June 1980" on the left of the legend, shortened when the
-// two do not fit.
-void CForecastChart::DrawTitle(QPainter& painter, const SLayout& layout, double legendWidth) const
+// "GEMINI, born 15 June 1980" on the left of the legend, or in rows of its
+// own above it.
+void CForecastChart::DrawTitle(QPainter& painter, const SLayout& layout) const
 {
-    if (m_forecast.days.empty())
-        return;
     const double s = layout.scale;
-    const QRectF row(layout.bounds.left() + kPad * s, layout.bounds.top() + kPad * s,
-                     layout.bounds.width() - 2 * kPad * s - legendWidth - kPad * s, kTitleHeight * s);
-    const QString title = FilledSentence(tr("%1, born %2"),
-                                         {Name(m_forecast.sign), LongDate(DateOf(m_forecast.birth))});
     painter.setFont(layout.title);
     painter.setPen(kStrongText);
-    painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetricsF(layout.title).elidedText(title, Qt::ElideRight, row.width()));
+    for (int i = 0; i < layout.titleLines.size(); ++i) {
+        const QRectF row(layout.bounds.left() + kPad * s, layout.bounds.top() + (kPad + i * kTitleHeight) * s,
+                         layout.bounds.width() - 2 * kPad * s, kTitleHeight * s);
+        painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, layout.titleLines[i]);
+    }
 }
 
 // Right-aligned: a short line in each rating's colour and its name, then the
-// ring that marks a best day. Returns its width.
-double CForecastChart::DrawLegend(QPainter& painter, const SLayout& layout) const
+// ring that marks a best day.
+void CForecastChart::DrawLegend(QPainter& painter, const SLayout& layout) const
 {
     const double s = layout.scale;
     const QFontMetricsF metrics(layout.label);
-    const double swatch = 28 * s, gap = 6 * s, spacing = 14 * s; // long enough to show the dashes
+    const double swatch = kLegendSwatch * s, gap = kLegendGap * s, spacing = kLegendSpacing * s;
     const QString best = tr("best day");
-    double width = 2 * kBestRadius * s + gap + metrics.horizontalAdvance(best);
-    for (ERating which : kRatings)
-        width += swatch + gap + metrics.horizontalAdvance(Name(which)) + spacing;
-    const double y = layout.bounds.top() + (kPad + kTitleHeight / 2) * s;
-    double x = layout.bounds.right() - kPad * s - width;
+    const double row = layout.legendBelow ? layout.titleLines.size() : 0;
+    const double y = layout.bounds.top() + (kPad + (row + 0.5) * kTitleHeight) * s;
+    double x = layout.bounds.right() - kPad * s - layout.legendWidth;
     painter.setFont(layout.label);
     for (ERating which : kRatings) {
         painter.setPen(RatingPen(which, kLineWidth * s));
@@ -291,7 +342,6 @@ double CForecastChart::DrawLegend(QPainter& painter, const SLayout& layout) cons
     painter.setPen(kText);
     painter.drawText(QRectF(x, y - kRowHeight * s / 2, metrics.horizontalAdvance(best) + 1, kRowHeight * s),
                      Qt::AlignLeft | Qt::AlignVCenter, best);
-    return width;
 }
 
 // Weekends shaded where a column is wide enough to see, today's column lit
@@ -440,11 +490,16 @@ void CForecastChart::DrawLines(QPainter& painter, const SLayout& layout) const
         QPen pen = RatingPen(which, wide ? kLineWidth * s : 0);
         painter.setPen(pen);
         if (wide) {
-            // The pattern runs on from one segment into the next.
+            // The pattern runs on from one segment into the next. A solid
+            // pen stays solid: given an offset, Qt takes it for a dash
+            // pattern, an empty one, and draws nothing.
+            const bool dashed = pen.style() != Qt::SolidLine;
             double run = 0;
             for (int i = 1; i < DayCount(); ++i) {
-                pen.setDashOffset(run / pen.widthF());
-                painter.setPen(pen);
+                if (dashed) {
+                    pen.setDashOffset(run / pen.widthF());
+                    painter.setPen(pen);
+                }
                 painter.drawLine(points[i - 1], points[i]);
                 run += QLineF(points[i - 1], points[i]).length();
             }

@@ -12,6 +12,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QPainter;
 
@@ -49,6 +50,11 @@ public:
     // The day whose column holds x (the nearest at either end), or -1 for none.
     int DayAt(const QRectF& bounds, double x) const;
 
+    // "GEMINI, born 15 June 1980": the title, in full; and the lines it is
+    // drawn in for a chart drawn into bounds, never cut.
+    QString Title() const;
+    QStringList TitleLines(const QRectF& bounds) const;
+
     // One day as words, for the readout and screen readers:
     // "Tuesday 16 December 2026: Luck 45, Love 12, Money 80".
     QString DayText(int index) const;
@@ -62,8 +68,9 @@ public:
 private:
     struct SLayout;
     SLayout MakeLayout(const QRectF& bounds) const;
-    double DrawLegend(QPainter& painter, const SLayout& layout) const;
-    void DrawTitle(QPainter& painter, const SLayout& layout, double legendWidth) const;
+    double LegendWidth(const SLayout& layout) const;
+    void DrawLegend(QPainter& painter, const SLayout& layout) const;
+    void DrawTitle(QPainter& painter, const SLayout& layout) const;
     void DrawColumns(QPainter& painter, const SLayout& layout) const;
     void DrawValueAxis(QPainter& painter, const SLayout& layout) const;
     void DrawDayAxis(QPainter& painter, const SLayout& layout) const;

@@ -14,6 +14,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +74,26 @@ QString Signed(int value)
     return SignedReadingNumber(value);
 }
 
+// The title laid out in lines of at most width, broken between words (or
+// between ideographs), from the reading side. Returns its height.
+double WrapTitle(QTextLayout& text, double width, bool rightToLeft)
+{
+    QTextOption option(rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    text.setTextOption(option);
+    text.setCacheEnabled(true);
+    double height = 0;
+    text.beginLayout();
+    for (QTextLine line = text.createLine(); line.isValid(); line = text.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    text.endLayout();
+    return height;
+}
+
 } // namespace
 
 struct CReadingWheel::SLayout
@@ -80,7 +102,8 @@ struct CReadingWheel::SLayout
     double scale = 1.0;
     bool rightToLeft = false;
     QFont label, small, title;
-    QRectF titleRow;
+    QRectF titleRow; // all the title's lines, and a little room around them
+    QStringList titleLines;
     CWheelLegend legend;
     QPointF legendTopLeft;
     QPointF centre;
@@ -140,8 +163,22 @@ CReadingWheel::SLayout CReadingWheel::MakeLayout(const QRectF& bounds) const
     layout.small = PictureFont(std::max(kMinSmallPixels, kSmallPixels * s));
     layout.title = PictureFont(std::max(kMinTitlePixels, kTitlePixels * s), true);
     const double pad = kPad * s;
-    layout.titleRow = QRectF(bounds.left() + pad, bounds.top() + pad, bounds.width() - 2 * pad,
-                             QFontMetricsF(layout.title).height() * 1.3);
+    // A title too long for one line takes as many as it needs: the wheel
+    // gives way, and the date stays.
+    const QFontMetricsF titleMetrics(layout.title);
+    const double titleWidth = std::max(1.0, bounds.width() - 2 * pad);
+    int titleLines = 1;
+    if (!IsEmpty()) {
+        QTextLayout title(Title(), layout.title);
+        WrapTitle(title, titleWidth, layout.rightToLeft);
+        titleLines = std::max(1, title.lineCount());
+        for (int i = 0; i < title.lineCount(); ++i) {
+            const QTextLine line = title.lineAt(i);
+            layout.titleLines.append(title.text().mid(line.textStart(), line.textLength()).trimmed());
+        }
+    }
+    layout.titleRow = QRectF(bounds.left() + pad, bounds.top() + pad, titleWidth,
+                             titleMetrics.height() * 1.3 + (titleLines - 1) * titleMetrics.lineSpacing());
 
     const double width = bounds.width() - 2 * pad;
     layout.mark = std::max(kMinMarkRadius, kMarkRadius * s);
@@ -306,17 +343,25 @@ void CReadingWheel::DrawHighlight(QPainter& painter, const QRectF& bounds, int o
     painter.restore();
 }
 
-// "Aries, born 5 April 1903: the sky of 14 December 2002", from the reading
-// side.
+QString CReadingWheel::Title() const
+{
+    return FilledSentence(tr("%1, born %2: the sky of %3"),
+                          {TranslatedConstellationName(m_reading.sign), LongDate(DateOf(m_reading.birth)),
+                           LongDate(DateOf(m_reading.days.first))});
+}
+
+QStringList CReadingWheel::TitleLines(const QRectF& bounds) const
+{
+    return MakeLayout(bounds).titleLines;
+}
+
+// From the reading side, in as many lines as it takes.
 void CReadingWheel::DrawTitle(QPainter& painter, const SLayout& layout) const
 {
-    const QString title = FilledSentence(tr("%1, born %2: the sky of %3"),
-                                         {TranslatedConstellationName(m_reading.sign),
-                                          LongDate(DateOf(m_reading.birth)), LongDate(DateOf(m_reading.days.first))});
-    painter.setFont(layout.title);
+    QTextLayout title(Title(), layout.title);
+    const double height = WrapTitle(title, layout.titleRow.width(), layout.rightToLeft);
     painter.setPen(kStrongText);
-    painter.drawText(layout.titleRow, (layout.rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                     QFontMetricsF(layout.title).elidedText(title, Qt::ElideRight, layout.titleRow.width()));
+    title.draw(&painter, QPointF(layout.titleRow.left(), layout.titleRow.center().y() - height / 2));
 }
 
 // Each constellation's name along the rim at its centre, shrunk to fit

@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -69,6 +70,12 @@ public:
     QPointF AspectPoint(const QRectF& bounds, ERatedBody body) const;
     QPointF TermMarkPoint(const QRectF& bounds, ERatedBody body) const;
     double MarkRadius(const QRectF& bounds) const; // of a body's disc and its term mark
+
+    // "Aries, born 5 April 1903: the sky of 14 December 2002": the title, in
+    // full; and the lines it is drawn in for a wheel drawn into bounds,
+    // wrapped where the width ends, never cut.
+    QString Title() const;
+    QStringList TitleLines(const QRectF& bounds) const;
 
     // One body in words, for screen readers and the line under the wheel:
     // its name, angle, deciding aspect, term and the ratings it counts in.

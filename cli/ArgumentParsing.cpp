@@ -2,10 +2,12 @@
 
 #include "CalendarQDate.h"
 #include "HumanText.h"
+#include "LocaleDates.h"
 #include "SkyYears.h"
 
 #include <QChar>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 
 #include <cstdio>
@@ -268,6 +270,18 @@ bool CheckBirthFields(std::string_view text, std::string_view field, const CDate
             return false;
         }
     }
+    const int days = DaysInMonthOf(date.month, date.year);
+    if (date.day > days) {
+        const QStringList values{QString::fromStdString(Field(field)),
+                                 ReadingLocale().standaloneMonthName(date.month, QLocale::LongFormat),
+                                 ReadingNumber(date.year), QString::fromStdString(QuotedArgument(text))};
+        const QString sentence = QCoreApplication::translate("CommandLine", "%1 day: %2 %3 has %n days (got %4)",
+                                                             "a month's name (%2) and its year (%3)", days);
+        error = JoinedAsTheScriptWrites(sentence, values)
+                    .arg(values[0], values[1], values[2], values[3])
+                    .toStdString();
+        return false;
+    }
     return true;
 }
 
@@ -341,4 +355,15 @@ bool ParseSizeArgument(std::string_view text, int maxSide, std::string_view fiel
     width = w;
     height = h;
     return true;
+}
+
+std::string QuotedInFull(std::string_view text)
+{
+    std::string shown;
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t taken = 0;
+        shown += ShownCharacter(text, pos, taken);
+        pos += taken;
+    }
+    return Quoted(QString::fromStdString(shown)).toStdString();
 }

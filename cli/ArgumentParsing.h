@@ -13,8 +13,8 @@ struct CDateArgument
     int year = 0;
 };
 
-// BIRTH takes what the window's birth-date fields accept, the day not
-// checked against the month; DATE (--on) takes real calendar dates within
+// BIRTH takes what the window's birth-date fields accept, a day of its
+// month (IsBirthDate); DATE (--on) takes real calendar dates within
 // the sky's years (SkyYears.h).
 enum class DateKind { Birth, SkyDate };
 
@@ -30,6 +30,9 @@ std::string SkyRangeText();
 // that are no UTF-8, a backslash (\\), a double quote (\") and characters
 // that show nothing or reorder the line (\u202e, \u200b, \U000e0041).
 std::string QuotedArgument(std::string_view text);
+// The same, never cut: for a window's message, which has room for a whole
+// file name.
+std::string QuotedInFull(std::string_view text);
 
 // The same escapes, with no quotation marks and no cut: for outside text
 // that stands in a line of its own kind, as the program's name in a usage

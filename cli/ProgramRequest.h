@@ -15,3 +15,11 @@ struct SProgramRequest
     char** argv;
     EProgramPart part;
 };
+
+// How a private library of the program shows its entry, OrvessaMain, to
+// the program that loads it (PrivateLibrary.h).
+#ifdef _WIN32
+#define ORVESSA_LIBRARY_ENTRY extern "C" __declspec(dllexport)
+#else
+#define ORVESSA_LIBRARY_ENTRY extern "C" __attribute__((visibility("default")))
+#endif

@@ -16,7 +16,11 @@
 #include <cstring>
 #include <new>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -40,11 +44,20 @@ bool RoomForPicture(int width, int height)
 {
     const std::size_t bytes = kDriverBytes
                               + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kPeakBytesPerPixel;
+#ifdef _WIN32
+    // Reserved, not committed: address space alone, as on Linux.
+    void* room = VirtualAlloc(nullptr, bytes, MEM_RESERVE, PAGE_READWRITE);
+    if (!room)
+        return false;
+    VirtualFree(room, 0, MEM_RELEASE);
+    return true;
+#else
     void* room = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (room == MAP_FAILED)
         return false;
     munmap(room, bytes);
     return true;
+#endif
 }
 
 // The options into picture; the turn faces the birth sign unless given.

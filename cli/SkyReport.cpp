@@ -101,11 +101,11 @@ struct SColumn
     bool left;
 };
 
-// Each column keeps its English layout (where "Constellation" already runs
-// one letter past its cells) and grows by as much as a translated heading
-// needs more room than the English one had, so the cells stay under their
-// headings in every language. Returns the heading line; widths gets the
-// cells' widths.
+// A column is as wide as its cells or its heading, the English one or the
+// language's, whichever is widest ("Constellation" is wider than the Latin
+// names under it), and its cells take all of that width: a left-aligned
+// column starts, a right-aligned one ends, where its heading does, in every
+// language. Returns the heading line; widths gets the columns' widths.
 template <std::size_t N>
 std::string Headings(const SColumn (&columns)[N], int (&widths)[N])
 {
@@ -113,10 +113,8 @@ std::string Headings(const SColumn (&columns)[N], int (&widths)[N])
     for (std::size_t i = 0; i < N; ++i) {
         const SColumn& column = columns[i];
         const std::string heading = Word(column.heading);
-        const int room = std::max(column.width, Letters(column.heading));
-        const int extra = std::max(0, Letters(heading) - room);
-        widths[i] = column.width + extra;
-        line += (i ? " " : "") + Padded(heading, room + extra, column.left);
+        widths[i] = std::max({column.width, Letters(column.heading), Letters(heading)});
+        line += (i ? " " : "") + Padded(heading, widths[i], column.left);
     }
     return line + "\n";
 }

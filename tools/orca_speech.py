@@ -38,7 +38,29 @@ def walk_over(submit, month):
     time.sleep(3)
 
 
-def main(program, log):
+def activate_window(title="^Orvessa$"):
+    """Gives a window the keyboard back, as a window manager would."""
+    for command in ("windowactivate", "windowfocus"):
+        subprocess.run(["xdotool", "search", "--name", title, command, "--sync"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10, check=False)
+
+
+def language_environment(language):
+    """LC_ALL and LANGUAGE for one of the shipped languages, its locale
+    compiled into the scratch folder (the base image has only C)."""
+    if not language or language == "C":
+        return {"LC_ALL": "C"}
+    locales = {"de": "de_DE", "fr": "fr_FR", "es": "es_ES", "it": "it_IT", "pt_BR": "pt_BR", "ru": "ru_RU",
+               "ja": "ja_JP", "zh_CN": "zh_CN", "ar": "ar_EG"}
+    folder = os.path.join(os.environ["XDG_CACHE_HOME"], "locales")
+    os.makedirs(folder, exist_ok=True)
+    name = locales[language] + ".UTF-8"
+    subprocess.run(["localedef", "-i", locales[language], "-f", "UTF-8", os.path.join(folder, name)],
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+    return {"LOCPATH": folder, "LC_ALL": name, "LANG": name, "LANGUAGE": language}
+
+
+def main(program, log, scenario="tour"):
     bus = subprocess.Popen([reader.BUS_LAUNCHER, "--launch-immediately"])
     reader.wait_for(reader._accessibility_bus_address, what="the accessibility bus")
     env = dict(os.environ, GSETTINGS_BACKEND="dconf")
@@ -53,8 +75,9 @@ def main(program, log):
     settings = os.path.join(os.environ["XDG_CONFIG_HOME"], "orvessa-settings")
     os.makedirs(settings, exist_ok=True)
     at = mark(log)
-    app = subprocess.Popen([program], env=dict(os.environ, LC_ALL="C", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                                                XDG_CONFIG_HOME=settings))
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_CONFIG_HOME=settings)
+    env.update(language_environment(os.environ.get("ORVESSA_ORCA_LANGUAGE")))
+    app = subprocess.Popen([program], env=env)
     phases = []
     try:
         import pyatspi  # noqa: F401
@@ -62,15 +85,26 @@ def main(program, log):
         session.process = app
         session.pyatspi = pyatspi
         try:
-            window = session.window("Orvessa", 400)
+            window = reader.wait_for(lambda: next((w for w in session.application(400) if w is not None
+                                                   and reader.role(w) == "frame" and reader.is_showing(w)), None),
+                                     400, "the window")
         except TimeoutError:
             desktop = pyatspi.Registry.getDesktop(0)
             print("on the bus:", [(a.name, [w.name for w in a]) for a in desktop if a is not None], file=sys.stderr)
             raise
-        submit = reader.find(window, "push button", "Submit")
-        month = reader.find(window, "text", "Birth month")
+        buttons = reader.find_all(window, "push button", predicate=reader.is_showing)
+        submit = buttons[0]
+        # The birth fields, read-only while the first walk runs.
+        fields = reader.find_all(window, "text", predicate=reader.is_focusable)
+        # Month, day and year as the form reads them, from its leading edge.
+        fields.sort(key=lambda o: o.queryComponent().getExtents(0).x,
+                    reverse=os.environ.get("ORVESSA_ORCA_LANGUAGE") == "ar")
+        month = fields[0]
         walk_over(submit, month)
         phases.append(("The start, up to the end of the first walk", speech(log, at)))
+        if scenario == "results":
+            results(log, session, window, fields, buttons, phases)
+            return
 
         at = mark(log)
         month.queryComponent().grabFocus()
@@ -119,5 +153,52 @@ def main(program, log):
                     process.kill()
 
 
+def results(log, session, window, fields, buttons, phases):
+    """What each command and move tells: Submit, Trace, Sky at Birth, Go to
+    Date and its calendar, the sign list, the sky, the menu, a refused
+    field, Tab out of a field and a period key."""
+    month, day, year = fields
+    submit = buttons[0]
+    trace_name = {"de": "Abspielen", "ar": "تقدّم"}.get(os.environ.get("ORVESSA_ORCA_LANGUAGE"), "Trace")
+    trace = next(button for button in buttons if button.name == trace_name)
+
+    def phase(name, *steps):
+        at = mark(log)
+        for step in steps:
+            if callable(step):
+                step()
+            else:
+                keys(step)
+        phases.append((name, speech(log, at)))
+
+    def focus(obj):
+        activate_window()
+        obj.queryComponent().grabFocus()
+        time.sleep(PACE)
+
+    for field, typed in zip(fields, ("6", "15", "1980")):
+        reader.set_text(field, typed)
+    phase("Enter in Birth month, up to 3 s after the walk", lambda: focus(month), "Return",
+          lambda: walk_over(submit, month))
+    phase("Trace by Enter, then Submit by Enter", lambda: focus(trace), "Return", lambda: time.sleep(3),
+          lambda: focus(submit), "Return", lambda: walk_over(submit, month))
+    phase("Ctrl+B in Birth month", lambda: focus(month), "Control+b", lambda: walk_over(submit, month))
+    phase("Ctrl+G, the calendar (Alt+Down, Right, Down, Escape)", lambda: focus(month), "Control+g", "Alt+Down",
+          "Right", "Down", "Escape")
+    phase("Typing 3, 15, 2001 into the date field and Enter", "Control+a", "3", "Right", "1", "5", "Right",
+          "2", "0", "0", "1", "Return", lambda: activate_window(), lambda: walk_over(submit, month))
+    combo = reader.find_all(window, "combo box")[0]
+    phase("The sign list: Down, Down, Up", lambda: focus(combo), "Down", "Down", "Up")
+    sky = [o for o in reader.find_all(window, "image") if "focusable" in reader.states(o)][0]
+    phase("The sky: Right, Right, Up", lambda: focus(sky), "Right", "Right", "Up")
+    phase("Shift+F10 in Birth month, Down, Down, Escape", lambda: focus(month), "Shift+F10", "Down", "Down",
+          "Escape")
+    reader.set_text(day, "ab")
+    phase("Enter with ab in Birth day, Enter on the message, then 1", lambda: focus(day), "Return", "Return",
+          lambda: activate_window(), "1")
+    reader.set_text(day, "15")
+    phase("Tab out of Birth month twice, then Alt+O", lambda: focus(month), "Tab", "Tab", "Alt+o")
+
+
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    main(*sys.argv[1:])

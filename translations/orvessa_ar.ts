@@ -32,6 +32,30 @@
         <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
         <translation>%1: يُرجى إدخال عدد صحيح بين %2 و%3.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %2 has %n days.</source>
+        <comment>a month&apos;s name (%1) and its year (%2)</comment>
+        <translation>
+            <numerusform>عدد أيام %1 %2 هو %Ln يوم.</numerusform>
+            <numerusform>عدد أيام %1 %2 يوم واحد.</numerusform>
+            <numerusform>عدد أيام %1 %2 يومان.</numerusform>
+            <numerusform>عدد أيام %1 %2 هو %Ln أيام.</numerusform>
+            <numerusform>عدد أيام %1 %2 هو %Ln يومًا.</numerusform>
+            <numerusform>عدد أيام %1 %2 هو %Ln يوم.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: عدد أيام %2 %3 هو %Ln يوم.</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 يوم واحد.</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 يومان.</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 هو %Ln أيام.</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 هو %Ln يومًا.</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 هو %Ln يوم.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -200,20 +224,36 @@ Correct it and press Submit.</source>
         <source>Show the sky of &amp;day:</source>
         <translation>عرض سماء اليو&amp;م:</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>ترتيب الأجزاء: %1، %2، %3.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>الشهر</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>السنة</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
-    <message>
-        <source>could not save the birth date to %1</source>
-        <translation>تعذّر حفظ تاريخ الميلاد في %1</translation>
-    </message>
     <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
         <translation>تاريخ الميلاد المحفوظ (اليوم %1، الشهر %2، السنة %3) خارج النطاق؛ تبدأ النافذة بالتاريخ %4-%5-%6</translation>
     </message>
     <message>
-        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>لا يستطيع Orvessa حفظ إعداداته في %1 لأنه ليس ملفًا عاديًا: تُفتح النافذة بالقيم الافتراضية، ولا يُحفظ فيه شيء.</translation>
+        <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
+        <translation>تعذّر على Orvessa حفظ إعداداته في %1 (%2). سيفتح في المرة القادمة بالإعدادات المحفوظة من قبل.</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1 (%2): the window opens with the defaults, and nothing is saved there.</source>
+        <translation>لا يستطيع Orvessa حفظ إعداداته في %1 (%2): تُفتح النافذة بالقيم الافتراضية، ولا يُحفظ فيه شيء.</translation>
     </message>
 </context>
 <context>
@@ -229,10 +269,6 @@ Correct it and press Submit.</source>
     <message>
         <source>unknown</source>
         <translation>غير معروف</translation>
-    </message>
-    <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>الحظ %L1، الحب %L2، المال %L3.</translation>
     </message>
     <message>
         <source>&amp;Forecast...</source>
@@ -309,6 +345,28 @@ Correct it and press Submit.</source>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>مفتاح الألوان: الشمس برتقالية، عطارد خزامي، الزهرة خضراء، الأرض سماوية، المريخ أحمر، المشتري أزرق</translation>
+    </message>
+    <message>
+        <source>The sky shows %1.</source>
+        <translation>تعرض السماء يوم %1.</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>بدأ التقدّم.</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>توقّف التقدّم عند %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1، %2: الحظ %L3، الحب %L4، المال %L5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1، من %2 إلى %3: الحظ %L4، الحب %L5، المال %L6.</translation>
     </message>
 </context>
 <context>
@@ -1060,6 +1118,18 @@ Longitude and latitude: degrees, as seen from the Earth.
 
 </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 day: %2 %3 has %n days (got %4)</source>
+        <comment>a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: عدد أيام %2 %3 هو %Ln يوم (المُعطى: %4)</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 يوم واحد (المُعطى: %4)</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 يومان (المُعطى: %4)</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 هو %Ln أيام (المُعطى: %4)</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 هو %Ln يومًا (المُعطى: %4)</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 هو %Ln يوم (المُعطى: %4)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 takes no value</source>
         <translation>لا يقبل %1 أي قيمة</translation>
@@ -1320,6 +1390,14 @@ Longitude and latitude: degrees, as seen from the Earth.
         <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
         <translation>orvessa: تعذّر فتح الشاشة %1 للنافذة؛ أما سطر الأوامر فيعمل دون شاشة: orvessa --help</translation>
     </message>
+    <message>
+        <source>orvessa: lost the connection to the display %1 (%2)</source>
+        <translation>orvessa: انقطع الاتصال بالشاشة %1 (%2)</translation>
+    </message>
+    <message>
+        <source>orvessa: %1=%2 is no scale factor for the window: each must be a number from %3 to %4</source>
+        <translation>orvessa: ‏%1=%2 ليس معامل تكبير للنافذة: يجب أن يكون كل معامل عددًا من %3 إلى %4</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1528,12 +1606,51 @@ Seen from the Sun (the Sun itself counts as longitude 0):
         <translation>حفظ صورة السماء</translation>
     </message>
     <message>
-        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>تعذّر حفظ %1 في «%2»: %3.</translation>
-    </message>
-    <message>
         <source>PNG pictures (*.png)</source>
         <translation>صور PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to %2: %3.</source>
+        <translation>تعذّر حفظ %1 في %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is more than settings ever take</source>
+        <translation>أكبر من 1 MiB، وهذا أكثر مما تحتاجه الإعدادات أبدًا</translation>
+    </message>
+    <message>
+        <source>another program (%1, process %2) held the lock file %3 for over 10 seconds</source>
+        <translation>احتفظ برنامج آخر (%1، العملية %2) بملف القفل %3 أكثر من 10 ثوانٍ</translation>
+    </message>
+    <message>
+        <source>another program held the lock file %1 for over 10 seconds</source>
+        <translation>احتفظ برنامج آخر بملف القفل %1 أكثر من 10 ثوانٍ</translation>
+    </message>
+    <message>
+        <source>no permission to make the lock file %1</source>
+        <translation>لا صلاحية لإنشاء ملف القفل %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>تعذّر إنشاء ملف القفل %1</translation>
+    </message>
+    <message>
+        <source>the written file did not read back as written</source>
+        <translation>لم يُقرأ الملف المكتوب كما كُتب</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>تعذّر إنشاء المجلد %1</translation>
     </message>
 </context>
 <context>

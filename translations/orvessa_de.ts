@@ -32,6 +32,22 @@
         <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
         <translation>%1: Bitte eine ganze Zahl zwischen %2 und %3 eingeben.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %2 has %n days.</source>
+        <comment>a month&apos;s name (%1) and its year (%2)</comment>
+        <translation>
+            <numerusform>Der %1 %2 hat %n Tag.</numerusform>
+            <numerusform>Der %1 %2 hat %n Tage.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: Der %2 %3 hat %n Tag.</numerusform>
+            <numerusform>%1: Der %2 %3 hat %n Tage.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -196,20 +212,36 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
         <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
         <translation>Öffnet einen Kalender, um den Tag zu wählen; Alt+Nach-unten im Feld tut es auch.</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>Reihenfolge der Teile: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>could not save the birth date to %1</source>
-        <translation>Geburtsdatum konnte nicht in %1 gespeichert werden</translation>
-    </message>
-    <message>
-        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>Orvessa kann seine Einstellungen nicht in %1 speichern, denn das ist keine reguläre Datei: Das Fenster öffnet sich mit den Vorgaben, und dort wird nichts gespeichert.</translation>
-    </message>
-    <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
         <translation>Das gespeicherte Geburtsdatum (Tag %1, Monat %2, Jahr %3) liegt außerhalb des Bereichs; das Fenster beginnt mit %4-%5-%6</translation>
+    </message>
+    <message>
+        <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
+        <translation>Orvessa konnte seine Einstellungen nicht in %1 speichern (%2). Der nächste Start öffnet mit den zuvor gespeicherten Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1 (%2): the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa kann seine Einstellungen nicht in %1 speichern (%2): Das Fenster öffnet sich mit den Vorgaben, und dort wird nichts gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -303,8 +335,26 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
         <translation>Legende: Sonne orange, Merkur lavendel, Venus grün, Erde cyan, Mars rot, Jupiter blau</translation>
     </message>
     <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>Glück %1, Liebe %2, Geld %3.</translation>
+        <source>The sky shows %1.</source>
+        <translation>Der Himmel zeigt den %1.</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>Abspielen gestartet.</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>Abspielen angehalten am %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2: Glück %3, Liebe %4, Geld %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, %2 bis %3: Glück %4, Liebe %5, Geld %6.</translation>
     </message>
 </context>
 <context>
@@ -1064,6 +1114,14 @@ DATUM ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <source>cannot write the picture to %1: %2</source>
         <translation>Bild kann nicht nach %1 geschrieben werden: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 day: %2 %3 has %n days (got %4)</source>
+        <comment>a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: der %2 %3 hat %n Tag (erhalten: %4)</numerusform>
+            <numerusform>%1: der %2 %3 hat %n Tage (erhalten: %4)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 takes no value</source>
         <translation>%1 nimmt keinen Wert</translation>
@@ -1277,6 +1335,14 @@ DATUM ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
         <translation>orvessa: Qt hat kein Plattform-Plugin %1 für das Fenster (-platform oder QT_QPA_PLATFORM); vorhanden: %2; die Befehlszeile funktioniert ohne: orvessa --help</translation>
     </message>
+    <message>
+        <source>orvessa: lost the connection to the display %1 (%2)</source>
+        <translation>orvessa: Die Verbindung zur Anzeige %1 ist abgebrochen (%2)</translation>
+    </message>
+    <message>
+        <source>orvessa: %1=%2 is no scale factor for the window: each must be a number from %3 to %4</source>
+        <translation>orvessa: %1=%2 ist kein Skalierungsfaktor für das Fenster: Jeder muss eine Zahl von %3 bis %4 sein</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1485,12 +1551,51 @@ Von der Sonne aus gesehen (die Sonne selbst zählt als Länge 0):
         <translation>Himmelsbild speichern</translation>
     </message>
     <message>
-        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>%1 konnte nicht unter „%2“ gespeichert werden: %3.</translation>
-    </message>
-    <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to %2: %3.</source>
+        <translation>%1 konnte nicht unter %2 gespeichert werden: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is more than settings ever take</source>
+        <translation>größer als 1 MiB, mehr als Einstellungen je brauchen</translation>
+    </message>
+    <message>
+        <source>another program (%1, process %2) held the lock file %3 for over 10 seconds</source>
+        <translation>ein anderes Programm (%1, Prozess %2) hielt die Sperrdatei %3 länger als 10 Sekunden</translation>
+    </message>
+    <message>
+        <source>another program held the lock file %1 for over 10 seconds</source>
+        <translation>ein anderes Programm hielt die Sperrdatei %1 länger als 10 Sekunden</translation>
+    </message>
+    <message>
+        <source>no permission to make the lock file %1</source>
+        <translation>keine Berechtigung, die Sperrdatei %1 anzulegen</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>die Sperrdatei %1 ließ sich nicht anlegen</translation>
+    </message>
+    <message>
+        <source>the written file did not read back as written</source>
+        <translation>die geschriebene Datei las sich nicht so zurück, wie sie geschrieben wurde</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>der Ordner %1 ließ sich nicht anlegen</translation>
     </message>
 </context>
 <context>

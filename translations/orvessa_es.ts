@@ -32,6 +32,22 @@
         <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
         <translation>%1: introduzca un número entero entre %2 y %3.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %2 has %n days.</source>
+        <comment>a month&apos;s name (%1) and its year (%2)</comment>
+        <translation>
+            <numerusform>El mes de %1 de %2 tiene %n día.</numerusform>
+            <numerusform>El mes de %1 de %2 tiene %n días.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: %2 de %3 tiene %n día.</numerusform>
+            <numerusform>%1: %2 de %3 tiene %n días.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -196,20 +212,36 @@ Corríjala y pulse «Calcular».</translation>
         <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
         <translation>Abre un calendario para elegir el día; Alt+Abajo en el campo también lo hace.</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>Orden de las partes: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>could not save the birth date to %1</source>
-        <translation>no se pudo guardar la fecha de nacimiento en %1</translation>
-    </message>
-    <message>
-        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>Orvessa no puede guardar su configuración en %1, que no es un archivo normal: la ventana se abre con los valores por omisión y no se guarda nada allí.</translation>
-    </message>
-    <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
         <translation>la fecha de nacimiento guardada (día %1, mes %2, año %3) está fuera de rango; la ventana se abre con %4-%5-%6</translation>
+    </message>
+    <message>
+        <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
+        <translation>Orvessa no pudo guardar su configuración en %1 (%2). El próximo inicio se abrirá con la configuración guardada antes.</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1 (%2): the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa no puede guardar su configuración en %1 (%2): la ventana se abre con los valores por omisión y no se guarda nada allí.</translation>
     </message>
 </context>
 <context>
@@ -303,8 +335,26 @@ Corríjala y pulse «Calcular».</translation>
         <translation>Leyenda: Sol naranja, Mercurio lavanda, Venus verde, Tierra cian, Marte rojo, Júpiter azul</translation>
     </message>
     <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>Suerte %1, amor %2, dinero %3.</translation>
+        <source>The sky shows %1.</source>
+        <translation>El cielo muestra el %1.</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>Avance iniciado.</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>Avance detenido el %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2: suerte %3, amor %4, dinero %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, del %2 al %3: suerte %4, amor %5, dinero %6.</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1115,14 @@ FECHA es AAAA-MM-DD, %3; por omisión, hoy.
         <source>cannot write the picture to %1: %2</source>
         <translation>no se puede escribir la imagen en %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 day: %2 %3 has %n days (got %4)</source>
+        <comment>a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: %2 de %3 tiene %n día (se recibió %4)</numerusform>
+            <numerusform>%1: %2 de %3 tiene %n días (se recibió %4)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 takes no value</source>
         <translation>%1 no admite ningún valor</translation>
@@ -1278,6 +1336,14 @@ FECHA es AAAA-MM-DD, %3; por omisión, hoy.
         <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
         <translation>orvessa: Qt no tiene el complemento de plataforma %1 para la ventana (-platform o QT_QPA_PLATFORM); instalados: %2; la línea de órdenes funciona sin él: orvessa --help</translation>
     </message>
+    <message>
+        <source>orvessa: lost the connection to the display %1 (%2)</source>
+        <translation>orvessa: se perdió la conexión con la pantalla %1 (%2)</translation>
+    </message>
+    <message>
+        <source>orvessa: %1=%2 is no scale factor for the window: each must be a number from %3 to %4</source>
+        <translation>orvessa: %1=%2 no es un factor de escala para la ventana: cada uno debe ser un número de %3 a %4</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1486,12 +1552,51 @@ Visto desde el Sol (el propio Sol cuenta como longitud 0):
         <translation>Guardar imagen del cielo</translation>
     </message>
     <message>
-        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>No se pudo guardar %1 en «%2»: %3.</translation>
-    </message>
-    <message>
         <source>PNG pictures (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to %2: %3.</source>
+        <translation>No se pudo guardar %1 en %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 no es una carpeta</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is more than settings ever take</source>
+        <translation>mayor de 1 MiB, más de lo que ocupa nunca una configuración</translation>
+    </message>
+    <message>
+        <source>another program (%1, process %2) held the lock file %3 for over 10 seconds</source>
+        <translation>otro programa (%1, proceso %2) retuvo el archivo de bloqueo %3 más de 10 segundos</translation>
+    </message>
+    <message>
+        <source>another program held the lock file %1 for over 10 seconds</source>
+        <translation>otro programa retuvo el archivo de bloqueo %1 más de 10 segundos</translation>
+    </message>
+    <message>
+        <source>no permission to make the lock file %1</source>
+        <translation>no hay permiso para crear el archivo de bloqueo %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>no se pudo crear el archivo de bloqueo %1</translation>
+    </message>
+    <message>
+        <source>the written file did not read back as written</source>
+        <translation>el archivo escrito no se releyó tal como se escribió</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,22 @@
         <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
         <translation>%1&#xa0;: veuillez saisir un nombre entier entre %2 et %3.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %2 has %n days.</source>
+        <comment>a month&apos;s name (%1) and its year (%2)</comment>
+        <translation>
+            <numerusform>Le mois de %1 %2 compte %n jour.</numerusform>
+            <numerusform>Le mois de %1 %2 compte %n jours.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1&#xa0;: %2 %3 compte %n jour.</numerusform>
+            <numerusform>%1&#xa0;: %2 %3 compte %n jours.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -196,20 +212,36 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
         <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
         <translation>Ouvre un calendrier pour choisir le jour&#xa0;; Alt+Bas dans le champ aussi.</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>Ordre des parties&#xa0;: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>could not save the birth date to %1</source>
-        <translation>impossible d’enregistrer la date de naissance dans %1</translation>
-    </message>
-    <message>
-        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>Orvessa ne peut pas conserver ses réglages dans %1, qui n’est pas un fichier ordinaire&#xa0;: la fenêtre s’ouvre avec les valeurs par défaut et rien n’y est enregistré.</translation>
-    </message>
-    <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
         <translation>la date de naissance enregistrée (jour %1, mois %2, année %3) est hors limites&#xa0;; la fenêtre s’ouvre sur %4-%5-%6</translation>
+    </message>
+    <message>
+        <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
+        <translation>Orvessa n’a pas pu enregistrer ses réglages dans %1 (%2). Au prochain démarrage, il s’ouvrira avec les réglages enregistrés auparavant.</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1 (%2): the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa ne peut pas conserver ses réglages dans %1 (%2)&#xa0;: la fenêtre s’ouvre avec les valeurs par défaut et rien n’y est enregistré.</translation>
     </message>
 </context>
 <context>
@@ -303,8 +335,26 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
         <translation>Légende&#xa0;: Soleil orange, Mercure lavande, Vénus vert, Terre cyan, Mars rouge, Jupiter bleu</translation>
     </message>
     <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>Chance %1, amour %2, argent %3.</translation>
+        <source>The sky shows %1.</source>
+        <translation>Le ciel montre le %1.</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>Défilement lancé.</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>Défilement arrêté au %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2&#xa0;: chance %3, amour %4, argent %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, du %2 au %3&#xa0;: chance %4, amour %5, argent %6.</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1115,14 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
         <source>cannot write the picture to %1: %2</source>
         <translation>impossible d’écrire l’image dans %1&#xa0;: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 day: %2 %3 has %n days (got %4)</source>
+        <comment>a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1&#xa0;: %2 %3 compte %n jour (reçu&#xa0;: %4)</numerusform>
+            <numerusform>%1&#xa0;: %2 %3 compte %n jours (reçu&#xa0;: %4)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 takes no value</source>
         <translation>%1 ne prend pas de valeur</translation>
@@ -1278,6 +1336,14 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
         <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
         <translation>orvessa: Qt n’a pas de module de plateforme %1 pour la fenêtre (-platform ou QT_QPA_PLATFORM)&#xa0;; modules installés&#xa0;: %2&#xa0;; la ligne de commande fonctionne sans écran&#xa0;: orvessa --help</translation>
     </message>
+    <message>
+        <source>orvessa: lost the connection to the display %1 (%2)</source>
+        <translation>orvessa: connexion perdue avec l’écran %1 (%2)</translation>
+    </message>
+    <message>
+        <source>orvessa: %1=%2 is no scale factor for the window: each must be a number from %3 to %4</source>
+        <translation>orvessa: %1=%2 n’est pas un facteur d’échelle pour la fenêtre&#xa0;: chacun doit être un nombre de %3 à %4</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1486,12 +1552,51 @@ Vu depuis le Soleil (le Soleil lui-même compte comme longitude 0)&#xa0;:
         <translation>Enregistrer l’image du ciel</translation>
     </message>
     <message>
-        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>Impossible d’enregistrer %1 dans «&#xa0;%2&#xa0;»&#xa0;: %3.</translation>
-    </message>
-    <message>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to %2: %3.</source>
+        <translation>Impossible d’enregistrer %1 dans %2&#xa0;: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is more than settings ever take</source>
+        <translation>plus de 1&#xa0;Mio, bien plus que n’en prennent des réglages</translation>
+    </message>
+    <message>
+        <source>another program (%1, process %2) held the lock file %3 for over 10 seconds</source>
+        <translation>un autre programme (%1, processus %2) a gardé le fichier de verrou %3 plus de 10&#xa0;secondes</translation>
+    </message>
+    <message>
+        <source>another program held the lock file %1 for over 10 seconds</source>
+        <translation>un autre programme a gardé le fichier de verrou %1 plus de 10&#xa0;secondes</translation>
+    </message>
+    <message>
+        <source>no permission to make the lock file %1</source>
+        <translation>pas le droit de créer le fichier de verrou %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>impossible de créer le fichier de verrou %1</translation>
+    </message>
+    <message>
+        <source>the written file did not read back as written</source>
+        <translation>le fichier écrit ne se relit pas tel qu’il a été écrit</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>impossible de créer le dossier %1</translation>
     </message>
 </context>
 <context>

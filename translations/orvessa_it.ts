@@ -32,6 +32,22 @@
         <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
         <translation>%1: inserire un numero intero tra %2 e %3.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %2 has %n days.</source>
+        <comment>a month&apos;s name (%1) and its year (%2)</comment>
+        <translation>
+            <numerusform>Il mese di %1 %2 ha %n giorno.</numerusform>
+            <numerusform>Il mese di %1 %2 ha %n giorni.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: %2 %3 ha %n giorno.</numerusform>
+            <numerusform>%1: %2 %3 ha %n giorni.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -196,20 +212,36 @@ Correggila e premi «Calcola».</translation>
         <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
         <translation>Apre un calendario per scegliere il giorno; anche Alt+Giù nel campo lo fa.</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>Ordine delle parti: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Anno</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>could not save the birth date to %1</source>
-        <translation>impossibile salvare la data di nascita in %1</translation>
-    </message>
-    <message>
-        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>Orvessa non può conservare le impostazioni in %1, che non è un file regolare: la finestra si apre con i valori predefiniti e lì non viene salvato nulla.</translation>
-    </message>
-    <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
         <translation>la data di nascita salvata (giorno %1, mese %2, anno %3) è fuori intervallo; la finestra si apre con %4-%5-%6</translation>
+    </message>
+    <message>
+        <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
+        <translation>Orvessa non ha potuto salvare le impostazioni in %1 (%2). Al prossimo avvio si aprirà con le impostazioni salvate prima.</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1 (%2): the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa non può conservare le impostazioni in %1 (%2): la finestra si apre con i valori predefiniti e lì non viene salvato nulla.</translation>
     </message>
 </context>
 <context>
@@ -303,8 +335,26 @@ Correggila e premi «Calcola».</translation>
         <translation>Legenda: Sole arancione, Mercurio lavanda, Venere verde, Terra ciano, Marte rosso, Giove blu</translation>
     </message>
     <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>Fortuna %1, amore %2, denaro %3.</translation>
+        <source>The sky shows %1.</source>
+        <translation>Il cielo mostra il %1.</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>Avanzamento avviato.</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>Avanzamento fermato al %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2: fortuna %3, amore %4, denaro %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, dal %2 al %3: fortuna %4, amore %5, denaro %6.</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1115,14 @@ DATA è AAAA-MM-GG, %3; predefinito oggi.
         <source>cannot write the picture to %1: %2</source>
         <translation>impossibile scrivere l’immagine in %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 day: %2 %3 has %n days (got %4)</source>
+        <comment>a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: %2 %3 ha %n giorno (ricevuto %4)</numerusform>
+            <numerusform>%1: %2 %3 ha %n giorni (ricevuto %4)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 takes no value</source>
         <translation>%1 non accetta valori</translation>
@@ -1278,6 +1336,14 @@ DATA è AAAA-MM-GG, %3; predefinito oggi.
         <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
         <translation>orvessa: Qt non ha il plugin di piattaforma %1 per la finestra (-platform o QT_QPA_PLATFORM); installati: %2; la riga di comando funziona senza: orvessa --help</translation>
     </message>
+    <message>
+        <source>orvessa: lost the connection to the display %1 (%2)</source>
+        <translation>orvessa: connessione persa con lo schermo %1 (%2)</translation>
+    </message>
+    <message>
+        <source>orvessa: %1=%2 is no scale factor for the window: each must be a number from %3 to %4</source>
+        <translation>orvessa: %1=%2 non è un fattore di scala per la finestra: ognuno deve essere un numero da %3 a %4</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1486,12 +1552,51 @@ Visto dal Sole (il Sole stesso conta come longitudine 0):
         <translation>Salva immagine del cielo</translation>
     </message>
     <message>
-        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>Impossibile salvare %1 in «%2»: %3.</translation>
-    </message>
-    <message>
         <source>PNG pictures (*.png)</source>
         <translation>Immagini PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to %2: %3.</source>
+        <translation>Impossibile salvare %1 in %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file regolare</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is more than settings ever take</source>
+        <translation>più grande di 1 MiB, più di quanto occupino mai delle impostazioni</translation>
+    </message>
+    <message>
+        <source>another program (%1, process %2) held the lock file %3 for over 10 seconds</source>
+        <translation>un altro programma (%1, processo %2) ha tenuto il file di blocco %3 per oltre 10 secondi</translation>
+    </message>
+    <message>
+        <source>another program held the lock file %1 for over 10 seconds</source>
+        <translation>un altro programma ha tenuto il file di blocco %1 per oltre 10 secondi</translation>
+    </message>
+    <message>
+        <source>no permission to make the lock file %1</source>
+        <translation>nessun permesso per creare il file di blocco %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>impossibile creare il file di blocco %1</translation>
+    </message>
+    <message>
+        <source>the written file did not read back as written</source>
+        <translation>il file scritto non si rilegge come è stato scritto</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>impossibile creare la cartella %1</translation>
     </message>
 </context>
 <context>

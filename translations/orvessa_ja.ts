@@ -32,6 +32,20 @@
         <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
         <translation>%1：%2から%3までの整数を入力してください。</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %2 has %n days.</source>
+        <comment>a month&apos;s name (%1) and its year (%2)</comment>
+        <translation>
+            <numerusform>%2年%1は%n日までです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1：%3年%2は%n日までです。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -195,20 +209,36 @@ Correct it and press Submit.</source>
         <source>Show the sky of &amp;day:</source>
         <translation>空を表示する日(&amp;D)：</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>入力の順序：%1、%2、%3。</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
-    <message>
-        <source>could not save the birth date to %1</source>
-        <translation>生年月日を%1に保存できませんでした</translation>
-    </message>
     <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
         <translation>保存されている生年月日（日 %1、月 %2、年 %3）が範囲外です。ウィンドウは%4-%5-%6で開きます</translation>
     </message>
     <message>
-        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>%1は通常のファイルではないため、Orvessa はそこに設定を保存できません：ウィンドウは既定値で開き、そこには何も保存されません。</translation>
+        <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
+        <translation>Orvessa は設定を %1 に保存できませんでした（%2）。次回の起動では、以前に保存された設定で開きます。</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1 (%2): the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa は %1 に設定を保存できません（%2）：ウィンドウは既定値で開き、そこには何も保存されません。</translation>
     </message>
 </context>
 <context>
@@ -224,10 +254,6 @@ Correct it and press Submit.</source>
     <message>
         <source>unknown</source>
         <translation>不明</translation>
-    </message>
-    <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>幸運 %1、恋愛 %2、金運 %3。</translation>
     </message>
     <message>
         <source>&amp;Forecast...</source>
@@ -304,6 +330,28 @@ Correct it and press Submit.</source>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>凡例：太陽はオレンジ、水星はラベンダー、金星は緑、地球はシアン、火星は赤、木星は青</translation>
+    </message>
+    <message>
+        <source>The sky shows %1.</source>
+        <translation>空は%1を示しています。</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>再生を開始しました。</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>再生を%1で停止しました。</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1、%2：幸運 %3、恋愛 %4、金運 %5。</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1、%2～%3：幸運 %4、恋愛 %5、金運 %6。</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1099,13 @@ Longitude and latitude: degrees, as seen from the Earth.
 
 </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 day: %2 %3 has %n days (got %4)</source>
+        <comment>a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1 の日：%3年%2は%n日までです（指定値：%4）</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 takes no value</source>
         <translation>%1には値を指定できません</translation>
@@ -1264,6 +1319,14 @@ Longitude and latitude: degrees, as seen from the Earth.
         <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
         <translation>orvessa: ウィンドウ用のディスプレイ %1 を開けません。コマンドラインはディスプレイなしで使えます：orvessa --help</translation>
     </message>
+    <message>
+        <source>orvessa: lost the connection to the display %1 (%2)</source>
+        <translation>orvessa: ディスプレイ %1 との接続が切れました（%2）</translation>
+    </message>
+    <message>
+        <source>orvessa: %1=%2 is no scale factor for the window: each must be a number from %3 to %4</source>
+        <translation>orvessa: %1=%2 はウィンドウの拡大率として使えません。それぞれ %3 から %4 までの数値にしてください</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1472,12 +1535,51 @@ Seen from the Sun (the Sun itself counts as longitude 0):
         <translation>空の画像の保存</translation>
     </message>
     <message>
-        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>%1を「%2」に保存できませんでした：%3。</translation>
-    </message>
-    <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to %2: %3.</source>
+        <translation>%1を%2に保存できませんでした：%3。</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is more than settings ever take</source>
+        <translation>1 MiB を超えています（設定がこれほど大きくなることはありません）</translation>
+    </message>
+    <message>
+        <source>another program (%1, process %2) held the lock file %3 for over 10 seconds</source>
+        <translation>別のプログラム（%1、プロセス %2）がロックファイル %3 を10秒を超えて保持していました</translation>
+    </message>
+    <message>
+        <source>another program held the lock file %1 for over 10 seconds</source>
+        <translation>別のプログラムがロックファイル %1 を10秒を超えて保持していました</translation>
+    </message>
+    <message>
+        <source>no permission to make the lock file %1</source>
+        <translation>ロックファイル %1 を作成する権限がありません</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>ロックファイル %1 を作成できませんでした</translation>
+    </message>
+    <message>
+        <source>the written file did not read back as written</source>
+        <translation>書き込んだファイルを読み返すと、書き込んだ内容と一致しませんでした</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>フォルダー %1 を作成できませんでした</translation>
     </message>
 </context>
 <context>

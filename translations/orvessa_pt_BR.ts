@@ -32,6 +32,22 @@
         <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
         <translation>%1: digite um número inteiro entre %2 e %3.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %2 has %n days.</source>
+        <comment>a month&apos;s name (%1) and its year (%2)</comment>
+        <translation>
+            <numerusform>O mês de %1 de %2 tem %n dia.</numerusform>
+            <numerusform>O mês de %1 de %2 tem %n dias.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: %2 de %3 tem %n dia.</numerusform>
+            <numerusform>%1: %2 de %3 tem %n dias.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -196,20 +212,36 @@ Corrija-a e clique em “Calcular”.</translation>
         <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
         <translation>Abre um calendário para escolher o dia; Alt+Seta para baixo no campo também.</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>Ordem das partes: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mês</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Ano</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>could not save the birth date to %1</source>
-        <translation>não foi possível salvar a data de nascimento em %1</translation>
-    </message>
-    <message>
-        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>O Orvessa não pode guardar suas configurações em %1, que não é um arquivo comum: a janela abre com os valores padrão e nada é salvo lá.</translation>
-    </message>
-    <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
         <translation>a data de nascimento salva (dia %1, mês %2, ano %3) está fora do intervalo; a janela abre com %4-%5-%6</translation>
+    </message>
+    <message>
+        <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
+        <translation>O Orvessa não conseguiu salvar suas configurações em %1 (%2). A próxima abertura usará as configurações salvas antes.</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1 (%2): the window opens with the defaults, and nothing is saved there.</source>
+        <translation>O Orvessa não pode guardar suas configurações em %1 (%2): a janela abre com os valores padrão e nada é salvo lá.</translation>
     </message>
 </context>
 <context>
@@ -303,8 +335,26 @@ Corrija-a e clique em “Calcular”.</translation>
         <translation>Legenda: Sol laranja, Mercúrio lavanda, Vênus verde, Terra ciano, Marte vermelho, Júpiter azul</translation>
     </message>
     <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>Sorte %1, amor %2, dinheiro %3.</translation>
+        <source>The sky shows %1.</source>
+        <translation>O céu mostra %1.</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>Avanço iniciado.</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>Avanço parado em %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2: sorte %3, amor %4, dinheiro %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, de %2 a %3: sorte %4, amor %5, dinheiro %6.</translation>
     </message>
 </context>
 <context>
@@ -1065,6 +1115,14 @@ DATA é AAAA-MM-DD, %3; o padrão é hoje.
         <source>cannot write the picture to %1: %2</source>
         <translation>não é possível gravar a imagem em %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 day: %2 %3 has %n days (got %4)</source>
+        <comment>a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: %2 de %3 tem %n dia (recebido: %4)</numerusform>
+            <numerusform>%1: %2 de %3 tem %n dias (recebido: %4)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 takes no value</source>
         <translation>%1 não aceita valor</translation>
@@ -1278,6 +1336,14 @@ DATA é AAAA-MM-DD, %3; o padrão é hoje.
         <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
         <translation>orvessa: o Qt não tem o plugin de plataforma %1 para a janela (-platform ou QT_QPA_PLATFORM); instalados: %2; a linha de comando funciona sem ele: orvessa --help</translation>
     </message>
+    <message>
+        <source>orvessa: lost the connection to the display %1 (%2)</source>
+        <translation>orvessa: a conexão com a tela %1 foi perdida (%2)</translation>
+    </message>
+    <message>
+        <source>orvessa: %1=%2 is no scale factor for the window: each must be a number from %3 to %4</source>
+        <translation>orvessa: %1=%2 não é um fator de escala para a janela: cada um deve ser um número de %3 a %4</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1486,12 +1552,51 @@ Visto do Sol (o próprio Sol conta como longitude 0):
         <translation>Salvar imagem do céu</translation>
     </message>
     <message>
-        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>Não foi possível salvar %1 em “%2”: %3.</translation>
-    </message>
-    <message>
         <source>PNG pictures (*.png)</source>
         <translation>Imagens PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to %2: %3.</source>
+        <translation>Não foi possível salvar %1 em %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 não é uma pasta</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is more than settings ever take</source>
+        <translation>maior que 1 MiB, mais do que configurações jamais ocupam</translation>
+    </message>
+    <message>
+        <source>another program (%1, process %2) held the lock file %3 for over 10 seconds</source>
+        <translation>outro programa (%1, processo %2) manteve o arquivo de trava %3 por mais de 10 segundos</translation>
+    </message>
+    <message>
+        <source>another program held the lock file %1 for over 10 seconds</source>
+        <translation>outro programa manteve o arquivo de trava %1 por mais de 10 segundos</translation>
+    </message>
+    <message>
+        <source>no permission to make the lock file %1</source>
+        <translation>sem permissão para criar o arquivo de trava %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>não foi possível criar o arquivo de trava %1</translation>
+    </message>
+    <message>
+        <source>the written file did not read back as written</source>
+        <translation>o arquivo gravado não foi lido de volta como foi gravado</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>não foi possível criar a pasta %1</translation>
     </message>
 </context>
 <context>

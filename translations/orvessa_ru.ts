@@ -32,6 +32,24 @@
         <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
         <translation>%1: введите целое число от %2 до %3.</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %2 has %n days.</source>
+        <comment>a month&apos;s name (%1) and its year (%2)</comment>
+        <translation>
+            <numerusform>Месяц %1 %2 г. насчитывает %n день.</numerusform>
+            <numerusform>Месяц %1 %2 г. насчитывает %n дня.</numerusform>
+            <numerusform>Месяц %1 %2 г. насчитывает %n дней.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: %2 %3 г. насчитывает %n день.</numerusform>
+            <numerusform>%1: %2 %3 г. насчитывает %n дня.</numerusform>
+            <numerusform>%1: %2 %3 г. насчитывает %n дней.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -197,20 +215,36 @@ Correct it and press Submit.</source>
         <source>Opens a calendar to choose the day; Alt+Down in the field does too.</source>
         <translation>Открывает календарь для выбора дня; то же делает Alt+Вниз в поле.</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>Порядок частей: %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Месяц</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Год</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>could not save the birth date to %1</source>
-        <translation>не удалось сохранить дату рождения в %1</translation>
-    </message>
-    <message>
-        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>Orvessa не может хранить настройки в %1: это не обычный файл. Окно откроется с настройками по умолчанию, и туда ничего не сохранится.</translation>
-    </message>
-    <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
         <translation>сохранённая дата рождения (день %1, месяц %2, год %3) вне допустимого диапазона; окно открывается с датой %4-%5-%6</translation>
+    </message>
+    <message>
+        <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
+        <translation>Orvessa не удалось сохранить настройки в %1 (%2). При следующем запуске будут действовать настройки, сохранённые раньше.</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1 (%2): the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa не может хранить настройки в %1 (%2). Окно откроется с настройками по умолчанию, и туда ничего не сохранится.</translation>
     </message>
 </context>
 <context>
@@ -304,8 +338,26 @@ Correct it and press Submit.</source>
         <translation>Легенда: Солнце оранжевое, Меркурий сиреневый, Венера зелёная, Земля голубая, Марс красный, Юпитер синий</translation>
     </message>
     <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>Удача %1, любовь %2, деньги %3.</translation>
+        <source>The sky shows %1.</source>
+        <translation>Небо показывает %1.</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>Движение вперёд запущено.</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>Движение вперёд остановлено на %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2: удача %3, любовь %4, деньги %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, с %2 по %3: удача %4, любовь %5, деньги %6.</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1127,15 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
         <source>cannot write the picture to %1: %2</source>
         <translation>невозможно записать изображение в %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 day: %2 %3 has %n days (got %4)</source>
+        <comment>a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: %2 %3 г. насчитывает %n день (получено %4)</numerusform>
+            <numerusform>%1: %2 %3 г. насчитывает %n дня (получено %4)</numerusform>
+            <numerusform>%1: %2 %3 г. насчитывает %n дней (получено %4)</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 takes no value</source>
         <translation>%1 не принимает значения</translation>
@@ -1288,6 +1349,14 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
         <source>orvessa: Qt has no platform plugin %1 for the window (-platform or QT_QPA_PLATFORM); installed: %2; the command line works without one: orvessa --help</source>
         <translation>orvessa: в Qt нет модуля платформы %1 для окна (-platform или QT_QPA_PLATFORM); установлены: %2; командная строка работает и без него: orvessa --help</translation>
     </message>
+    <message>
+        <source>orvessa: lost the connection to the display %1 (%2)</source>
+        <translation>orvessa: потеряно соединение с дисплеем %1 (%2)</translation>
+    </message>
+    <message>
+        <source>orvessa: %1=%2 is no scale factor for the window: each must be a number from %3 to %4</source>
+        <translation>orvessa: %1=%2 — не коэффициент масштаба для окна: каждый должен быть числом от %3 до %4</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1496,12 +1565,51 @@ Seen from the Sun (the Sun itself counts as longitude 0):
         <translation>Сохранить изображение неба</translation>
     </message>
     <message>
-        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>Не удалось сохранить %1 в «%2»: %3.</translation>
-    </message>
-    <message>
         <source>PNG pictures (*.png)</source>
         <translation>Изображения PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to %2: %3.</source>
+        <translation>Не удалось сохранить %1 в %2: %3.</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 — не папка</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is more than settings ever take</source>
+        <translation>больше 1 МиБ, а настройки столько никогда не занимают</translation>
+    </message>
+    <message>
+        <source>another program (%1, process %2) held the lock file %3 for over 10 seconds</source>
+        <translation>другая программа (%1, процесс %2) держала файл блокировки %3 дольше 10 секунд</translation>
+    </message>
+    <message>
+        <source>another program held the lock file %1 for over 10 seconds</source>
+        <translation>другая программа держала файл блокировки %1 дольше 10 секунд</translation>
+    </message>
+    <message>
+        <source>no permission to make the lock file %1</source>
+        <translation>нет прав на создание файла блокировки %1</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>не удалось создать файл блокировки %1</translation>
+    </message>
+    <message>
+        <source>the written file did not read back as written</source>
+        <translation>записанный файл не прочитался так, как был записан</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>не удалось создать папку %1</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,20 @@
         <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
         <translation>%1：请输入 %2 到 %3 之间的整数。</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 %2 has %n days.</source>
+        <comment>a month&apos;s name (%1) and its year (%2)</comment>
+        <translation>
+            <numerusform>%2年%1只有 %n 天。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1：%3年%2只有 %n 天。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CDatePanel</name>
@@ -195,20 +209,36 @@ Correct it and press Submit.</source>
         <source>Show the sky of &amp;day:</source>
         <translation>显示此日的天空(&amp;D)：</translation>
     </message>
+    <message>
+        <source>Its parts in order: %1, %2, %3.</source>
+        <translation>各部分顺序：%1、%2、%3。</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
 </context>
 <context>
     <name>CHoroscopeApp</name>
-    <message>
-        <source>could not save the birth date to %1</source>
-        <translation>无法将出生日期保存到%1</translation>
-    </message>
     <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
         <translation>存储的出生日期（日 %1，月 %2，年 %3）超出范围；窗口以 %4-%5-%6 打开</translation>
     </message>
     <message>
-        <source>Orvessa cannot keep its settings in %1, which is not a regular file: the window opens with the defaults, and nothing is saved there.</source>
-        <translation>Orvessa 无法在 %1 中保存设置，因为它不是普通文件：窗口将以默认设置打开，也不会向其中保存任何内容。</translation>
+        <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
+        <translation>Orvessa 无法将设置保存到 %1（%2）。下次启动将使用之前保存的设置。</translation>
+    </message>
+    <message>
+        <source>Orvessa cannot keep its settings in %1 (%2): the window opens with the defaults, and nothing is saved there.</source>
+        <translation>Orvessa 无法在 %1 中保存设置（%2）：窗口将以默认设置打开，也不会向其中保存任何内容。</translation>
     </message>
 </context>
 <context>
@@ -224,10 +254,6 @@ Correct it and press Submit.</source>
     <message>
         <source>unknown</source>
         <translation>未知</translation>
-    </message>
-    <message>
-        <source>Luck %1, Love %2, Money %3.</source>
-        <translation>运气 %1，爱情 %2，财运 %3。</translation>
     </message>
     <message>
         <source>&amp;Forecast...</source>
@@ -304,6 +330,28 @@ Correct it and press Submit.</source>
     <message>
         <source>Legend: Sun orange, Mercury lavender, Venus green, Earth cyan, Mars red, Jupiter blue</source>
         <translation>图例：太阳橙色，水星淡紫色，金星绿色，地球青色，火星红色，木星蓝色</translation>
+    </message>
+    <message>
+        <source>The sky shows %1.</source>
+        <translation>天空显示%1。</translation>
+    </message>
+    <message>
+        <source>Trace started.</source>
+        <translation>已开始播放。</translation>
+    </message>
+    <message>
+        <source>Trace stopped at %1.</source>
+        <translation>播放已停在%1。</translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1，%2：运气 %3，爱情 %4，财运 %5。</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1，%2至%3：运气 %4，爱情 %5，财运 %6。</translation>
     </message>
 </context>
 <context>
@@ -1051,6 +1099,13 @@ Longitude and latitude: degrees, as seen from the Earth.
 
 </translation>
     </message>
+    <message numerus="yes">
+        <source>%1 day: %2 %3 has %n days (got %4)</source>
+        <comment>a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1：%3年%2只有 %n 天（实际为%4）</numerusform>
+        </translation>
+    </message>
     <message>
         <source>%1 takes no value</source>
         <translation>%1不接受值</translation>
@@ -1264,6 +1319,14 @@ Longitude and latitude: degrees, as seen from the Earth.
         <source>orvessa: cannot open the display %1 for the window; the command line works without one: orvessa --help</source>
         <translation>orvessa: 无法为窗口打开显示 %1；命令行无需显示也能使用：orvessa --help</translation>
     </message>
+    <message>
+        <source>orvessa: lost the connection to the display %1 (%2)</source>
+        <translation>orvessa: 与显示 %1 的连接已断开（%2）</translation>
+    </message>
+    <message>
+        <source>orvessa: %1=%2 is no scale factor for the window: each must be a number from %3 to %4</source>
+        <translation>orvessa: %1=%2 不是可用的窗口缩放系数：每个值都必须是 %3 到 %4 之间的数</translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1472,12 +1535,51 @@ Seen from the Sun (the Sun itself counts as longitude 0):
         <translation>保存天空图片</translation>
     </message>
     <message>
-        <source>The %1 could not be saved to &quot;%2&quot;: %3.</source>
-        <translation>无法将%1保存到“%2”：%3。</translation>
-    </message>
-    <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>The %1 could not be saved to %2: %3.</source>
+        <translation>无法将%1保存到%2：%3。</translation>
+    </message>
+</context>
+<context>
+    <name>UserSettings</name>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 不是文件夹</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>larger than 1 MiB, which is more than settings ever take</source>
+        <translation>大于 1 MiB，设置从不会这么大</translation>
+    </message>
+    <message>
+        <source>another program (%1, process %2) held the lock file %3 for over 10 seconds</source>
+        <translation>另一个程序（%1，进程 %2）占用锁文件 %3 超过 10 秒</translation>
+    </message>
+    <message>
+        <source>another program held the lock file %1 for over 10 seconds</source>
+        <translation>另一个程序占用锁文件 %1 超过 10 秒</translation>
+    </message>
+    <message>
+        <source>no permission to make the lock file %1</source>
+        <translation>没有创建锁文件 %1 的权限</translation>
+    </message>
+    <message>
+        <source>the lock file %1 could not be made</source>
+        <translation>无法创建锁文件 %1</translation>
+    </message>
+    <message>
+        <source>the written file did not read back as written</source>
+        <translation>写入的文件读回后与写入的内容不一致</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be made</source>
+        <translation>无法创建文件夹 %1</translation>
     </message>
 </context>
 <context>

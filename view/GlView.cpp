@@ -434,10 +434,12 @@ bool CGlView::HandleKey(QKeyEvent* key)
         return true;
     }
     switch (key->key()) {
-    case Qt::Key_Left: emit NudgeRequested(-kDegreesPerStep, 0); return true;
-    case Qt::Key_Right: emit NudgeRequested(kDegreesPerStep, 0); return true;
-    case Qt::Key_Up: emit NudgeRequested(0, kDegreesPerStep); return true;
-    case Qt::Key_Down: emit NudgeRequested(0, -kDegreesPerStep); return true;
+    case Qt::Key_Left: emit NudgeRequested(-kDegreesPerStep, 0); break;
+    case Qt::Key_Right: emit NudgeRequested(kDegreesPerStep, 0); break;
+    case Qt::Key_Up: emit NudgeRequested(0, kDegreesPerStep); break;
+    case Qt::Key_Down: emit NudgeRequested(0, -kDegreesPerStep); break;
     default: return false;
     }
+    emit MovedByKey();
+    return true;
 }

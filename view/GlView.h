@@ -107,6 +107,9 @@ signals:
     // The user moved the sky: whole degrees of turn (as the turn slider's
     // position moves) and of tilt.
     void NudgeRequested(int turnDegrees, int tiltDegrees);
+    // An arrow key moved the sky, after NudgeRequested: a listener is told
+    // each step of a key, not of a drag.
+    void MovedByKey();
     // A drag began: the user takes the turn over.
     void DragStarted();
     // Back to the chosen sign.

@@ -6,10 +6,17 @@
 // A GL context with a pixel buffer of its own and no window or display, from
 // Mesa's EGL (surfaceless platform): for drawing the sky on a server, in
 // tests and from the command line. It shares with no other context, as the
-// sky's texture names need (kGlowTexture).
+// sky's texture names need (kGlowTexture). On Windows it is Qt's, on the
+// windows platform: a QGuiApplication must exist first.
 class COffscreenContext
 {
 public:
+#ifdef _WIN32
+    static constexpr bool kNeedsGuiApplication = true;
+#else
+    static constexpr bool kNeedsGuiApplication = false;
+#endif
+
     COffscreenContext() = default;
     ~COffscreenContext();
     COffscreenContext(const COffscreenContext&) = delete;
@@ -22,6 +29,10 @@ public:
     std::vector<unsigned char> ReadPixels() const;
 
 private:
+#ifdef _WIN32
+    struct SQtContext;
+    SQtContext* m_qt = nullptr;
+#endif
     void* m_display = nullptr;
     void* m_surface = nullptr;
     void* m_context = nullptr;

@@ -10,7 +10,8 @@ namespace {
 const QString kCatalogues = QStringLiteral(":/i18n");
 
 // The messages' locale as the C library sees it: LC_ALL, then LC_MESSAGES,
-// then LANG.
+// then LANG. Windows has no C locale to fall back on: none set there is the
+// user's own language.
 bool MessagesAreC()
 {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -18,7 +19,37 @@ bool MessagesAreC()
         if (!value.isEmpty())
             return value == "C" || value.startsWith("C.") || value == "POSIX";
     }
+#ifdef _WIN32
+    return false;
+#else
     return true;
+#endif
+}
+
+// The desktop's languages in its order of preference. Qt reads LANGUAGE,
+// LC_ALL, LC_MESSAGES and LANG on Linux; on Windows it reads the user's
+// display languages, and these variables, when set (as a Linux user's are
+// under Wine, or a script's), still come first, as on Linux.
+QStringList DesktopLanguages()
+{
+#ifdef _WIN32
+    const QString messages = [] {
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const QString value = qEnvironmentVariable(variable);
+            if (!value.isEmpty())
+                return value;
+        }
+        return QString();
+    }();
+    QStringList languages = qEnvironmentVariable("LANGUAGE").split(u':', Qt::SkipEmptyParts);
+    if (messages.isEmpty())
+        languages << QLocale::system().uiLanguages();
+    else
+        languages << messages.section(u'.', 0, 0).section(u'@', 0, 0);
+    return languages;
+#else
+    return QLocale::system().uiLanguages();
+#endif
 }
 
 // Loads into `translator` Orvessa's catalogue for the first of the desktop's
@@ -32,7 +63,7 @@ bool LoadProgramCatalogue(QTranslator& translator, QLocale& chosen)
     // not know (a typing error, another system's name) comes as itself and
     // "C" after it, and is passed over, as gettext passes it over; a C
     // locale of the messages was dealt with above.
-    for (const QString& language : QLocale::system().uiLanguages()) {
+    for (const QString& language : DesktopLanguages()) {
         const QLocale locale(language);
         if (locale.language() == QLocale::English)
             return false;
@@ -50,6 +81,17 @@ bool LoadProgramCatalogue(QTranslator& translator, QLocale& chosen)
 
 QString InstallProgramTranslations()
 {
+#ifdef _WIN32
+    // Numbers and dates follow LC_ALL, LC_NUMERIC or LANG when set, as Qt
+    // has them follow on Linux; otherwise the user's Windows locale.
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty()) {
+            QLocale::setDefault(QLocale(value.section(u'.', 0, 0).section(u'@', 0, 0)));
+            break;
+        }
+    }
+#endif
     // Owned by the application, so they outlive every window that uses them.
     auto* program = new QTranslator(QCoreApplication::instance());
     QLocale chosen;

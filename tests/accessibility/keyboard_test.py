@@ -188,7 +188,8 @@ class KeyboardThroughAtSpi(unittest.TestCase):
             notices = [s for s in sources(shown, "showing", lambda s: reader.role(s) == "notification") if s[2] == 1]
             print("Notifications: %s" % notices)
             self.assertEqual(len(notices), 1)
-            self.assertRegex(notices[0][1], r"^Luck \d+, Love \d+, Money \d+\.$")
+            # The sign and the day rated, with the three ratings.
+            self.assertRegex(notices[0][1], r"^\w+, \d+ \w+ \d{4}: Luck \d+, Love \d+, Money \d+\.$")
             log.clear()
             is_turn = lambda s: s.name == "Turn"  # noqa: E731
             press_each(log, ("Right",) * 3, "accessible-value", is_turn)
@@ -275,10 +276,11 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         self.wait_for_walk()
         command = subprocess.run([PROGRAM, "horoscope", birth.isoformat(), "--json"], capture_output=True,
                                  text=True, check=True, env=dict(os.environ, LC_ALL="C"))
-        sign = json.loads(command.stdout)["label"]
-        # A reader reads a list's chosen item as its text.
+        label = json.loads(command.stdout)["label"]
+        # A reader reads a list's chosen item as its text: the sign's name,
+        # not the label the list shows ("GEMINI ").
         combo = reader.find_all(self.window, "combo box")[0]
-        self.assertEqual(combo.queryText().getText(0, -1), sign)
+        self.assertEqual(combo.queryText().getText(0, -1), label.strip().title())
 
         # The Forecast opens on today, said with its place after the list.
         focus = reader.EventLog("object:state-changed:focused")
@@ -345,8 +347,9 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         print("\nTomorrow during the Trace: %s; the command line gives %s" % (heard, expected))
         self.assertEqual(heard, {name: float(expected[name]) for name in ("luck", "love", "money")})
 
-        # Refused: the message, and the former period stays checked.
-        reader.set_text(self.month, "13")
+        # Refused: the message, the former period stays checked, and the
+        # field comes back with its text selected, letters too.
+        reader.set_text(self.month, "ab")
         week = reader.find(self.window, "radio button", "This Week")
         try:
             reader.press(week)
@@ -359,6 +362,9 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         reader.wait_for(lambda: not reader.is_showing(alert), what="the message to close")
         self.assertIn("checked", reader.states(tomorrow))
         self.assertNotIn("checked", reader.states(week))
+        text = self.month.queryText()
+        reader.wait_for(lambda: text.getNSelections() == 1, what="the refused text selected")
+        self.assertEqual(text.getSelection(0), (0, 2))
         reader.set_text(self.month, "6")
         reader.press(self.submit, "Press")  # Submit ends the Trace
         self.wait_for_walk()

@@ -232,7 +232,8 @@ class MainWindowThroughAtSpi(unittest.TestCase):
         expected = json.loads(command.stdout)
         print("\nHeard %s; the command line gives %s" % (heard, expected))
         self.assertEqual(heard, {name: float(expected[name]) for name in ("luck", "love", "money")})
-        combo = reader.find(self.window, "combo box", expected["label"])
+        # The list shows the label ("GEMINI "); a reader hears the name.
+        combo = reader.find(self.window, "combo box", expected["label"].strip().title())
         self.assertEqual(reader.heard_name(combo), "Sign")
 
 

@@ -4,6 +4,7 @@
 #include "DatePanel.h"
 #include "ForecastView.h"
 #include "GlView.h"
+#include "GoToDateDlg.h"
 #include "MainWindowFixture.h"
 #include "RatingBar.h"
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -183,17 +185,21 @@ TEST_F(AccessibilityTest, MainWindowIsAFrameAndTheSignListSaysItsSign)
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), "Orvessa");
     auto* combo = Item<QComboBox>(IDC_SIGN);
-    for (int sign : {0, 4, 11}) {
+    // The shown label ("SAGGITTARIUS ") stays; a reader hears the name.
+    const std::pair<int, const char*> signs[] = {{0, "Aquarius"}, {4, "Gemini"}, {10, "Sagittarius"}};
+    for (const auto& [sign, name] : signs) {
         combo->setCurrentIndex(sign);
         QAccessibleTextInterface* text = Reader(combo)->textInterface();
         ASSERT_NE(text, nullptr);
-        EXPECT_EQ(text->text(0, text->characterCount()), combo->itemText(sign));
+        EXPECT_EQ(text->text(0, text->characterCount()), name);
+        EXPECT_EQ(Reader(combo)->text(QAccessible::Value), name);
         EXPECT_EQ(Reader(combo)->role(), QAccessible::ComboBox);
         EXPECT_EQ(Reader(combo)->childCount(), 1);
     }
 }
 
-// Once a Submit's sweep is over, a reader hears the three ratings by name:
+// Once a Submit's sweep is over, a reader hears the sign, the day rated and
+// the three ratings by name:
 // a notification, shown then and not before.
 TEST_F(AccessibilityTest, FinalRatingsAreToldOnceByName)
 {
@@ -207,8 +213,91 @@ TEST_F(AccessibilityTest, FinalRatingsAreToldOnceByName)
     EXPECT_EQ(notice->size(), QSize(0, 0));
     const auto rating = [this](int id) { return QString::number(Item<CRatingBar>(id)->Rating()); };
     EXPECT_EQ(reader->text(QAccessible::Name),
-              QStringLiteral("Luck %1, Love %2, Money %3.")
+              QStringLiteral("Gemini, 15 June 2003: Luck %1, Love %2, Money %3.")
                   .arg(rating(IDC_LUCK_BAR), rating(IDC_LOVE_BAR), rating(IDC_MONEY_BAR)));
+}
+
+// How often a reader was told: each time a notice starts showing.
+class ShowCounter : public QObject
+{
+public:
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Each command tells its result once: a Trace its start and the day it
+// stopped at, Sky at Birth and Go to Date the day the sky shows once their
+// walk ends; a Submit's result is its ratings.
+TEST_F(AccessibilityTest, CommandsTellTheirResultOnce)
+{
+    FinishWalk();
+    QWidget* notice = m_window->ResultNotice();
+    ASSERT_NE(notice, nullptr);
+    QAccessibleInterface* reader = Reader(notice);
+    EXPECT_EQ(reader->role(), QAccessible::Notification);
+    ShowCounter told;
+    notice->installEventFilter(&told);
+
+    QTest::mouseClick(Item<QPushButton>(IDC_TRACE), Qt::LeftButton);
+    EXPECT_EQ(told.shows, 1);
+    EXPECT_EQ(reader->text(QAccessible::Name), "Trace started.");
+    for (int i = 0; i < 5; ++i)
+        m_window->TraceStep();
+    const QStringList shown = TraceLabels().split('.');
+    const QDate stopped(shown[2].toInt(), shown[1].toInt(), shown[0].toInt());
+    ASSERT_TRUE(stopped.isValid());
+    ClickSubmit();
+    EXPECT_EQ(told.shows, 2);
+    EXPECT_EQ(reader->text(QAccessible::Name),
+              QStringLiteral("Trace stopped at %1.").arg(QLocale::c().toString(stopped, "d MMMM yyyy")));
+    FinishWalk();
+    EXPECT_EQ(told.shows, 2);
+
+    m_window->OnSkyAtBirth();
+    m_window->TraceStep();
+    EXPECT_EQ(told.shows, 2); // not before the sky shows the day
+    FinishWalk();
+    EXPECT_EQ(told.shows, 3);
+    EXPECT_EQ(reader->text(QAccessible::Name), "The sky shows 15 June 1980.");
+
+    m_window->OnGoToDate();
+    ASSERT_NE(m_window->GoToDateView(), nullptr);
+    m_window->GoToDateView()->SetDate(QDate(2001, 3, 15));
+    m_window->GoToDateView()->accept();
+    FinishWalk();
+    EXPECT_EQ(told.shows, 4);
+    EXPECT_EQ(reader->text(QAccessible::Name), "The sky shows 15 March 2001.");
+}
+
+// Each key's move of the sign list or of the view is told at once: the
+// sign's name, or where the sky now faces.
+TEST_F(AccessibilityTest, KeyMovesAreTold)
+{
+    FinishWalk();
+    Activate();
+    QWidget* notice = m_window->ResultNotice();
+    ShowCounter told;
+    notice->installEventFilter(&told);
+    auto* combo = Item<QComboBox>(IDC_SIGN);
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(combo, Qt::Key_Down); // from Gemini
+    EXPECT_EQ(told.shows, 1);
+    EXPECT_EQ(Reader(notice)->text(QAccessible::Name), "Cancer");
+    QWidget* view = Widget(IDC_VIEW);
+    view->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view, Qt::Key_Up);
+    EXPECT_EQ(told.shows, 2);
+    EXPECT_TRUE(QRegularExpression(R"(^Sky: facing \w+, turn -?\d+°, tilt \d+°$)")
+                    .match(Reader(notice)->text(QAccessible::Name))
+                    .hasMatch())
+        << Reader(notice)->text(QAccessible::Name).toStdString();
 }
 
 // Enter on a focused button presses it; elsewhere it runs Submit.
@@ -247,23 +336,40 @@ TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
     EXPECT_TRUE(m_window->ForecastView()->isVisible());
     m_window->ForecastView()->close();
 
-    Activate();
-    Widget(IDC_TRACE)->setFocus(Qt::TabFocusReason);
-    QStringList shown;
-    // The menu is up, and its own loop running, when the loop first turns.
-    QTimer::singleShot(0, [&] {
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-            for (QAction* action : menu->actions()) {
-                if (!action->isSeparator() && action->isShortcutVisibleInContextMenu())
-                    shown << action->text() + " " + action->shortcut().toString();
-            }
-            menu->close();
+    // From a birth field, where the keyboard starts, Shift+F10 and the Menu
+    // key open the window's menu (not the field's own), on its first item.
+    for (Qt::Key key : {Qt::Key_F10, Qt::Key_Menu}) {
+        SCOPED_TRACE(key == Qt::Key_F10 ? "Shift+F10" : "Menu");
+        Activate();
+        Widget(IDC_BIRTH_MONTH)->setFocus(Qt::TabFocusReason);
+        QStringList shown;
+        QString active;
+        // The menu is up, and its own loop running, when the loop first
+        // turns; its first item is active once the menu has shown.
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, [&] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    for (QAction* action : menu->actions()) {
+                        if (!action->isSeparator() && action->isShortcutVisibleInContextMenu())
+                            shown << action->text() + " " + action->shortcut().toString();
+                    }
+                    active = menu->activeAction() ? menu->activeAction()->text() : QString();
+                    menu->close();
+                }
+            });
+        });
+        if (key == Qt::Key_F10) {
+            QTest::keyClick(Widget(IDC_BIRTH_MONTH), key, Qt::ShiftModifier);
+        } else { // what the window system makes of the Menu key
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                      Widget(IDC_BIRTH_MONTH)->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(Widget(IDC_BIRTH_MONTH), &menuKey);
         }
-    });
-    QTest::keyClick(Widget(IDC_TRACE), Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(shown,
-              QStringList({"&Forecast... Ctrl+F", "&Reading... Ctrl+R", "Sky at &Birth Ctrl+B", "&Go to Date... Ctrl+G",
-                           "&Save Sky Picture... Ctrl+S", "&Copy Sky Picture Ctrl+C", "&About Orvessa... F1"}));
+        EXPECT_EQ(shown, QStringList({"&Forecast... Ctrl+F", "&Reading... Ctrl+R", "Sky at &Birth Ctrl+B",
+                                      "&Go to Date... Ctrl+G", "&Save Sky Picture... Ctrl+S", "&Copy Sky Picture Ctrl+C",
+                                      "&About Orvessa... F1"}));
+        EXPECT_EQ(active, "&Forecast...");
+    }
 }
 
 // The view's border in the palette's highlight colour while it has the

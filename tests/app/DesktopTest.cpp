@@ -153,10 +153,10 @@ TEST_F(DesktopTest, WindowPlaceTiltAndTurnAreRemembered)
 
 TEST_F(DesktopTest, AGeometryOffEveryScreenFallsBackToAVisibleOne)
 {
-    QWidget far;
-    far.setGeometry(40000, 40000, 900, 600);
+    QWidget farAway;
+    farAway.setGeometry(40000, 40000, 900, 600);
     QSettings settings = StoredSettings();
-    settings.setValue(QStringLiteral("window/geometry"), far.saveGeometry());
+    settings.setValue(QStringLiteral("window/geometry"), farAway.saveGeometry());
     settings.sync();
     Open();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -195,6 +195,8 @@ TEST_F(ForecastViewTest, KeysAndMouseChooseTheDay)
     } steps[] = {
         {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_PageDown, 10}, {Qt::Key_End, 29},
         {Qt::Key_Right, 29}, {Qt::Key_PageUp, 22}, {Qt::Key_Home, 0}, {Qt::Key_Left, 0}, {Qt::Key_PageUp, 0},
+        // A reader reads the days as a list, whose keys are Up and Down.
+        {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}, {Qt::Key_Up, 0}, {Qt::Key_Up, 0},
     };
     // clang-format on
     for (const auto& step : steps) {

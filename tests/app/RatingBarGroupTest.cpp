@@ -2,7 +2,10 @@
 #include "RatingBar.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QLocale>
+#include <QTranslator>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -56,12 +59,15 @@ TEST_F(RatingBarGroupTest, TellsTheFinalThreeOnceWhenTheLastBarSettles)
         int luck, love, money;
     };
     const Case cases[] = {{5, 60, 100}, {100, 0, 40}, {33, 33, 33}, {0, 0, 0}, {90, 10, 70}};
+    QLocale::setDefault(QLocale::c());
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.luck << ", " << c.love << ", " << c.money);
         SReading reading;
         reading.ratings.luck = c.luck;
         reading.ratings.love = c.love;
         reading.ratings.money = c.money;
+        reading.sign = 4; // Gemini
+        reading.days = {CCalendarDate(15, 6, 2003), 1};
         m_told.shows = 0;
         m_group.ShowRatings(reading);
         ASSERT_TRUE(AnyBarMoves());
@@ -82,8 +88,55 @@ TEST_F(RatingBarGroupTest, TellsTheFinalThreeOnceWhenTheLastBarSettles)
         ASSERT_NE(reader, nullptr);
         EXPECT_EQ(reader->role(), QAccessible::Notification);
         EXPECT_EQ(reader->text(QAccessible::Name),
-                  QStringLiteral("Luck %1, Love %2, Money %3.").arg(c.luck).arg(c.love).arg(c.money));
+                  QStringLiteral("Gemini, 15 June 2003: Luck %1, Love %2, Money %3.").arg(c.luck).arg(c.love).arg(c.money));
     }
+}
+
+// A period of several days is told by its first and last day.
+TEST_F(RatingBarGroupTest, TellsThePeriodsFirstAndLastDay)
+{
+    QLocale::setDefault(QLocale::c());
+    SReading reading;
+    reading.ratings = {40, 50, 60};
+    reading.sign = 10; // Sagittarius
+    reading.days = {CCalendarDate(29, 12, 2003), 7};
+    m_group.ShowRatings(reading);
+    while (m_group.StepRatingBars()) {
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(m_notice)->text(QAccessible::Name),
+              "Sagittarius, 29 December 2003 to 4 January 2004: Luck 40, Love 50, Money 60.");
+}
+
+// One Arabic sentence of the notice, as the catalogue gives it.
+class CArabicRatings : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "CHoroscopeDlg") == 0 && qstrcmp(source, "%1, %2: Luck %3, Love %4, Money %5.") == 0)
+            return QStringLiteral(u"%1، %2: الحظ %3، الحب %4، المال %5.");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The words a reader speaks, and a braille display shows, carry none of the
+// invisible marks that keep values in their place on the screen.
+TEST_F(RatingBarGroupTest, SpokenRatingsCarryNoDirectionMarks)
+{
+    QLocale::setDefault(QLocale::c());
+    CArabicRatings arabic;
+    QCoreApplication::installTranslator(&arabic);
+    SReading reading;
+    reading.ratings = {7, 8, 9};
+    reading.sign = 2; // Aries
+    reading.days = {CCalendarDate(15, 6, 2003), 1};
+    m_group.ShowRatings(reading);
+    while (m_group.StepRatingBars()) {
+    }
+    const QString spoken = QAccessible::queryAccessibleInterface(m_notice)->text(QAccessible::Name);
+    QCoreApplication::removeTranslator(&arabic);
+    EXPECT_EQ(spoken, QStringLiteral(u"Aries، 15 June 2003: الحظ 7، الحب 8، المال 9."));
 }
 
 } // namespace

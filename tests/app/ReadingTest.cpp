@@ -193,6 +193,7 @@ TEST_F(ReadingTest, WheelReadsRoundFromTheTopByKeysAndToAReader)
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(list->child(i)->text(QAccessible::Name).toStdString(), expected[i]);
+        EXPECT_EQ(list->child(i)->text(QAccessible::Description), ""); // said once, as its name
         EXPECT_EQ(list->child(i)->role(), QAccessible::ListItem);
         EXPECT_EQ(list->indexOfChild(list->child(i)), i);
     }

@@ -5,6 +5,7 @@
 #include "MainWindowFixture.h"
 #include "MessageRecorder.h"
 #include "StoredSettings.h"
+#include "UserMessage.h"
 #include "UserSettings.h"
 
 #include <QCoreApplication>
@@ -21,22 +22,29 @@
 #include <QTest>
 
 #include <QApplication>
+#include <QProcess>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <random>
+#include <vector>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -57,6 +65,26 @@ protected:
 
     static QString Beside(const char* name) { return QFileInfo(FileName()).dir().filePath(QString::fromUtf8(name)); }
 
+#ifdef _WIN32
+    // On Windows the store is a registry key: emptied, and written with the
+    // values the same text gives as a file.
+    static void Remove()
+    {
+        StoredSettings().clear();
+    }
+
+    static void Write(const QByteArray& contents)
+    {
+        QTemporaryFile file;
+        ASSERT_TRUE(file.open());
+        file.write(contents);
+        file.close();
+        const QSettings text(file.fileName(), QSettings::IniFormat);
+        QSettings stored = StoredSettings();
+        for (const QString& key : text.allKeys())
+            stored.setValue(key, text.value(key));
+    }
+#else
     static void Remove()
     {
         const QFileInfo info(FileName());
@@ -75,6 +103,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(contents);
     }
+#endif
 
     static constexpr int kFields[] = {IDC_BIRTH_MONTH, IDC_BIRTH_DAY, IDC_BIRTH_YEAR};
 
@@ -125,8 +154,40 @@ TEST_F(SettingsTest, DamagedFilesGiveDefaultsWhereNeeded)
     ExpectLoaded("[user]\nstart%20day=\nstart%20month=twelve\nstart%20year=1999\n", 1, 1, 1999);
     ExpectLoaded("[user]\nstart%20day=99999999999999999999\nstart%20month=3\n", 1, 3, 2000);
     ExpectLoaded("[user]\nstart%20day=-4\nstart%20month=45\nstart%20year=5\n", -4, 45, 5);
+    // Past int's range: these wrapped to day 15 and month 3.
+    ExpectLoaded("[user]\nstart%20day=4294967311\nstart%20month=-4294967293\nstart%20year=1999\n", 1, 1, 1999);
 }
 
+// The XDG rules call a relative XDG_CONFIG_HOME invalid: the settings went
+// below whichever folder the program was started from.
+TEST_F(SettingsTest, ARelativeConfigHomeIsIgnored)
+{
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    IgnoreRelativeConfigHome();
+    const QString name = SettingsFileName();
+    qputenv("XDG_CONFIG_HOME", configHome);
+    EXPECT_TRUE(QFileInfo(name).isAbsolute()) << name.toStdString();
+    EXPECT_FALSE(name.contains(QLatin1String("relative/config"))) << name.toStdString();
+}
+
+#ifdef _WIN32
+// Windows keeps them in the registry, where Windows programs keep theirs, and
+// the messages name that key.
+TEST_F(SettingsTest, TheyAreKeptInTheRegistry)
+{
+    const QString key = QStringLiteral("HKEY_CURRENT_USER\\Software\\Morvath\\OrvessaTest");
+    EXPECT_EQ(SettingsFileName(), key);
+    CHoroscopeApp app;
+    app.m_startDay = 15;
+    app.m_startMonth = 6;
+    app.m_startYear = 1980;
+    ASSERT_TRUE(app.SaveSettings());
+    const QSettings registry(key, QSettings::NativeFormat);
+    EXPECT_EQ(registry.value(QStringLiteral("user/start year")).toInt(), 1980);
+    EXPECT_EQ(registry.value(QStringLiteral("user/start month")).toInt(), 6);
+}
+#else
 TEST_F(SettingsTest, AFolderInThePlaceOfTheFileLosesNothingElse)
 {
     QDir().mkpath(FileName());
@@ -138,6 +199,7 @@ TEST_F(SettingsTest, AFolderInThePlaceOfTheFileLosesNothingElse)
     EXPECT_EQ(app.m_startYear, 1970);
     EXPECT_TRUE(QFileInfo(FileName()).isDir());
 }
+#endif
 
 // Closing with a refused field stores the last birth date that passed, in
 // the same group and keys; a date typed that passes is stored as typed.
@@ -374,6 +436,36 @@ QByteArray SavedGeometry(const QRect& geometry)
     return bytes;
 }
 
+// A window sized past its screen once open (Qt's -geometry 30000x30000, a
+// window manager's resize) took gigabytes: only a restored size was fitted.
+TEST_F(SettingsTest, AWindowSizedPastItsScreenIsFitted)
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    // clang-format off
+    const struct
+    {
+        const char* name;
+        std::function<void(QWidget&)> size;
+    } cases[] = {
+        {"the window resized", [](QWidget& window) { window.resize(30000, 30000); }},
+        {"its platform window resized", [](QWidget& window) { window.windowHandle()->resize(30000, 30000); }},
+        {"its geometry set", [](QWidget& window) { window.setGeometry(0, 0, 30000, 30000); }},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHoroscopeApp app;
+        CHoroscopeDlg window(app, [] { return QDate(2003, 6, 15); });
+        window.show();
+        c.size(window);
+        QCoreApplication::processEvents();
+        EXPECT_LE(window.width(), screen.width());
+        EXPECT_LE(window.height(), screen.height());
+        window.close();
+        Remove();
+    }
+}
+
 // A stored window of 100,000 x 100,000 pixels opened at up to 32,767 a
 // side and took gigabytes; so did a window resized far past the screen and
 // saved. The restored window is fitted to its screen and kept on it.
@@ -409,6 +501,7 @@ TEST_F(SettingsTest, ARestoredWindowFitsItsScreen)
     }
 }
 
+#ifndef _WIN32
 // Nodes that are no regular file, made only inside the test's own folder.
 bool MakeSocket(const QString& path)
 {
@@ -513,33 +606,151 @@ TEST_F(SettingsTest, ALinkToARegularFileIsWrittenThrough)
     EXPECT_EQ(QSettings(real, QSettings::IniFormat).value(QStringLiteral("user/start year")).toInt(), 1970);
 }
 
-// The window opens with the defaults and says once where the settings
-// cannot be kept.
+// A settings file of megabytes (a value of 9 MB under another program's
+// key) took hundreds of megabytes to parse at start, and again at each
+// save. Over 1 MiB, it is neither read nor written over.
+const QByteArray kLargeFile = "[user]\nstart%20day=5\nstart%20month=4\nstart%20year=1903\n\n[other]\nvalue="
+                              + QByteArray(1 << 20, 'x') + "\n";
+
+TEST_F(SettingsTest, AFileOverOneMebibyteIsNeitherReadNorWrittenOver)
+{
+    Write(kLargeFile);
+    CHoroscopeApp app;
+    app.LoadSettings();
+    EXPECT_EQ(app.m_startYear, 2000);
+    app.m_startYear = 1970;
+    EXPECT_FALSE(app.SaveSettings());
+    QString why;
+    EXPECT_FALSE(
+        UpdateSettings([](QSettings& settings) { settings.setValue(QStringLiteral("window/tilt"), 3); }, &why));
+    EXPECT_FALSE(why.isEmpty());
+    QFile file(FileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == kLargeFile);
+}
+
+// The window opens with the defaults and says once, and why, where the
+// settings cannot be kept: a folder in the way (XDG_CONFIG_HOME naming a
+// file) was reported as the file being no regular file.
 TEST_F(SettingsTest, TheWindowSaysOnceThatSettingsCannotBeKept)
 {
-    QDir().mkpath(QFileInfo(FileName()).path());
-    ASSERT_TRUE(MakeSocket(FileName()));
-    CMessageRecorder recorder;
-    const QStringList& messages = recorder.messages;
-    // The window closes once it has said so, or when its loop has turned a
-    // hundred times without a word.
-    int turns = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (messages.isEmpty() && ++turns < 100)
-            return;
-        closer.stop();
-        for (QWidget* window : QApplication::topLevelWidgets())
-            window->close();
-    });
-    closer.start(0);
-    CHoroscopeApp app;
-    app.InitInstance();
-    app.ExitInstance();
-    ASSERT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
-    EXPECT_TRUE(messages[0].contains(FileName())) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains(QLatin1String("not a regular file"))) << messages[0].toStdString();
-    EXPECT_EQ(TypeOf(FileName(), false), S_IFSOCK);
+    const QString folder = QFileInfo(FileName()).path();
+    // clang-format off
+    const struct
+    {
+        const char* name;
+        std::function<bool()> make;
+        const char* why;
+    } cases[] = {
+        {"a socket", [] { return MakeSocket(FileName()); }, "not a regular file"},
+        {"a file over 1 MiB", [] { Write(kLargeFile); return true; }, "1 MiB"},
+        {"a file where its folder should be", [&] { QDir(folder).removeRecursively(); QFile file(folder);
+             return file.open(QIODevice::WriteOnly); }, "is not a folder"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir().mkpath(folder);
+        ASSERT_TRUE(c.make());
+        CMessageRecorder recorder;
+        const QStringList& messages = recorder.messages;
+        // The window closes once it has said so, or when its loop has turned a
+        // hundred times without a word.
+        int turns = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (messages.isEmpty() && ++turns < 100)
+                return;
+            closer.stop();
+            for (QWidget* window : QApplication::topLevelWidgets())
+                window->close();
+        });
+        closer.start(0);
+        const mode_t type = TypeOf(FileName(), false);
+        CHoroscopeApp app;
+        app.InitInstance();
+        app.ExitInstance();
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
+        EXPECT_TRUE(messages[0].contains(QuotedText(FileName()))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QLatin1String(c.why))) << messages[0].toStdString();
+        EXPECT_EQ(TypeOf(FileName(), false), type);
+        if (!QFileInfo(folder).isDir())
+            QFile::remove(folder);
+        Remove();
+    }
+}
+
+// Twenty programs saving at once kept 5 to 10 of twenty changes: each read
+// the file, changed a copy and renamed it into place with nothing held
+// across the three steps, so the last rename dropped the others' changes.
+TEST_F(SettingsTest, ManyProgramsSavingAtOnceLoseNoChange)
+{
+    Write("[user]\nstart%20day=15\nstart%20month=6\nstart%20year=1980\n");
+    constexpr int kWriters = 20;
+    constexpr int kSaves = 2; // each, as the writer makes them
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < kWriters; ++i) {
+        writers.push_back(std::make_unique<QProcess>());
+        writers.back()->start(QStringLiteral(SETTINGS_WRITER), {QStringLiteral("writer%1").arg(i)});
+    }
+    for (const auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(120000));
+        EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
+    }
+    QSettings stored = StoredSettings();
+    int kept = 0;
+    for (int i = 0; i < kWriters; ++i) {
+        for (int save = 0; save < kSaves; ++save)
+            kept += stored.value(QStringLiteral("writer%1/%2").arg(i).arg(save), -1).toInt() == save ? 1 : 0;
+    }
+    EXPECT_EQ(kept, kWriters * kSaves);
+    EXPECT_EQ(stored.value(QStringLiteral("user/start year")).toInt(), 1980);
+    EXPECT_EQ(QFileInfo(FileName()).dir().entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(FileName()).fileName()});
+}
+
+// With the settings on a full disk (here a file-size limit) a Submit and
+// the window's close lost the date and the window's place, and only stderr,
+// which a desktop launcher hides, said so: the window says so, and why, once.
+TEST_F(SettingsTest, TheWindowSaysOnceThatItCouldNotSave)
+{
+    const QByteArray old = "[user]\nstart%20day=15\nstart%20month=6\nstart%20year=1980\n\n[notes]\nkept="
+                           + QByteArray(8000, 'x') + "\n";
+    for (const bool submit : {true, false}) {
+        SCOPED_TRACE(submit ? "a date submitted, then closed" : "only closed, the window's place to save");
+        Write(old);
+        CHoroscopeApp app;
+        app.LoadSettings();
+        CMessageRecorder recorder;
+        rlimit before{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limited{4096, before.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        {
+            CHoroscopeDlg window(app, [] { return QDate(2003, 6, 15); });
+            window.show();
+            FinishWalk(window);
+            if (submit) {
+                auto* year = window.GetDlgItem<QLineEdit>(IDC_BIRTH_YEAR);
+                year->clear();
+                QTest::keyClicks(year, QStringLiteral("1975"));
+                QTest::mouseClick(window.GetDlgItem<QPushButton>(IDC_SUBMIT), Qt::LeftButton);
+                FinishWalk(window);
+            }
+            window.close();
+        }
+        app.ExitInstance();
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, previous);
+        ASSERT_EQ(recorder.messages.size(), 1) << recorder.messages.join(u'\n').toStdString();
+        EXPECT_TRUE(recorder.messages[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            << recorder.messages[0].toStdString();
+        QFile file(FileName());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == old);
+        Remove();
+    }
 }
 
 // The settings are written whole or not at all (QSettings writes through
@@ -570,11 +781,12 @@ TEST_F(SettingsTest, AFailedSaveLeavesTheOldFileWhole)
 }
 
 // A file of random bytes reads as the defaults, and is then rewritten with
-// the birth date: closing reported a failure although it had saved.
+// the birth date: closing reported a failure although it had saved. (Under
+// 1 MiB: a larger file is not ours to write over.)
 TEST_F(SettingsTest, ASaveOverARandomFileIsNoFailure)
 {
     std::mt19937 bytes(20);
-    QByteArray random(10 << 20, Qt::Uninitialized);
+    QByteArray random(128 << 10, Qt::Uninitialized);
     for (char& byte : random)
         byte = static_cast<char>(bytes());
     Write(random);
@@ -590,5 +802,7 @@ TEST_F(SettingsTest, ASaveOverARandomFileIsNoFailure)
     EXPECT_EQ(next.m_startMonth, 6);
     EXPECT_EQ(next.m_startYear, 1980);
 }
+
+#endif
 
 } // namespace

@@ -286,6 +286,55 @@ TEST_F(SkyAtDateTest, TheDateFieldFollowsTheLocale)
     }
 }
 
+// The field names its parts in their order, which differs from the form's
+// in some locales, and each part as the keys move into it; the calendar
+// tells the day it opens on and each day its keys move to as a date.
+TEST_F(SkyAtDateTest, TheDateFieldAndItsCalendarAreTold)
+{
+    // clang-format off
+    const struct
+    {
+        const char* name;
+        QLocale locale;
+        const char* parts;
+        const char* movedTo; // after a "5", which no second digit follows
+    } cases[] = {
+        {"C", QLocale::c(), "Its parts in order: Day, Month, Year.", "Month"},
+        {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "Its parts in order: Month, Day, Year.", "Day"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLocale::setDefault(c.locale);
+        Open();
+        QTest::keyClick(m_window->View(), Qt::Key_G, Qt::ControlModifier);
+        CGoToDateDlg* dialog = m_window->GoToDateView();
+        ASSERT_NE(dialog, nullptr);
+        QDateEdit* field = dialog->DateEdit();
+        EXPECT_EQ(field->accessibleDescription(), c.parts);
+        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(dialog->Notice());
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->role(), QAccessible::Notification);
+        QTest::keyClick(field, Qt::Key_5);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(notice->text(QAccessible::Name), c.movedTo);
+        m_window.reset();
+    }
+    QLocale::setDefault(QLocale::c());
+    Open();
+    QTest::keyClick(m_window->View(), Qt::Key_G, Qt::ControlModifier);
+    CGoToDateDlg* dialog = m_window->GoToDateView();
+    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(dialog->Notice());
+    QTest::keyClick(dialog->DateEdit(), Qt::Key_F4);
+    auto* calendar = dialog->DateEdit()->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(notice->text(QAccessible::Name), "Sunday 15 June 2003");
+    calendar->setSelectedDate(QDate(2003, 6, 16)); // as its Right key does
+    EXPECT_EQ(notice->text(QAccessible::Name), "Monday 16 June 2003");
+    calendar->window()->hide();
+    dialog->reject();
+}
+
 // In every locale the field takes the day, month and year as numbers: no
 // month or weekday written as a name, the year in full.
 TEST(GoToDateFormat, NumbersInEveryLocale)

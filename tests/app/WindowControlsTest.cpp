@@ -202,13 +202,14 @@ TEST_F(WindowControls, ComboListsTheSignsInOrder)
 TEST_F(WindowControls, LayoutFollowsTheWindowAboveItsMinimum)
 {
     Open(QDate(2003, 6, 15));
-    m_window->resize(1000, 700);
+    // Within the test's screen (800 x 800), which bounds the window.
+    m_window->resize(790, 700);
     QWidget* view = m_window->View();
-    EXPECT_EQ(view->geometry(), QRect(335, 10, 630, 655));
-    EXPECT_EQ(Item<QSlider>(IDC_TILT_SLIDER)->geometry(), QRect(965, 10, 30, 655));
-    EXPECT_EQ(Item<QSlider>(IDC_TURN_SLIDER)->geometry(), QRect(335, 665, 630, 30));
+    EXPECT_EQ(view->geometry(), QRect(335, 10, 420, 655));
+    EXPECT_EQ(Item<QSlider>(IDC_TILT_SLIDER)->geometry(), QRect(755, 10, 30, 655));
+    EXPECT_EQ(Item<QSlider>(IDC_TURN_SLIDER)->geometry(), QRect(335, 665, 420, 30));
     m_window->resize(740, 480);
-    EXPECT_EQ(view->geometry(), QRect(335, 10, 630, 655));
+    EXPECT_EQ(view->geometry(), QRect(335, 10, 420, 655));
 }
 
 // Sizes no window should meet still leave a finite projection, and a

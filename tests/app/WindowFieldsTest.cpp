@@ -7,12 +7,18 @@
 #include "MainWindowFixture.h"
 #include "RatingBar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 
 namespace {
 
 using WindowFields = CMainWindowFixture;
+
+struct SDate
+{
+    int day, month, year;
+};
 
 // Stored 0, 1, 2000 (an older or hand-edited file): the fields would refuse
 // it, and a message before the window showed stopped the start. The window
@@ -34,8 +40,88 @@ TEST_F(WindowFields, OutOfRangeStoredDayGivesWayToTheDefault)
     EXPECT_EQ(m_app.m_startYear, 2000);
 }
 
-// Letters in the month: the integer message, the focus on the month, the
-// day and the month in force kept, and the year not read at all; closing
+// A stored day its month lacks (31 February) would be rated as a day of
+// March: the window starts with the default date, as for a day out of range.
+TEST_F(WindowFields, ImpossibleStoredDayGivesWayToTheDefault)
+{
+    for (const SDate stored : {SDate{31, 2, 1980}, SDate{29, 2, 1981}, SDate{31, 4, 2003}}) {
+        SCOPED_TRACE(stored.day * 10000 + stored.month * 100 + stored.year % 100);
+        Open(QDate(2003, 6, 15), stored.day, stored.month, stored.year);
+        EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join(u'\n').toStdString();
+        EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_DAY)->text(), "1");
+        EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_MONTH)->text(), "1");
+        EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_YEAR)->text(), "2000");
+        EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 11); // 1 January 2000, Capricorn
+        m_window.reset();
+        EXPECT_EQ(m_app.m_startDay, 1);
+        EXPECT_EQ(m_app.m_startMonth, 1);
+    }
+}
+
+// A day its month lacks, by every way the form's date is taken: the day's
+// message naming the month's length, the focus on the day with its text
+// selected, and nothing rated, walked, charted or chosen.
+TEST_F(WindowFields, ImpossibleDayIsRefusedEverywhere)
+{
+    // clang-format off
+    const struct
+    {
+        const char* name;
+        const char* month;
+        const char* day;
+        const char* year;
+        const char* message;
+    } dates[] = {
+        {"31 February", "2", "31", "1980", "Birth day: February 1980 has 29 days."},
+        {"29 February of a common year", "2", "29", "1981", "Birth day: February 1981 has 28 days."},
+        {"31 April", "4", "31", "2003", "Birth day: April 2003 has 30 days."},
+    };
+    const struct
+    {
+        const char* name;
+        int control; // clicked, or 0 for Enter in the year
+    } ways[] = {
+        {"Submit", IDC_SUBMIT}, {"Enter", 0}, {"This Week", IDC_THIS_WEEK}, {"Forecast", IDC_FORECAST},
+        {"Sky at Birth", IDC_SKY_AT_BIRTH},
+    };
+    // clang-format on
+    const int bars[] = {IDC_LUCK_BAR, IDC_LOVE_BAR, IDC_MONEY_BAR};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        Open(QDate(2003, 6, 15), 15, 6, 1980);
+        FinishWalk();
+        Activate();
+        int targets[3];
+        for (int i = 0; i < 3; ++i)
+            targets[i] = Item<CRatingBar>(bars[i])->Target();
+        for (const auto& date : dates) {
+            SCOPED_TRACE(date.name);
+            EnterBirthDate(date.month, date.day, date.year);
+            m_messages.clear();
+            if (way.control == 0)
+                QTest::keyClick(Item<QLineEdit>(IDC_BIRTH_YEAR), Qt::Key_Return);
+            else
+                QTest::mouseClick(Item<QAbstractButton>(way.control), Qt::LeftButton, {}, QPoint(6, 6));
+            EXPECT_EQ(m_messages, QStringList{QString::fromLatin1(date.message)});
+            EXPECT_EQ(QApplication::focusWidget(), Item<QLineEdit>(IDC_BIRTH_DAY));
+            EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_DAY)->selectedText(), date.day);
+            EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
+            EXPECT_FALSE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TRACE));
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(Item<CRatingBar>(bars[i])->Target(), targets[i]) << i;
+            EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 4); // still Gemini
+            EXPECT_EQ(TraceLabels(), "15.6.2003");
+            EXPECT_EQ(m_window->CurrentPeriod(), CHoroscopeDlg::Period::Today);
+            EXPECT_EQ(m_window->ForecastView(), nullptr);
+        }
+        m_window->close();
+        EXPECT_EQ(m_app.m_startDay, 15); // the last date that passed
+        EXPECT_EQ(m_app.m_startMonth, 6);
+    }
+}
+
+// Letters in the month: the integer message, the focus on the month with
+// its text selected (typing replaces it), the day and the month in force kept, and the year not read at all; closing
 // keeps the last date that passed without asking again.
 TEST_F(WindowFields, LettersInTheMonthKeepThePreviousDate)
 {
@@ -46,7 +132,7 @@ TEST_F(WindowFields, LettersInTheMonthKeepThePreviousDate)
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_EQ(m_messages[0], CDataExchange::IntegerMessage(QStringLiteral("Birth month")));
     EXPECT_EQ(m_window->focusWidget(), Item<QLineEdit>(IDC_BIRTH_MONTH));
-    EXPECT_FALSE(Item<QLineEdit>(IDC_BIRTH_MONTH)->hasSelectedText()); // only a range error selects
+    EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_MONTH)->selectedText(), "ab");
     EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 5); // still 5 July's Cancer
     m_messages.clear();
     m_window->close();
@@ -69,12 +155,12 @@ TEST_F(WindowFields, RefusedDateIsNotRated)
         const char* year;
         int field;
         QString message;
-        const char* selected; // a range error selects the text
+        const char* selected; // the refused text, whatever the reason
     } cases[] = {
         {"month 13", "13", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::RangeMessage(1, 12, QStringLiteral("Birth month")), "13"},
         {"day 0", "12", "0", "1975", IDC_BIRTH_DAY, CDataExchange::RangeMessage(1, 31, QStringLiteral("Birth day")), "0"},
         {"year 1900", "12", "24", "1900", IDC_BIRTH_YEAR, CDataExchange::RangeMessage(1901, 2099, QStringLiteral("Birth year")), "1900"},
-        {"letters in the month", "x1", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::IntegerMessage(QStringLiteral("Birth month")), ""},
+        {"letters in the month", "x1", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::IntegerMessage(QStringLiteral("Birth month")), "x1"},
         {"month 13 and day 32: the month, read first", "13", "32", "1975", IDC_BIRTH_MONTH,
          CDataExchange::RangeMessage(1, 12, QStringLiteral("Birth month")), "13"},
         {"month before year", "0", "24", "abc", IDC_BIRTH_MONTH, CDataExchange::RangeMessage(1, 12, QStringLiteral("Birth month")), "0"},
@@ -155,6 +241,9 @@ TEST_F(WindowFields, HostileBirthFieldText)
                                         {CDataExchange::IntegerMessage(QStringLiteral("Birth day"))},
                                         {CDataExchange::RangeMessage(1, 31, QStringLiteral("Birth day"))}};
         EXPECT_EQ(m_messages, expected[c.message]);
+        if (c.message != 0) { // the refused text comes back whole and selected
+            EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_DAY)->selectedText(), QString::fromUtf8(c.text));
+        }
         const int sign = Item<QComboBox>(IDC_SIGN)->currentIndex();
         EXPECT_GE(sign, 0);
         EXPECT_LE(sign, 11);

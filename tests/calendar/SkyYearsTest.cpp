@@ -67,6 +67,38 @@ TEST(SkyYears, WhatCountsAsASkyDate)
     EXPECT_EQ(FirstSkyDay().GetDayNumber(), -36524);
 }
 
+// A birth date is rated only when it is a day of its month: the form, the
+// command line and the stored settings all ask this.
+TEST(SkyYears, WhatCountsAsABirthDate)
+{
+    // clang-format off
+    const struct
+    {
+        const char* name;
+        SYmd date;
+        bool birth;
+        int daysInMonth;
+    } cases[] = {
+        {"mid-year", {15, 6, 1980}, true, 30},
+        {"31 February", {31, 2, 1980}, false, 29},
+        {"30 February of a leap year", {30, 2, 1980}, false, 29},
+        {"29 February of a leap year", {29, 2, 1980}, true, 29},
+        {"29 February of a common year", {29, 2, 1981}, false, 28},
+        {"29 February 2000", {29, 2, 2000}, true, 29},
+        {"31 April", {31, 4, 2003}, false, 30},
+        {"31 December", {31, 12, 2099}, true, 31},
+        {"day 0", {0, 5, 2003}, false, 31},
+        {"month 13", {1, 13, 2003}, false, 0},
+        {"year 1900", {1, 1, 1900}, false, 31},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsBirthDate(c.date.day, c.date.month, c.date.year), c.birth);
+        EXPECT_EQ(DaysInMonthOf(c.date.month, c.date.year), c.daysInMonth);
+    }
+}
+
 TEST(RatingPeriod, DaysOfEachPeriod)
 {
     // clang-format off

@@ -143,6 +143,35 @@ TEST_P(ForecastChartPixels, LinesDifferByPatternNotOnlyHue)
     }
 }
 
+// Every segment of every line, from each day to the next: walked along its
+// middle (clear of the day dots and best-day rings), Luck's shows its hue
+// nearly all the way (another line crossing it may hide a little), Love's
+// dashes and Money's dots show in each.
+TEST_P(ForecastChartPixels, EverySegmentOfEveryLineIsDrawn)
+{
+    constexpr double kNear = 1.5; // logical pixels either side of the line's centre
+    for (int r = 0; r < 3; ++r) {
+        for (int day = 0; day + 1 < kDays; ++day) {
+            SCOPED_TRACE(std::string(RatingName(kRatings[r])) + " from day " + std::to_string(day));
+            const QPointF from(m_chart.DayX(m_plot, day), CForecastChart::ValueY(m_plot, Value(r, day)));
+            const QPointF to(m_chart.DayX(m_plot, day + 1), CForecastChart::ValueY(m_plot, Value(r, day + 1)));
+            const double length = QLineF(from, to).length();
+            int samples = 0, lit = 0;
+            for (double run = length * 0.15; run < length * 0.85; run += 1.0, ++samples) {
+                const QPointF at = from + (to - from) * (run / length);
+                bool seen = false;
+                for (double dy = -kNear; dy <= kNear && !seen; dy += 0.5) {
+                    for (double dx = -kNear; dx <= kNear && !seen; dx += 0.5)
+                        seen = HasHue(At(at.x() + dx, at.y() + dy), kHues[r]);
+                }
+                lit += seen ? 1 : 0;
+            }
+            ASSERT_GT(samples, 20);
+            EXPECT_GT(lit, r == 0 ? samples * 85 / 100 : samples / 5) << lit << " of " << samples;
+        }
+    }
+}
+
 // Just above each day's point a best day shows its disc of the rating's hue;
 // any other day there shows no line (but next to the peak, where the steep
 // line itself passes).

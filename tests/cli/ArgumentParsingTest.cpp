@@ -20,7 +20,11 @@ TEST(DateArgument, AcceptsAndRejects)
     // clang-format off
     const ParseCase cases[] = {
         {"birth", "1980-06-15", DateKind::Birth, true, ""},
-        {"birth day not checked against month", "1980-02-31", DateKind::Birth, true, ""},
+        {"birth 31 February", "1980-02-31", DateKind::Birth, false, "day: February 1980 has 29 days"},
+        {"birth 31 April", "1980-04-31", DateKind::Birth, false, "day: April 1980 has 30 days"},
+        {"birth 29 February of a common year", "1981-02-29", DateKind::Birth, false, "February 1981 has 28 days"},
+        {"birth 29 February of a leap year", "1980-02-29", DateKind::Birth, true, ""},
+        {"birth 31 January", "1980-01-31", DateKind::Birth, true, ""},
         {"birth first year", "1901-01-01", DateKind::Birth, true, ""},
         {"birth year too early", "1900-12-31", DateKind::Birth, false, "year must be 1901 to 2099"},
         {"birth year too late", "2100-01-01", DateKind::Birth, false, "year must be 1901 to 2099"},

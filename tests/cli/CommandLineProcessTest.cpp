@@ -85,6 +85,11 @@ TEST(CommandLine, BadInputIsRefused)
         {"missing part", {"horoscope", "1980-06"}, "BIRTH"},
         {"day out of range", {"horoscope", "1980-06-32"}, "day must be 1 to 31"},
         {"year out of range", {"horoscope", "1900-06-15"}, "year must be 1901 to 2099"},
+        {"no such day", {"horoscope", "1980-02-31", "--on", "2002-12-14"}, "BIRTH day: February 1980 has 29 days"},
+        {"no such day, a common year", {"horoscope", "1981-02-29", "--json"}, "February 1981 has 28 days"},
+        {"no such day to forecast", {"forecast", "1980-02-31"}, "BIRTH day: February 1980 has 29 days"},
+        {"no such birth day to render", {"render", "x.png", "--birth", "1980-02-30"},
+         "--birth day: February 1980 has 29 days"},
         {"huge number", {"horoscope", "1980-06-15", "--on", "999999999999999999999"}, "--on"},
         {"sky date out of range", {"sky", "--on", "2100-01-01"}, "1900-01-01 to 2099-12-31"},
         {"not a calendar day", {"sky", "--on", "2003-02-29"}, "--on"},
@@ -260,6 +265,17 @@ TEST(CommandLine, SeveralBirthDates)
     EXPECT_EQ(ParseObject(lines[0])["luck"].toInt(), 31);
     EXPECT_EQ(ParseObject(lines[1])["birth"].toString(), "1903-03-22");
     EXPECT_EQ(ParseObject(lines[1])["explain"].toObject()["luck"].toObject()["sum"].toInt(), 45);
+
+    // A day its month lacks is the line's own error; the lines around it are
+    // answered.
+    const SOrvessaRun impossible = RunOrvessa({"horoscope", "-", "--on", "2002-12-14"},
+                                              "1903-04-05\n1980-02-31\n1903-03-22\n");
+    EXPECT_EQ(impossible.status, 2);
+    EXPECT_EQ(impossible.out, "1903-04-05 ARIES Luck 31 Love 12 Money 35\n"
+                              "1903-03-22 ARIES Luck 45 Love 13 Money 29\n");
+    EXPECT_EQ(impossible.err.count('\n'), 1) << impossible.err.toStdString();
+    EXPECT_TRUE(impossible.err.contains("line 2") && impossible.err.contains("February 1980 has 29 days"))
+        << impossible.err.toStdString();
 
     const SOrvessaRun none = RunOrvessa({"horoscope", "-", "--on", "2002-12-14"}, "");
     EXPECT_EQ(none.status, 0);

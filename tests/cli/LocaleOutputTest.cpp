@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cwchar>
 #include <iterator>
@@ -183,6 +184,79 @@ TEST_F(LocaleOutput, SkyTableCellsStayUnderTheirHeadings)
         const QString signHeadings = lines.at(lines.size() - 14);
         for (qsizetype row = lines.size() - 13; row < lines.size() - 1; ++row)
             EXPECT_EQ(SecondColumn(lines.at(row)), SecondColumn(signHeadings)) << r.out.toStdString();
+    }
+}
+
+// Where each blank-separated word of a line starts and ends, in a
+// terminal's columns (the end is one past its last column).
+struct SEdges
+{
+    std::vector<int> starts, ends;
+};
+
+SEdges WordEdges(const QString& line)
+{
+    SEdges edges;
+    int column = 0;
+    bool inWord = false;
+    for (const QChar c : line) {
+        const bool blank = c == QLatin1Char(' ');
+        if (!blank && !inWord)
+            edges.starts.push_back(column);
+        if (blank && inWord)
+            edges.ends.push_back(column);
+        inWord = !blank;
+        column += Columns(QString(c));
+    }
+    if (inWord)
+        edges.ends.push_back(column);
+    return edges;
+}
+
+bool Contains(const std::vector<int>& values, int value)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+// Both tables of the human sky report, in C and every language: the first
+// cell of a row (a name, a sign number) starts where a heading starts, and
+// (the constellation's name too) every other cell, a number aligned right,
+// ends where a heading ends, the last one where the heading line ends.
+TEST_F(LocaleOutput, SkyTableCellsLineUpWithTheirHeadings)
+{
+    std::vector<SLocale> locales(std::begin(kLocales), std::end(kLocales));
+    locales.insert(locales.begin(), {"C", "", '.'});
+    for (const SLocale& locale : locales) {
+        SCOPED_TRACE(locale.name);
+        const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), {"sky", "--on", "2002-12-14"});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const QStringList lines = QString::fromUtf8(r.out).split(QLatin1Char('\n'));
+        ASSERT_GE(lines.size(), 23) << r.out.toStdString();
+        const struct
+        {
+            const char* name;
+            qsizetype headings, first, last; // line numbers
+            int leftCells; // cells aligned left, at the row's start
+            std::size_t cells; // in a full row
+        } tables[] = {{"bodies", 2, 3, 8, 1, 6},
+                      {"constellations", lines.size() - 14, lines.size() - 13, lines.size() - 2, 2, 7}};
+        for (const auto& table : tables) {
+            SCOPED_TRACE(table.name);
+            const SEdges headings = WordEdges(lines.at(table.headings));
+            for (qsizetype row = table.first; row <= table.last; ++row) {
+                const SEdges cells = WordEdges(lines.at(row));
+                SCOPED_TRACE(("\n" + lines.at(table.headings) + "\n" + lines.at(row)).toStdString());
+                for (std::size_t i = 0; i < cells.starts.size(); ++i) {
+                    const bool left = static_cast<int>(i) < table.leftCells;
+                    EXPECT_TRUE(left ? Contains(headings.starts, cells.starts[i])
+                                     : Contains(headings.ends, cells.ends[i]))
+                        << "cell " << i;
+                }
+                if (cells.ends.size() == table.cells) {
+                    EXPECT_EQ(cells.ends.back(), headings.ends.back());
+                }
+            }
+        }
     }
 }
 
@@ -452,6 +526,7 @@ TEST_F(LocaleOutput, FullWidthPunctuationTakesNoBlankAfterIt)
     const QList<QStringList> runs = {{"horoscope", "1980-06-15", "--on", "2002-12-14", "--period", "week"},
                                      {"horoscope", "1980-06-15", "--on", "2002-12-14", "--explain"},
                                      {"horoscope", "1980-13-15"},
+                                     {"horoscope", "1980-02-31"},
                                      {"horoscope", "--help"},
                                      {"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "3"}};
     for (const SLocale& locale : kLocales) {
@@ -480,14 +555,19 @@ TEST_F(LocaleOutput, ArabicTextReadsInOneDigitSystem)
     const QList<QStringList> runs = {{"horoscope", "1980-06-15", "--on", "2002-12-14", "--period", "week"},
                                      {"horoscope", "1980-06-15", "1980-12-10", "--on", "2002-12-14"},
                                      {"horoscope", "1980-06-15", "--on", "2002-12-14", "--explain"},
-                                     {"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "3"}};
+                                     {"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "3"},
+                                     {"horoscope", "1980-02-31"}};
+    // A refused day is told with the month's year and length, as a person reads them.
+    const QStringList refused = {"horoscope", "1980-02-31"};
     for (const QStringList& arguments : runs) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
         const SOrvessaRun r = RunIn(Environment("ar_EG.UTF-8", "ar"), arguments);
-        ASSERT_EQ(r.status, 0) << r.err.toStdString();
-        QString text = QString::fromUtf8(r.out);
+        const bool refusal = arguments == refused;
+        ASSERT_EQ(r.status, refusal ? 2 : 0) << r.err.toStdString();
+        const QByteArray told = refusal ? r.err : r.out;
+        QString text = QString::fromUtf8(told);
         text.remove(iso);
-        EXPECT_FALSE(latinDigit.match(text).hasMatch()) << r.out.toStdString();
-        EXPECT_TRUE(arabicDigit.match(text).hasMatch()) << r.out.toStdString();
+        EXPECT_FALSE(latinDigit.match(text).hasMatch()) << told.toStdString();
+        EXPECT_TRUE(arabicDigit.match(text).hasMatch()) << told.toStdString();
     }
 }

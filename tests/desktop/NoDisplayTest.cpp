@@ -1,8 +1,19 @@
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -112,6 +123,128 @@ TEST(NoDisplay, TheDisplayNameIsQuoted)
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(err.contains(R"(DISPLAY=":97\x1b]0;owned\x07\u202e")")) << err.toStdString();
     EXPECT_FALSE(err.contains('\x1b'));
+}
+
+// An environment without a display, settings and run-time files in the
+// given folder, and the settings NAME=VALUE added.
+QProcessEnvironment WindowEnvironment(const QTemporaryDir& runtime, const QStringList& settings)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", "QT_SCALE_FACTOR",
+                                 "QT_SCREEN_SCALE_FACTORS"})
+        environment.remove(QString::fromLatin1(variable));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.filePath(QStringLiteral("config")));
+    for (const QString& setting : settings)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    return environment;
+}
+
+// A scale factor of 0 or nan gave no window, no word and a program that
+// waited for ever; 1e-9 and 1000 gave windows of gigabytes. One line names
+// the variable and its value, before any display is looked for; a factor
+// that works goes on to the display (here none, said as such).
+TEST(ScaleFactor, ABadOneIsNamedInOneLine)
+{
+    // clang-format off
+    const struct
+    {
+        const char* name;
+        const char* setting;
+        const char* named; // in the line; null for a factor that works
+    } cases[] = {
+        {"zero", "QT_SCALE_FACTOR=0", "QT_SCALE_FACTOR=\"0\""},
+        {"nan", "QT_SCALE_FACTOR=nan", "QT_SCALE_FACTOR=\"nan\""},
+        {"inf", "QT_SCALE_FACTOR=inf", "QT_SCALE_FACTOR=\"inf\""},
+        {"1e-9", "QT_SCALE_FACTOR=1e-9", "QT_SCALE_FACTOR=\"1e-9\""},
+        {"1e308", "QT_SCALE_FACTOR=1e308", "QT_SCALE_FACTOR=\"1e308\""},
+        {"1000", "QT_SCALE_FACTOR=1000", "QT_SCALE_FACTOR=\"1000\""},
+        {"negative", "QT_SCALE_FACTOR=-2", "QT_SCALE_FACTOR=\"-2\""},
+        {"words", "QT_SCALE_FACTOR=two", "QT_SCALE_FACTOR=\"two\""},
+        {"one screen's zero", "QT_SCREEN_SCALE_FACTORS=HDMI-1=1;DP-1=0", "QT_SCREEN_SCALE_FACTORS=\"HDMI-1=1;DP-1=0\""},
+        {"a screen's nan", "QT_SCREEN_SCALE_FACTORS=nan", "QT_SCREEN_SCALE_FACTORS=\"nan\""},
+        {"twice", "QT_SCALE_FACTOR=2", nullptr},
+        {"two screens", "QT_SCREEN_SCALE_FACTORS=HDMI-1=2;DP-1=1.5;", nullptr},
+    };
+    // clang-format on
+    QTemporaryDir runtime;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QProcess process;
+        process.setProcessEnvironment(WindowEnvironment(runtime, {QString::fromUtf8(c.setting)}));
+        process.start(QStringLiteral(ORVESSA_BINARY), {});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_EQ(err.count(u'\n'), 1) << err.toStdString();
+        if (c.named)
+            EXPECT_TRUE(err.contains(QLatin1String(c.named))) << err.toStdString();
+        else
+            EXPECT_TRUE(err.contains(QLatin1String("neither WAYLAND_DISPLAY nor DISPLAY"))) << err.toStdString();
+    }
+}
+
+// A Wayland compositor that takes the connection and closes it at once, as
+// one that dies while the window starts: Qt's plugin ends the program, and
+// the messages held back until a display is found were lost with it.
+class CVanishingCompositor
+{
+public:
+    explicit CVanishingCompositor(const QString& path)
+        : m_socket(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(),
+                    std::min<std::size_t>(name.size(), sizeof address.sun_path - 1));
+        m_listening = ::bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+                      && ::listen(m_socket, 4) == 0;
+        m_thread = std::thread([this] {
+            pollfd waiting = {m_socket, POLLIN, 0};
+            while (!m_stop) {
+                if (::poll(&waiting, 1, 50) > 0) {
+                    const int client = ::accept(m_socket, nullptr, nullptr);
+                    if (client >= 0)
+                        ::close(client);
+                }
+            }
+        });
+    }
+    ~CVanishingCompositor()
+    {
+        m_stop = true;
+        m_thread.join();
+        ::close(m_socket);
+    }
+    CVanishingCompositor(const CVanishingCompositor&) = delete;
+    CVanishingCompositor& operator=(const CVanishingCompositor&) = delete;
+
+    bool Listening() const { return m_listening; }
+
+private:
+    int m_socket;
+    bool m_listening = false;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+TEST(LostDisplay, ACompositorGoneDuringStartIsSaidInOneLine)
+{
+    QTemporaryDir runtime;
+    CVanishingCompositor compositor(runtime.filePath(QStringLiteral("orvessa-gone")));
+    ASSERT_TRUE(compositor.Listening());
+    QProcess process;
+    process.setProcessEnvironment(WindowEnvironment(
+        runtime, {"WAYLAND_DISPLAY=orvessa-gone", "XDG_SESSION_TYPE=wayland", "QT_QPA_PLATFORM=wayland"}));
+    process.start(QStringLiteral(ORVESSA_BINARY), {});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(err.count(u'\n'), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(QLatin1String("WAYLAND_DISPLAY=\"orvessa-gone\""))) << err.toStdString();
 }
 
 // The command line needs no display: the same environment as above.

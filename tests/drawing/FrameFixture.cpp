@@ -2,6 +2,8 @@
 
 #include "SkyGlState.h"
 
+#include <QGuiApplication>
+
 #include <GL/gl.h>
 
 #include <cstdlib>
@@ -9,6 +11,13 @@
 
 void FrameFixture::SetUp()
 {
+    // Where the context is Qt's, one application serves every test.
+    if constexpr (COffscreenContext::kNeedsGuiApplication) {
+        static int argc = 1;
+        static char name[] = "drawing_tests";
+        static char* argv[] = {name, nullptr};
+        static QGuiApplication application(argc, argv);
+    }
     std::string error;
     ASSERT_TRUE(m_context.Create(kSize, kSize, error)) << error;
     InitSkyGlState();

@@ -107,6 +107,13 @@ std::map<std::string, QString> Compose()
     out["wheel legend"] = QCoreApplication::translate("CReadingWheel", "%1: %2")
                               .arg(CReadingWheel::BodyWord(ERatedBody::Mercury),
                                    CReadingWheel::RatingsWords(ERatedBody::Mercury));
+    // A refused birth day, as the form says it: the field's name and the
+    // month's length (28, 29 or 30 days: a refused day is past the month's
+    // last, so never in a month of 31).
+    const QString birthDay = QCoreApplication::translate("CHoroscopeDlg", "Birth day");
+    out["no 31 February"] = CDataExchange::MonthLengthMessage(2, 1980, birthDay);
+    out["no 29 February"] = CDataExchange::MonthLengthMessage(2, 1981, birthDay);
+    out["no 31 April"] = CDataExchange::MonthLengthMessage(4, 2003, birthDay);
     return out;
 }
 
@@ -141,6 +148,9 @@ const SLanguage kLanguages[] = {
         {"month 2", "Zeitraum:     Monat, 2 Tage vom 2002-12-30 bis 2002-12-31 (Mittelwert jeder Bewertung)"},
         {"month 21", "Zeitraum:     Monat, 21 Tage vom 2002-12-11 bis 2002-12-31 (Mittelwert jeder Bewertung)"},
         {"quoted", "„bogus“"},
+        {"no 31 February", "Geburtstag: Der Februar 1980 hat 29 Tage."},
+        {"no 29 February", "Geburtstag: Der Februar 1981 hat 28 Tage."},
+        {"no 31 April", "Geburtstag: Der April 2003 hat 30 Tage."},
     }},
     {"fr_FR", {
         {"wheel legend", "Mercure\u00a0: chance, amour et argent"},
@@ -158,6 +168,9 @@ const SLanguage kLanguages[] = {
         {"today", "Période\u00a0:   aujourd’hui, 1 jour du 2002-12-14 au 2002-12-14 (moyenne de chaque note)"},
         {"month 21", "Période\u00a0:   mois, 21 jours du 2002-12-11 au 2002-12-31 (moyenne de chaque note)"},
         {"quoted", "«\u00a0bogus\u00a0»"},
+        {"no 31 February", "Jour de naissance\u00a0: février 1980 compte 29 jours."},
+        {"no 29 February", "Jour de naissance\u00a0: février 1981 compte 28 jours."},
+        {"no 31 April", "Jour de naissance\u00a0: avril 2003 compte 30 jours."},
     }},
     {"es_ES", {
         {"field range", "Mes de nacimiento: introduzca un número entero entre 1 y 12."},
@@ -171,6 +184,9 @@ const SLanguage kLanguages[] = {
         {"week", "Periodo:    semana, 7 días del 2002-12-14 al 2002-12-20 (media de cada valoración)"},
         {"month 5", "Periodo:    mes, 5 días del 2002-12-27 al 2002-12-31 (media de cada valoración)"},
         {"quoted", "«bogus»"},
+        {"no 31 February", "Día de nacimiento: febrero de 1980 tiene 29 días."},
+        {"no 29 February", "Día de nacimiento: febrero de 1981 tiene 28 días."},
+        {"no 31 April", "Día de nacimiento: abril de 2003 tiene 30 días."},
     }},
     {"it_IT", {
         {"field range", "Mese di nascita: inserire un numero intero tra 1 e 12."},
@@ -184,6 +200,9 @@ const SLanguage kLanguages[] = {
         {"week", "Periodo:   settimana, 7 giorni dal 2002-12-14 al 2002-12-20 (media di ogni punteggio)"},
         {"month 2", "Periodo:   mese, 2 giorni dal 2002-12-30 al 2002-12-31 (media di ogni punteggio)"},
         {"quoted", "«bogus»"},
+        {"no 31 February", "Giorno di nascita: febbraio 1980 ha 29 giorni."},
+        {"no 29 February", "Giorno di nascita: febbraio 1981 ha 28 giorni."},
+        {"no 31 April", "Giorno di nascita: aprile 2003 ha 30 giorni."},
     }},
     {"pt_BR", {
         {"field range", "Mês de nascimento: digite um número inteiro entre 1 e 12."},
@@ -197,6 +216,9 @@ const SLanguage kLanguages[] = {
         {"week", "Período:    semana, 7 dias de 2002-12-14 a 2002-12-20 (média de cada nota)"},
         {"month 21", "Período:    mês, 21 dias de 2002-12-11 a 2002-12-31 (média de cada nota)"},
         {"quoted", "“bogus”"},
+        {"no 31 February", "Dia de nascimento: fevereiro de 1980 tem 29 dias."},
+        {"no 29 February", "Dia de nascimento: fevereiro de 1981 tem 28 dias."},
+        {"no 31 April", "Dia de nascimento: abril de 2003 tem 30 dias."},
     }},
     {"ru_RU", {
         {"wheel legend", "Меркурий: удача, любовь и деньги"},
@@ -218,6 +240,9 @@ const SLanguage kLanguages[] = {
         {"month 5", "Период:        месяц, 5 дней с 2002-12-27 по 2002-12-31 (среднее каждой оценки)"},
         {"month 21", "Период:        месяц, 21 день с 2002-12-11 по 2002-12-31 (среднее каждой оценки)"},
         {"quoted", "«bogus»"},
+        {"no 31 February", "День рождения: февраль 1980 г. насчитывает 29 дней."},
+        {"no 29 February", "День рождения: февраль 1981 г. насчитывает 28 дней."},
+        {"no 31 April", "День рождения: апрель 2003 г. насчитывает 30 дней."},
     }},
     {"ar_EG", {
         {"field range", "شهر الميلاد: يُرجى إدخال عدد صحيح بين ١ و١٢."},
@@ -236,6 +261,9 @@ const SLanguage kLanguages[] = {
         {"month 5", "الفترة:        الشهر، ٥ أيام من 2002-12-27 إلى 2002-12-31 (متوسط كل تقييم)"},
         {"month 21", "الفترة:        الشهر، ٢١ يومًا من 2002-12-11 إلى 2002-12-31 (متوسط كل تقييم)"},
         {"quoted", "«bogus»"},
+        {"no 31 February", "يوم الميلاد: عدد أيام فبراير ١٩٨٠ هو ٢٩ يومًا."},
+        {"no 29 February", "يوم الميلاد: عدد أيام فبراير ١٩٨١ هو ٢٨ يومًا."},
+        {"no 31 April", "يوم الميلاد: عدد أيام أبريل ٢٠٠٣ هو ٣٠ يومًا."},
     }},
     {"ja_JP", {
         {"field range", "生年月日の月：1から12までの整数を入力してください。"},
@@ -253,6 +281,9 @@ const SLanguage kLanguages[] = {
         {"today", "期間　　：今日、2002-12-14から2002-12-14までの1日間（各評価の平均）"},
         {"month 5", "期間　　：月、2002-12-27から2002-12-31までの5日間（各評価の平均）"},
         {"quoted", "「bogus」"},
+        {"no 31 February", "生年月日の日：1980年2月は29日までです。"},
+        {"no 29 February", "生年月日の日：1981年2月は28日までです。"},
+        {"no 31 April", "生年月日の日：2003年4月は30日までです。"},
     }},
     {"zh_CN", {
         {"field range", "出生月份：请输入 1 到 12 之间的整数。"},
@@ -271,6 +302,9 @@ const SLanguage kLanguages[] = {
         {"month 2", "时段　　：至月底，2002-12-30 至 2002-12-31 共 2 天（各评分的平均值）"},
         {"month 21", "时段　　：至月底，2002-12-11 至 2002-12-31 共 21 天（各评分的平均值）"},
         {"quoted", "“bogus”"},
+        {"no 31 February", "出生日：1980年二月只有 29 天。"},
+        {"no 29 February", "出生日：1981年二月只有 28 天。"},
+        {"no 31 April", "出生日：2003年四月只有 30 天。"},
     }},
 };
 // clang-format on

@@ -1,0 +1,41 @@
+#include "UserSettings.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr const char* kOrganization = "Morvath";
+
+QSettings* NewSettings()
+{
+    return new QSettings(QString::fromUtf8(kOrganization), QCoreApplication::applicationName());
+}
+
+} // namespace
+
+// On Windows QSettings keeps them in the registry, under
+// HKEY_CURRENT_USER\Software\Morvath\<application name>: no file to check,
+// copy or rename, and each value is written by itself.
+QString SettingsFileName()
+{
+    return QStringLiteral("HKEY_CURRENT_USER\\Software\\") + QString::fromUtf8(kOrganization) + u'\\'
+           + QCoreApplication::applicationName();
+}
+
+bool CanKeepSettings()
+{
+    return true;
+}
+
+std::unique_ptr<QSettings> OpenSettings()
+{
+    return std::unique_ptr<QSettings>(NewSettings());
+}
+
+bool UpdateSettings(const std::function<void(QSettings&)>& change)
+{
+    const std::unique_ptr<QSettings> settings(NewSettings());
+    change(*settings);
+    settings->sync();
+    return settings->status() == QSettings::NoError;
+}
