@@ -277,9 +277,7 @@ bool CheckBirthFields(std::string_view text, std::string_view field, const CDate
                                  ReadingNumber(date.year), QString::fromStdString(QuotedArgument(text))};
         const QString sentence = QCoreApplication::translate("CommandLine", "%1 day: %2 %3 has %n days (got %4)",
                                                              "a month's name (%2) and its year (%3)", days);
-        error = JoinedAsTheScriptWrites(sentence, values)
-                    .arg(values[0], values[1], values[2], values[3])
-                    .toStdString();
+        error = JoinedAsTheScriptWrites(sentence, values).arg(values[0], values[1], values[2], values[3]).toStdString();
         return false;
     }
     return true;
