@@ -1,6 +1,7 @@
 #include "DataExchange.h"
 
 #include "FieldInteger.h"
+#include "LocaleDates.h"
 #include "UserMessage.h"
 
 #include <QCoreApplication>
@@ -28,7 +29,7 @@ void CDataExchange::Text(QLineEdit* edit, int& value)
     }
     int parsed = 0;
     if (!ParseFieldInteger(edit->text(), parsed)) {
-        Fail(FieldMessage(IntegerMessage()));
+        Fail(IntegerMessage(FieldName()));
         return;
     }
     m_read.push_back({edit, &value, value});
@@ -40,7 +41,7 @@ void CDataExchange::MinMaxInt(int value, int min, int max)
     if (m_failed || !m_saveAndValidate)
         return;
     if (value < min || value > max)
-        Fail(FieldMessage(RangeMessage(min, max)));
+        Fail(RangeMessage(min, max, FieldName()));
 }
 
 void CDataExchange::DayOfMonth(QLineEdit* dayEdit, int day, int month, int year)
@@ -50,7 +51,7 @@ void CDataExchange::DayOfMonth(QLineEdit* dayEdit, int day, int month, int year)
     if (day <= QDate(year, month, 1).daysInMonth())
         return;
     m_lastEdit = dayEdit;
-    Fail(FieldMessage(MonthLengthMessage(month, year)));
+    Fail(MonthLengthMessage(month, year, FieldName()));
 }
 
 void CDataExchange::Finish()
@@ -77,33 +78,45 @@ void CDataExchange::Fail(const QString& message)
     m_lastEdit->selectAll();
 }
 
-QString CDataExchange::FieldMessage(const QString& message) const
+QString CDataExchange::FieldName() const
 {
-    return NamedMessage(m_lastEdit ? m_lastEdit->accessibleName() : QString(), message);
+    return m_lastEdit ? m_lastEdit->accessibleName() : QString();
 }
 
-QString CDataExchange::NamedMessage(const QString& field, const QString& message)
+// Each message is one whole sentence with the field's name in it, so that
+// what follows the name reads as the language writes it (no capital after a
+// colon in French or Russian, a full-width colon in Japanese); without a
+// name, the sentence that stands alone.
+QString CDataExchange::IntegerMessage(const QString& field)
 {
     if (field.isEmpty())
-        return message;
-    return QCoreApplication::translate("CDataExchange", "%1: %2", "a field's name, then what it needs")
-        .arg(field, message);
+        return QCoreApplication::translate("CDataExchange", "Please enter an integer.");
+    return QCoreApplication::translate("CDataExchange", "%1: Please enter an integer.",
+                                       "%1 is the field's name, as a screen reader says it")
+        .arg(field);
 }
 
-QString CDataExchange::IntegerMessage()
+QString CDataExchange::RangeMessage(int min, int max, const QString& field)
 {
-    return QCoreApplication::translate("CDataExchange", "Please enter an integer.");
+    if (field.isEmpty())
+        return QCoreApplication::translate("CDataExchange", "Please enter an integer between %1 and %2.")
+            .arg(ReadingNumber(min), ReadingNumber(max));
+    return QCoreApplication::translate("CDataExchange", "%1: Please enter an integer between %2 and %3.",
+                                       "%1 is the field's name, as a screen reader says it")
+        .arg(field, ReadingNumber(min), ReadingNumber(max));
 }
 
-QString CDataExchange::RangeMessage(int min, int max)
-{
-    return QCoreApplication::translate("CDataExchange", "Please enter an integer between %1 and %2.").arg(min).arg(max);
-}
-
-QString CDataExchange::MonthLengthMessage(int month, int year)
+QString CDataExchange::MonthLengthMessage(int month, int year, const QString& field)
 {
     const int days = QDate(year, month, 1).daysInMonth();
-    return QCoreApplication::translate("CDataExchange", "%1 %2 has %n days.", "a month's name (%1) and its year (%2)",
+    const QString monthName = ReadingLocale().standaloneMonthName(month, QLocale::LongFormat);
+    if (field.isEmpty())
+        return QCoreApplication::translate("CDataExchange", "%1 %2 has %n days.",
+                                           "a month's name (%1) and its year (%2)", days)
+            .arg(monthName, ReadingNumber(year));
+    return QCoreApplication::translate("CDataExchange", "%1: %2 %3 has %n days.",
+                                       "%1 is the field's name, as a screen reader says it; a month's name (%2) and "
+                                       "its year (%3)",
                                        days)
-        .arg(QLocale().standaloneMonthName(month, QLocale::LongFormat), QString::number(year));
+        .arg(field, monthName, ReadingNumber(year));
 }

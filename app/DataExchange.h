@@ -8,8 +8,8 @@ class QLineEdit;
 
 // Moves the birth-date fields between the edits and the window's members.
 // Saving (controls to members) takes the fields in order; the first field
-// that fails shows its message, takes the focus (its text selected for a
-// range error) and ends the exchange: that field's member is left as it
+// that fails shows its message, takes the focus with its text selected
+// and ends the exchange: that field's member is left as it
 // stands after a non-number, or holds the out-of-range value after a range
 // error, and later fields are not read. Finish then settles the exchange.
 // Loading (members to controls) leaves alone a field the user has edited
@@ -39,16 +39,17 @@ public:
     // it held before; otherwise every field read counts as unedited again.
     void Finish();
 
-    static QString IntegerMessage();
-    static QString RangeMessage(int min, int max);
-    // "February 1980 has 29 days.", in the desktop's language.
-    static QString MonthLengthMessage(int month, int year);
-    // "Birth day: Please enter ...": the message about the field that a
-    // screen reader names so; without a name, the message alone.
-    static QString NamedMessage(const QString& field, const QString& message);
+    // What a field needs, as one sentence naming the field ("Birth day:
+    // Please enter ..."), the name a screen reader gives it; without a name,
+    // the sentence alone.
+    static QString IntegerMessage(const QString& field = QString());
+    static QString RangeMessage(int min, int max, const QString& field = QString());
+    // "Birth day: February 1980 has 29 days.", in the desktop's language;
+    // without a name, "February 1980 has 29 days."
+    static QString MonthLengthMessage(int month, int year, const QString& field = QString());
 
 private:
-    QString FieldMessage(const QString& message) const;
+    QString FieldName() const;
     void Fail(const QString& message);
 
     struct ReadField

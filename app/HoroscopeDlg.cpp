@@ -485,9 +485,10 @@ void CHoroscopeDlg::UpdateTraceLabels()
 {
     int day = 0, month = 0, year = 0;
     m_walk->Date().GetDayMonthYear(day, month, year);
-    m_dayLabel->setText(QString::number(day));
-    m_monthLabel->setText(QString::number(month));
-    m_yearLabel->setText(QString::number(year));
+    // A person reads them beside the date strip: in the locale's digits.
+    m_dayLabel->setText(ReadingNumber(day));
+    m_monthLabel->setText(ReadingNumber(month));
+    m_yearLabel->setText(ReadingNumber(year));
 }
 
 void CHoroscopeDlg::StopTrace()

@@ -2,6 +2,7 @@
 
 #include "ControlIds.h"
 #include "DialogWindow.h"
+#include "LocaleDates.h"
 #include "ReaderOverrides.h"
 #include "SkyScene.h"
 #include "SkyYears.h"
@@ -69,7 +70,8 @@ void NameSliders(CDialogWindow& window)
 // language: read from the labels, so it is always the date they show.
 QString TraceDateText(const QLabel& month, const QLabel& day, const QLabel& year)
 {
-    const QDate date(year.text().toInt(), month.text().toInt(), day.text().toInt());
+    const QLocale locale = ReadingLocale();
+    const QDate date(locale.toInt(year.text()), locale.toInt(month.text()), locale.toInt(day.text()));
     if (!date.isValid())
         return QCoreApplication::translate("CHoroscopeDlg", "Trace date: none yet");
     return QCoreApplication::translate("CHoroscopeDlg", "Trace date: %1")

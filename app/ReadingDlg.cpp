@@ -16,6 +16,8 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 
@@ -81,6 +83,13 @@ CReadingDlg::CReadingDlg(QWidget* parent)
     m_text->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_text->setTabChangesFocus(true);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Every paragraph runs in the window's direction and stands against its
+    // starting edge: a plain-text layout takes Qt::AlignLeft literally, so an
+    // Arabic text would stand flush left and ragged on the right.
+    QTextOption paragraphs = m_text->document()->defaultTextOption();
+    paragraphs.setTextDirection(layoutDirection());
+    paragraphs.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    m_text->document()->setDefaultTextOption(paragraphs);
     m_text->setAccessibleName(tr("Reading"));
     m_bodyLabel->setWordWrap(true);
     m_bodyLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -3,9 +3,17 @@
 #include "ArgumentParsing.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
+
+// The message boxes' and dialogs' button, which Qt words from its own
+// catalogue: given to ours, which wins, so that it reads as the windows'
+// own OK does.
+[[maybe_unused]] constexpr const char* kQtButtonWords[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+};
 
 UserMessageSink& Sink()
 {

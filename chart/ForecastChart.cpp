@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
+#include <QStringList>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -71,24 +72,40 @@ constexpr int kMoneyHue = 120;
 constexpr int kLineSaturation = 190;
 constexpr int kLineValue = 245;
 
-QString FirstTwoLetters(int dayOfWeek)
+QString FirstLetters(int dayOfWeek, int count)
 {
     QString name = ReadingLocale().dayName(dayOfWeek, QLocale::ShortFormat);
     name.remove(QLatin1Char('.'));
-    return name.left(2);
+    return name.left(count);
 }
 
-// "Mo", "Di", "пн": a weekday's first two letters in the locale; where those
-// are the same for every day (Arabic's article, "ال"), the locale's own
-// one-letter form ("ن", "ث").
+// "Mo", "Di", "пн": the fewest first letters (two at least) of the locale's
+// short weekday names that tell the seven days apart, as Portuguese needs
+// three ("seg", "ter", "qua", "qui"); where every day starts with the same
+// two letters (Arabic's article, "ال"), the locale's own one-letter form
+// ("ن", "ث").
 QString DayInitials(int dayOfWeek)
 {
-    const QString initials = FirstTwoLetters(dayOfWeek);
-    for (int other = 1; other <= 7; ++other) {
-        if (FirstTwoLetters(other) != initials)
-            return initials;
+    const auto distinct = [](int count) {
+        QStringList seen;
+        for (int day = 1; day <= 7; ++day) {
+            const QString letters = FirstLetters(day, count);
+            if (seen.contains(letters))
+                return false;
+            seen << letters;
+        }
+        return true;
+    };
+    bool allAlike = true;
+    for (int other = 2; other <= 7 && allAlike; ++other)
+        allAlike = FirstLetters(other, 2) == FirstLetters(1, 2);
+    if (allAlike)
+        return ReadingLocale().dayName(dayOfWeek, QLocale::NarrowFormat);
+    for (int count = 2; count < 8; ++count) {
+        if (distinct(count))
+            return FirstLetters(dayOfWeek, count);
     }
-    return ReadingLocale().dayName(dayOfWeek, QLocale::NarrowFormat);
+    return FirstLetters(dayOfWeek, 8);
 }
 
 QString Name(int sign)
@@ -235,7 +252,7 @@ QString CForecastChart::DayText(int index) const
         text = tr("%1 (today)").arg(text);
     QStringList values;
     for (ERating which : kRatings) {
-        QString value = tr("%1 %2").arg(Name(which)).arg(RatingOf(day.ratings, which));
+        QString value = tr("%1 %2").arg(Name(which), ReadingNumber(RatingOf(day.ratings, which)));
         if (BestDay(m_forecast, which) == index)
             value = tr("%1 (best)").arg(value);
         values << value;
@@ -369,7 +386,7 @@ void CForecastChart::DrawValueAxis(QPainter& painter, const SLayout& layout) con
         painter.setPen(kText);
         painter.drawText(QRectF(layout.bounds.left(), y - kRowHeight * s / 2,
                                 plot.left() - 5 * s - layout.bounds.left(), kRowHeight * s),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(value));
+                         Qt::AlignRight | Qt::AlignVCenter, ReadingNumber(value));
     }
 }
 
@@ -380,10 +397,18 @@ void CForecastChart::DrawDayAxis(QPainter& painter, const SLayout& layout) const
     const double s = layout.scale;
     const QRectF& plot = layout.plot;
     const QFontMetricsF metrics(layout.label);
-    const double labelWidth = std::max(metrics.horizontalAdvance(DayInitials(Qt::Monday)),
-                                       metrics.horizontalAdvance(QStringLiteral("30")))
-                              + 4 * s;
-    const bool everyDay = layout.slot >= labelWidth;
+    // The day numbers under each day when they fit; the weekday letters too
+    // when theirs fit (three of them, in Portuguese, need a little more room,
+    // and then stand under each week's first day only); else both under each
+    // week's first day, or none.
+    double widestInitials = 0;
+    for (int weekday = Qt::Monday; weekday <= Qt::Sunday; ++weekday)
+        widestInitials = std::max(widestInitials, metrics.horizontalAdvance(DayInitials(weekday)));
+    const double numberWidth = metrics.horizontalAdvance(ReadingNumber(30)) + 4 * s;
+    const double initialsWidth = widestInitials + 2 * s;
+    const double labelWidth = std::max(numberWidth, initialsWidth);
+    const bool everyDay = layout.slot >= numberWidth;
+    const bool initialsEveryDay = everyDay && layout.slot >= initialsWidth;
     const int firstDay = ReadingLocale().firstDayOfWeek(); // a week's label stands on its first day
     if (!everyDay && 7 * layout.slot < labelWidth)
         return;
@@ -391,7 +416,8 @@ void CForecastChart::DrawDayAxis(QPainter& painter, const SLayout& layout) const
     bold.setBold(true);
     for (int i = 0; i < DayCount(); ++i) {
         const QDate date = DateOf(m_forecast.days[i].day);
-        if (!everyDay && date.dayOfWeek() != firstDay)
+        const bool weekStart = date.dayOfWeek() == firstDay;
+        if (!everyDay && !weekStart)
             continue;
         const double x = DayX(plot, i);
         painter.setPen(QPen(kMonthLine, 1));
@@ -400,10 +426,11 @@ void CForecastChart::DrawDayAxis(QPainter& painter, const SLayout& layout) const
         painter.setPen(i == m_today ? kStrongText : kText);
         const double width = std::max(labelWidth, layout.slot);
         const double top = plot.bottom() + kTick * s;
-        painter.drawText(QRectF(x - width / 2, top, width, kRowHeight * s), Qt::AlignCenter,
-                         DayInitials(date.dayOfWeek()));
+        if (initialsEveryDay || weekStart)
+            painter.drawText(QRectF(x - width / 2, top, width, kRowHeight * s), Qt::AlignCenter,
+                             DayInitials(date.dayOfWeek()));
         painter.drawText(QRectF(x - width / 2, top + kRowHeight * s, width, kRowHeight * s), Qt::AlignCenter,
-                         QString::number(date.day()));
+                         ReadingNumber(date.day()));
     }
 }
 
@@ -525,7 +552,7 @@ void CForecastChart::DrawReadoutAt(QPainter& painter, const SLayout& layout, int
     const QString date = ShortDateWithWeekday(DateOf(day.day));
     QStringList parts;
     for (ERating which : kRatings)
-        parts << tr("%1 %2").arg(Name(which)).arg(RatingOf(day.ratings, which));
+        parts << tr("%1 %2").arg(Name(which), ReadingNumber(RatingOf(day.ratings, which)));
     const double spacing = 10 * s;
     double valuesWidth = spacing * (parts.size() - 1);
     for (const QString& part : parts)
@@ -540,16 +567,23 @@ void CForecastChart::DrawReadoutAt(QPainter& painter, const SLayout& layout, int
     painter.setBrush(kReadoutBackground);
     painter.drawRoundedRect(box, 4 * s, 4 * s);
     painter.setBrush(Qt::NoBrush);
+    // The box's words read in their own direction: an Arabic date stands at
+    // the box's right edge and the values run from the right, Luck first,
+    // all inside the box.
+    const bool rightToLeft = parts.front().isRightToLeft();
+    const Qt::Alignment leading = Qt::AlignAbsolute | Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    const QRectF inner = box.adjusted(8 * s, 5 * s, -8 * s, -5 * s);
     painter.setFont(bold);
     painter.setPen(kStrongText);
-    painter.drawText(QRectF(box.left() + 8 * s, box.top() + 5 * s, width, kRowHeight * s),
-                     Qt::AlignLeft | Qt::AlignVCenter, date);
+    painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), kRowHeight * s), leading, date);
     painter.setFont(layout.label);
-    double textX = box.left() + 8 * s;
+    double textX = rightToLeft ? inner.right() : inner.left();
     for (int i = 0; i < parts.size(); ++i) {
+        const double partWidth = metrics.horizontalAdvance(parts[i]);
         painter.setPen(RatingColour(kRatings[i]));
-        painter.drawText(QRectF(textX, box.top() + 5 * s + kRowHeight * s, width, kRowHeight * s),
-                         Qt::AlignLeft | Qt::AlignVCenter, parts[i]);
-        textX += metrics.horizontalAdvance(parts[i]) + spacing;
+        painter.drawText(
+            QRectF(rightToLeft ? textX - partWidth : textX, inner.top() + kRowHeight * s, partWidth, kRowHeight * s),
+            leading, parts[i]);
+        textX += rightToLeft ? -(partWidth + spacing) : partWidth + spacing;
     }
 }

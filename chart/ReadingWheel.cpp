@@ -71,7 +71,7 @@ bool IsFavourable(int degrees)
 
 QString Signed(int value)
 {
-    return value > 0 ? QStringLiteral("+%1").arg(value) : QString::number(value);
+    return SignedReadingNumber(value);
 }
 
 // The title laid out in lines of at most width, broken between words (or
@@ -271,12 +271,14 @@ QString CReadingWheel::RatingsWords(ERatedBody body)
 {
     switch (body) {
     case ERatedBody::Mercury: return tr("Luck, Love and Money");
-    case ERatedBody::Venus: return TranslatedRatingName(ERating::Love);
-    case ERatedBody::Mars: return TranslatedRatingName(ERating::Money);
+    // The names as they read inside a phrase ("term 0 leaves luck as it
+    // is"), which French or Russian write in small letters.
+    case ERatedBody::Venus: return tr("Love", "the rating, inside a phrase");
+    case ERatedBody::Mars: return tr("Money", "the rating, inside a phrase");
     case ERatedBody::Sun:
     case ERatedBody::Jupiter: break;
     }
-    return TranslatedRatingName(ERating::Luck);
+    return tr("Luck", "the rating, inside a phrase");
 }
 
 QString CReadingWheel::BodyText(int order) const
@@ -290,7 +292,7 @@ QString CReadingWheel::BodyText(int order) const
                                          {degrees, sign});
     const int aspect = DecidingAspect(m_reading.terms.Body(body));
     const QString decides = FilledSentence(tr("the %1 (%2 degrees) decides its factor"),
-                                           {AspectWord(aspect), QString::number(aspect)});
+                                           {AspectWord(aspect), ReadingNumber(aspect)});
     const int term = m_reading.terms.Body(body).term;
     const QString counts = term > 0   ? FilledSentence(tr("term %1 helps %2"), {Signed(term), RatingsWords(body)})
                            : term < 0 ? FilledSentence(tr("term %1 hurts %2"), {Signed(term), RatingsWords(body)})
@@ -433,7 +435,7 @@ void CReadingWheel::DrawSpokes(QPainter& painter, const SLayout& layout) const
         painter.setPen(kDimText);
         const QPointF at = OnWheel(layout, degrees, labelRadius);
         painter.drawText(QRectF(at - QPointF(20 * s, 8 * s), QSizeF(40 * s, 16 * s)), Qt::AlignCenter,
-                         QStringLiteral("%1°").arg(aspect));
+                         QStringLiteral("%1°").arg(ReadingNumber(aspect)));
     }
 }
 
@@ -521,7 +523,7 @@ void CReadingWheel::DrawLabels(QPainter& painter, const SLayout& layout) const
         const auto body = static_cast<ERatedBody>(k);
         const QString first = tr("%1 %2").arg(BodyWord(body), Signed(m_reading.terms.Body(body).term));
         const int aspect = DecidingAspect(m_reading.terms.Body(body));
-        const QString second = tr("%1 %2°").arg(AspectWord(aspect)).arg(aspect);
+        const QString second = tr("%1 %2°").arg(AspectWord(aspect), ReadingNumber(aspect));
         const QSizeF size(std::max(labelMetrics.horizontalAdvance(first), smallMetrics.horizontalAdvance(second)) + 2,
                           labelMetrics.height() + smallMetrics.height());
         const auto places = LabelPlaces(layout, body, size);

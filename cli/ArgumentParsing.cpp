@@ -188,7 +188,10 @@ namespace {
 template <typename... Pieces>
 std::string Sentence(const char* text, const Pieces&... pieces)
 {
-    return QCoreApplication::translate("CommandLine", text).arg(QString::fromStdString(pieces)...).toStdString();
+    const QStringList values{QString::fromStdString(pieces)...};
+    return JoinedAsTheScriptWrites(QCoreApplication::translate("CommandLine", text), values)
+        .arg(QString::fromStdString(pieces)...)
+        .toStdString();
 }
 
 // The field as the message names it: a value's name ("BIRTH") as the help
@@ -269,12 +272,12 @@ bool CheckBirthFields(std::string_view text, std::string_view field, const CDate
     }
     const int days = DaysInMonthOf(date.month, date.year);
     if (date.day > days) {
-        error = QCoreApplication::translate("CommandLine", "%1 day: %2 %3 has %n days (got %4)",
-                                            "a month's name (%2) and its year (%3)", days)
-                    .arg(QString::fromStdString(Field(field)),
-                         ReadingLocale().standaloneMonthName(date.month, QLocale::LongFormat),
-                         QString::number(date.year), QString::fromStdString(QuotedArgument(text)))
-                    .toStdString();
+        const QStringList values{QString::fromStdString(Field(field)),
+                                 ReadingLocale().standaloneMonthName(date.month, QLocale::LongFormat),
+                                 ReadingNumber(date.year), QString::fromStdString(QuotedArgument(text))};
+        const QString sentence = QCoreApplication::translate("CommandLine", "%1 day: %2 %3 has %n days (got %4)",
+                                                             "a month's name (%2) and its year (%3)", days);
+        error = JoinedAsTheScriptWrites(sentence, values).arg(values[0], values[1], values[2], values[3]).toStdString();
         return false;
     }
     return true;

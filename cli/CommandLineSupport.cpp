@@ -52,14 +52,33 @@ int UsageError(const char* format, std::string_view argument)
 
 namespace {
 
-// Qt's own error texts for a missing or an unexpected value name only the
-// command's own options; an unknown option is the user's text, echoed by
-// ours.
+// Qt's parser words its own errors, in its own quotation marks and with a
+// full stop before our "(see ...)"; every line we print is ours. Its other
+// two failures are told apart by what it read: a value given to an option
+// that takes none ("--json=1") is not among the option's values, and a
+// missing one can only be the last argument's.
+int ValueError(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    const QStringList found = parser.optionNames();
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument == QLatin1String("--"))
+            break;
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (!argument.startsWith(QLatin1String("--")) || equals < 0)
+            continue;
+        const QString name = argument.mid(2, equals - 2);
+        if (found.contains(name) && !parser.values(name).contains(argument.mid(equals + 1)))
+            return UsageError(QT_TRANSLATE_NOOP("CommandLine", "%1 takes no value"),
+                              argument.left(equals).toStdString());
+    }
+    return UsageError(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), arguments.last().toStdString());
+}
+
 int ParserError(const QCommandLineParser& parser, const QStringList& arguments)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (unknown.isEmpty())
-        return UsageError(parser.errorText().toStdString());
+        return ValueError(parser, arguments);
     const QString& name = unknown.front();
     QString shown = (name.size() == 1 ? "-" : "--") + name;
     // Qt reads "-platform" as the letters -p -l -a ...: the word as given
@@ -87,6 +106,14 @@ QCommandLineOption OnOption()
             .arg(QString::fromStdString(SkyRangeText())),
         QCoreApplication::translate("CommandLine", "DATE", "a value's name in --help"));
 }
+
+// The words Qt's parser puts around the help's tables, given to our own
+// catalogue so that they read as the rest of the help does.
+[[maybe_unused]] constexpr const char* kParserWords[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+};
 
 bool ParseCommand(QCommandLineParser& parser, const char* commandName, const QStringList& arguments, int& status)
 {
@@ -151,8 +178,9 @@ bool CheckPositionals(const QCommandLineParser& parser, qsizetype wanted, const 
 {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() < wanted) {
-        status = UsageError(
-            QCoreApplication::translate("CommandLine", "missing %1").arg(QString::fromUtf8(name)).toStdString());
+        // The value as the help names it in the language.
+        const QString shown = QCoreApplication::translate("CommandLine", name, "a value's name in --help");
+        status = UsageError(QCoreApplication::translate("CommandLine", "missing %1").arg(shown).toStdString());
         return false;
     }
     if (positional.size() > wanted) {

@@ -204,7 +204,7 @@ QString TextReport(const SForecast& forecast)
                                       dayWidth, true);
         for (int r = 0; r < 3; ++r) {
             row += QStringLiteral("  %1%2")
-                       .arg(RatingOf(day.ratings, kRatings[r]), widths[r])
+                       .arg(ReadingLocale().toString(RatingOf(day.ratings, kRatings[r])), widths[r])
                        .arg(best[r] == i ? QLatin1Char('*') : QLatin1Char(' '));
         }
         out += row.trimmed() + QLatin1Char('\n');

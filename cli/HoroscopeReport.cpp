@@ -2,6 +2,7 @@
 
 #include "CalendarQDate.h"
 #include "HumanText.h"
+#include "LocaleDates.h"
 #include "RatingExplanation.h"
 #include "ReadingWords.h"
 #include "SkyWords.h"
@@ -20,16 +21,35 @@
 namespace {
 
 // Labelled lines, the values lined up one column after the longest label
-// (as a terminal counts columns): "Birth date: 1980-06-15".
+// (as a terminal counts columns): "Birth date: 1980-06-15". A label that
+// ends in a full-width colon (Japanese, Chinese) already holds its space:
+// the padding goes before the colon, and the value follows it directly.
 QString Labelled(const QList<QPair<QString, QString>>& lines)
 {
+    static const QChar kFullWidthColon(0xff1a);
     int width = 0;
     for (const auto& line : lines)
         width = std::max(width, DisplayWidth(line.first));
     QString out;
-    for (const auto& [label, value] : lines)
-        out += PaddedToWidth(label, width + 1, true) + value + QLatin1Char('\n');
+    for (const auto& [label, value] : lines) {
+        if (label.endsWith(kFullWidthColon)) {
+            const QString name = label.chopped(1);
+            const int room = width - DisplayWidth(label);
+            // Ideographic spaces, two columns each, and a blank for an odd one.
+            out += name + QString(room / 2, QChar(0x3000)) + QString(room % 2, QLatin1Char(' ')) + kFullWidthColon
+                   + value + QLatin1Char('\n');
+        } else {
+            out += PaddedToWidth(label, width + 1, true) + value + QLatin1Char('\n');
+        }
+    }
     return out;
+}
+
+// A number a person reads, in the locale's digits (Arabic-Indic under
+// Egyptian Arabic), as the sentences around it write theirs.
+QString Number(int value)
+{
+    return ReadingLocale().toString(value);
 }
 
 // Keys in JSON: lower-case names.
@@ -92,9 +112,7 @@ std::string CHoroscopeReporter::Report(const CDateArgument& birth, bool oneLine)
     if (oneLine) {
         return QCoreApplication::translate("CommandLine", "%1 %2 Luck %3 Love %4 Money %5\n")
             .arg(IsoDateText(CalendarDateOf(birth)), TranslatedSignName(reading.sign))
-            .arg(luck)
-            .arg(love)
-            .arg(money)
+            .arg(Number(luck), Number(love), Number(money))
             .toStdString();
     }
     const auto label = [](const char* text) { return QCoreApplication::translate("CommandLine", text); };
@@ -114,9 +132,9 @@ std::string CHoroscopeReporter::Report(const CDateArgument& birth, bool oneLine)
                        .arg(period, from, to)});
     }
     lines.append({label(QT_TRANSLATE_NOOP("CommandLine", "Sign:")), TranslatedSignName(reading.sign)});
-    lines.append({label(QT_TRANSLATE_NOOP("CommandLine", "Luck:")), QString::number(luck)});
-    lines.append({label(QT_TRANSLATE_NOOP("CommandLine", "Love:")), QString::number(love)});
-    lines.append({label(QT_TRANSLATE_NOOP("CommandLine", "Money:")), QString::number(money)});
+    lines.append({label(QT_TRANSLATE_NOOP("CommandLine", "Luck:")), Number(luck)});
+    lines.append({label(QT_TRANSLATE_NOOP("CommandLine", "Love:")), Number(love)});
+    lines.append({label(QT_TRANSLATE_NOOP("CommandLine", "Money:")), Number(money)});
     QString out = Labelled(lines);
     if (m_request.explain)
         out += QCoreApplication::translate("CommandLine", "\nWhy, on %1:\n").arg(IsoDateText(m_days.first))

@@ -15,11 +15,6 @@
 <context>
     <name>CDataExchange</name>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>Please enter an integer.</source>
         <translation>يُرجى إدخال عدد صحيح.</translation>
     </message>
@@ -27,16 +22,38 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation>يُرجى إدخال عدد صحيح بين %1 و%2.</translation>
     </message>
+    <message>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: يُرجى إدخال عدد صحيح.</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: يُرجى إدخال عدد صحيح بين %2 و%3.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 %2 has %n days.</source>
         <comment>a month&apos;s name (%1) and its year (%2)</comment>
         <translation>
-            <numerusform>عدد أيام %1 %2 هو %n يوم.</numerusform>
+            <numerusform>عدد أيام %1 %2 هو %Ln يوم.</numerusform>
             <numerusform>عدد أيام %1 %2 يوم واحد.</numerusform>
             <numerusform>عدد أيام %1 %2 يومان.</numerusform>
-            <numerusform>عدد أيام %1 %2 هو %n أيام.</numerusform>
-            <numerusform>عدد أيام %1 %2 هو %n يومًا.</numerusform>
-            <numerusform>عدد أيام %1 %2 هو %n يوم.</numerusform>
+            <numerusform>عدد أيام %1 %2 هو %Ln أيام.</numerusform>
+            <numerusform>عدد أيام %1 %2 هو %Ln يومًا.</numerusform>
+            <numerusform>عدد أيام %1 %2 هو %Ln يوم.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: عدد أيام %2 %3 هو %Ln يوم.</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 يوم واحد.</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 يومان.</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 هو %Ln أيام.</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 هو %Ln يومًا.</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 هو %Ln يوم.</numerusform>
         </translation>
     </message>
 </context>
@@ -514,6 +531,21 @@ On %1:
         <source>deciding aspect</source>
         <translation>الزاوية الحاسمة</translation>
     </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>الحب</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>المال</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>الحظ</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheelWidget</name>
@@ -774,31 +806,6 @@ DATE تاريخ بالصيغة YYYY-MM-DD %3؛ والافتراضي اليوم.
 
 </translation>
     </message>
-    <message numerus="yes">
-        <source>Forecast for %1, born %2: %n days from %3
-
-</source>
-        <translation>
-            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %n يوم بدءًا من %3
-
-</numerusform>
-            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: يوم واحد بدءًا من %3
-
-</numerusform>
-            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: يومان بدءًا من %3
-
-</numerusform>
-            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %n أيام بدءًا من %3
-
-</numerusform>
-            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %n يومًا بدءًا من %3
-
-</numerusform>
-            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %n يوم بدءًا من %3
-
-</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Date</source>
         <translation>التاريخ</translation>
@@ -852,17 +859,6 @@ DATE تاريخ بالصيغة YYYY-MM-DD %3؛ والافتراضي اليوم.
     <message>
         <source>--period %1 from %2 reaches past %3</source>
         <translation>الفترة --period %1 بدءًا من %2 تتجاوز %3</translation>
-    </message>
-    <message numerus="yes">
-        <source>--explain reads one day, but --period %1 has %n days</source>
-        <translation>
-            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %n يوم</numerusform>
-            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل يومًا واحدًا</numerusform>
-            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل يومين</numerusform>
-            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %n أيام</numerusform>
-            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %n يومًا</numerusform>
-            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %n يوم</numerusform>
-        </translation>
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
@@ -947,17 +943,6 @@ DATE تاريخ بالصيغة YYYY-MM-DD %3؛ والافتراضي اليوم.
     <message>
         <source>%1, 1 day from %2 to %3 (the mean of each rating)</source>
         <translation>%1، يوم واحد من %2 إلى %3 (متوسط كل تقييم)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %n days from %2 to %3 (the mean of each rating)</source>
-        <translation>
-            <numerusform>%1، %n يوم من %2 إلى %3 (متوسط كل تقييم)</numerusform>
-            <numerusform>%1، يوم واحد من %2 إلى %3 (متوسط كل تقييم)</numerusform>
-            <numerusform>%1، يومان من %2 إلى %3 (متوسط كل تقييم)</numerusform>
-            <numerusform>%1، %n أيام من %2 إلى %3 (متوسط كل تقييم)</numerusform>
-            <numerusform>%1، %n يومًا من %2 إلى %3 (متوسط كل تقييم)</numerusform>
-            <numerusform>%1، %n يوم من %2 إلى %3 (متوسط كل تقييم)</numerusform>
-        </translation>
     </message>
     <message>
         <source>Sign:</source>
@@ -1115,12 +1100,63 @@ Longitude and latitude: degrees, as seen from the Earth.
         <source>%1 day: %2 %3 has %n days (got %4)</source>
         <comment>a month&apos;s name (%2) and its year (%3)</comment>
         <translation>
-            <numerusform>%1: عدد أيام %2 %3 هو %n يوم (المُعطى: %4)</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 هو %Ln يوم (المُعطى: %4)</numerusform>
             <numerusform>%1: عدد أيام %2 %3 يوم واحد (المُعطى: %4)</numerusform>
             <numerusform>%1: عدد أيام %2 %3 يومان (المُعطى: %4)</numerusform>
-            <numerusform>%1: عدد أيام %2 %3 هو %n أيام (المُعطى: %4)</numerusform>
-            <numerusform>%1: عدد أيام %2 %3 هو %n يومًا (المُعطى: %4)</numerusform>
-            <numerusform>%1: عدد أيام %2 %3 هو %n يوم (المُعطى: %4)</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 هو %Ln أيام (المُعطى: %4)</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 هو %Ln يومًا (المُعطى: %4)</numerusform>
+            <numerusform>%1: عدد أيام %2 %3 هو %Ln يوم (المُعطى: %4)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>لا يقبل %1 أي قيمة</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forecast for %1, born %2: %n days from %3
+
+</source>
+        <translation>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %Ln يوم بدءًا من %3
+
+</numerusform>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: يوم واحد بدءًا من %3
+
+</numerusform>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: يومان بدءًا من %3
+
+</numerusform>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %Ln أيام بدءًا من %3
+
+</numerusform>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %Ln يومًا بدءًا من %3
+
+</numerusform>
+            <numerusform>التوقعات لبرج %1، تاريخ الميلاد %2: %Ln يوم بدءًا من %3
+
+</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>--explain reads one day, but --period %1 has %n days</source>
+        <translation>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %Ln يوم</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل يومًا واحدًا</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل يومين</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %Ln أيام</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %Ln يومًا</numerusform>
+            <numerusform>يفسّر --explain يومًا واحدًا، لكن --period %1 تشمل %Ln يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n days from %2 to %3 (the mean of each rating)</source>
+        <translation>
+            <numerusform>%1، %Ln يوم من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، يوم واحد من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، يومان من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، %Ln أيام من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، %Ln يومًا من %2 إلى %3 (متوسط كل تقييم)</numerusform>
+            <numerusform>%1، %Ln يوم من %2 إلى %3 (متوسط كل تقييم)</numerusform>
         </translation>
     </message>
     <message>
@@ -1207,7 +1243,7 @@ Longitude and latitude: degrees, as seen from the Earth.
     </message>
     <message>
         <source>Tomo&amp;rrow</source>
-        <translation>&amp;غدًا</translation>
+        <translation>غدًا</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1251,15 +1287,15 @@ Longitude and latitude: degrees, as seen from the Earth.
     </message>
     <message>
         <source>&amp;Month</source>
-        <translation>ال&amp;شهر</translation>
+        <translation>الشهر</translation>
     </message>
     <message>
         <source>&amp;Day</source>
-        <translation>ال&amp;يوم</translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>&amp;Year</source>
-        <translation>ال&amp;سنة</translation>
+        <translation>السنة</translation>
     </message>
     <message>
         <source>&amp;Submit</source>
@@ -1350,6 +1386,25 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>[options]</source>
         <translation>[خيارات]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>الاستخدام: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>الخيارات:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>الوسائط:</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>

@@ -23,9 +23,14 @@
         <translation>Bitte eine ganze Zahl zwischen %1 und %2 eingeben.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1: %2</translation>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: Bitte eine ganze Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: Bitte eine ganze Zahl zwischen %2 und %3 eingeben.</translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 has %n days.</source>
@@ -33,6 +38,14 @@
         <translation>
             <numerusform>Der %1 %2 hat %n Tag.</numerusform>
             <numerusform>Der %1 %2 hat %n Tage.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: Der %2 %3 hat %n Tag.</numerusform>
+            <numerusform>%1: Der %2 %3 hat %n Tage.</numerusform>
         </translation>
     </message>
 </context>
@@ -178,7 +191,7 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
     </message>
     <message>
         <source>%1: facing %2, turn %3°, tilt %4°</source>
-        <translation>%1: nach %2 gewandt, Drehung %3°, Neigung %4°</translation>
+        <translation>%1: in Richtung Sternbild %2, Drehung %3°, Neigung %4°</translation>
     </message>
 </context>
 <context>
@@ -417,7 +430,7 @@ Am %1:
     </message>
     <message>
         <source>reading wheel</source>
-        <translation>Deutungsrad</translation>
+        <translation>Das Deutungsrad</translation>
     </message>
     <message>
         <source>Save Reading Wheel</source>
@@ -432,11 +445,11 @@ Am %1:
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>
-        <translation>%1 Grad östlich der Mitte des Zeichens %2</translation>
+        <translation>%1 Grad östlich der Mitte des Sternzeichens %2</translation>
     </message>
     <message>
         <source>%1 degrees west of the centre of %2</source>
-        <translation>%1 Grad westlich der Mitte des Zeichens %2</translation>
+        <translation>%1 Grad westlich der Mitte des Sternzeichens %2</translation>
     </message>
     <message>
         <source>the %1 (%2 degrees) decides its factor</source>
@@ -497,6 +510,21 @@ Am %1:
     <message>
         <source>deciding aspect</source>
         <translation>entscheidender Aspekt</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>Liebe</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>Glück</translation>
     </message>
 </context>
 <context>
@@ -821,8 +849,8 @@ Befehle:
       Glück, Liebe und Geld für jeden von N Tagen (1-%6, Vorgabe %7) ab
       DATUM, beste Tage markiert; --chart zeichnet sie in ein PNG-Bild.
 
-BIRTH ist JJJJ-MM-TT mit %2.
-DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
+GEBURT ist JJJJ-MM-TT mit %2.
+DATUM ist JJJJ-MM-TT von %3; Vorgabe ist heute.
 „orvessa BEFEHL --help“ zeigt die Optionen eines Befehls.
 </translation>
     </message>
@@ -932,7 +960,7 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
     <message>
         <source>FILE.png is empty: give the name of the picture to write</source>
-        <translation>FILE.png ist leer: den Namen des zu schreibenden Bildes angeben</translation>
+        <translation>DATEI.png ist leer: den Namen des zu schreibenden Bildes angeben</translation>
     </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
@@ -1001,7 +1029,7 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
     <message>
         <source>Sign:</source>
-        <translation>Zeichen:</translation>
+        <translation>Sternzeichen:</translation>
     </message>
     <message>
         <source>Luck:</source>
@@ -1034,7 +1062,7 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
-        <translation>Die Deutung eines BIRTH zusätzlich als Rad in ein PNG-Bild zeichnen: die Himmelskörper rund um das Zeichen, ihre Aspekte und Glieder (mit --period die des ersten Tages).</translation>
+        <translation>Die Deutung einer GEBURT zusätzlich als Rad in ein PNG-Bild zeichnen: die Himmelskörper rund um das Sternzeichen, ihre Aspekte und Glieder (mit --period die des ersten Tages).</translation>
     </message>
     <message>
         <source>The wheel&apos;s size in pixels (default %1x%2).</source>
@@ -1050,7 +1078,7 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
-        <translation>--wheel zeichnet ein Geburtsdatum: ein BIRTH angeben, nicht mehrere oder -</translation>
+        <translation>--wheel zeichnet ein Geburtsdatum: eine GEBURT angeben, nicht mehrere oder -</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no picture drawing in this process</source>
@@ -1079,6 +1107,10 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
             <numerusform>%1: der %2 %3 hat %n Tag (erhalten: %4)</numerusform>
             <numerusform>%1: der %2 %3 hat %n Tage (erhalten: %4)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
     </message>
     <message>
         <source>argument %1 is not valid UTF-8 text</source>
@@ -1307,6 +1339,25 @@ DATE ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     <message>
         <source>Displays help on commandline options.</source>
         <translation>Zeigt die Hilfe zu den Befehlszeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

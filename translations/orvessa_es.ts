@@ -23,16 +23,29 @@
         <translation>Introduzca un número entero entre %1 y %2.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1: %2</translation>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: introduzca un número entero.</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: introduzca un número entero entre %2 y %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 has %n days.</source>
         <comment>a month&apos;s name (%1) and its year (%2)</comment>
         <translation>
-            <numerusform>%1 de %2 tiene %n día.</numerusform>
-            <numerusform>%1 de %2 tiene %n días.</numerusform>
+            <numerusform>El mes de %1 de %2 tiene %n día.</numerusform>
+            <numerusform>El mes de %1 de %2 tiene %n días.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: %2 de %3 tiene %n día.</numerusform>
+            <numerusform>%1: %2 de %3 tiene %n días.</numerusform>
         </translation>
     </message>
 </context>
@@ -417,18 +430,18 @@ El %1:
     </message>
     <message>
         <source>reading wheel</source>
-        <translation>rueda de la lectura</translation>
+        <translation>la rueda de la interpretación</translation>
     </message>
     <message>
         <source>Save Reading Wheel</source>
-        <translation>Guardar la rueda de la lectura</translation>
+        <translation>Guardar la rueda de la interpretación</translation>
     </message>
 </context>
 <context>
     <name>CReadingWheel</name>
     <message>
         <source>Luck, Love and Money</source>
-        <translation>Suerte, Amor y Dinero</translation>
+        <translation>suerte, amor y dinero</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>
@@ -460,7 +473,7 @@ El %1:
     </message>
     <message>
         <source>%1, born %2: the sky of %3</source>
-        <translation>%1, nacido el %2: el cielo del %3</translation>
+        <translation>%1, nacimiento el %2: el cielo del %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -498,12 +511,27 @@ El %1:
         <source>deciding aspect</source>
         <translation>aspecto decisivo</translation>
     </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>amor</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>dinero</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>suerte</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheelWidget</name>
     <message>
         <source>Wheel of the reading</source>
-        <translation>Rueda de la lectura</translation>
+        <translation>Rueda de la interpretación</translation>
     </message>
     <message>
         <source>The five bodies round the sign, clockwise from the top; the arrow keys move from body to body.</source>
@@ -640,7 +668,7 @@ El %1:
     </message>
     <message>
         <source>today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the end of its month); each rating is the mean of the days&apos; ratings. A period that reaches past %1 is refused.</source>
-        <translation>today (por omisión), tomorrow, week (los siete días desde FECHA) o month (de FECHA al final de su mes); cada valoración es la media de las de los días. Se rechaza un periodo que pase de %1.</translation>
+        <translation>today (por omisión), tomorrow, week (los siete días desde FECHA) o month (de FECHA al final de su mes); cada valoración es la media de las de los días. Se rechaza un periodo que pase del %1.</translation>
     </message>
     <message>
         <source>Each rating term by term, and how far each body stands from the sign&apos;s centre and which aspect decided its term. One day only.</source>
@@ -805,7 +833,7 @@ Sin argumentos, abre la ventana.
 
 Órdenes:
   %1
-      El signo del zodiaco de cada NACIMIENTO (BIRTH) y las valoraciones de
+      El signo del zodiaco de cada NACIMIENTO y las valoraciones de
       suerte, amor y dinero (0-100) para el cielo en FECHA, como «Calcular»;
       --period valora mañana, una semana o el resto del mes, y
       --explain muestra cada valoración término a término. NACIMIENTO - lee
@@ -822,8 +850,8 @@ Sin argumentos, abre la ventana.
       desde FECHA, con los mejores días marcados; --chart los dibuja en
       una imagen PNG.
 
-BIRTH es AAAA-MM-DD con %2.
-DATE es AAAA-MM-DD, %3; por omisión, hoy.
+NACIMIENTO es AAAA-MM-DD con %2.
+FECHA es AAAA-MM-DD, %3; por omisión, hoy.
 «orvessa ORDEN --help» muestra las opciones de una orden.
 </translation>
     </message>
@@ -837,7 +865,7 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
     <message>
         <source>How many days, 1 to %1 (default %2); the last must not pass %3.</source>
-        <translation>Cuántos días, de 1 a %1 (%2 por omisión); el último no debe pasar de %3.</translation>
+        <translation>Cuántos días, de 1 a %1 (%2 por omisión); el último no debe pasar del %3.</translation>
     </message>
     <message>
         <source>The chart&apos;s size in pixels (default %1x%2).</source>
@@ -933,7 +961,7 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
     <message>
         <source>FILE.png is empty: give the name of the picture to write</source>
-        <translation>FILE.png está vacío: indique el nombre de la imagen que se escribirá</translation>
+        <translation>ARCHIVO.png está vacío: indique el nombre de la imagen que se escribirá</translation>
     </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
@@ -1035,7 +1063,7 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
-        <translation>Dibuja además la lectura de un BIRTH como rueda en una imagen PNG: los astros alrededor del signo, sus aspectos y términos (los del primer día con --period).</translation>
+        <translation>Dibuja además la interpretación de un NACIMIENTO como rueda en una imagen PNG: los astros alrededor del signo, sus aspectos y términos (los del primer día con --period).</translation>
     </message>
     <message>
         <source>The wheel&apos;s size in pixels (default %1x%2).</source>
@@ -1051,7 +1079,7 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
-        <translation>--wheel dibuja una sola fecha de nacimiento: indique un BIRTH, no varios ni -</translation>
+        <translation>--wheel dibuja una sola fecha de nacimiento: indique un NACIMIENTO, no varios ni -</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no picture drawing in this process</source>
@@ -1080,6 +1108,10 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
             <numerusform>%1: %2 de %3 tiene %n día (se recibió %4)</numerusform>
             <numerusform>%1: %2 de %3 tiene %n días (se recibió %4)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
     </message>
     <message>
         <source>argument %1 is not valid UTF-8 text</source>
@@ -1308,6 +1340,25 @@ DATE es AAAA-MM-DD, %3; por omisión, hoy.
     <message>
         <source>Displays help on commandline options.</source>
         <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>

@@ -23,16 +23,29 @@
         <translation>Veuillez saisir un nombre entier entre %1 et %2.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1&#xa0;: %2</translation>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1&#xa0;: veuillez saisir un nombre entier.</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1&#xa0;: veuillez saisir un nombre entier entre %2 et %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 has %n days.</source>
         <comment>a month&apos;s name (%1) and its year (%2)</comment>
         <translation>
-            <numerusform>%1 %2 compte %n jour.</numerusform>
-            <numerusform>%1 %2 compte %n jours.</numerusform>
+            <numerusform>Le mois de %1 %2 compte %n jour.</numerusform>
+            <numerusform>Le mois de %1 %2 compte %n jours.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1&#xa0;: %2 %3 compte %n jour.</numerusform>
+            <numerusform>%1&#xa0;: %2 %3 compte %n jours.</numerusform>
         </translation>
     </message>
 </context>
@@ -162,7 +175,7 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
     </message>
     <message>
         <source>The sky of %1, facing %2.</source>
-        <translation>Le ciel du %1, tourné vers %2.</translation>
+        <translation>Le ciel du %1, tourné vers la constellation %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
@@ -174,11 +187,11 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
     </message>
     <message>
         <source>The sky of no day yet, facing %1.</source>
-        <translation>Le ciel, encore sans jour, tourné vers %1.</translation>
+        <translation>Le ciel, encore sans jour, tourné vers la constellation %1.</translation>
     </message>
     <message>
         <source>%1: facing %2, turn %3°, tilt %4°</source>
-        <translation>%1&#xa0;: face à %2, rotation %3°, inclinaison %4°</translation>
+        <translation>%1&#xa0;: face à la constellation %2, rotation %3°, inclinaison %4°</translation>
     </message>
 </context>
 <context>
@@ -417,18 +430,18 @@ Le %1&#xa0;:
     </message>
     <message>
         <source>reading wheel</source>
-        <translation>roue de la lecture</translation>
+        <translation>la roue de l’interprétation</translation>
     </message>
     <message>
         <source>Save Reading Wheel</source>
-        <translation>Enregistrer la roue de la lecture</translation>
+        <translation>Enregistrer la roue de l’interprétation</translation>
     </message>
 </context>
 <context>
     <name>CReadingWheel</name>
     <message>
         <source>Luck, Love and Money</source>
-        <translation>Chance, Amour et Argent</translation>
+        <translation>chance, amour et argent</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>
@@ -460,7 +473,7 @@ Le %1&#xa0;:
     </message>
     <message>
         <source>%1, born %2: the sky of %3</source>
-        <translation>%1, né(e) le %2&#xa0;: le ciel du %3</translation>
+        <translation>%1, naissance le %2&#xa0;: le ciel du %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -498,12 +511,27 @@ Le %1&#xa0;:
         <source>deciding aspect</source>
         <translation>aspect décisif</translation>
     </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>amour</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>argent</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>chance</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheelWidget</name>
     <message>
         <source>Wheel of the reading</source>
-        <translation>Roue de la lecture</translation>
+        <translation>Roue de l’interprétation</translation>
     </message>
     <message>
         <source>The five bodies round the sign, clockwise from the top; the arrow keys move from body to body.</source>
@@ -805,7 +833,7 @@ Sans argument, la fenêtre s’ouvre.
 
 Commandes&#xa0;:
   %1
-      Le signe du zodiaque de chaque NAISSANCE (BIRTH) et les notes chance,
+      Le signe du zodiaque de chaque NAISSANCE et les notes chance,
       amour et argent (0-100) pour le ciel à la DATE, comme «&#xa0;Valider&#xa0;»&#xa0;;
       --period note demain, une semaine ou le reste du mois, et
       --explain détaille chaque note terme à terme. NAISSANCE - lit les
@@ -822,7 +850,7 @@ Commandes&#xa0;:
       à partir de la DATE, meilleurs jours marqués&#xa0;; --chart les dessine
       dans une image PNG.
 
-BIRTH s’écrit AAAA-MM-JJ avec %2.
+NAISSANCE s’écrit AAAA-MM-JJ avec %2.
 DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
 «&#xa0;orvessa COMMANDE --help&#xa0;» affiche les options d’une commande.
 </translation>
@@ -933,7 +961,7 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
     </message>
     <message>
         <source>FILE.png is empty: give the name of the picture to write</source>
-        <translation>FILE.png est vide&#xa0;: donnez le nom de l’image à écrire</translation>
+        <translation>FICHIER.png est vide&#xa0;: donnez le nom de l’image à écrire</translation>
     </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
@@ -1035,7 +1063,7 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
-        <translation>Dessine aussi la lecture d’une BIRTH en roue dans une image PNG&#xa0;: les astres autour du signe, leurs aspects et leurs termes (ceux du premier jour avec --period).</translation>
+        <translation>Dessine aussi l’interprétation d’une NAISSANCE en roue dans une image PNG&#xa0;: les astres autour du signe, leurs aspects et leurs termes (ceux du premier jour avec --period).</translation>
     </message>
     <message>
         <source>The wheel&apos;s size in pixels (default %1x%2).</source>
@@ -1051,7 +1079,7 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
     </message>
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
-        <translation>--wheel dessine une seule date de naissance&#xa0;: donnez une BIRTH, pas plusieurs ni -</translation>
+        <translation>--wheel dessine une seule date de naissance&#xa0;: donnez une NAISSANCE, pas plusieurs ni -</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no picture drawing in this process</source>
@@ -1080,6 +1108,10 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
             <numerusform>%1&#xa0;: %2 %3 compte %n jour (reçu&#xa0;: %4)</numerusform>
             <numerusform>%1&#xa0;: %2 %3 compte %n jours (reçu&#xa0;: %4)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
     </message>
     <message>
         <source>argument %1 is not valid UTF-8 text</source>
@@ -1308,6 +1340,25 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
     <message>
         <source>Displays help on commandline options.</source>
         <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -23,16 +23,29 @@
         <translation>Inserire un numero intero tra %1 e %2.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1: %2</translation>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: inserire un numero intero.</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: inserire un numero intero tra %2 e %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 has %n days.</source>
         <comment>a month&apos;s name (%1) and its year (%2)</comment>
         <translation>
-            <numerusform>%1 %2 ha %n giorno.</numerusform>
-            <numerusform>%1 %2 ha %n giorni.</numerusform>
+            <numerusform>Il mese di %1 %2 ha %n giorno.</numerusform>
+            <numerusform>Il mese di %1 %2 ha %n giorni.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: %2 %3 ha %n giorno.</numerusform>
+            <numerusform>%1: %2 %3 ha %n giorni.</numerusform>
         </translation>
     </message>
 </context>
@@ -162,7 +175,7 @@ Correggila e premi «Calcola».</translation>
     </message>
     <message>
         <source>The sky of %1, facing %2.</source>
-        <translation>Il cielo di %1, rivolto verso %2.</translation>
+        <translation>Il cielo di %1, rivolto verso la costellazione %2.</translation>
     </message>
     <message>
         <source>The left and right arrow keys or a drag sideways turn it, the up and down arrow keys or a drag up and down tilt it; a double-click turns it back to the chosen sign; %1 copies the picture.</source>
@@ -174,11 +187,11 @@ Correggila e premi «Calcola».</translation>
     </message>
     <message>
         <source>The sky of no day yet, facing %1.</source>
-        <translation>Il cielo, ancora senza giorno, rivolto verso %1.</translation>
+        <translation>Il cielo, ancora senza giorno, rivolto verso la costellazione %1.</translation>
     </message>
     <message>
         <source>%1: facing %2, turn %3°, tilt %4°</source>
-        <translation>%1: rivolto verso %2, rotazione %3°, inclinazione %4°</translation>
+        <translation>%1: rivolto verso la costellazione %2, rotazione %3°, inclinazione %4°</translation>
     </message>
 </context>
 <context>
@@ -417,18 +430,18 @@ Il %1:
     </message>
     <message>
         <source>reading wheel</source>
-        <translation>ruota della lettura</translation>
+        <translation>la ruota dell’interpretazione</translation>
     </message>
     <message>
         <source>Save Reading Wheel</source>
-        <translation>Salva la ruota della lettura</translation>
+        <translation>Salva la ruota dell’interpretazione</translation>
     </message>
 </context>
 <context>
     <name>CReadingWheel</name>
     <message>
         <source>Luck, Love and Money</source>
-        <translation>Fortuna, Amore e Denaro</translation>
+        <translation>fortuna, amore e denaro</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>
@@ -460,7 +473,7 @@ Il %1:
     </message>
     <message>
         <source>%1, born %2: the sky of %3</source>
-        <translation>%1, nato il %2: il cielo del %3</translation>
+        <translation>%1, nascita il %2: il cielo del %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -498,16 +511,31 @@ Il %1:
         <source>deciding aspect</source>
         <translation>aspetto decisivo</translation>
     </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>amore</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>denaro</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>fortuna</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheelWidget</name>
     <message>
         <source>Wheel of the reading</source>
-        <translation>Ruota della lettura</translation>
+        <translation>Ruota dell’interpretazione</translation>
     </message>
     <message>
         <source>The five bodies round the sign, clockwise from the top; the arrow keys move from body to body.</source>
-        <translation>I cinque astri attorno al segno, in senso orario dall’alto; i tasti freccia passano da un astro all’altro.</translation>
+        <translation>I cinque corpi celesti attorno al segno, in senso orario dall’alto; i tasti freccia passano da un corpo celeste all’altro.</translation>
     </message>
 </context>
 <context>
@@ -805,7 +833,7 @@ Senza argomenti apre la finestra.
 
 Comandi:
   %1
-      Il segno zodiacale di ogni NASCITA (BIRTH) e i punteggi di fortuna,
+      Il segno zodiacale di ogni NASCITA e i punteggi di fortuna,
       amore e denaro (0-100) per il cielo alla DATA, come «Calcola»;
       --period valuta domani, una settimana o il resto del mese, e
       --explain mostra ogni punteggio termine per termine. NASCITA - legge
@@ -822,8 +850,8 @@ Comandi:
       %7) dalla DATA, con i giorni migliori segnati; --chart li disegna in
       un’immagine PNG.
 
-BIRTH è AAAA-MM-GG con %2.
-DATE è AAAA-MM-GG, %3; predefinito oggi.
+NASCITA è AAAA-MM-GG con %2.
+DATA è AAAA-MM-GG, %3; predefinito oggi.
 «orvessa COMANDO --help» mostra le opzioni di un comando.
 </translation>
     </message>
@@ -1035,7 +1063,7 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
-        <translation>Disegna anche la lettura di una BIRTH come ruota in un’immagine PNG: gli astri attorno al segno, i loro aspetti e termini (quelli del primo giorno con --period).</translation>
+        <translation>Disegna anche l’interpretazione di una NASCITA come ruota in un’immagine PNG: i corpi celesti attorno al segno, i loro aspetti e termini (quelli del primo giorno con --period).</translation>
     </message>
     <message>
         <source>The wheel&apos;s size in pixels (default %1x%2).</source>
@@ -1051,7 +1079,7 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
     </message>
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
-        <translation>--wheel disegna una sola data di nascita: indicare una BIRTH, non più d’una né -</translation>
+        <translation>--wheel disegna una sola data di nascita: indicare una NASCITA, non più d’una né -</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no picture drawing in this process</source>
@@ -1080,6 +1108,10 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
             <numerusform>%1: %2 %3 ha %n giorno (ricevuto %4)</numerusform>
             <numerusform>%1: %2 %3 ha %n giorni (ricevuto %4)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 non accetta valori</translation>
     </message>
     <message>
         <source>argument %1 is not valid UTF-8 text</source>
@@ -1308,6 +1340,25 @@ DATE è AAAA-MM-GG, %3; predefinito oggi.
     <message>
         <source>Displays help on commandline options.</source>
         <translation>Mostra l’aiuto sulle opzioni della riga di comando.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argomenti:</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -15,11 +15,6 @@
 <context>
     <name>CDataExchange</name>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
         <source>Please enter an integer.</source>
         <translation>整数を入力してください。</translation>
     </message>
@@ -27,11 +22,28 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation>%1から%2までの整数を入力してください。</translation>
     </message>
+    <message>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1：整数を入力してください。</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1：%2から%3までの整数を入力してください。</translation>
+    </message>
     <message numerus="yes">
         <source>%1 %2 has %n days.</source>
         <comment>a month&apos;s name (%1) and its year (%2)</comment>
         <translation>
             <numerusform>%2年%1は%n日までです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1：%3年%2は%n日までです。</numerusform>
         </translation>
     </message>
 </context>
@@ -493,6 +505,21 @@ On %1:
     <message>
         <source>deciding aspect</source>
         <translation>決め手のアスペクト</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>恋愛</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>金運</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>幸運</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1095,10 @@ Longitude and latitude: degrees, as seen from the Earth.
         </translation>
     </message>
     <message>
+        <source>%1 takes no value</source>
+        <translation>%1には値を指定できません</translation>
+    </message>
+    <message>
         <source>argument %1 is not valid UTF-8 text</source>
         <translation>引数%1は有効な UTF-8 テキストではありません</translation>
     </message>
@@ -1294,6 +1325,25 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>[options]</source>
         <translation>[オプション]</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>使い方：%1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>オプション：</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>引数：</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

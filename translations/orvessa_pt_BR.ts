@@ -23,16 +23,29 @@
         <translation>Digite um número inteiro entre %1 e %2.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1: %2</translation>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: digite um número inteiro.</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: digite um número inteiro entre %2 e %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 has %n days.</source>
         <comment>a month&apos;s name (%1) and its year (%2)</comment>
         <translation>
-            <numerusform>%1 de %2 tem %n dia.</numerusform>
-            <numerusform>%1 de %2 tem %n dias.</numerusform>
+            <numerusform>O mês de %1 de %2 tem %n dia.</numerusform>
+            <numerusform>O mês de %1 de %2 tem %n dias.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: %2 de %3 tem %n dia.</numerusform>
+            <numerusform>%1: %2 de %3 tem %n dias.</numerusform>
         </translation>
     </message>
 </context>
@@ -417,18 +430,18 @@ Em %1:
     </message>
     <message>
         <source>reading wheel</source>
-        <translation>roda da leitura</translation>
+        <translation>a roda da interpretação</translation>
     </message>
     <message>
         <source>Save Reading Wheel</source>
-        <translation>Salvar a roda da leitura</translation>
+        <translation>Salvar a roda da interpretação</translation>
     </message>
 </context>
 <context>
     <name>CReadingWheel</name>
     <message>
         <source>Luck, Love and Money</source>
-        <translation>Sorte, Amor e Dinheiro</translation>
+        <translation>sorte, amor e dinheiro</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>
@@ -460,7 +473,7 @@ Em %1:
     </message>
     <message>
         <source>%1, born %2: the sky of %3</source>
-        <translation>%1, nascido em %2: o céu de %3</translation>
+        <translation>%1, nascimento em %2: o céu de %3</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -498,12 +511,27 @@ Em %1:
         <source>deciding aspect</source>
         <translation>aspecto decisivo</translation>
     </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>amor</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>dinheiro</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>sorte</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheelWidget</name>
     <message>
         <source>Wheel of the reading</source>
-        <translation>Roda da leitura</translation>
+        <translation>Roda da interpretação</translation>
     </message>
     <message>
         <source>The five bodies round the sign, clockwise from the top; the arrow keys move from body to body.</source>
@@ -805,7 +833,7 @@ Sem argumentos, abre a janela.
 
 Comandos:
   %1
-      O signo de cada NASCIMENTO (BIRTH) e as notas de sorte, amor e
+      O signo de cada NASCIMENTO e as notas de sorte, amor e
       dinheiro (0-100) para o céu da DATA, como o “Calcular” da janela;
       --period avalia amanhã, uma semana ou o resto do mês, e
       --explain mostra cada nota termo a termo. NASCIMENTO - lê datas de
@@ -822,8 +850,8 @@ Comandos:
       partir da DATA, com os melhores dias marcados; --chart os desenha
       numa imagem PNG.
 
-BIRTH é AAAA-MM-DD com %2.
-DATE é AAAA-MM-DD, %3; o padrão é hoje.
+NASCIMENTO é AAAA-MM-DD com %2.
+DATA é AAAA-MM-DD, %3; o padrão é hoje.
 “orvessa COMANDO --help” mostra as opções de um comando.
 </translation>
     </message>
@@ -933,7 +961,7 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     </message>
     <message>
         <source>FILE.png is empty: give the name of the picture to write</source>
-        <translation>FILE.png está vazio: informe o nome da imagem a gravar</translation>
+        <translation>ARQUIVO.png está vazio: informe o nome da imagem a gravar</translation>
     </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
@@ -1035,7 +1063,7 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
-        <translation>Desenha também a leitura de uma BIRTH como roda numa imagem PNG: os astros ao redor do signo, seus aspectos e termos (os do primeiro dia com --period).</translation>
+        <translation>Desenha também a interpretação de um NASCIMENTO como roda numa imagem PNG: os astros ao redor do signo, seus aspectos e termos (os do primeiro dia com --period).</translation>
     </message>
     <message>
         <source>The wheel&apos;s size in pixels (default %1x%2).</source>
@@ -1051,7 +1079,7 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     </message>
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
-        <translation>--wheel desenha uma só data de nascimento: informe uma BIRTH, não várias nem -</translation>
+        <translation>--wheel desenha uma só data de nascimento: informe um NASCIMENTO, não vários nem -</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no picture drawing in this process</source>
@@ -1080,6 +1108,10 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
             <numerusform>%1: %2 de %3 tem %n dia (recebido: %4)</numerusform>
             <numerusform>%1: %2 de %3 tem %n dias (recebido: %4)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 não aceita valor</translation>
     </message>
     <message>
         <source>argument %1 is not valid UTF-8 text</source>
@@ -1308,6 +1340,25 @@ DATE é AAAA-MM-DD, %3; o padrão é hoje.
     <message>
         <source>Displays help on commandline options.</source>
         <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -23,17 +23,31 @@
         <translation>Введите целое число от %1 до %2.</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1: %2</translation>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: введите целое число.</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1: введите целое число от %2 до %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 %2 has %n days.</source>
         <comment>a month&apos;s name (%1) and its year (%2)</comment>
         <translation>
-            <numerusform>%1 %2 г. насчитывает %n день.</numerusform>
-            <numerusform>%1 %2 г. насчитывает %n дня.</numerusform>
-            <numerusform>%1 %2 г. насчитывает %n дней.</numerusform>
+            <numerusform>Месяц %1 %2 г. насчитывает %n день.</numerusform>
+            <numerusform>Месяц %1 %2 г. насчитывает %n дня.</numerusform>
+            <numerusform>Месяц %1 %2 г. насчитывает %n дней.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1: %2 %3 г. насчитывает %n день.</numerusform>
+            <numerusform>%1: %2 %3 г. насчитывает %n дня.</numerusform>
+            <numerusform>%1: %2 %3 г. насчитывает %n дней.</numerusform>
         </translation>
     </message>
 </context>
@@ -180,7 +194,7 @@ Correct it and press Submit.</source>
     </message>
     <message>
         <source>%1: facing %2, turn %3°, tilt %4°</source>
-        <translation>%1: в сторону %2, поворот %3°, наклон %4°</translation>
+        <translation>%1: в сторону созвездия %2, поворот %3°, наклон %4°</translation>
     </message>
 </context>
 <context>
@@ -432,7 +446,7 @@ On %1:
     <name>CReadingWheel</name>
     <message>
         <source>Luck, Love and Money</source>
-        <translation>Удача, Любовь и Деньги</translation>
+        <translation>удача, любовь и деньги</translation>
     </message>
     <message>
         <source>%1 degrees east of the centre of %2</source>
@@ -502,6 +516,21 @@ On %1:
         <source>deciding aspect</source>
         <translation>решающий аспект</translation>
     </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>любовь</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>деньги</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>удача</translation>
+    </message>
 </context>
 <context>
     <name>CReadingWheelWidget</name>
@@ -522,7 +551,7 @@ On %1:
     </message>
     <message>
         <source>The bodies and the zodiac constellations at DATE.</source>
-        <translation>Светила и зодиакальные созвездия на ДАТУ.</translation>
+        <translation>Светила и зодиакальные созвездия на дату ДАТА.</translation>
     </message>
     <message>
         <source>cannot render: no picture drawing in this process</source>
@@ -538,7 +567,7 @@ On %1:
     </message>
     <message>
         <source>The sky of DATE (YYYY-MM-DD, %1); default today.</source>
-        <translation>Небо на ДАТУ (ГГГГ-ММ-ДД, %1); по умолчанию сегодня.</translation>
+        <translation>Небо на дату ДАТА (ГГГГ-ММ-ДД, %1); по умолчанию сегодня.</translation>
     </message>
     <message>
         <source>--%1 given more than once</source>
@@ -550,12 +579,12 @@ On %1:
     </message>
     <message>
         <source>missing %1</source>
-        <translation>не указан %1</translation>
+        <translation>не указан аргумент %1</translation>
     </message>
     <message>
         <source>Luck, Love and Money for each of N days from DATE, for the sign of BIRTH.
 --on DATE is taken as --from DATE.</source>
-        <translation>Удача, любовь и деньги на каждый из N дней с ДАТЫ для знака РОЖДЕНИЯ.
+        <translation>Удача, любовь и деньги на каждый из N дней с даты ДАТА для знака даты РОЖДЕНИЕ.
 --on ДАТА понимается как --from ДАТА.</translation>
     </message>
     <message>
@@ -640,7 +669,7 @@ On %1:
     </message>
     <message>
         <source>The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means over a period from DATE. Several birth dates give one line each, in their order.</source>
-        <translation>Знак каждого РОЖДЕНИЯ и оценки удачи, любви и денег для неба на ДАТУ или их средние за период с ДАТЫ. Несколько дат рождения дают по строке, в их порядке.</translation>
+        <translation>Знак каждой даты РОЖДЕНИЕ и оценки удачи, любви и денег для неба на дату ДАТА или их средние за период с даты ДАТА. Несколько дат рождения дают по строке, в их порядке.</translation>
     </message>
     <message>
         <source>One JSON object per birth date, one per line.</source>
@@ -648,7 +677,7 @@ On %1:
     </message>
     <message>
         <source>today (the default), tomorrow, week (the seven days from DATE) or month (DATE to the end of its month); each rating is the mean of the days&apos; ratings. A period that reaches past %1 is refused.</source>
-        <translation>today (по умолчанию), tomorrow, week (семь дней с ДАТЫ) или month (с ДАТЫ до конца месяца); каждая оценка — среднее оценок за дни. Период, выходящий за %1, не принимается.</translation>
+        <translation>today (по умолчанию), tomorrow, week (семь дней с даты ДАТА) или month (с даты ДАТА до конца месяца); каждая оценка — среднее оценок за дни. Период, выходящий за %1, не принимается.</translation>
     </message>
     <message>
         <source>Each rating term by term, and how far each body stands from the sign&apos;s centre and which aspect decided its term. One day only.</source>
@@ -686,7 +715,7 @@ Why, on %1:
     </message>
     <message>
         <source>Draws the sky of DATE off-screen into a PNG picture.</source>
-        <translation>Рисует небо на ДАТУ вне экрана в PNG-изображение.</translation>
+        <translation>Рисует небо на дату ДАТА вне экрана в PNG-изображение.</translation>
     </message>
     <message>
         <source>The picture to write.</source>
@@ -760,7 +789,7 @@ Longitude and latitude: degrees, as seen from the Earth.
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation>%1: нужно значение</translation>
+        <translation>%1 требует значения</translation>
     </message>
     <message>
         <source>unknown option %1</source>
@@ -813,24 +842,24 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
 
 Команды:
   %1
-      Знак зодиака каждого РОЖДЕНИЯ (BIRTH) и оценки удачи, любви и денег
-      (0-100) для неба на ДАТУ, как кнопка «Рассчитать» в окне;
+      Знак зодиака для каждой даты РОЖДЕНИЕ и оценки удачи, любви и денег
+      (0–100) для неба на дату ДАТА, как кнопка «Рассчитать» в окне;
       --period оценивает завтра, неделю или остаток месяца, а
       --explain показывает каждую оценку по слагаемым. РОЖДЕНИЕ - читает
       даты рождения со стандартного ввода, по одной в строке.
   sky [--on ДАТА] [--json]
-      Земля, Солнце и четыре планеты на ДАТУ и двенадцать
+      Земля, Солнце и четыре планеты на дату ДАТА и двенадцать
       зодиакальных созвездий.
   render ФАЙЛ.png [--on ДАТА] [--birth РОЖДЕНИЕ] [--size ШxВ] [--tilt %4]
          [--turn %5] [--trail-days N]
-      Рисует небо на ДАТУ вне экрана в PNG-изображение.
+      Рисует небо на дату ДАТА вне экрана в PNG-изображение.
   forecast РОЖДЕНИЕ [--from ДАТА] [--days N] [--json | --csv]
            [--chart ФАЙЛ.png [--size ШxВ]]
-      Удача, любовь и деньги на каждый из N дней (1-%6, по умолчанию %7)
-      с ДАТЫ, лучшие дни отмечены; --chart рисует их в PNG-изображение.
+      Удача, любовь и деньги на каждый из N дней (1–%6, по умолчанию %7)
+      с даты ДАТА, лучшие дни отмечены; --chart рисует их в PNG-изображение.
 
-BIRTH — это ГГГГ-ММ-ДД, где %2.
-DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
+РОЖДЕНИЕ — это ГГГГ-ММ-ДД, где %2.
+ДАТА — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
 «orvessa КОМАНДА --help» покажет параметры команды.
 </translation>
     </message>
@@ -852,7 +881,7 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     </message>
     <message>
         <source>Turn toward the sign of BIRTH (YYYY-MM-DD).</source>
-        <translation>Повернуть к знаку РОЖДЕНИЯ (ГГГГ-ММ-ДД).</translation>
+        <translation>Повернуть к знаку даты РОЖДЕНИЕ (ГГГГ-ММ-ДД).</translation>
     </message>
     <message>
         <source>Picture size in pixels, each side 1 to %1 (default %2x%3).</source>
@@ -868,11 +897,11 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     </message>
     <message>
         <source>Days of planet trails before DATE, 0..%1 (default %2).</source>
-        <translation>Дней следов планет до ДАТЫ, 0..%1 (по умолчанию %2).</translation>
+        <translation>Дней следов планет до даты ДАТА, 0..%1 (по умолчанию %2).</translation>
     </message>
     <message>
         <source>day %1-%2, month %3-%4, year %5-%6</source>
-        <translation>день %1-%2, месяц %3-%4, год %5-%6</translation>
+        <translation>день %1–%2, месяц %3–%4, год %5–%6</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -940,7 +969,7 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     </message>
     <message>
         <source>FILE.png is empty: give the name of the picture to write</source>
-        <translation>FILE.png пуст: укажите имя файла изображения</translation>
+        <translation>ФАЙЛ.png пуст: укажите имя файла изображения</translation>
     </message>
     <message numerus="yes">
         <source>line %1 is longer than %n bytes, which no birth date is</source>
@@ -1044,7 +1073,7 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     </message>
     <message>
         <source>Also draw the reading of one BIRTH as a wheel into a PNG picture: the bodies around the sign, their aspects and terms (the first day&apos;s, with --period).</source>
-        <translation>Также нарисовать толкование одной даты BIRTH кругом в PNG-изображение: светила вокруг знака, их аспекты и слагаемые (с --period — первого дня).</translation>
+        <translation>Также нарисовать толкование одной даты РОЖДЕНИЕ кругом в PNG-изображение: светила вокруг знака, их аспекты и слагаемые (с --period — первого дня).</translation>
     </message>
     <message>
         <source>The wheel&apos;s size in pixels (default %1x%2).</source>
@@ -1060,7 +1089,7 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     </message>
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
-        <translation>--wheel рисует одну дату рождения: укажите одну BIRTH, а не несколько и не -</translation>
+        <translation>--wheel рисует одну дату рождения: укажите одну дату РОЖДЕНИЕ, а не несколько и не -</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no picture drawing in this process</source>
@@ -1090,6 +1119,10 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
             <numerusform>%1: %2 %3 г. насчитывает %n дня (получено %4)</numerusform>
             <numerusform>%1: %2 %3 г. насчитывает %n дней (получено %4)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 не принимает значения</translation>
     </message>
     <message>
         <source>argument %1 is not valid UTF-8 text</source>
@@ -1318,6 +1351,25 @@ DATE — это ГГГГ-ММ-ДД, %3; по умолчанию сегодня.
     <message>
         <source>Displays help on commandline options.</source>
         <translation>Показать справку по параметрам командной строки.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Использование: %1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Параметры:</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>Аргументы:</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>

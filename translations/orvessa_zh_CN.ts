@@ -15,11 +15,6 @@
 <context>
     <name>CDataExchange</name>
     <message>
-        <source>%1: %2</source>
-        <comment>a field&apos;s name, then what it needs</comment>
-        <translation>%1：%2</translation>
-    </message>
-    <message>
         <source>Please enter an integer.</source>
         <translation>请输入整数。</translation>
     </message>
@@ -27,11 +22,28 @@
         <source>Please enter an integer between %1 and %2.</source>
         <translation>请输入 %1 到 %2 之间的整数。</translation>
     </message>
+    <message>
+        <source>%1: Please enter an integer.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1：请输入整数。</translation>
+    </message>
+    <message>
+        <source>%1: Please enter an integer between %2 and %3.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it</comment>
+        <translation>%1：请输入 %2 到 %3 之间的整数。</translation>
+    </message>
     <message numerus="yes">
         <source>%1 %2 has %n days.</source>
         <comment>a month&apos;s name (%1) and its year (%2)</comment>
         <translation>
             <numerusform>%2年%1只有 %n 天。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 %3 has %n days.</source>
+        <comment>%1 is the field&apos;s name, as a screen reader says it; a month&apos;s name (%2) and its year (%3)</comment>
+        <translation>
+            <numerusform>%1：%3年%2只有 %n 天。</numerusform>
         </translation>
     </message>
 </context>
@@ -440,11 +452,11 @@ On %1:
     </message>
     <message>
         <source>term %1 helps %2</source>
-        <translation>项 %1 有利于%2</translation>
+        <translation>项 %1 提升%2</translation>
     </message>
     <message>
         <source>term %1 hurts %2</source>
-        <translation>项 %1 不利于%2</translation>
+        <translation>项 %1 降低%2</translation>
     </message>
     <message>
         <source>term 0 leaves %1 as it is</source>
@@ -472,11 +484,11 @@ On %1:
     </message>
     <message>
         <source>helps</source>
-        <translation>有利</translation>
+        <translation>提升</translation>
     </message>
     <message>
         <source>hurts</source>
-        <translation>不利</translation>
+        <translation>降低</translation>
     </message>
     <message>
         <source>no effect</source>
@@ -484,15 +496,30 @@ On %1:
     </message>
     <message>
         <source>favourable (multiples of 30°)</source>
-        <translation>有利（30° 的倍数）</translation>
+        <translation>有利相位（30° 的倍数）</translation>
     </message>
     <message>
         <source>unfavourable (multiples of 45°)</source>
-        <translation>不利（45° 的倍数）</translation>
+        <translation>不利相位（45° 的倍数）</translation>
     </message>
     <message>
         <source>deciding aspect</source>
         <translation>决定性相位</translation>
+    </message>
+    <message>
+        <source>Love</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>爱情</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>财运</translation>
+    </message>
+    <message>
+        <source>Luck</source>
+        <comment>the rating, inside a phrase</comment>
+        <translation>运气</translation>
     </message>
 </context>
 <context>
@@ -1068,6 +1095,10 @@ Longitude and latitude: degrees, as seen from the Earth.
         </translation>
     </message>
     <message>
+        <source>%1 takes no value</source>
+        <translation>%1不接受值</translation>
+    </message>
+    <message>
         <source>argument %1 is not valid UTF-8 text</source>
         <translation>参数%1不是有效的 UTF-8 文本</translation>
     </message>
@@ -1295,6 +1326,25 @@ Longitude and latitude: degrees, as seen from the Earth.
         <source>[options]</source>
         <translation>[选项]</translation>
     </message>
+    <message>
+        <source>Usage: %1</source>
+        <translation>用法：%1</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>选项：</translation>
+    </message>
+    <message>
+        <source>Arguments:</source>
+        <translation>参数：</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>RatingExplanation</name>
@@ -1450,7 +1500,7 @@ Seen from the Sun (the Sun itself counts as longitude 0):
     <message>
         <source>month</source>
         <comment>the period of the text report</comment>
-        <translation>本月</translation>
+        <translation>至月底</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,32 @@ QString WithSingleStops(QString text)
     return text;
 }
 
+QString JoinedAsTheScriptWrites(QString sentence, const QStringList& values)
+{
+    const auto unspaced = [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana;
+    };
+    for (qsizetype v = 0; v < values.size() && v < 9; ++v) {
+        const QString& value = values.at(v);
+        if (value.isEmpty())
+            continue;
+        const QString marker = QStringLiteral("%%1").arg(v + 1);
+        for (qsizetype at = sentence.indexOf(marker); at >= 0; at = sentence.indexOf(marker, at + 1)) {
+            const qsizetype after = at + marker.size();
+            if (after + 1 < sentence.size() && sentence.at(after) == QLatin1Char(' ') && unspaced(value.back())
+                && unspaced(sentence.at(after + 1)))
+                sentence.remove(after, 1);
+            if (at >= 2 && sentence.at(at - 1) == QLatin1Char(' ') && unspaced(value.front())
+                && unspaced(sentence.at(at - 2))) {
+                sentence.remove(at - 1, 1);
+                --at;
+            }
+        }
+    }
+    return sentence;
+}
+
 QString Sentences(const QString& first, const QString& second)
 {
     static const QString kIdeographicStops = QStringLiteral("\u3002\uff01\uff1f");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 
@@ -22,6 +23,14 @@ QString PaddedToWidth(const QString& text, int width, bool left);
 // (a Russian date's "г.", an abbreviation) made single again where it ends
 // a sentence; "...", and ranges such as "0..90", stay.
 QString WithSingleStops(QString text);
+
+// The sentence with the blank beside a placeholder taken out where the
+// value (values[0] for %1, values[1] for %2, ...) and the character on the
+// other side of the blank are both of a script written without blanks (Han,
+// Hiragana, Katakana): "%1 の月は" joins "生年月日" to its particle as
+// Japanese writes it, while a Latin value ("--on の後") keeps its blank.
+// The values are not put in.
+QString JoinedAsTheScriptWrites(QString sentence, const QStringList& values);
 
 // Two sentences one after the other: a space between them, none after an
 // ideographic full stop ("。", "！", "？"), as Chinese and Japanese write.

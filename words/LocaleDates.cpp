@@ -35,6 +35,18 @@ QLocale ReadingLocale()
     return ReadsEnglish() ? QLocale::c() : QLocale();
 }
 
+QString ReadingNumber(int value)
+{
+    QLocale locale = ReadingLocale();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value);
+}
+
+QString SignedReadingNumber(int value)
+{
+    return value > 0 ? ReadingLocale().positiveSign() + ReadingNumber(value) : ReadingNumber(value);
+}
+
 QString LongDate(const QDate& date)
 {
     if (ReadsEnglish())

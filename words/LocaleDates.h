@@ -14,6 +14,13 @@
 QLocale ReadingLocale();
 bool ReadsEnglish();
 
+// A whole number a person reads beside the locale's words, in the locale's
+// digits (Arabic-Indic under Egyptian Arabic, as its dates and sentences
+// write theirs) and without a group separator, so a year reads "2002"; and
+// the same with its sign, "+5" as "-5". Machine output never takes these.
+QString ReadingNumber(int value);
+QString SignedReadingNumber(int value);
+
 // "15 June 1980", "15. Juni 1980", "15 июня 1980 г.": the long form without
 // the weekday.
 QString LongDate(const QDate& date);

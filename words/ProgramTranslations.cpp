@@ -95,15 +95,22 @@ QString InstallProgramTranslations()
     // Owned by the application, so they outlive every window that uses them.
     auto* program = new QTranslator(QCoreApplication::instance());
     QLocale chosen;
-    if (!LoadProgramCatalogue(*program, chosen) || !QCoreApplication::installTranslator(program)) {
+    if (!LoadProgramCatalogue(*program, chosen)) {
         delete program;
         return {};
     }
+    // Qt asks the translator installed last first: Qt's own goes in before
+    // ours, so that where both translate a text (the help's own lines, say)
+    // the program speaks with one voice, its own.
     auto* qt = new QTranslator(QCoreApplication::instance());
     if (!qt->load(chosen, QStringLiteral("qtbase"), QStringLiteral("_"),
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))
         || !QCoreApplication::installTranslator(qt))
         delete qt;
+    if (!QCoreApplication::installTranslator(program)) {
+        delete program;
+        return {};
+    }
     return program->language();
 }
 

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -145,8 +146,9 @@ protected:
                 m_program.load(QStringLiteral("orvessa_") + language, QStringLiteral(ORVESSA_TRANSLATIONS_DIR)));
             ASSERT_TRUE(
                 m_qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
-            QCoreApplication::installTranslator(&m_program);
+            // As the program installs them: Qt's first, so that ours win.
             QCoreApplication::installTranslator(&m_qt);
+            QCoreApplication::installTranslator(&m_program);
         }
         m_app.m_startDay = 15;
         m_app.m_startMonth = 6;
@@ -170,8 +172,10 @@ protected:
 
 TEST_P(AccessKeys, EveryWindowAndMenuHasEachLetterOnce)
 {
-    // Month, Day, Year, Submit, Trace, Forecast, Sky at Birth and the four periods.
-    ExpectKeysUnique("main window", WindowKeys(*m_window), 11);
+    // Month, Day, Year, Submit, Trace, Forecast, Sky at Birth and the four
+    // periods; under Arabic the three fields and Tomorrow carry none, since an
+    // underline cuts a joined word in two.
+    ExpectKeysUnique("main window", WindowKeys(*m_window), GetParam() == std::string("ar") ? 7 : 11);
     ExpectKeysUnique("right-click menu", ContextMenuKeys(m_window.get()), 7);
     ExpectKeysUnique("a field's menu", ContextMenuKeys(m_window->GetDlgItem<QLineEdit>(IDC_BIRTH_MONTH)), 4);
 

@@ -164,8 +164,7 @@ TEST_F(ForecastViewTest, InvalidFieldsGetNoForecast)
     Click(IDC_FORECAST);
     Type(IDC_BIRTH_MONTH, "ab");
     Click(IDC_SUBMIT);
-    EXPECT_EQ(m_messages,
-              QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::IntegerMessage())});
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::IntegerMessage(QStringLiteral("Birth month"))});
     EXPECT_FALSE(Chart()->HasChart());
     EXPECT_EQ(Chart()->CurrentDay(), -1);
     m_messages.clear();
@@ -176,8 +175,7 @@ TEST_F(ForecastViewTest, InvalidFieldsGetNoForecast)
     m_messages.clear();
     Type(IDC_BIRTH_DAY, "45");
     Click(IDC_FORECAST);
-    EXPECT_EQ(m_messages, QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth day"),
-                                                                  CDataExchange::RangeMessage(1, 31))});
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::RangeMessage(1, 31, QStringLiteral("Birth day"))});
     EXPECT_EQ(m_window->ForecastView(), nullptr);
 }
 

@@ -5,10 +5,16 @@
 #include "ControlIds.h"
 #include "GlView.h"
 #include "MainWindowFixture.h"
+#include "ReadingDlg.h"
+#include "SkyScene.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTextDocument>
 #include <QTranslator>
 
 namespace {
@@ -109,6 +115,35 @@ TEST_F(MirroredWindow, LatinNameAndDateKeepTheirPlaceInTheSentence)
     ASSERT_TRUE(parts.hasMatch()) << description.toStdString();
     EXPECT_EQ(parts.captured(1), QStringLiteral("Thursday, 17 December 2026"));
     EXPECT_EQ(parts.captured(2), QStringLiteral("Capricorn")); // born 1 January 2000
+}
+
+} // namespace
+
+namespace {
+
+// The Reading's text runs from the right edge, every paragraph of it, even
+// one whose first letters are Latin: each line ends at the right margin, as
+// the window reads, not flush left and ragged.
+TEST_F(MirroredWindow, ReadingTextStandsAgainstTheRightEdge)
+{
+    CSkyScene sky;
+    sky.Populate();
+    CReadingDlg reading(nullptr);
+    reading.SetReading(ReadBirthDate(sky, CCalendarDate(15, 6, 1980), {CCalendarDate(14, 12, 2002), 1}));
+    reading.show();
+    QCoreApplication::processEvents();
+    const auto* text = reading.findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    int lines = 0;
+    for (QTextBlock block = text->document()->firstBlock(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        if (block.text().isEmpty() || !layout || layout->lineCount() == 0)
+            continue;
+        const QTextLine first = layout->lineAt(0);
+        EXPECT_NEAR(first.naturalTextRect().right(), first.x() + first.width(), 2) << block.text().toStdString();
+        ++lines;
+    }
+    EXPECT_GT(lines, 5);
 }
 
 } // namespace

@@ -163,8 +163,7 @@ TEST_F(WindowControls, EnterSubmitsFromAnywhereInTheForm)
     EnterBirthDate("3", "40", "1975");
     QTest::keyClick(Item<QLineEdit>(IDC_BIRTH_YEAR), Qt::Key_Return);
     EXPECT_TRUE(m_window->isVisible());
-    EXPECT_EQ(m_messages, QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth day"),
-                                                                  CDataExchange::RangeMessage(1, 31))});
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::RangeMessage(1, 31, QStringLiteral("Birth day"))});
     EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
 }
 

@@ -194,8 +194,7 @@ TEST_F(WindowFields, LettersInTheMonthKeepThePreviousDate)
     EnterBirthDate("ab", "15", "1985");
     ClickSubmit();
     ASSERT_EQ(m_messages.size(), 1);
-    EXPECT_EQ(m_messages[0],
-              CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::IntegerMessage()));
+    EXPECT_EQ(m_messages[0], CDataExchange::IntegerMessage(QStringLiteral("Birth month")));
     EXPECT_EQ(m_window->focusWidget(), Item<QLineEdit>(IDC_BIRTH_MONTH));
     EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_MONTH)->selectedText(), "ab");
     EXPECT_EQ(Item<QComboBox>(IDC_SIGN)->currentIndex(), 5); // still 5 July's Cancer
@@ -222,13 +221,13 @@ TEST_F(WindowFields, RefusedDateIsNotRated)
         QString message;
         const char* selected; // the refused text, whatever the reason
     } cases[] = {
-        {"month 13", "13", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::RangeMessage(1, 12)), "13"},
-        {"day 0", "12", "0", "1975", IDC_BIRTH_DAY, CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::RangeMessage(1, 31)), "0"},
-        {"year 1900", "12", "24", "1900", IDC_BIRTH_YEAR, CDataExchange::NamedMessage(QStringLiteral("Birth year"), CDataExchange::RangeMessage(1901, 2099)), "1900"},
-        {"letters in the month", "x1", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::IntegerMessage()), "x1"},
+        {"month 13", "13", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::RangeMessage(1, 12, QStringLiteral("Birth month")), "13"},
+        {"day 0", "12", "0", "1975", IDC_BIRTH_DAY, CDataExchange::RangeMessage(1, 31, QStringLiteral("Birth day")), "0"},
+        {"year 1900", "12", "24", "1900", IDC_BIRTH_YEAR, CDataExchange::RangeMessage(1901, 2099, QStringLiteral("Birth year")), "1900"},
+        {"letters in the month", "x1", "24", "1975", IDC_BIRTH_MONTH, CDataExchange::IntegerMessage(QStringLiteral("Birth month")), "x1"},
         {"month 13 and day 32: the month, read first", "13", "32", "1975", IDC_BIRTH_MONTH,
-         CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::RangeMessage(1, 12)), "13"},
-        {"month before year", "0", "24", "abc", IDC_BIRTH_MONTH, CDataExchange::NamedMessage(QStringLiteral("Birth month"), CDataExchange::RangeMessage(1, 12)), "0"},
+         CDataExchange::RangeMessage(1, 12, QStringLiteral("Birth month")), "13"},
+        {"month before year", "0", "24", "abc", IDC_BIRTH_MONTH, CDataExchange::RangeMessage(1, 12, QStringLiteral("Birth month")), "0"},
     };
     // clang-format on
     Open(QDate(2003, 6, 15), 15, 6, 1980);
@@ -268,8 +267,7 @@ TEST_F(WindowFields, RefusedSubmitLeavesTraceWalking)
         m_window->TraceStep();
     EnterBirthDate("13", "24", "1975");
     ClickSubmit();
-    EXPECT_EQ(m_messages, QStringList{CDataExchange::NamedMessage(QStringLiteral("Birth month"),
-                                                                  CDataExchange::RangeMessage(1, 12))});
+    EXPECT_EQ(m_messages, QStringList{CDataExchange::RangeMessage(1, 12, QStringLiteral("Birth month"))});
     EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_BUSY);
     EXPECT_TRUE(m_window->IsTimerRunning(CHoroscopeDlg::TIMER_TRACE));
     const CCalendarDate traced = m_window->TraceDate();
@@ -303,10 +301,9 @@ TEST_F(WindowFields, HostileBirthFieldText)
         EnterBirthDate("7", "", "1990");
         Item<QLineEdit>(IDC_BIRTH_DAY)->setText(QString::fromUtf8(c.text)); // as pasted
         ClickSubmit();
-        const QStringList expected[] = {
-            {},
-            {CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::IntegerMessage())},
-            {CDataExchange::NamedMessage(QStringLiteral("Birth day"), CDataExchange::RangeMessage(1, 31))}};
+        const QStringList expected[] = {{},
+                                        {CDataExchange::IntegerMessage(QStringLiteral("Birth day"))},
+                                        {CDataExchange::RangeMessage(1, 31, QStringLiteral("Birth day"))}};
         EXPECT_EQ(m_messages, expected[c.message]);
         if (c.message != 0) { // the refused text comes back whole and selected
             EXPECT_EQ(Item<QLineEdit>(IDC_BIRTH_DAY)->selectedText(), QString::fromUtf8(c.text));

@@ -7,9 +7,12 @@
 
 #include <QDir>
 #include <QJsonArray>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,8 @@
 #include <clocale>
 #include <cwchar>
 #include <iterator>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -310,7 +315,10 @@ TEST_F(LocaleOutput, ArgumentErrorsAreWholeSentencesOfTheLanguage)
             const QString quoted = QString::fromUtf8(marks[l][0]) + QString::fromUtf8(c.shown)
                                    + QString::fromUtf8(marks[l][1]);
             EXPECT_EQ(err.count(quoted), 1) << r.err.toStdString();
-            EXPECT_TRUE(err.contains(QLatin1String(c.range))) << r.err.toStdString();
+            // A range may take the language's en dash (Russian: 1901–2099).
+            const QString range = QLatin1String(c.range);
+            EXPECT_TRUE(err.contains(range) || err.contains(QString(range).replace(u'-', u'\u2013')))
+                << r.err.toStdString();
             EXPECT_FALSE(err.contains(QLatin1String(" must be "))) << r.err.toStdString();
             EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
         }
@@ -354,3 +362,212 @@ TEST_F(LocaleOutput, TheLineBeforeTheWindowIsInTheLanguage)
 }
 
 } // namespace
+
+namespace {
+
+// What Qt's own catalogue of a language says for a text of its parser: the
+// words ours must never give way to.
+QString QtWords(const char* language, const char* text)
+{
+    QTranslator qt;
+    const QLocale locale(QString::fromLatin1(language).section(QLatin1Char(':'), 0, 0));
+    if (!qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return {};
+    return qt.translate("QCommandLineParser", text);
+}
+
+} // namespace
+
+// Where Qt's catalogue and ours both translate a text (the help's own lines,
+// which Qt's parser writes), ours is what the help says: one wording, with
+// the language's own punctuation.
+TEST_F(LocaleOutput, HelpSpeaksInOurWordsWhereQtHasItsOwn)
+{
+    // clang-format off
+    const struct
+    {
+        const char* usage; // the first line's start
+        const char* options; // the options' heading
+        const char* help; // the line of -h, --help
+    } ours[] = {
+        {"Aufruf: ", "Optionen:", "Zeigt die Hilfe zu den Befehlszeilenoptionen an."},
+        {"Utilisation\u00a0: ", "Options\u00a0:", "Affiche l’aide sur les options de la ligne de commande."},
+        {"Uso: ", "Opciones:", "Muestra la ayuda sobre las opciones de la línea de órdenes."},
+        {"Uso: ", "Opzioni:", "Mostra l’aiuto sulle opzioni della riga di comando."},
+        {"Uso: ", "Opções:", "Mostra a ajuda sobre as opções da linha de comando."},
+        {"Использование: ", "Параметры:", "Показать справку по параметрам командной строки."},
+        {"使い方：", "オプション：", "コマンドラインオプションのヘルプを表示します。"},
+        {"用法：", "选项：", "显示命令行选项的帮助。"},
+        {"الاستخدام: ", "الخيارات:", "يعرض المساعدة حول خيارات سطر الأوامر."},
+    };
+    // clang-format on
+    static_assert(std::size(ours) == std::size(kLocales));
+    for (std::size_t l = 0; l < std::size(kLocales); ++l) {
+        const SLocale& locale = kLocales[l];
+        SCOPED_TRACE(locale.name);
+        const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), {"sky", "--help"});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const QString help = QString::fromUtf8(r.out);
+        const QStringList lines = help.split(QLatin1Char('\n'));
+        EXPECT_TRUE(help.startsWith(QString::fromUtf8(ours[l].usage))) << r.out.toStdString();
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(ours[l].options))) << r.out.toStdString();
+        EXPECT_TRUE(help.simplified().contains(QStringLiteral("-h, --help ") + QString::fromUtf8(ours[l].help)))
+            << r.out.toStdString();
+        const std::pair<const char*, const char*> shared[] = {
+            {"Displays help on commandline options.", ours[l].help},
+            {"Options:", ours[l].options},
+            {"Usage: %1", ours[l].usage},
+        };
+        for (const auto& [text, mine] : shared) {
+            const QString qt = QtWords(locale.language, text).section(QStringLiteral("%1"), 0, 0).trimmed();
+            if (qt.isEmpty() || QString::fromUtf8(mine).trimmed().startsWith(qt))
+                continue;
+            // A heading is a line of its own; the other two are found anywhere.
+            const bool found = text == std::string("Options:") ? lines.contains(qt) : help.contains(qt);
+            EXPECT_FALSE(found) << "Qt's " << qt.toStdString() << "\n" << r.out.toStdString();
+        }
+    }
+}
+
+// A missing value or a value given to an option that takes none is told in
+// our own sentence, the option in the language's quotation marks, as every
+// other mistake on the line is: never Qt's wording, quotes or full stop.
+TEST_F(LocaleOutput, ParserMistakesAreToldInOurWords)
+{
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+        const char* shown;
+    } cases[] = {
+        {"missing value", {"horoscope", "1980-06-15", "--on"}, "--on"},
+        {"value for a flag", {"sky", "--json=yes"}, "--json"},
+    };
+    const char* const marks[][2] = {{"\u201e", "\u201c"}, {"\u00ab\u00a0", "\u00a0\u00bb"},
+                                    {"\u00ab", "\u00bb"}, {"\u00ab", "\u00bb"},
+                                    {"\u201c", "\u201d"}, {"\u00ab", "\u00bb"},
+                                    {"\u300c", "\u300d"}, {"\u201c", "\u201d"},
+                                    {"\u00ab", "\u00bb"}};
+    static_assert(std::size(marks) == std::size(kLocales));
+    for (std::size_t l = 0; l <= std::size(kLocales); ++l) {
+        const bool english = l == std::size(kLocales);
+        const char* localeName = english ? "C" : kLocales[l].name;
+        SCOPED_TRACE(localeName);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const SOrvessaRun r = RunIn(Environment(localeName, english ? "" : kLocales[l].language), c.arguments);
+            EXPECT_EQ(r.status, 2);
+            const QString err = QString::fromUtf8(r.err);
+            const QString quoted = english ? QStringLiteral("\"%1\"").arg(QLatin1String(c.shown))
+                                           : QString::fromUtf8(marks[l][0]) + QLatin1String(c.shown)
+                                                 + QString::fromUtf8(marks[l][1]);
+            EXPECT_EQ(err.count(quoted), 1) << r.err.toStdString();
+            EXPECT_FALSE(err.contains(QStringLiteral("'%1'").arg(QLatin1String(c.shown)))) << r.err.toStdString();
+            EXPECT_FALSE(err.contains(QStringLiteral("\u2019%1\u2018").arg(QLatin1String(c.shown))))
+                << r.err.toStdString();
+            EXPECT_FALSE(err.contains(QLatin1String(". ("))) << r.err.toStdString();
+            EXPECT_EQ(err.count(QLatin1Char('\n')), 1) << r.err.toStdString();
+        }
+    }
+}
+
+// Each value has one name in each language, the one the help's synopsis
+// gives it: a translated help or message never names it in English where
+// the language has renamed it.
+TEST_F(LocaleOutput, TranslatedHelpNamesEachValueInTheLanguage)
+{
+    // clang-format off
+    const struct
+    {
+        const char* locale;
+        const char* language;
+        std::vector<std::pair<const char*, const char*>> names; // English, the language's
+    } languages[] = {
+        {"de_DE.UTF-8", "de", {{"BIRTH", "GEBURT"}, {"DATE", "DATUM"}, {"FILE", "DATEI"}}},
+        {"fr_FR.UTF-8", "fr", {{"BIRTH", "NAISSANCE"}, {"FILE", "FICHIER"}}},
+        {"es_ES.UTF-8", "es", {{"BIRTH", "NACIMIENTO"}, {"DATE", "FECHA"}, {"FILE", "ARCHIVO"}}},
+        {"it_IT.UTF-8", "it", {{"BIRTH", "NASCITA"}, {"DATE", "DATA"}}},
+        {"pt_BR.UTF-8", "pt_BR:pt", {{"BIRTH", "NASCIMENTO"}, {"DATE", "DATA"}, {"FILE", "ARQUIVO"}}},
+        {"ru_RU.UTF-8", "ru", {{"BIRTH", "РОЖДЕНИЕ"}, {"DATE", "ДАТА"}, {"FILE", "ФАЙЛ"}}},
+        {"ja_JP.UTF-8", "ja", {{"BIRTH", "生年月日"}, {"DATE", "日付"}, {"FILE", "ファイル"}}},
+    };
+    // clang-format on
+    const QList<QStringList> runs = {
+        {"--help"},           {"horoscope", "--help"}, {"sky", "--help"},
+        {"render", "--help"}, {"forecast", "--help"},  {"render"},
+        {"forecast"},         {"horoscope"},           {"render", "x.png", "--birth", "1"}};
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.locale);
+        QString all;
+        for (const QStringList& arguments : runs) {
+            const SOrvessaRun r = RunIn(Environment(language.locale, language.language), arguments);
+            all += QString::fromUtf8(r.out + r.err);
+        }
+        for (const auto& [english, own] : language.names) {
+            SCOPED_TRACE(english);
+            const QRegularExpression word(QStringLiteral("(?<![\\w-])%1(?!\\w)").arg(QLatin1String(english)));
+            const QRegularExpressionMatch match = word.match(all);
+            EXPECT_FALSE(match.hasMatch())
+                << all.mid(std::max<qsizetype>(0, match.capturedStart() - 60), 120).toStdString();
+            EXPECT_TRUE(all.contains(QString::fromUtf8(own)));
+        }
+    }
+}
+
+// Japanese and Chinese write their full-width colon and comma with their
+// own space in them: no blank follows, and a Japanese particle joins the word
+// before it. Labelled lines still line their values up.
+TEST_F(LocaleOutput, FullWidthPunctuationTakesNoBlankAfterIt)
+{
+    static const QRegularExpression blankAfter(QStringLiteral("[\uff1a\uff1b\uff0c\u3001\u3002][ \u3000]"));
+    static const QRegularExpression blankBeforeParticle(
+        QStringLiteral("(?<=[\\p{Han}\\p{Hiragana}\\p{Katakana}]) +(?=[のはがをにでと])"));
+    const QList<QStringList> runs = {{"horoscope", "1980-06-15", "--on", "2002-12-14", "--period", "week"},
+                                     {"horoscope", "1980-06-15", "--on", "2002-12-14", "--explain"},
+                                     {"horoscope", "1980-13-15"},
+                                     {"horoscope", "1980-02-31"},
+                                     {"horoscope", "--help"},
+                                     {"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "3"}};
+    for (const SLocale& locale : kLocales) {
+        const QString name = QString::fromLatin1(locale.name);
+        if (!name.startsWith(QLatin1String("ja")) && !name.startsWith(QLatin1String("zh")))
+            continue;
+        SCOPED_TRACE(locale.name);
+        for (const QStringList& arguments : runs) {
+            SCOPED_TRACE(arguments.join(u' ').toStdString());
+            const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), arguments);
+            const QString text = QString::fromUtf8(r.out + r.err);
+            EXPECT_FALSE(blankAfter.match(text).hasMatch()) << text.toStdString();
+            EXPECT_FALSE(blankBeforeParticle.match(text).hasMatch()) << text.toStdString();
+        }
+    }
+}
+
+// Under Arabic a person's text reads in one digit system, the locale's
+// (Arabic-Indic): the ratings, counts and terms beside the Arabic words;
+// only ISO dates, which a script may read, keep the Latin digits.
+TEST_F(LocaleOutput, ArabicTextReadsInOneDigitSystem)
+{
+    static const QRegularExpression iso(QStringLiteral("\\d{4}-\\d{2}-\\d{2}"));
+    static const QRegularExpression latinDigit(QStringLiteral("[0-9]"));
+    static const QRegularExpression arabicDigit(QStringLiteral("[\u0660-\u0669]"));
+    const QList<QStringList> runs = {{"horoscope", "1980-06-15", "--on", "2002-12-14", "--period", "week"},
+                                     {"horoscope", "1980-06-15", "1980-12-10", "--on", "2002-12-14"},
+                                     {"horoscope", "1980-06-15", "--on", "2002-12-14", "--explain"},
+                                     {"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "3"},
+                                     {"horoscope", "1980-02-31"}};
+    // A refused day is told with the month's year and length, as a person reads them.
+    const QStringList refused = {"horoscope", "1980-02-31"};
+    for (const QStringList& arguments : runs) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const SOrvessaRun r = RunIn(Environment("ar_EG.UTF-8", "ar"), arguments);
+        const bool refusal = arguments == refused;
+        ASSERT_EQ(r.status, refusal ? 2 : 0) << r.err.toStdString();
+        const QByteArray told = refusal ? r.err : r.out;
+        QString text = QString::fromUtf8(told);
+        text.remove(iso);
+        EXPECT_FALSE(latinDigit.match(text).hasMatch()) << told.toStdString();
+        EXPECT_TRUE(arabicDigit.match(text).hasMatch()) << told.toStdString();
+    }
+}

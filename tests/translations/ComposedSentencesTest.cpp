@@ -10,11 +10,13 @@
 #include "HoroscopeReport.h"
 #include "HumanText.h"
 #include "ReadingDlg.h"
+#include "ReadingWheel.h"
 #include "ReadingWords.h"
 #include "SkyWords.h"
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -96,13 +98,22 @@ std::map<std::string, QString> Compose()
     out["month 5"] = PeriodLine(ERatingPeriod::ThisMonth, 27);
     out["month 21"] = PeriodLine(ERatingPeriod::ThisMonth, 11);
     out["quoted"] = Quoted(QStringLiteral("bogus"));
+    // A refused birth field, named as a screen reader names it.
+    const QString month = QCoreApplication::translate("CHoroscopeDlg", "Birth month");
+    out["field range"] = CDataExchange::RangeMessage(1, 12, month);
+    out["field integer"] = CDataExchange::IntegerMessage(month);
+    // The wheel's line for a body, and its legend's line, as the wheel puts it together.
+    out["wheel body"] = CReadingWheel(Reading(kGemini, 1)).BodyText(0);
+    out["wheel legend"] = QCoreApplication::translate("CReadingWheel", "%1: %2")
+                              .arg(CReadingWheel::BodyWord(ERatedBody::Mercury),
+                                   CReadingWheel::RatingsWords(ERatedBody::Mercury));
     // A refused birth day, as the form says it: the field's name and the
     // month's length (28, 29 or 30 days: a refused day is past the month's
     // last, so never in a month of 31).
     const QString birthDay = QCoreApplication::translate("CHoroscopeDlg", "Birth day");
-    out["no 31 February"] = CDataExchange::NamedMessage(birthDay, CDataExchange::MonthLengthMessage(2, 1980));
-    out["no 29 February"] = CDataExchange::NamedMessage(birthDay, CDataExchange::MonthLengthMessage(2, 1981));
-    out["no 31 April"] = CDataExchange::NamedMessage(birthDay, CDataExchange::MonthLengthMessage(4, 2003));
+    out["no 31 February"] = CDataExchange::MonthLengthMessage(2, 1980, birthDay);
+    out["no 29 February"] = CDataExchange::MonthLengthMessage(2, 1981, birthDay);
+    out["no 31 April"] = CDataExchange::MonthLengthMessage(4, 2003, birthDay);
     return out;
 }
 
@@ -121,6 +132,7 @@ struct SLanguage
 // clang-format off
 const SLanguage kLanguages[] = {
     {"de_DE", {
+        {"field range", "Geburtsmonat: Bitte eine ganze Zahl zwischen 1 und 12 eingeben."},
         {"born 1", "Geboren am 15. Juni 1980 (Zwillinge), bewertet für den Himmel vom 14. Dezember 2002: Glück 19, Liebe 7, Geld 88."},
         {"born 2", "Geboren am 15. Juni 1980 (Steinbock), bewertet für die 2 Tage vom 1. Dezember 2002 bis zum 2. Dezember 2002: Glück 19, Liebe 7, Geld 88."},
         {"born 5", "Geboren am 15. Juni 1980 (Skorpion), bewertet für die 5 Tage vom 1. Dezember 2002 bis zum 5. Dezember 2002: Glück 19, Liebe 7, Geld 88."},
@@ -141,13 +153,16 @@ const SLanguage kLanguages[] = {
         {"no 31 April", "Geburtstag: Der April 2003 hat 30 Tage."},
     }},
     {"fr_FR", {
+        {"wheel legend", "Mercure\u00a0: chance, amour et argent"},
+        {"field range", "Mois de naissance\u00a0: veuillez saisir un nombre entier entre 1 et 12."},
+        {"field integer", "Mois de naissance\u00a0: veuillez saisir un nombre entier."},
         {"born 1", "Date de naissance\u00a0: 15 juin 1980 (Gémeaux), notée pour le ciel du 14 décembre 2002\u00a0: chance 19, amour 7, argent 88."},
         {"born 2", "Date de naissance\u00a0: 15 juin 1980 (Capricorne), notée sur les 2 jours du 1 décembre 2002 au 2 décembre 2002\u00a0: chance 19, amour 7, argent 88."},
         {"born 5", "Date de naissance\u00a0: 15 juin 1980 (Scorpion), notée sur les 5 jours du 1 décembre 2002 au 5 décembre 2002\u00a0: chance 19, amour 7, argent 88."},
         {"born 21", "Date de naissance\u00a0: 15 juin 1980 (Capricorne), notée sur les 21 jours du 1 décembre 2002 au 21 décembre 2002\u00a0: chance 19, amour 7, argent 88."},
         {"mean 5", "La moyenne sur les 5 jours du 1 décembre 2002 au 5 décembre 2002."},
-        {"sky weekday", "Le ciel du samedi 14 décembre 2002, tourné vers Capricorne."},
-        {"sky no day", "Le ciel, encore sans jour, tourné vers Capricorne."},
+        {"sky weekday", "Le ciel du samedi 14 décembre 2002, tourné vers la constellation Capricorne."},
+        {"sky no day", "Le ciel, encore sans jour, tourné vers la constellation Capricorne."},
         {"sun", "Soleil\u00a0: à 101,2° du centre de la constellation Capricorne\u00a0; l’aspect carré (90°) fixe le facteur, -0,50\u00a0; terme -12."},
         {"week", "Période\u00a0:   semaine, 7 jours du 2002-12-14 au 2002-12-20 (moyenne de chaque note)"},
         {"today", "Période\u00a0:   aujourd’hui, 1 jour du 2002-12-14 au 2002-12-14 (moyenne de chaque note)"},
@@ -158,6 +173,8 @@ const SLanguage kLanguages[] = {
         {"no 31 April", "Jour de naissance\u00a0: avril 2003 compte 30 jours."},
     }},
     {"es_ES", {
+        {"field range", "Mes de nacimiento: introduzca un número entero entre 1 y 12."},
+        {"field integer", "Mes de nacimiento: introduzca un número entero."},
         {"born 1", "Fecha de nacimiento: 15 de junio de 1980 (Géminis); valoración para el cielo del 14 de diciembre de 2002: suerte 19, amor 7, dinero 88."},
         {"born 21", "Fecha de nacimiento: 15 de junio de 1980 (Capricornio); valoración media de los 21 días del 1 de diciembre de 2002 al 21 de diciembre de 2002: suerte 19, amor 7, dinero 88."},
         {"mean 2", "La media de los 2 días del 1 de diciembre de 2002 al 2 de diciembre de 2002."},
@@ -172,12 +189,13 @@ const SLanguage kLanguages[] = {
         {"no 31 April", "Día de nacimiento: abril de 2003 tiene 30 días."},
     }},
     {"it_IT", {
+        {"field range", "Mese di nascita: inserire un numero intero tra 1 e 12."},
         {"born 1", "Data di nascita: 15 giugno 1980 (Gemelli); punteggi per il cielo del 14 dicembre 2002: fortuna 19, amore 7, denaro 88."},
         {"born 2", "Data di nascita: 15 giugno 1980 (Capricorno); media dei 2 giorni dal 1 dicembre 2002 al 2 dicembre 2002: fortuna 19, amore 7, denaro 88."},
         {"born 5", "Data di nascita: 15 giugno 1980 (Scorpione); media dei 5 giorni dal 1 dicembre 2002 al 5 dicembre 2002: fortuna 19, amore 7, denaro 88."},
         {"mean 21", "La media dei 21 giorni dal 1 dicembre 2002 al 21 dicembre 2002."},
-        {"sky weekday", "Il cielo di sabato 14 dicembre 2002, rivolto verso Capricorno."},
-        {"sky no day", "Il cielo, ancora senza giorno, rivolto verso Capricorno."},
+        {"sky weekday", "Il cielo di sabato 14 dicembre 2002, rivolto verso la costellazione Capricorno."},
+        {"sky no day", "Il cielo, ancora senza giorno, rivolto verso la costellazione Capricorno."},
         {"sun", "Sole: a 101,2 gradi dal centro della costellazione Capricorno; l’aspetto quadrato (90 gradi) ne decide il fattore, -0,50; termine -12."},
         {"week", "Periodo:   settimana, 7 giorni dal 2002-12-14 al 2002-12-20 (media di ogni punteggio)"},
         {"month 2", "Periodo:   mese, 2 giorni dal 2002-12-30 al 2002-12-31 (media di ogni punteggio)"},
@@ -187,6 +205,7 @@ const SLanguage kLanguages[] = {
         {"no 31 April", "Giorno di nascita: aprile 2003 ha 30 giorni."},
     }},
     {"pt_BR", {
+        {"field range", "Mês de nascimento: digite um número inteiro entre 1 e 12."},
         {"born 1", "Data de nascimento: 15 de junho de 1980 (Gêmeos); notas para o céu de 14 de dezembro de 2002: sorte 19, amor 7, dinheiro 88."},
         {"born 5", "Data de nascimento: 15 de junho de 1980 (Escorpião); média dos 5 dias de 1 de dezembro de 2002 a 5 de dezembro de 2002: sorte 19, amor 7, dinheiro 88."},
         {"born 21", "Data de nascimento: 15 de junho de 1980 (Capricórnio); média dos 21 dias de 1 de dezembro de 2002 a 21 de dezembro de 2002: sorte 19, amor 7, dinheiro 88."},
@@ -202,6 +221,9 @@ const SLanguage kLanguages[] = {
         {"no 31 April", "Dia de nascimento: abril de 2003 tem 30 dias."},
     }},
     {"ru_RU", {
+        {"wheel legend", "Меркурий: удача, любовь и деньги"},
+        {"field range", "Месяц рождения: введите целое число от 1 до 12."},
+        {"field integer", "Месяц рождения: введите целое число."},
         {"born 1", "Дата рождения: 15 июня 1980 г. (Близнецы); небо на 14 декабря 2002 г.; оценки: удача 19, любовь 7, деньги 88."},
         {"born 2", "Дата рождения: 15 июня 1980 г. (Козерог); средние оценки за 2 дня с 1 декабря 2002 г. по 2 декабря 2002 г.: удача 19, любовь 7, деньги 88."},
         {"born 5", "Дата рождения: 15 июня 1980 г. (Скорпион); средние оценки за 5 дней с 1 декабря 2002 г. по 5 декабря 2002 г.: удача 19, любовь 7, деньги 88."},
@@ -223,6 +245,7 @@ const SLanguage kLanguages[] = {
         {"no 31 April", "День рождения: апрель 2003 г. насчитывает 30 дней."},
     }},
     {"ar_EG", {
+        {"field range", "شهر الميلاد: يُرجى إدخال عدد صحيح بين ١ و١٢."},
         {"born 1", "تاريخ الميلاد: ١٥ يونيو ١٩٨٠ (الجوزاء)، والتقييم لسماء يوم ١٤ ديسمبر ٢٠٠٢: الحظ ١٩، الحب ٧، المال ٨٨."},
         {"born 2", "تاريخ الميلاد: ١٥ يونيو ١٩٨٠ (الجدي)، والتقييم متوسط الأيام من ١ ديسمبر ٢٠٠٢ إلى ٢ ديسمبر ٢٠٠٢ (يومان): الحظ ١٩، الحب ٧، المال ٨٨."},
         {"born 5", "تاريخ الميلاد: ١٥ يونيو ١٩٨٠ (العقرب)، والتقييم متوسط الأيام من ١ ديسمبر ٢٠٠٢ إلى ٥ ديسمبر ٢٠٠٢ (٥ أيام): الحظ ١٩، الحب ٧، المال ٨٨."},
@@ -232,17 +255,18 @@ const SLanguage kLanguages[] = {
         {"mean 21", "متوسط الأيام من ١ ديسمبر ٢٠٠٢ إلى ٢١ ديسمبر ٢٠٠٢ (٢١ يومًا)."},
         {"sky weekday", "سماء يوم السبت، ١٤ ديسمبر ٢٠٠٢، باتجاه كوكبة الجدي."},
         {"sky no day", "السماء، ولم يُختر يوم بعد، باتجاه كوكبة الجدي."},
-        {"week", "الفترة:        الأسبوع، 7 أيام من 2002-12-14 إلى 2002-12-20 (متوسط كل تقييم)"},
+        {"week", "الفترة:        الأسبوع، ٧ أيام من 2002-12-14 إلى 2002-12-20 (متوسط كل تقييم)"},
         {"today", "الفترة:        اليوم، يوم واحد من 2002-12-14 إلى 2002-12-14 (متوسط كل تقييم)"},
         {"month 2", "الفترة:        الشهر، يومان من 2002-12-30 إلى 2002-12-31 (متوسط كل تقييم)"},
-        {"month 5", "الفترة:        الشهر، 5 أيام من 2002-12-27 إلى 2002-12-31 (متوسط كل تقييم)"},
-        {"month 21", "الفترة:        الشهر، 21 يومًا من 2002-12-11 إلى 2002-12-31 (متوسط كل تقييم)"},
+        {"month 5", "الفترة:        الشهر، ٥ أيام من 2002-12-27 إلى 2002-12-31 (متوسط كل تقييم)"},
+        {"month 21", "الفترة:        الشهر، ٢١ يومًا من 2002-12-11 إلى 2002-12-31 (متوسط كل تقييم)"},
         {"quoted", "«bogus»"},
-        {"no 31 February", "يوم الميلاد: عدد أيام فبراير 1980 هو 29 يومًا."},
-        {"no 29 February", "يوم الميلاد: عدد أيام فبراير 1981 هو 28 يومًا."},
-        {"no 31 April", "يوم الميلاد: عدد أيام أبريل 2003 هو 30 يومًا."},
+        {"no 31 February", "يوم الميلاد: عدد أيام فبراير ١٩٨٠ هو ٢٩ يومًا."},
+        {"no 29 February", "يوم الميلاد: عدد أيام فبراير ١٩٨١ هو ٢٨ يومًا."},
+        {"no 31 April", "يوم الميلاد: عدد أيام أبريل ٢٠٠٣ هو ٣٠ يومًا."},
     }},
     {"ja_JP", {
+        {"field range", "生年月日の月：1から12までの整数を入力してください。"},
         {"born 1", "1980年6月15日生まれ（ふたご座）、2002年12月14日の空での評価：幸運 19、恋愛 7、金運 88。"},
         {"born 2", "1980年6月15日生まれ（やぎ座）、2002年12月1日から2002年12月2日までの2日間の評価：幸運 19、恋愛 7、金運 88。"},
         {"born 5", "1980年6月15日生まれ（さそり座）、2002年12月1日から2002年12月5日までの5日間の評価：幸運 19、恋愛 7、金運 88。"},
@@ -253,15 +277,16 @@ const SLanguage kLanguages[] = {
         {"sky no day", "まだ日付のない空、やぎ座の方角を向いています。"},
         {"sun", "太陽：やぎ座の中心から101.2度。スクエア（90度）により係数は-0.50。項 -12。"},
         {"mars", "火星：さそり座の中心から92.1度。スクエア（90度）により係数は-0.91。黄緯は1.2度（中心は-0.5度）で比は-0.30。項 -30。"},
-        {"week", "期間：     週、2002-12-14から2002-12-20までの7日間（各評価の平均）"},
-        {"today", "期間：     今日、2002-12-14から2002-12-14までの1日間（各評価の平均）"},
-        {"month 5", "期間：     月、2002-12-27から2002-12-31までの5日間（各評価の平均）"},
+        {"week", "期間　　：週、2002-12-14から2002-12-20までの7日間（各評価の平均）"},
+        {"today", "期間　　：今日、2002-12-14から2002-12-14までの1日間（各評価の平均）"},
+        {"month 5", "期間　　：月、2002-12-27から2002-12-31までの5日間（各評価の平均）"},
         {"quoted", "「bogus」"},
         {"no 31 February", "生年月日の日：1980年2月は29日までです。"},
         {"no 29 February", "生年月日の日：1981年2月は28日までです。"},
         {"no 31 April", "生年月日の日：2003年4月は30日までです。"},
     }},
     {"zh_CN", {
+        {"field range", "出生月份：请输入 1 到 12 之间的整数。"},
         {"born 1", "出生日期：1980年6月15日（双子座），按2002年12月14日的天空评分：运气 19，爱情 7，财运 88。"},
         {"born 2", "出生日期：1980年6月15日（摩羯座），按2002年12月1日至2002年12月2日这 2 天评分的平均值：运气 19，爱情 7，财运 88。"},
         {"born 5", "出生日期：1980年6月15日（天蝎座），按2002年12月1日至2002年12月5日这 5 天评分的平均值：运气 19，爱情 7，财运 88。"},
@@ -272,10 +297,10 @@ const SLanguage kLanguages[] = {
         {"sky no day", "尚未选定日期的天空，朝向摩羯座。"},
         {"sun", "太阳距摩羯座中心 101.2 度；四分相（90 度）决定其系数 -0.50；项 -12。"},
         {"mars", "火星距天蝎座中心 92.1 度；四分相（90 度）决定其系数 -0.91；黄纬 1.2 度，中心为 -0.5 度，比值 -0.30；项 -30。"},
-        {"week", "时段：     一周，2002-12-14 至 2002-12-20 共 7 天（各评分的平均值）"},
-        {"today", "时段：     今天，2002-12-14 至 2002-12-14 共 1 天（各评分的平均值）"},
-        {"month 2", "时段：     本月，2002-12-30 至 2002-12-31 共 2 天（各评分的平均值）"},
-        {"month 21", "时段：     本月，2002-12-11 至 2002-12-31 共 21 天（各评分的平均值）"},
+        {"week", "时段　　：一周，2002-12-14 至 2002-12-20 共 7 天（各评分的平均值）"},
+        {"today", "时段　　：今天，2002-12-14 至 2002-12-14 共 1 天（各评分的平均值）"},
+        {"month 2", "时段　　：至月底，2002-12-30 至 2002-12-31 共 2 天（各评分的平均值）"},
+        {"month 21", "时段　　：至月底，2002-12-11 至 2002-12-31 共 21 天（各评分的平均值）"},
         {"quoted", "“bogus”"},
         {"no 31 February", "出生日：1980年二月只有 29 天。"},
         {"no 29 February", "出生日：1981年二月只有 28 天。"},
@@ -325,12 +350,42 @@ TEST_P(ComposedSentences, ReadAsTheLanguageWrites)
     }
 }
 
+// French, Spanish, Italian, Portuguese and Russian go on after a colon in
+// small letters: a sentence put after a name and a colon must not start
+// with a capital as if it stood alone.
+class SmallLettersAfterAColon : public ComposedSentences
+{
+};
+
+TEST_P(SmallLettersAfterAColon, EveryComposedSentence)
+{
+    static const QRegularExpression capital(QStringLiteral("[:][ \u00a0]+\\p{Lu}\\p{Ll}"));
+    for (const auto& [key, text] : Compose()) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(capital.match(text).hasMatch()) << text.toStdString();
+    }
+}
+
+std::vector<SLanguage> LanguagesWithSmallLettersAfterAColon()
+{
+    std::vector<SLanguage> languages;
+    for (const SLanguage& language : kLanguages) {
+        for (const char* prefix : {"fr", "es", "it", "pt", "ru"}) {
+            if (std::string(language.locale).starts_with(prefix))
+                languages.push_back(language);
+        }
+    }
+    return languages;
+}
+
 std::string LanguageName(const ::testing::TestParamInfo<SLanguage>& info)
 {
     return info.param.locale;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ComposedSentences, ::testing::ValuesIn(kLanguages), LanguageName);
+INSTANTIATE_TEST_SUITE_P(Languages, SmallLettersAfterAColon,
+                         ::testing::ValuesIn(LanguagesWithSmallLettersAfterAColon()), LanguageName);
 
 } // namespace
 

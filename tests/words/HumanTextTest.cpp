@@ -94,6 +94,34 @@ TEST(HumanText, SentenceFilledAsArgFillsItOrWithIsolates)
     QLocale::setDefault(QLocale::c());
 }
 
+// A value put beside a placeholder's blank joins the word after or before
+// it when both are of a script written without blanks, and only then; the
+// user's own text inside a value is not touched.
+TEST(HumanText, ValuesJoinAsTheirScriptWrites)
+{
+    // clang-format off
+    const struct
+    {
+        const char* name;
+        const char* sentence;
+        QStringList values;
+        const char* joined;
+    } cases[] = {
+        {"Japanese name before a particle", "%1 の月は%2", {"生年月日", "1"}, "%1の月は%2"},
+        {"Latin option before a particle", "%1 の後", {"--on"}, "%1 の後"},
+        {"Japanese name after a word", "値 %1", {"生年月日"}, "値%1"},
+        {"Chinese name before a digit", "%1 12", {"出生日期"}, "%1 12"},
+        {"German", "%1 fehlt", {"GEBURT"}, "%1 fehlt"},
+        {"blank inside the value", "%1 の月", {"生 年"}, "%1の月"},
+        {"second placeholder", "%2 と %1 の", {"日付", "生年月日"}, "%2と%1の"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(JoinedAsTheScriptWrites(QString::fromUtf8(c.sentence), c.values), QString::fromUtf8(c.joined));
+    }
+}
+
 TEST(CalendarQDate, DatesBothWaysAndIsoText)
 {
     const CCalendarDate days[] = {CCalendarDate(1, 1, 1900), CCalendarDate(29, 2, 2000), CCalendarDate(31, 12, 2099)};
