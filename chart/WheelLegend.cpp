@@ -1,5 +1,6 @@
 #include "WheelLegend.h"
 
+#include "HumanText.h"
 #include "ReadingWheel.h"
 
 #include <QCoreApplication>
@@ -49,8 +50,8 @@ CWheelLegend::CWheelLegend(const QFont& font, double scale, double mark, double 
         const auto body = static_cast<ERatedBody>(k);
         m_items.push_back({SItem::Body,
                            k,
-                           QCoreApplication::translate("CReadingWheel", "%1: %2")
-                               .arg(CReadingWheel::BodyWord(body), CReadingWheel::RatingsWords(body)),
+                           FilledSentence(QCoreApplication::translate("CReadingWheel", "%1: %2"),
+                                          {CReadingWheel::BodyWord(body), CReadingWheel::RatingsWords(body)}),
                            {}});
     }
     m_items.push_back({SItem::Term, 1, QCoreApplication::translate("CReadingWheel", "helps"), {}});

@@ -9,7 +9,6 @@
 #include "GlView.h"
 #include "HoroscopeReport.h"
 #include "HumanText.h"
-#include "ReadingDlg.h"
 #include "ReadingWheel.h"
 #include "ReadingWords.h"
 #include "SkyWords.h"
@@ -86,7 +85,7 @@ std::map<std::string, QString> Compose()
     for (int count : {2, 5, 21}) {
         const std::string n = std::to_string(count);
         out["born " + n] = FirstLine(ReadingText(Reading(count == 5 ? kScorpio : kCapricorn, count)));
-        out["mean " + n] = FirstLine(BarReading(Reading(kVirgo, count), ERating::Luck));
+        out["mean " + n] = FirstLine(RatingBreakdownText(Reading(kVirgo, count), ERating::Luck));
     }
     out["sky weekday"] = CGlView::DescribeSky(QDate(2002, 12, 14), TranslatedConstellationName(kCapricorn));
     out["sky no day"] = CGlView::DescribeSky(QDate(), TranslatedConstellationName(kCapricorn));
