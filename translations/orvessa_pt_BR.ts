@@ -346,16 +346,6 @@ Corrija-a e clique em “Calcular”.</translation>
         <source>Trace stopped at %1.</source>
         <translation>Avanço parado em %1.</translation>
     </message>
-    <message>
-        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
-        <comment>the sign, the day rated, the three ratings</comment>
-        <translation>%1, %2: sorte %3, amor %4, dinheiro %5.</translation>
-    </message>
-    <message>
-        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
-        <comment>the sign, the first and last day rated, the three ratings</comment>
-        <translation>%1, de %2 a %3: sorte %4, amor %5, dinheiro %6.</translation>
-    </message>
 </context>
 <context>
     <name>CRatingBar</name>
@@ -371,38 +361,8 @@ Corrija-a e clique em “Calcular”.</translation>
 <context>
     <name>CReadingDlg</name>
     <message>
-        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
-</source>
-        <translation>Cada barra mostra a média das notas dos dias; veja como saiu a do primeiro dia.
-</translation>
-    </message>
-    <message>
-        <source>
-On %1:
-</source>
-        <translation>
-Em %1:
-</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Interpretação</translation>
-    </message>
-    <message>
-        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>Data de nascimento: %1 (%2); notas para o céu de %3: sorte %4, amor %5, dinheiro %6.
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
-</source>
-        <translation>
-            <numerusform>Data de nascimento: %1 (%2); média de %n dia, de %3 a %4: sorte %5, amor %6, dinheiro %7.
-</numerusform>
-            <numerusform>Data de nascimento: %1 (%2); média dos %n dias de %3 a %4: sorte %5, amor %6, dinheiro %7.
-</numerusform>
-        </translation>
     </message>
     <message>
         <source>Chosen body</source>
@@ -1184,18 +1144,6 @@ DATA é AAAA-MM-DD, %3; o padrão é hoje.
         <translation>Data</translation>
     </message>
     <message>
-        <source>Luck</source>
-        <translation>Sorte</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amor</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Dinheiro</translation>
-    </message>
-    <message>
         <source>MM</source>
         <translation>MM</translation>
     </message>
@@ -1495,6 +1443,46 @@ Visto do Sol (o próprio Sol conta como longitude 0):
     <message>
         <source>On %1, the first day: %2</source>
         <translation>Em %1, o primeiro dia: %2</translation>
+    </message>
+    <message>
+        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
+</source>
+        <translation>Cada barra mostra a média das notas dos dias; veja como saiu a do primeiro dia.
+</translation>
+    </message>
+    <message>
+        <source>
+On %1:
+</source>
+        <translation>
+Em %1:
+</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Data de nascimento: %1 (%2); notas para o céu de %3: sorte %4, amor %5, dinheiro %6.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>Data de nascimento: %1 (%2); média de %n dia, de %3 a %4: sorte %5, amor %6, dinheiro %7.
+</numerusform>
+            <numerusform>Data de nascimento: %1 (%2); média dos %n dias de %3 a %4: sorte %5, amor %6, dinheiro %7.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2: sorte %3, amor %4, dinheiro %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, de %2 a %3: sorte %4, amor %5, dinheiro %6.</translation>
     </message>
 </context>
 <context>
