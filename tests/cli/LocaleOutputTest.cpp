@@ -30,14 +30,15 @@ struct SLocale
 {
     const char* name; // as localedef and LC_ALL know it
     const char* language; // LANGUAGE, which picks the translation
-    char decimalMark; // in the locale's human text
+    const char* figure; // 0.140105 in the locale's human text: its digits and decimal mark
 };
 
 // clang-format off
 const SLocale kLocales[] = {
-    {"de_DE.UTF-8", "de", ','}, {"fr_FR.UTF-8", "fr", ','},       {"es_ES.UTF-8", "es", ','},
-    {"it_IT.UTF-8", "it", ','}, {"pt_BR.UTF-8", "pt_BR:pt", ','}, {"ru_RU.UTF-8", "ru", ','},
-    {"ja_JP.UTF-8", "ja", '.'}, {"zh_CN.UTF-8", "zh_CN:zh", '.'}, {"ar_EG.UTF-8", "ar", '.'},
+    {"de_DE.UTF-8", "de", "0,140105"}, {"fr_FR.UTF-8", "fr", "0,140105"},       {"es_ES.UTF-8", "es", "0,140105"},
+    {"it_IT.UTF-8", "it", "0,140105"}, {"pt_BR.UTF-8", "pt_BR:pt", "0,140105"}, {"ru_RU.UTF-8", "ru", "0,140105"},
+    {"ja_JP.UTF-8", "ja", "0.140105"}, {"zh_CN.UTF-8", "zh_CN:zh", "0.140105"},
+    {"ar_EG.UTF-8", "ar", "\u0660\u066b\u0661\u0664\u0660\u0661\u0660\u0665"},
 };
 // clang-format on
 
@@ -138,15 +139,15 @@ TEST_F(LocaleOutput, MachineOutputIsTheSameAsUnderC)
         }
     }
     // The locales are really in force: the human text of the same sky takes
-    // their decimal mark and their words, so the comparison above is no C
+    // their digits, decimal mark and words, so the comparison above is no C
     // fallback.
     const QStringList sky = {"sky", "--on", "2002-12-14"};
     const QByteArray plain = RunIn(Environment("C", ""), sky).out;
     EXPECT_TRUE(plain.contains(" 0.140105 "));
     for (const SLocale& locale : kLocales) {
         const SOrvessaRun text = RunIn(Environment(locale.name, locale.language), sky);
-        EXPECT_TRUE(text.out.contains(QByteArray(" 0") + locale.decimalMark + "140105 ")) << locale.name << "\n"
-                                                                                          << text.out.toStdString();
+        EXPECT_TRUE(text.out.contains(QByteArray(" ") + locale.figure + " ")) << locale.name << "\n"
+                                                                             << text.out.toStdString();
         EXPECT_NE(text.out, plain) << locale.name;
     }
 }
@@ -167,7 +168,7 @@ int SecondColumn(const QString& line)
 TEST_F(LocaleOutput, SkyTableCellsStayUnderTheirHeadings)
 {
     std::vector<SLocale> locales(std::begin(kLocales), std::end(kLocales));
-    locales.insert(locales.begin(), {"C", "", '.'});
+    locales.insert(locales.begin(), {"C", "", "0.140105"});
     for (const SLocale& locale : locales) {
         SCOPED_TRACE(locale.name);
         const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), {"sky", "--on", "2002-12-14"});
@@ -225,7 +226,7 @@ bool Contains(const std::vector<int>& values, int value)
 TEST_F(LocaleOutput, SkyTableCellsLineUpWithTheirHeadings)
 {
     std::vector<SLocale> locales(std::begin(kLocales), std::end(kLocales));
-    locales.insert(locales.begin(), {"C", "", '.'});
+    locales.insert(locales.begin(), {"C", "", "0.140105"});
     for (const SLocale& locale : locales) {
         SCOPED_TRACE(locale.name);
         const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), {"sky", "--on", "2002-12-14"});
@@ -556,6 +557,7 @@ TEST_F(LocaleOutput, ArabicTextReadsInOneDigitSystem)
                                      {"horoscope", "1980-06-15", "1980-12-10", "--on", "2002-12-14"},
                                      {"horoscope", "1980-06-15", "--on", "2002-12-14", "--explain"},
                                      {"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "3"},
+                                     {"sky", "--on", "2002-12-14"},
                                      {"horoscope", "1980-02-31"}};
     // A refused day is told with the month's year and length, as a person reads them.
     const QStringList refused = {"horoscope", "1980-02-31"};
