@@ -573,3 +573,47 @@ TEST_F(LocaleOutput, ArabicTextReadsInOneDigitSystem)
         EXPECT_TRUE(arabicDigit.match(text).hasMatch()) << told.toStdString();
     }
 }
+
+// Spanish sets a date after its article, "desde el 2003-06-15", "del 15 de
+// junio de 1980 al …", as its glossary says: no date of any sentence the
+// command line prints, output or refusal, stands right after a bare
+// preposition ("desde 2099-12-14", "pase de 2099-12-31").
+TEST_F(LocaleOutput, SpanishDatesTakeTheirArticle)
+{
+    static const QRegularExpression date(
+        QStringLiteral("\\d{4}-\\d{2}-\\d{2}|\\d{1,2} de \\p{Ll}+ de \\d{4}"));
+    static const QRegularExpression barePreposition(
+        QStringLiteral("(^|[\\s(])(a|con|de|desde|en|entre|hasta|para|por|sobre|tras)\\s+$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+    } runs[] = {
+        {"week", {"horoscope", "1980-06-15", "--on", "2002-12-14", "--period", "week"}},
+        {"explained", {"horoscope", "1980-06-15", "--on", "2002-12-14", "--explain"}},
+        {"batch", {"horoscope", "1980-06-15", "1980-12-10", "--on", "2002-12-14"}},
+        {"forecast", {"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "3"}},
+        {"sky", {"sky", "--on", "2002-12-14"}},
+        {"days past the sky", {"forecast", "1980-06-15", "--from", "2099-12-14", "--days", "30"}},
+        {"default days past the sky", {"forecast", "1980-06-15", "--from", "2099-12-14"}},
+        {"period past the sky", {"horoscope", "1980-06-15", "--on", "2099-12-30", "--period", "week"}},
+        {"date outside the sky", {"horoscope", "1980-06-15", "--on", "2100-01-01"}},
+        {"help", {"horoscope", "--help"}},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        const SOrvessaRun r = RunIn(Environment("es_ES.UTF-8", "es"), run.arguments);
+        const QString told = QString::fromUtf8(r.out + r.err);
+        int dates = 0;
+        for (const QString& line : told.split(QLatin1Char('\n'))) {
+            for (auto found = date.globalMatch(line); found.hasNext();) {
+                const QRegularExpressionMatch match = found.next();
+                ++dates;
+                EXPECT_FALSE(barePreposition.match(line.left(match.capturedStart())).hasMatch())
+                    << line.toStdString();
+            }
+        }
+        EXPECT_GT(dates, 0) << told.toStdString();
+    }
+}
