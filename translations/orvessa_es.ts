@@ -233,7 +233,7 @@ Corríjala y pulse «Calcular».</translation>
     <name>CHoroscopeApp</name>
     <message>
         <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>la fecha de nacimiento guardada (día %1, mes %2, año %3) está fuera de rango; la ventana se abre con %4-%5-%6</translation>
+        <translation>la fecha de nacimiento guardada (día %1, mes %2, año %3) está fuera de rango; la ventana se abre con el %4-%5-%6</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
@@ -649,7 +649,7 @@ Corríjala y pulse «Calcular».</translation>
     <message>
         <source>%1 %2 Luck %3 Love %4 Money %5
 </source>
-        <translation>%1 %2 Suerte %3 Amor %4 Dinero %5
+        <translation>%1 %2 suerte %3 amor %4 dinero %5
 </translation>
     </message>
     <message>
@@ -897,11 +897,11 @@ FECHA es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
     <message>
         <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4)</source>
-        <translation>--days debe ser un número entero de 1 a %1 desde %2, para que el último día no pase de %3 (se recibió %4)</translation>
+        <translation>--days debe ser un número entero de 1 a %1 desde el %2, para que el último día no pase del %3 (se recibió %4)</translation>
     </message>
     <message>
         <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4, the default)</source>
-        <translation>--days debe ser un número entero de 1 a %1 desde %2, para que el último día no pase de %3 (se recibió %4, el valor por omisión)</translation>
+        <translation>--days debe ser un número entero de 1 a %1 desde el %2, para que el último día no pase del %3 (se recibió %4, el valor por omisión)</translation>
     </message>
     <message>
         <source>--chart is empty: give the name of the picture to write</source>

@@ -649,7 +649,7 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
     <message>
         <source>%1 %2 Luck %3 Love %4 Money %5
 </source>
-        <translation>%1 %2 Chance %3 Amour %4 Argent %5
+        <translation>%1 %2 chance %3 amour %4 argent %5
 </translation>
     </message>
     <message>

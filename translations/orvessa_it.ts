@@ -649,7 +649,7 @@ Correggila e premi «Calcola».</translation>
     <message>
         <source>%1 %2 Luck %3 Love %4 Money %5
 </source>
-        <translation>%1 %2 Fortuna %3 Amore %4 Denaro %5
+        <translation>%1 %2 fortuna %3 amore %4 denaro %5
 </translation>
     </message>
     <message>

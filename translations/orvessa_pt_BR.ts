@@ -649,7 +649,7 @@ Corrija-a e clique em “Calcular”.</translation>
     <message>
         <source>%1 %2 Luck %3 Love %4 Money %5
 </source>
-        <translation>%1 %2 Sorte %3 Amor %4 Dinheiro %5
+        <translation>%1 %2 sorte %3 amor %4 dinheiro %5
 </translation>
     </message>
     <message>

@@ -656,7 +656,7 @@ Correct it and press Submit.</source>
     <message>
         <source>%1 %2 Luck %3 Love %4 Money %5
 </source>
-        <translation>%1 %2 Удача %3 Любовь %4 Деньги %5
+        <translation>%1 %2 удача %3 любовь %4 деньги %5
 </translation>
     </message>
     <message>
