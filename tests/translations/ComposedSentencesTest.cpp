@@ -109,6 +109,12 @@ std::map<std::string, QString> Compose()
     out["month 21"] = PeriodLine(ERatingPeriod::ThisMonth, 11);
     out["quoted"] = Quoted(QStringLiteral("bogus"));
     out["batch line"] = BatchLine();
+    // What a screen reader hears once the bars settle, and the wheel's title.
+    const SReading one = Reading(kGemini, 1);
+    const SReading five = Reading(kScorpio, 5);
+    out["notice 1"] = RatingsNoticeText(one.sign, one.days, one.ratings);
+    out["notice 5"] = RatingsNoticeText(five.sign, five.days, five.ratings);
+    out["wheel title"] = CReadingWheel(one).Title();
     // A refused birth field, named as a screen reader names it.
     const QString month = QCoreApplication::translate("CHoroscopeDlg", "Birth month");
     out["field range"] = CDataExchange::RangeMessage(1, 12, month);
@@ -196,6 +202,9 @@ const SLanguage kLanguages[] = {
         {"week", "Periodo:    semana, 7 días del 2002-12-14 al 2002-12-20 (media de cada valoración)"},
         {"month 5", "Periodo:    mes, 5 días del 2002-12-27 al 2002-12-31 (media de cada valoración)"},
         {"batch line", "1980-06-15 GÉMINIS suerte 19 amor 0 dinero 0"},
+        {"notice 1", "Géminis, 14 de diciembre de 2002: suerte 19, amor 7, dinero 88."},
+        {"notice 5", "Escorpio, del 1 de diciembre de 2002 al 5 de diciembre de 2002: suerte 19, amor 7, dinero 88."},
+        {"wheel title", "Géminis, nacimiento el 15 de junio de 1980: el cielo del 14 de diciembre de 2002"},
         {"quoted", "«bogus»"},
         {"no 31 February", "Día de nacimiento: febrero de 1980 tiene 29 días."},
         {"no 29 February", "Día de nacimiento: febrero de 1981 tiene 28 días."},
