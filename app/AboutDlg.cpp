@@ -2,6 +2,7 @@
 
 #include "ControlIds.h"
 #include "OrvessaVersion.h"
+#include "HumanText.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +10,8 @@
 CAboutDlg::CAboutDlg(QWidget* parent)
     : CDialogWindow(AboutDialogTemplate(), parent)
 {
-    GetDlgItem<QLabel>(IDC_ABOUT_VERSION)->setText(tr("Orvessa Version %1").arg(QStringLiteral(ORVESSA_VERSION)));
+    GetDlgItem<QLabel>(IDC_ABOUT_VERSION)
+        ->setText(FilledSentence(tr("Orvessa Version %1"), {QStringLiteral(ORVESSA_VERSION)}));
     GetDlgItem(IDC_ABOUT_PICTURE)
         ->setAccessibleName(tr("The name Orvessa in green capitals over the Twins on an orange-brown glow"));
     setFixedSize(TemplateSize());

@@ -5,6 +5,7 @@
 #include "SkyPictureExport.h"
 #include "SkyWords.h"
 #include "UserMessage.h"
+#include "HumanText.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -77,7 +78,7 @@ void CForecastView::AddActions()
 
 void CForecastView::SetForecast(SForecast forecast, const CCalendarDate& today)
 {
-    setWindowTitle(tr("Forecast for %1").arg(TranslatedSignName(forecast.sign)));
+    setWindowTitle(FilledSentence(tr("Forecast for %1"), {TranslatedSignName(forecast.sign)}));
     m_chart->SetChart(CForecastChart(std::move(forecast), today));
 }
 
