@@ -244,8 +244,8 @@ Correct it and press Submit.</source>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>تاريخ الميلاد المحفوظ (اليوم %1، الشهر %2، السنة %3) خارج النطاق؛ تبدأ النافذة بالتاريخ %4-%5-%6</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>تاريخ الميلاد المحفوظ (اليوم %1، الشهر %2، السنة %3) خارج النطاق؛ تبدأ النافذة بالتاريخ %4</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>

@@ -232,8 +232,8 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>Das gespeicherte Geburtsdatum (Tag %1, Monat %2, Jahr %3) liegt außerhalb des Bereichs; das Fenster beginnt mit %4-%5-%6</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>Das gespeicherte Geburtsdatum (Tag %1, Monat %2, Jahr %3) liegt außerhalb des Bereichs; das Fenster beginnt mit %4</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>

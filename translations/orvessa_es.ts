@@ -232,8 +232,8 @@ Corríjala y pulse «Calcular».</translation>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>la fecha de nacimiento guardada (día %1, mes %2, año %3) está fuera de rango; la ventana se abre con el %4-%5-%6</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>la fecha de nacimiento guardada (día %1, mes %2, año %3) está fuera de rango; la ventana se abre con el %4</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>

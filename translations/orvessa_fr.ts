@@ -232,8 +232,8 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>la date de naissance enregistrée (jour %1, mois %2, année %3) est hors limites&#xa0;; la fenêtre s’ouvre sur %4-%5-%6</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>la date de naissance enregistrée (jour %1, mois %2, année %3) est hors limites&#xa0;; la fenêtre s’ouvre sur %4</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>

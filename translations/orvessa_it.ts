@@ -232,8 +232,8 @@ Correggila e premi «Calcola».</translation>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>la data di nascita salvata (giorno %1, mese %2, anno %3) è fuori intervallo; la finestra si apre con %4-%5-%6</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>la data di nascita salvata (giorno %1, mese %2, anno %3) è fuori intervallo; la finestra si apre con %4</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>

@@ -229,8 +229,8 @@ Correct it and press Submit.</source>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>保存されている生年月日（日 %1、月 %2、年 %3）が範囲外です。ウィンドウは%4-%5-%6で開きます</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>保存されている生年月日（日 %1、月 %2、年 %3）が範囲外です。ウィンドウは%4で開きます</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>

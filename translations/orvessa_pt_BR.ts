@@ -232,8 +232,8 @@ Corrija-a e clique em “Calcular”.</translation>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>a data de nascimento salva (dia %1, mês %2, ano %3) está fora do intervalo; a janela abre com %4-%5-%6</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>a data de nascimento salva (dia %1, mês %2, ano %3) está fora do intervalo; a janela abre com %4</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>

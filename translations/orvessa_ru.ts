@@ -235,8 +235,8 @@ Correct it and press Submit.</source>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>сохранённая дата рождения (день %1, месяц %2, год %3) вне допустимого диапазона; окно открывается с датой %4-%5-%6</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>сохранённая дата рождения (день %1, месяц %2, год %3) вне допустимого диапазона; окно открывается с датой %4</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>

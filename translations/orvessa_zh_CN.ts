@@ -229,8 +229,8 @@ Correct it and press Submit.</source>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>存储的出生日期（日 %1，月 %2，年 %3）超出范围；窗口以 %4-%5-%6 打开</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>存储的出生日期（日 %1，月 %2，年 %3）超出范围；窗口以 %4 打开</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
