@@ -1,8 +1,8 @@
 #include "AboutDlg.h"
 
 #include "ControlIds.h"
-#include "OrvessaVersion.h"
 #include "HumanText.h"
+#include "OrvessaVersion.h"
 
 #include <QLabel>
 #include <QPushButton>

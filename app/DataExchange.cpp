@@ -100,8 +100,9 @@ QString CDataExchange::IntegerMessage(const QString& field)
 QString CDataExchange::RangeMessage(int min, int max, const QString& field)
 {
     if (field.isEmpty())
-        return FilledSentence(QCoreApplication::translate("CDataExchange", "Please enter an integer between %1 and %2."),
-                              {ReadingNumber(min), ReadingNumber(max)});
+        return FilledSentence(
+            QCoreApplication::translate("CDataExchange", "Please enter an integer between %1 and %2."),
+            {ReadingNumber(min), ReadingNumber(max)});
     return FilledSentence(QCoreApplication::translate("CDataExchange", "%1: Please enter an integer between %2 and %3.",
                                                       "%1 is the field's name, as a screen reader says it"),
                           {field, ReadingNumber(min), ReadingNumber(max)});

@@ -2,10 +2,10 @@
 
 #include "CalendarQDate.h"
 #include "ForecastChartWidget.h"
+#include "HumanText.h"
 #include "SkyPictureExport.h"
 #include "SkyWords.h"
 #include "UserMessage.h"
-#include "HumanText.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -1,12 +1,12 @@
 #include "HoroscopeApp.h"
 
 #include "ArgumentParsing.h"
+#include "CalendarQDate.h"
 #include "HoroscopeDlg.h"
+#include "HumanText.h"
 #include "SkyYears.h"
 #include "UserMessage.h"
 #include "UserSettings.h"
-#include "HumanText.h"
-#include "CalendarQDate.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -123,13 +123,13 @@ void CHoroscopeApp::ReplaceRefusedStartDate()
 {
     if (IsBirthDate(m_startDay, m_startMonth, m_startYear))
         return;
-    std::fprintf(stderr, "orvessa: %s\n",
-                 qPrintable(FilledSentence(
-                     QCoreApplication::translate("CHoroscopeApp",
-                                                 "the stored birth date (day %1, month %2, year %3) is out of "
-                                                 "range; the window starts with %4"),
-                     {QString::number(m_startDay), QString::number(m_startMonth), QString::number(m_startYear),
-                      IsoDateText(CCalendarDate(kDefaultDay, kDefaultMonth, kDefaultYear))})));
+    std::fprintf(
+        stderr, "orvessa: %s\n",
+        qPrintable(FilledSentence(
+            QCoreApplication::translate("CHoroscopeApp", "the stored birth date (day %1, month %2, year %3) is out of "
+                                                         "range; the window starts with %4"),
+            {QString::number(m_startDay), QString::number(m_startMonth), QString::number(m_startYear),
+             IsoDateText(CCalendarDate(kDefaultDay, kDefaultMonth, kDefaultYear))})));
     m_startDay = kDefaultDay;
     m_startMonth = kDefaultMonth;
     m_startYear = kDefaultYear;

@@ -1,10 +1,10 @@
 #include "SkyPictureExport.h"
 
 #include "GlView.h"
+#include "HumanText.h"
 #include "PngFile.h"
 #include "UserMessage.h"
 #include "UserSettings.h"
-#include "HumanText.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -82,9 +82,9 @@ bool SavePicture(const QImage& picture, const QString& fileName, const QString& 
     if (!IsRegularOrNew(fileName))
         reason = QCoreApplication::translate("SkyPictureExport", "It is not a regular file");
     if (!reason.isEmpty() || !WritePngFile(picture, fileName, reason)) {
-        ShowUserMessage(FilledSentence(
-            QCoreApplication::translate("SkyPictureExport", "The %1 could not be saved to %2: %3."),
-            {what, QuotedText(QDir::toNativeSeparators(fileName)), reason}));
+        ShowUserMessage(
+            FilledSentence(QCoreApplication::translate("SkyPictureExport", "The %1 could not be saved to %2: %3."),
+                           {what, QuotedText(QDir::toNativeSeparators(fileName)), reason}));
         return false;
     }
     return true;

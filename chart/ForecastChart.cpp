@@ -466,10 +466,10 @@ void CForecastChart::DrawMonthNames(QPainter& painter, const SLayout& layout) co
         const QString longName = locale.standaloneMonthName(date.month(), QLocale::LongFormat);
         const QString shortName = locale.standaloneMonthName(date.month(), QLocale::ShortFormat);
         const auto withYear = [&](const QString& month) {
-            return FilledSentence(QCoreApplication::translate(
-                                      "ForecastChart", "%1 %2",
-                                      "a month's name (%1) and its year (%2) over the chart's days"),
-                                  {month, year});
+            return FilledSentence(
+                QCoreApplication::translate("ForecastChart", "%1 %2",
+                                            "a month's name (%1) and its year (%2) over the chart's days"),
+                {month, year});
         };
         for (const QString& name : {withYear(longName), withYear(shortName), shortName}) {
             if (metrics.horizontalAdvance(name) <= room) {

@@ -89,8 +89,9 @@ QString BodyText(const SRatingTerms& terms, ERatedBody body, int sign)
                                                                     "%4 (%5 degrees) decides its factor, %6; latitude "
                                                                     "%7 degrees against the centre's %8, ratio %9; "
                                                                     "term %10.")),
-                          {name, separation, constellation, aspectName, degrees, factor, ReadingFixed("%.1f", b.latitude),
-                           ReadingFixed("%.1f", terms.centreLatitude), ReadingFixed("%+.2f", b.latitudeRatio), Signed(b.term)});
+                          {name, separation, constellation, aspectName, degrees, factor,
+                           ReadingFixed("%.1f", b.latitude), ReadingFixed("%.1f", terms.centreLatitude),
+                           ReadingFixed("%+.2f", b.latitudeRatio), Signed(b.term)});
 }
 
 QString ExplanationText(const SRatingTerms& terms, int sign)
@@ -141,15 +142,16 @@ QString ReadingText(const SReading& reading)
     const QString luck = QString::number(reading.ratings.luck);
     const QString love = QString::number(reading.ratings.love);
     const QString money = QString::number(reading.ratings.money);
-    QString text =
-        reading.days.count == 1
-            ? FilledSentence(Tr(QT_TRANSLATE_NOOP("RatingExplanation", "Born %1 (%2), rated for the sky of %3: Luck %4, "
-                                                                       "Love %5, Money %6.\n")),
-                             {born, constellation, first, luck, love, money})
-            : FilledSentence(Tr(QT_TRANSLATE_N_NOOP("RatingExplanation", "Born %1 (%2), rated for the %n days from %3 "
-                                                                         "to %4: Luck %5, Love %6, Money %7.\n"),
-                                nullptr, reading.days.count),
-                             {born, constellation, first, LongDate(LastDayOf(reading.days)), luck, love, money});
+    QString text = reading.days.count == 1
+                       ? FilledSentence(
+                           Tr(QT_TRANSLATE_NOOP("RatingExplanation", "Born %1 (%2), rated for the sky of %3: Luck %4, "
+                                                                     "Love %5, Money %6.\n")),
+                           {born, constellation, first, luck, love, money})
+                       : FilledSentence(
+                           Tr(QT_TRANSLATE_N_NOOP("RatingExplanation", "Born %1 (%2), rated for the %n days from %3 "
+                                                                       "to %4: Luck %5, Love %6, Money %7.\n"),
+                              nullptr, reading.days.count),
+                           {born, constellation, first, LongDate(LastDayOf(reading.days)), luck, love, money});
     text = WithSingleStops(text);
     if (reading.days.count > 1) {
         text += Tr(QT_TRANSLATE_NOOP("RatingExplanation", "Each bar shows the mean of the days' ratings; here is how "

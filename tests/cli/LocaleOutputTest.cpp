@@ -147,7 +147,7 @@ TEST_F(LocaleOutput, MachineOutputIsTheSameAsUnderC)
     for (const SLocale& locale : kLocales) {
         const SOrvessaRun text = RunIn(Environment(locale.name, locale.language), sky);
         EXPECT_TRUE(text.out.contains(QByteArray(" ") + locale.figure + " ")) << locale.name << "\n"
-                                                                             << text.out.toStdString();
+                                                                              << text.out.toStdString();
         EXPECT_NE(text.out, plain) << locale.name;
     }
 }
@@ -580,8 +580,7 @@ TEST_F(LocaleOutput, ArabicTextReadsInOneDigitSystem)
 // preposition ("desde 2099-12-14", "pase de 2099-12-31").
 TEST_F(LocaleOutput, SpanishDatesTakeTheirArticle)
 {
-    static const QRegularExpression date(
-        QStringLiteral("\\d{4}-\\d{2}-\\d{2}|\\d{1,2} de \\p{Ll}+ de \\d{4}"));
+    static const QRegularExpression date(QStringLiteral("\\d{4}-\\d{2}-\\d{2}|\\d{1,2} de \\p{Ll}+ de \\d{4}"));
     static const QRegularExpression barePreposition(
         QStringLiteral("(^|[\\s(])(a|con|de|desde|en|entre|hasta|para|por|sobre|tras)\\s+$"),
         QRegularExpression::CaseInsensitiveOption);
@@ -610,8 +609,7 @@ TEST_F(LocaleOutput, SpanishDatesTakeTheirArticle)
             for (auto found = date.globalMatch(line); found.hasNext();) {
                 const QRegularExpressionMatch match = found.next();
                 ++dates;
-                EXPECT_FALSE(barePreposition.match(line.left(match.capturedStart())).hasMatch())
-                    << line.toStdString();
+                EXPECT_FALSE(barePreposition.match(line.left(match.capturedStart())).hasMatch()) << line.toStdString();
             }
         }
         EXPECT_GT(dates, 0) << told.toStdString();
