@@ -273,11 +273,10 @@ QString CReadingWheel::BodyText(int order) const
     const QString decides = FilledSentence(tr("the %1 (%2 degrees) decides its factor"),
                                            {AspectWord(aspect), ReadingNumber(aspect)});
     const int term = m_reading.terms.Body(body).term;
-    const QString counts = term > 0
-                               ? FilledSentence(tr("term %1 helps %2"), {Signed(term), TranslatedRatingsOfBody(body)})
-                           : term < 0
-                               ? FilledSentence(tr("term %1 hurts %2"), {Signed(term), TranslatedRatingsOfBody(body)})
-                               : FilledSentence(tr("term 0 leaves %1 as it is"), {TranslatedRatingsOfBody(body)});
+    const QString ratings = TranslatedRatingsOfBody(body);
+    const QString counts = term > 0   ? FilledSentence(tr("term %1 helps %2"), {Signed(term), ratings})
+                           : term < 0 ? FilledSentence(tr("term %1 hurts %2"), {Signed(term), ratings})
+                                      : FilledSentence(tr("term 0 leaves %1 as it is"), {ratings});
     return FilledSentence(tr("%1: %2; %3; %4."), {BodyWord(body), where, decides, counts});
 }
 

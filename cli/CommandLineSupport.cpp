@@ -173,10 +173,11 @@ bool ResolveSkyDate(const QCommandLineParser& parser, CDateArgument& date, std::
     const CCalendarDate today = SkyDayOfClock(clock.isValid(), clock.day(), clock.month(), clock.year());
     today.GetDayMonthYear(date.day, date.month, date.year);
     if (!clock.isValid() || clock.day() != date.day || clock.month() != date.month || clock.year() != date.year) {
-        std::fprintf(stderr, "orvessa: %s\n",
-                     qPrintable(QCoreApplication::translate(
-                                    "CommandLine", "today's date lies outside the sky's %1; the sky of %2 is used")
-                                    .arg(QString::fromStdString(SkyRangeText()), IsoDateText(today))));
+        std::fprintf(
+            stderr, "orvessa: %s\n",
+            qPrintable(QCoreApplication::translate("CommandLine",
+                                                   "today's date lies outside the sky's %1; the sky of %2 is used")
+                           .arg(QString::fromStdString(SkyRangeText()), IsoDateText(today))));
     }
     return true;
 }
