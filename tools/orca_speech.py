@@ -105,6 +105,9 @@ def main(program, log, scenario="tour"):
         if scenario == "results":
             results(log, session, window, fields, buttons, phases)
             return
+        if scenario == "lines":
+            menu_and_reading(log, month, phases)
+            return
 
         at = mark(log)
         month.queryComponent().grabFocus()
@@ -198,6 +201,29 @@ def results(log, session, window, fields, buttons, phases):
           lambda: activate_window(), "1")
     reader.set_text(day, "15")
     phase("Tab out of Birth month twice, then Alt+O", lambda: focus(month), "Tab", "Tab", "Alt+o")
+
+
+def menu_and_reading(log, month, phases):
+    """The window's menu item by item, each with its key, and the Reading
+    line by line, each line whole."""
+    def phase(name, *steps):
+        at = mark(log)
+        for step in steps:
+            if callable(step):
+                step()
+            else:
+                keys(step)
+        phases.append((name, speech(log, at)))
+
+    def focus_month():
+        activate_window()
+        month.queryComponent().grabFocus()
+        time.sleep(PACE)
+
+    phase("Shift+F10 in Birth month, Down, Down, Escape", focus_month, "Shift+F10", "Down", "Down", "Escape")
+    phase("Ctrl+R in Birth month, then Down nine times", focus_month, "Control+r", *("Down",) * 9)
+    phase("Up twice", "Up", "Up")
+    keys("Escape")
 
 
 if __name__ == "__main__":
