@@ -93,6 +93,8 @@ CReadingDlg::CReadingDlg(QWidget* parent)
     paragraphs.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     m_text->document()->setDefaultTextOption(paragraphs);
     m_text->setAccessibleName(tr("Reading"));
+    // Each line of the words is a sentence or a heading: Up and Down step by
+    // them, and a reader hears each whole, however narrow the window.
     MakeReadByItsLines(m_text);
     m_bodyLabel->setWordWrap(true);
     m_bodyLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);

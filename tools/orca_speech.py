@@ -3,6 +3,7 @@ and prints what Orca says, phase by phase. Started by tools/orca-speech."""
 
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -60,6 +61,19 @@ def language_environment(language):
     return {"LOCPATH": folder, "LC_ALL": name, "LANG": name, "LANGUAGE": language}
 
 
+def own_processes():
+    """A command's prefix that runs it among processes of its own, where it
+    can: Orca quits at once when it sees another Orca of the same user, such
+    as another run of this script on the same machine."""
+    command = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+    try:
+        subprocess.run(command + ["true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10,
+                       check=True)
+    except (OSError, subprocess.SubprocessError):
+        return []
+    return command
+
+
 def main(program, log, scenario="tour"):
     bus = subprocess.Popen([reader.BUS_LAUNCHER, "--launch-immediately"])
     reader.wait_for(reader._accessibility_bus_address, what="the accessibility bus")
@@ -67,10 +81,14 @@ def main(program, log, scenario="tour"):
     subprocess.run(["gsettings", "set", "org.gnome.desktop.a11y.applications", "screen-reader-enabled", "true"],
                    env=env, check=False)
     spd = subprocess.Popen(["speech-dispatcher", "--spawn", "--timeout", "0"], env=env)
-    orca = subprocess.Popen(["/usr/bin/orca", "--debug-file", log], env=env,
+    # Orca finds no server until its socket is there, and then refuses to
+    # start another: on a busy machine it would stay silent.
+    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+    reader.wait_for(lambda: os.path.exists(socket), 120, "speech-dispatcher")
+    orca = subprocess.Popen(own_processes() + ["/usr/bin/orca", "--debug-file", log], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     reader.wait_for(lambda: "SPEECH OUTPUT" in open(log, errors="replace").read() if os.path.exists(log) else False,
-                    60, "Orca to speak")
+                    180, "Orca to speak")
     time.sleep(2)
     settings = os.path.join(os.environ["XDG_CONFIG_HOME"], "orvessa-settings")
     os.makedirs(settings, exist_ok=True)
@@ -154,6 +172,17 @@ def main(program, log, scenario="tour"):
                     process.wait(timeout=10)
                 except subprocess.TimeoutExpired:
                     process.kill()
+        stop_speech_server()
+
+
+def stop_speech_server():
+    """The server speech-dispatcher --spawn left running on its own."""
+    pid_file = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid", "speech-dispatcher.pid")
+    try:
+        with open(pid_file, encoding="ascii") as f:
+            os.kill(int(f.read().split()[0]), signal.SIGTERM)
+    except (OSError, ValueError, IndexError):
+        pass
 
 
 def results(log, session, window, fields, buttons, phases):
@@ -220,9 +249,12 @@ def menu_and_reading(log, month, phases):
         month.queryComponent().grabFocus()
         time.sleep(PACE)
 
-    phase("Shift+F10 in Birth month, Down, Down, Escape", focus_month, "Shift+F10", "Down", "Down", "Escape")
-    phase("Ctrl+R in Birth month, then Down nine times", focus_month, "Control+r", *("Down",) * 9)
-    phase("Up twice", "Up", "Up")
+    def settle():
+        time.sleep(2 * PACE)  # Orca may still be speaking the last key's words
+
+    phase("Shift+F10 in Birth month, Down, Down, Escape", focus_month, "Shift+F10", "Down", "Down", "Escape", settle)
+    phase("Ctrl+R in Birth month, then Down nine times", focus_month, "Control+r", *("Down",) * 9, settle)
+    phase("Up twice", "Up", "Up", settle)
     keys("Escape")
 
 
