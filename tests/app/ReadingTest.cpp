@@ -11,13 +11,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -287,6 +290,35 @@ TEST_F(ReadingTest, WheelReadsRoundFromTheTopByKeysAndToAReader)
     // Tomorrow's sky redraws it.
     ClickPeriod(IDC_TOMORROW);
     EXPECT_EQ(wheel->Wheel().Reading().days.first.GetDayNumber(), CCalendarDate(15, 12, 2002).GetDayNumber());
+}
+
+// The wheel's right-click menu gives a screen reader each item's keys in the
+// form readers speak, "mnemonic;path;shortcut".
+TEST_F(ReadingTest, WheelMenuGivesAReaderItsKeys)
+{
+    Open(QDate(2002, 12, 14));
+    CReadingDlg* view = OpenReadingView();
+    ASSERT_NE(view, nullptr);
+    CReadingWheelWidget* wheel = view->WheelWidget();
+    QStringList heard;
+    // The menu is up, and its own loop running, when the loop first turns.
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAccessibleInterface* items = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; i < items->childCount(); ++i) {
+            QAccessibleInterface* item = items->child(i);
+            QAccessibleActionInterface* actions = item->actionInterface();
+            heard << item->text(QAccessible::Name) + " "
+                         + (actions ? actions->keyBindingsForAction(actions->actionNames().value(0)).join(';')
+                                    : QString());
+        }
+        menu->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), wheel->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(wheel, &click);
+    EXPECT_EQ(heard.join(" | ").toStdString(), "Save Wheel Picture... S;;Ctrl+S | Copy Wheel Picture C;;Ctrl+C");
 }
 
 // The window's wheel is the command line's: the same picture at the same
