@@ -1,6 +1,7 @@
 """Runs Orca and the program on the accessibility bus of this D-Bus session
 and prints what Orca says, phase by phase. Started by tools/orca-speech."""
 
+import datetime
 import os
 import re
 import signal
@@ -14,15 +15,51 @@ import atspi_reader as reader  # noqa: E402
 PACE = 2.5  # seconds between keys: Orca cuts its speech at each key
 
 
-def speech(log, start):
+def now():
+    """The clock as Orca stamps each line of its log."""
+    return datetime.datetime.now().strftime("%H:%M:%S.%f")
+
+
+def said(log, start, end):
+    """What Orca said from start to end, by the stamps of its log."""
     with open(log, encoding="utf-8", errors="replace") as f:
-        f.seek(start)
         text = f.read()
-    return re.findall(r"SPEECH OUTPUT: '(.*?)'(?=\{|\s*$)", text, re.M)
+    return [words for stamp, words in re.findall(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?=\{|\s*$)",
+                                                 text, re.M)
+            if start <= stamp < end]
+
+
+class Heard:
+    """What Orca says from a mark on, read when printed: Orca writes its log
+    in blocks, so the words of a moment ago may not be in it yet."""
+
+    def __init__(self, log, start):
+        self.log, self.start, self.end = log, start, now()
+
+    def __iter__(self):
+        return iter(said(self.log, self.start, self.end))
+
+
+def speech(log, start):
+    return Heard(log, start)
 
 
 def mark(log):
-    return os.path.getsize(log) if os.path.exists(log) else 0
+    """Where a phase starts in the log: its moment, by the log's stamps."""
+    del log
+    return now()
+
+
+def flush_orca_log(log, until):
+    """Has Orca write out its log up to `until`: each key it hears adds to it."""
+    from gi.repository import Atspi
+    for _ in range(60):
+        with open(log, encoding="utf-8", errors="replace") as f:
+            stamps = re.findall(r"^(\d\d:\d\d:\d\d\.\d+) - ", f.read(), re.M)
+        if stamps and stamps[-1] >= until:
+            return
+        Atspi.generate_keyboard_event(0xFFE1, None, Atspi.KeySynthType.SYM)  # Shift
+        time.sleep(0.5)
 
 
 def keys(*combinations):
@@ -161,6 +198,10 @@ def main(program, log, scenario="tour"):
         phases.append(("The Forecast button's action, then Right three times", speech(log, at)))
         keys("Escape")
     finally:
+        try:
+            flush_orca_log(log, now())
+        except Exception as error:  # the session may be gone: print what there is
+            print("Orca's log may lack its last words: %s" % error, file=sys.stderr)
         for name, lines in phases:
             print("== " + name)
             for line in lines:
