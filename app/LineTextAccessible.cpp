@@ -219,8 +219,8 @@ QRect CLineTextAccessible::characterRect(int offset) const
     const QRect before = Edit()->cursorRect(cursor);
     cursor.setPosition(offset + 1);
     const QRect after = Edit()->cursorRect(cursor);
-    QRect local(before.topLeft(), QSize(Edit()->fontMetrics().horizontalAdvance(text(offset, offset + 1)),
-                                        before.height()));
+    QRect local(before.topLeft(),
+                QSize(Edit()->fontMetrics().horizontalAdvance(text(offset, offset + 1)), before.height()));
     if (after.top() == before.top() && after.left() != before.left()) // right to left too
         local = QRect(std::min(before.left(), after.left()), before.top(), std::abs(after.left() - before.left()),
                       before.height());
