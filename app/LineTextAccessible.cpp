@@ -1,42 +1,18 @@
 #include "LineTextAccessible.h"
 
 #include "ReaderFactory.h"
+#include "TextPieces.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QTextBoundaryFinder>
 #include <QTextCursor>
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace {
-
-// Where the text is cut into pieces of the kind, from 0 to its length: its
-// characters, the starts of its words, or its lines (each with its '\n').
-std::vector<int> Cuts(const QString& text, QAccessible::TextBoundaryType type)
-{
-    std::vector<int> cuts{0};
-    if (type == QAccessible::CharBoundary || type == QAccessible::WordBoundary) {
-        const bool words = type == QAccessible::WordBoundary;
-        QTextBoundaryFinder finder(words ? QTextBoundaryFinder::Word : QTextBoundaryFinder::Grapheme, text);
-        // A word runs on over the blanks after it, as readers step by words.
-        while (finder.toNextBoundary() > 0 && finder.position() < text.size()) {
-            if (!words || finder.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem))
-                cuts.push_back(static_cast<int>(finder.position()));
-        }
-    } else if (type != QAccessible::NoBoundary) {
-        for (qsizetype at = text.indexOf(QLatin1Char('\n')); at >= 0 && at + 1 < text.size();
-             at = text.indexOf(QLatin1Char('\n'), at + 1))
-            cuts.push_back(static_cast<int>(at + 1));
-    }
-    if (!text.isEmpty())
-        cuts.push_back(static_cast<int>(text.size()));
-    return cuts;
-}
 
 class CLineTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
@@ -169,43 +145,11 @@ private:
         return {start, end};
     }
 
-    // The piece of the kind at the offset, or `step` pieces on; the end of
-    // the text belongs to the last piece, where the caret stands after it.
-    QString Piece(int offset, QAccessible::TextBoundaryType type, int step, int* startOffset, int* endOffset) const;
+    QString Piece(int offset, QAccessible::TextBoundaryType type, int step, int* startOffset, int* endOffset) const
+    {
+        return TextPiece(Edit()->toPlainText(), type, offset, step, startOffset, endOffset, true);
+    }
 };
-
-QString CLineTextAccessible::Piece(int offset, QAccessible::TextBoundaryType type, int step, int* startOffset,
-                                   int* endOffset) const
-{
-    const QString text = Edit()->toPlainText();
-    *startOffset = *endOffset = -1;
-    if (offset < 0 || offset > text.size())
-        return {};
-    const std::vector<int> cuts = Cuts(text, type);
-    if (cuts.size() < 2) { // no text
-        *startOffset = *endOffset = 0;
-        return {};
-    }
-    const int last = static_cast<int>(cuts.size()) - 2;
-    int piece = 0;
-    while (piece < last && cuts[piece + 1] <= offset)
-        ++piece;
-    // A character is asked of the place itself: after the end there is none.
-    if (type == QAccessible::CharBoundary && offset == text.size() && step == 0) {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
-    if (type == QAccessible::CharBoundary && offset == text.size() && step < 0)
-        piece = last + 1;
-    piece += step;
-    if (piece < 0 || piece > last) {
-        *startOffset = *endOffset = step < 0 ? 0 : static_cast<int>(text.size());
-        return {};
-    }
-    *startOffset = cuts[piece];
-    *endOffset = cuts[piece + 1];
-    return text.mid(*startOffset, *endOffset - *startOffset);
-}
 
 // Where the character is drawn, on the screen: between the caret's places
 // before and after it on the same line, or the font's width for it where the
