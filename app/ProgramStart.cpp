@@ -21,11 +21,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -122,7 +120,6 @@ bool SaysConnectionBroke(const QString& text)
     return text.contains(QLatin1String("connection broke")) || text.contains(QLatin1String("connection experienced"));
 }
 
-#ifndef _WIN32
 // Mesa's GLX reads a reply that never came when the X server ends while the
 // window's GL is set up (SIGSEGV in glXChooseFBConfig, from Qt's
 // QOffscreenSurface::create): then, and only if the local X server no
@@ -187,17 +184,10 @@ void WatchGlSetUpForLostServer()
     ::sigaction(SIGSEGV, &action, nullptr);
 }
 
-#else
-// Windows has no X server to lose.
-void WatchGlSetUpForLostServer() {}
-#endif
-
 void ReplayHeldMessages()
 {
-#ifndef _WIN32
     if (LostServerCheck().length != 0)
         std::signal(SIGSEGV, SIG_DFL); // the window's GL is set up
-#endif
     QList<HeldMessage> held;
     QtMessageHandler handler = nullptr;
     {
