@@ -375,6 +375,16 @@ TEST_P(ComposedSentences, ReadAsTheLanguageWrites)
     }
 }
 
+// A language's writing direction comes with the program's own catalogue:
+// Qt's, which would say it too, is missing on Windows and on a desktop
+// without Qt's translations, and the command line's pictures would then run
+// left to right in Arabic.
+TEST_P(ComposedSentences, TheCatalogueGivesTheLanguagesDirection)
+{
+    const QLocale locale(QString::fromLatin1(GetParam().locale));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), locale.textDirection());
+}
+
 // French, Spanish, Italian, Portuguese and Russian go on after a colon in
 // small letters: a sentence put after a name and a colon must not start
 // with a capital as if it stood alone.
