@@ -1666,6 +1666,10 @@ Seen from the Sun (the Sun itself counts as longitude 0):
         <source>the folder %1 could not be made</source>
         <translation>تعذّر إنشاء المجلد %1</translation>
     </message>
+    <message>
+        <source>the registry refused the change</source>
+        <translation>رفض السجل التغيير</translation>
+    </message>
 </context>
 <context>
     <name>ZodiacSigns</name>

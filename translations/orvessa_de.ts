@@ -1611,6 +1611,10 @@ Von der Sonne aus gesehen (die Sonne selbst zählt als Länge 0):
         <source>the folder %1 could not be made</source>
         <translation>der Ordner %1 ließ sich nicht anlegen</translation>
     </message>
+    <message>
+        <source>the registry refused the change</source>
+        <translation>die Registrierung hat die Änderung abgelehnt</translation>
+    </message>
 </context>
 <context>
     <name>ZodiacSigns</name>

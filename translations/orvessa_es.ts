@@ -1612,6 +1612,10 @@ Visto desde el Sol (el propio Sol cuenta como longitud 0):
         <source>the folder %1 could not be made</source>
         <translation>no se pudo crear la carpeta %1</translation>
     </message>
+    <message>
+        <source>the registry refused the change</source>
+        <translation>el Registro rechazó el cambio</translation>
+    </message>
 </context>
 <context>
     <name>ZodiacSigns</name>

@@ -1612,6 +1612,10 @@ Visto dal Sole (il Sole stesso conta come longitudine 0):
         <source>the folder %1 could not be made</source>
         <translation>impossibile creare la cartella %1</translation>
     </message>
+    <message>
+        <source>the registry refused the change</source>
+        <translation>il Registro di sistema ha rifiutato la modifica</translation>
+    </message>
 </context>
 <context>
     <name>ZodiacSigns</name>

@@ -1612,6 +1612,10 @@ Visto do Sol (o próprio Sol conta como longitude 0):
         <source>the folder %1 could not be made</source>
         <translation>não foi possível criar a pasta %1</translation>
     </message>
+    <message>
+        <source>the registry refused the change</source>
+        <translation>o Registro recusou a alteração</translation>
+    </message>
 </context>
 <context>
     <name>ZodiacSigns</name>

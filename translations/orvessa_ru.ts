@@ -1625,6 +1625,10 @@ Seen from the Sun (the Sun itself counts as longitude 0):
         <source>the folder %1 could not be made</source>
         <translation>не удалось создать папку %1</translation>
     </message>
+    <message>
+        <source>the registry refused the change</source>
+        <translation>реестр отклонил изменение</translation>
+    </message>
 </context>
 <context>
     <name>ZodiacSigns</name>
