@@ -124,7 +124,9 @@ bool SaysConnectionBroke(const QString& text)
 
 #ifdef _WIN32
 // A Windows window has no X server to lose.
-void WatchGlSetUpForLostServer() {}
+void WatchGlSetUpForLostServer()
+{
+}
 
 bool WatchingForLostServer()
 {

@@ -23,7 +23,9 @@ QString SettingsFileName()
 }
 
 // No variable moves the registry.
-void IgnoreRelativeConfigHome() {}
+void IgnoreRelativeConfigHome()
+{
+}
 
 QString SettingsProblem()
 {

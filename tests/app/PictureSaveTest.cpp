@@ -22,9 +22,11 @@
 
 #include <functional>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -138,6 +140,7 @@ TEST_F(PictureSaveTest, TheFolderIsStoredOnlyWhenItChanges)
     EXPECT_EQ(PictureFolder().toStdString(), QDir::homePath().toStdString());
 }
 
+#ifndef _WIN32
 // A named pipe (with a reader that never reads, and room for the whole
 // picture) is refused with a message, and nothing is written into it: a
 // write there would hold the window until the reader read.
@@ -178,5 +181,6 @@ TEST_F(PictureSaveTest, OnlyARegularFileIsWritten)
     }
     ::close(reader);
 }
+#endif
 
 } // namespace

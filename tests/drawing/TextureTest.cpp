@@ -158,7 +158,7 @@ TEST_F(TextureTest, OneByteRowsWouldSlant)
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, picture.width, picture.height, GL_BGR, GL_UNSIGNED_BYTE, picture.bits);
+    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, picture.width, picture.height, GL_BGR_EXT, GL_UNSIGNED_BYTE, picture.bits);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     PixelProjection();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
