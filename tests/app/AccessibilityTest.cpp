@@ -369,8 +369,8 @@ TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
             QApplication::sendEvent(Widget(IDC_BIRTH_MONTH), &menuKey);
         }
         EXPECT_EQ(shown, QStringList({"&Forecast... Ctrl+F", "&Reading... Ctrl+R", "Sky at &Birth Ctrl+B",
-                                      "&Go to Date... Ctrl+G", "&Save Sky Picture... Ctrl+S", "&Copy Sky Picture Ctrl+C",
-                                      "&About Orvessa... F1"}));
+                                      "&Go to Date... Ctrl+G", "&Save Sky Picture... Ctrl+S",
+                                      "&Copy Sky Picture Ctrl+C", "&About Orvessa... F1"}));
         EXPECT_EQ(active, "&Forecast...");
     }
 }

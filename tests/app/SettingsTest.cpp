@@ -76,6 +76,7 @@ protected:
 
     static void Write(const QByteArray& contents)
     {
+        Remove(); // as a file written anew keeps nothing of the old one
         QTemporaryFile file;
         ASSERT_TRUE(file.open());
         file.write(contents);
