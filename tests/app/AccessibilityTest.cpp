@@ -7,6 +7,7 @@
 #include "GoToDateDlg.h"
 #include "MainWindowFixture.h"
 #include "RatingBar.h"
+#include "ShowCounter.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -220,21 +221,6 @@ TEST_F(AccessibilityTest, FinalRatingsAreToldOnceByName)
                   .arg(rating(IDC_LUCK_BAR), rating(IDC_LOVE_BAR), rating(IDC_MONEY_BAR)));
 }
 
-// How often a reader was told: each time a notice starts showing.
-class ShowCounter : public QObject
-{
-public:
-    int shows = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++shows;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // Each command tells its result once: a Trace its start and the day it
 // stopped at, Sky at Birth and Go to Date the day the sky shows once their
 // walk ends; a Submit's result is its ratings.
@@ -245,7 +231,7 @@ TEST_F(AccessibilityTest, CommandsTellTheirResultOnce)
     ASSERT_NE(notice, nullptr);
     QAccessibleInterface* reader = Reader(notice);
     EXPECT_EQ(reader->role(), QAccessible::Notification);
-    ShowCounter told;
+    CShowCounter told;
     notice->installEventFilter(&told);
 
     QTest::mouseClick(Item<QPushButton>(IDC_TRACE), Qt::LeftButton);
@@ -286,7 +272,7 @@ TEST_F(AccessibilityTest, KeyMovesAreTold)
     FinishWalk();
     Activate();
     QWidget* notice = m_window->ResultNotice();
-    ShowCounter told;
+    CShowCounter told;
     notice->installEventFilter(&told);
     auto* combo = Item<QComboBox>(IDC_SIGN);
     combo->setFocus(Qt::TabFocusReason);
@@ -329,7 +315,8 @@ TEST_F(AccessibilityTest, EnterPressesTheFocusedButton)
 }
 
 // Shift+F10 opens the window's menu from a button, each command showing its
-// key; Ctrl+F opens the forecast from anywhere in the form, a field included.
+// key and giving it to a reader; Ctrl+F opens the forecast from anywhere in
+// the form, a field included.
 TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
 {
     FinishWalk();
@@ -346,6 +333,7 @@ TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
         Activate();
         Widget(IDC_BIRTH_MONTH)->setFocus(Qt::TabFocusReason);
         QStringList shown;
+        QStringList heard; // each item's name and keys, as a reader asks them
         QString active;
         // The menu is up, and its own loop running, when the loop first
         // turns; its first item is active once the menu has shown.
@@ -355,6 +343,15 @@ TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
                     for (QAction* action : menu->actions()) {
                         if (!action->isSeparator() && action->isShortcutVisibleInContextMenu())
                             shown << action->text() + " " + action->shortcut().toString();
+                    }
+                    QAccessibleInterface* items = Reader(menu);
+                    for (int i = 0; i < items->childCount(); ++i) {
+                        QAccessibleInterface* item = items->child(i);
+                        QAccessibleActionInterface* actions = item->actionInterface();
+                        if (item->role() == QAccessible::MenuItem && actions) {
+                            heard << item->text(QAccessible::Name) + " "
+                                         + actions->keyBindingsForAction(actions->actionNames().value(0)).join(';');
+                        }
                     }
                     active = menu->activeAction() ? menu->activeAction()->text() : QString();
                     menu->close();
@@ -372,6 +369,10 @@ TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
                                       "&Go to Date... Ctrl+G", "&Save Sky Picture... Ctrl+S",
                                       "&Copy Sky Picture Ctrl+C", "&About Orvessa... F1"}));
         EXPECT_EQ(active, "&Forecast...");
+        // Readers speak a key given as "mnemonic;sequence;shortcut".
+        EXPECT_EQ(heard.join(" | ").toStdString(),
+                  "Forecast... F;;Ctrl+F | Reading... R;;Ctrl+R | Sky at Birth B;;Ctrl+B | Go to Date... G;;Ctrl+G | "
+                  "Save Sky Picture... S;;Ctrl+S | Copy Sky Picture C;;Ctrl+C | About Orvessa... A;;F1");
     }
 }
 

@@ -13,8 +13,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QTextBlock>
-#include <QTextDocument>
 #include <QTextLayout>
+#include <QTextDocument>
 #include <QTranslator>
 
 namespace {

@@ -1,9 +1,9 @@
 #include "RatingBarGroup.h"
 #include "RatingBar.h"
+#include "ShowCounter.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QLocale>
 #include <QTranslator>
 #include <QWidget>
@@ -11,21 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// How often a reader was told: each time the notice starts showing.
-class ShowCounter : public QObject
-{
-public:
-    int shows = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++shows;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // The three bars and the notice in a shown window of their own, as the main
 // window hands them over.
@@ -46,7 +31,7 @@ protected:
     CRatingBar* m_money = new CRatingBar(&m_window);
     QWidget* m_notice = new QWidget(&m_window);
     CRatingBarGroup m_group{*m_luck, *m_love, *m_money, *m_notice};
-    ShowCounter m_told;
+    CShowCounter m_told;
 };
 
 // Each new reading sweeps the bars from where the last one left them; only
