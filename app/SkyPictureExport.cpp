@@ -68,9 +68,9 @@ bool CopySkyPicture(CGlView& view)
 
 void AskAndSaveSkyPicture(CGlView& view, QWidget* parent)
 {
-    const QString fileName = AskPictureFileName(parent,
-                                                QCoreApplication::translate("SkyPictureExport", "Save Sky Picture"),
-                                                QStringLiteral("orvessa-sky"), view.ShownDay());
+    const QString fileName =
+        AskPictureFileName(parent, QCoreApplication::translate("SkyPictureExport", "Save Sky Picture"),
+                           QStringLiteral("orvessa-sky"), view.ShownDay());
     if (!fileName.isEmpty())
         SaveSkyPicture(view, fileName);
 }
