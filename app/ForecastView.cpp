@@ -2,6 +2,7 @@
 
 #include "CalendarQDate.h"
 #include "ForecastChartWidget.h"
+#include "MenuItemAccessible.h"
 #include "SkyPictureExport.h"
 #include "SkyWords.h"
 #include "UserMessage.h"
@@ -72,6 +73,8 @@ void CForecastView::AddActions()
     connect(copy, &QAction::triggered, this, &CForecastView::CopyPicture);
     addActions({save, copy});
     m_chart->addActions({save, copy});
+    for (QAction* action : {save, copy})
+        MakeMenuItemReadable(action);
     m_chart->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

@@ -2,7 +2,9 @@
 
 #include "CalendarQDate.h"
 #include "HumanText.h"
+#include "LineTextAccessible.h"
 #include "LocaleDates.h"
+#include "MenuItemAccessible.h"
 #include "ReaderOverrides.h"
 #include "ReadingWheelWidget.h"
 #include "ReadingWords.h"
@@ -91,6 +93,9 @@ CReadingDlg::CReadingDlg(QWidget* parent)
     paragraphs.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     m_text->document()->setDefaultTextOption(paragraphs);
     m_text->setAccessibleName(tr("Reading"));
+    // Each line of the words is a sentence or a heading: Up and Down step by
+    // them, and a reader hears each whole, however narrow the window.
+    MakeReadByItsLines(m_text);
     m_bodyLabel->setWordWrap(true);
     m_bodyLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A reader hears the current body from the wheel's own list; the line
@@ -143,6 +148,8 @@ void CReadingDlg::AddActions()
     connect(copy, &QAction::triggered, this, &CReadingDlg::CopyPicture);
     addAction(save);
     m_wheel->addActions({save, copy});
+    for (QAction* action : {save, copy})
+        MakeMenuItemReadable(action);
     m_wheel->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

@@ -640,10 +640,6 @@ Am %1:
 </translation>
     </message>
     <message>
-        <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation>Diagramm nicht zeichenbar: Dieser Prozess kann keine Bilder zeichnen</translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period muss today, tomorrow, week oder month sein (erhalten: %1)</translation>
     </message>
@@ -1081,10 +1077,6 @@ DATUM ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <translation>--wheel zeichnet ein Geburtsdatum: eine GEBURT angeben, nicht mehrere oder -</translation>
     </message>
     <message>
-        <source>cannot draw the wheel: no picture drawing in this process</source>
-        <translation>Rad nicht zeichenbar: Dieser Prozess kann keine Bilder zeichnen</translation>
-    </message>
-    <message>
         <source>cannot draw the wheel: no fonts without a GUI application</source>
         <translation>Rad nicht zeichenbar: ohne GUI-Anwendung keine Schriften</translation>
     </message>
@@ -1351,6 +1343,14 @@ DATUM ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     <message>
         <source>Arguments:</source>
         <translation>Argumente:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>RTL for a language written from right to left, LTR otherwise.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

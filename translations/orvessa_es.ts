@@ -640,10 +640,6 @@ El %1:
 </translation>
     </message>
     <message>
-        <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation>no se puede dibujar el gráfico: este proceso no dibuja imágenes</translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period debe ser today, tomorrow, week o month (se recibió %1)</translation>
     </message>
@@ -1082,10 +1078,6 @@ FECHA es AAAA-MM-DD, %3; por omisión, hoy.
         <translation>--wheel dibuja una sola fecha de nacimiento: indique un NACIMIENTO, no varios ni -</translation>
     </message>
     <message>
-        <source>cannot draw the wheel: no picture drawing in this process</source>
-        <translation>no se puede dibujar la rueda: este proceso no dibuja imágenes</translation>
-    </message>
-    <message>
         <source>cannot draw the wheel: no fonts without a GUI application</source>
         <translation>no se puede dibujar la rueda: no hay fuentes sin aplicación gráfica</translation>
     </message>
@@ -1352,6 +1344,14 @@ FECHA es AAAA-MM-DD, %3; por omisión, hoy.
     <message>
         <source>Arguments:</source>
         <translation>Argumentos:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>RTL for a language written from right to left, LTR otherwise.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

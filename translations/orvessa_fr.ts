@@ -640,10 +640,6 @@ Le %1&#xa0;:
 </translation>
     </message>
     <message>
-        <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation>impossible de dessiner le graphique&#xa0;: ce processus ne dessine pas d’images</translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period doit être today, tomorrow, week ou month (reçu&#xa0;: %1)</translation>
     </message>
@@ -1082,10 +1078,6 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
         <translation>--wheel dessine une seule date de naissance&#xa0;: donnez une NAISSANCE, pas plusieurs ni -</translation>
     </message>
     <message>
-        <source>cannot draw the wheel: no picture drawing in this process</source>
-        <translation>impossible de dessiner la roue&#xa0;: ce processus ne dessine pas d’images</translation>
-    </message>
-    <message>
         <source>cannot draw the wheel: no fonts without a GUI application</source>
         <translation>impossible de dessiner la roue&#xa0;: pas de polices sans application graphique</translation>
     </message>
@@ -1352,6 +1344,14 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
     <message>
         <source>Arguments:</source>
         <translation>Arguments&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>RTL for a language written from right to left, LTR otherwise.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

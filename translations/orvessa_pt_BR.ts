@@ -640,10 +640,6 @@ Em %1:
 </translation>
     </message>
     <message>
-        <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation>não é possível desenhar o gráfico: este processo não desenha imagens</translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period deve ser today, tomorrow, week ou month (recebido: %1)</translation>
     </message>
@@ -1082,10 +1078,6 @@ DATA é AAAA-MM-DD, %3; o padrão é hoje.
         <translation>--wheel desenha uma só data de nascimento: informe um NASCIMENTO, não vários nem -</translation>
     </message>
     <message>
-        <source>cannot draw the wheel: no picture drawing in this process</source>
-        <translation>não é possível desenhar a roda: este processo não desenha imagens</translation>
-    </message>
-    <message>
         <source>cannot draw the wheel: no fonts without a GUI application</source>
         <translation>não é possível desenhar a roda: sem fontes fora de um aplicativo gráfico</translation>
     </message>
@@ -1352,6 +1344,14 @@ DATA é AAAA-MM-DD, %3; o padrão é hoje.
     <message>
         <source>Arguments:</source>
         <translation>Argumentos:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>RTL for a language written from right to left, LTR otherwise.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

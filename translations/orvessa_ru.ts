@@ -648,10 +648,6 @@ On %1:
 </translation>
     </message>
     <message>
-        <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation>невозможно нарисовать график: этот процесс не рисует изображения</translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period должен быть today, tomorrow, week или month (получено %1)</translation>
     </message>
@@ -1092,10 +1088,6 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
         <translation>--wheel рисует одну дату рождения: укажите одну дату РОЖДЕНИЕ, а не несколько и не -</translation>
     </message>
     <message>
-        <source>cannot draw the wheel: no picture drawing in this process</source>
-        <translation>невозможно нарисовать круг: этот процесс не рисует изображения</translation>
-    </message>
-    <message>
         <source>cannot draw the wheel: no fonts without a GUI application</source>
         <translation>невозможно нарисовать круг: без графического приложения нет шрифтов</translation>
     </message>
@@ -1363,6 +1355,14 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
     <message>
         <source>Arguments:</source>
         <translation>Аргументы:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>RTL for a language written from right to left, LTR otherwise.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>

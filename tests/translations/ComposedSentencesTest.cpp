@@ -106,7 +106,7 @@ std::map<std::string, QString> Compose()
     out["wheel body"] = CReadingWheel(Reading(kGemini, 1)).BodyText(0);
     out["wheel legend"] = QCoreApplication::translate("CReadingWheel", "%1: %2")
                               .arg(CReadingWheel::BodyWord(ERatedBody::Mercury),
-                                   CReadingWheel::RatingsWords(ERatedBody::Mercury));
+                                   TranslatedRatingsOfBody(ERatedBody::Mercury));
     // A refused birth day, as the form says it: the field's name and the
     // month's length (28, 29 or 30 days: a refused day is past the month's
     // last, so never in a month of 31).
@@ -348,6 +348,16 @@ TEST_P(ComposedSentences, ReadAsTheLanguageWrites)
             text = text.substr(0, std::strlen(sentence.text));
         EXPECT_EQ(text, sentence.text);
     }
+}
+
+// A language's writing direction comes with the program's own catalogue:
+// Qt's, which would say it too, is missing on Windows and on a desktop
+// without Qt's translations, and the command line's pictures would then run
+// left to right in Arabic.
+TEST_P(ComposedSentences, TheCatalogueGivesTheLanguagesDirection)
+{
+    const QLocale locale(QString::fromLatin1(GetParam().locale));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), locale.textDirection());
 }
 
 // French, Spanish, Italian, Portuguese and Russian go on after a colon in
