@@ -21,9 +21,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -120,6 +122,17 @@ bool SaysConnectionBroke(const QString& text)
     return text.contains(QLatin1String("connection broke")) || text.contains(QLatin1String("connection experienced"));
 }
 
+#ifdef _WIN32
+// A Windows window has no X server to lose.
+void WatchGlSetUpForLostServer()
+{
+}
+
+bool WatchingForLostServer()
+{
+    return false;
+}
+#else
 // Mesa's GLX reads a reply that never came when the X server ends while the
 // window's GL is set up (SIGSEGV in glXChooseFBConfig, from Qt's
 // QOffscreenSurface::create): then, and only if the local X server no
@@ -184,9 +197,15 @@ void WatchGlSetUpForLostServer()
     ::sigaction(SIGSEGV, &action, nullptr);
 }
 
+bool WatchingForLostServer()
+{
+    return LostServerCheck().length != 0;
+}
+#endif
+
 void ReplayHeldMessages()
 {
-    if (LostServerCheck().length != 0)
+    if (WatchingForLostServer())
         std::signal(SIGSEGV, SIG_DFL); // the window's GL is set up
     QList<HeldMessage> held;
     QtMessageHandler handler = nullptr;

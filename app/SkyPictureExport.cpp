@@ -82,6 +82,9 @@ bool SavePicture(const QImage& picture, const QString& fileName, const QString& 
     if (!IsRegularOrNew(fileName))
         reason = QCoreApplication::translate("SkyPictureExport", "It is not a regular file");
     if (!reason.isEmpty() || !WritePngFile(picture, fileName, reason)) {
+        // Windows' reasons end with a full stop of their own.
+        if (reason.endsWith(u'.'))
+            reason.chop(1);
         ShowUserMessage(
             FilledSentence(QCoreApplication::translate("SkyPictureExport", "The %1 could not be saved to %2: %3."),
                            {what, QuotedText(QDir::toNativeSeparators(fileName)), reason}));

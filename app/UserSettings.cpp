@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 
 #include <cerrno>
 
@@ -240,13 +239,4 @@ bool UpdateSettings(const std::function<void(QSettings&)>& change, QString* why)
     if (why)
         *why = reason;
     return updated;
-}
-
-std::optional<int> StoredInt(const QSettings& settings, const QString& key)
-{
-    bool ok = false;
-    const qlonglong value = settings.value(key).toLongLong(&ok);
-    if (!ok || value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(value);
 }

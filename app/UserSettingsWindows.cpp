@@ -22,6 +22,16 @@ QString SettingsFileName()
            + QCoreApplication::applicationName();
 }
 
+// No variable moves the registry.
+void IgnoreRelativeConfigHome()
+{
+}
+
+QString SettingsProblem()
+{
+    return {};
+}
+
 bool CanKeepSettings()
 {
     return true;
@@ -32,10 +42,13 @@ std::unique_ptr<QSettings> OpenSettings()
     return std::unique_ptr<QSettings>(NewSettings());
 }
 
-bool UpdateSettings(const std::function<void(QSettings&)>& change)
+bool UpdateSettings(const std::function<void(QSettings&)>& change, QString* why)
 {
     const std::unique_ptr<QSettings> settings(NewSettings());
     change(*settings);
     settings->sync();
-    return settings->status() == QSettings::NoError;
+    const bool written = settings->status() == QSettings::NoError;
+    if (why)
+        *why = written ? QString() : QCoreApplication::translate("UserSettings", "the registry refused the change");
+    return written;
 }

@@ -1654,6 +1654,10 @@ On %1:
         <source>the folder %1 could not be made</source>
         <translation>تعذّر إنشاء المجلد %1</translation>
     </message>
+    <message>
+        <source>the registry refused the change</source>
+        <translation>رفض السجل التغيير</translation>
+    </message>
 </context>
 <context>
     <name>ZodiacSigns</name>

@@ -1599,6 +1599,10 @@ Am %1:
         <source>the folder %1 could not be made</source>
         <translation>der Ordner %1 ließ sich nicht anlegen</translation>
     </message>
+    <message>
+        <source>the registry refused the change</source>
+        <translation>die Registrierung hat die Änderung abgelehnt</translation>
+    </message>
 </context>
 <context>
     <name>ZodiacSigns</name>

@@ -1600,6 +1600,10 @@ El %1:
         <source>the folder %1 could not be made</source>
         <translation>no se pudo crear la carpeta %1</translation>
     </message>
+    <message>
+        <source>the registry refused the change</source>
+        <translation>el Registro rechazó el cambio</translation>
+    </message>
 </context>
 <context>
     <name>ZodiacSigns</name>

@@ -1600,6 +1600,10 @@ Le %1&#xa0;:
         <source>the folder %1 could not be made</source>
         <translation>impossible de créer le dossier %1</translation>
     </message>
+    <message>
+        <source>the registry refused the change</source>
+        <translation>le Registre a refusé la modification</translation>
+    </message>
 </context>
 <context>
     <name>ZodiacSigns</name>

@@ -1600,6 +1600,10 @@ Il %1:
         <source>the folder %1 could not be made</source>
         <translation>impossibile creare la cartella %1</translation>
     </message>
+    <message>
+        <source>the registry refused the change</source>
+        <translation>il Registro di sistema ha rifiutato la modifica</translation>
+    </message>
 </context>
 <context>
     <name>ZodiacSigns</name>

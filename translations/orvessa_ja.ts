@@ -1583,6 +1583,10 @@ On %1:
         <source>the folder %1 could not be made</source>
         <translation>フォルダー %1 を作成できませんでした</translation>
     </message>
+    <message>
+        <source>the registry refused the change</source>
+        <translation>レジストリが変更を拒否しました</translation>
+    </message>
 </context>
 <context>
     <name>ZodiacSigns</name>

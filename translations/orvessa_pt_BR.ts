@@ -1600,6 +1600,10 @@ Em %1:
         <source>the folder %1 could not be made</source>
         <translation>não foi possível criar a pasta %1</translation>
     </message>
+    <message>
+        <source>the registry refused the change</source>
+        <translation>o Registro recusou a alteração</translation>
+    </message>
 </context>
 <context>
     <name>ZodiacSigns</name>

@@ -1613,6 +1613,10 @@ On %1:
         <source>the folder %1 could not be made</source>
         <translation>не удалось создать папку %1</translation>
     </message>
+    <message>
+        <source>the registry refused the change</source>
+        <translation>реестр отклонил изменение</translation>
+    </message>
 </context>
 <context>
     <name>ZodiacSigns</name>

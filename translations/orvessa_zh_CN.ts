@@ -1583,6 +1583,10 @@ On %1:
         <source>the folder %1 could not be made</source>
         <translation>无法创建文件夹 %1</translation>
     </message>
+    <message>
+        <source>the registry refused the change</source>
+        <translation>注册表拒绝了此更改</translation>
+    </message>
 </context>
 <context>
     <name>ZodiacSigns</name>

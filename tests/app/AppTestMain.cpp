@@ -9,11 +9,15 @@
 #include <gtest/gtest.h>
 
 // Headless, without GL, with settings and run-time files in a folder of the
-// test's own, so a user's settings are never touched.
+// test's own, so a user's settings are never touched. On Windows, whose
+// offscreen platform has no fonts, on Windows' own, which always has its
+// desktop.
 int main(int argc, char** argv)
 {
+#ifndef _WIN32
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+#endif
     qputenv("ORVESSA_NO_GL", QByteArrayLiteral("1"));
     QTemporaryDir home;
     const QString runtime = home.filePath(QStringLiteral("runtime"));

@@ -31,7 +31,9 @@
 #include <cstring>
 #include <memory>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -271,6 +273,7 @@ TEST_F(ForecastViewTest, ChartSavedCopiedOrRefused)
     EXPECT_TRUE(m_messages[0].startsWith("The forecast chart could not be saved"));
 }
 
+#ifndef _WIN32
 // A failed write (here a file-size limit, as a full disk) cut the picture
 // it replaced short: the old file stays whole and the message names the
 // system's reason.
@@ -302,6 +305,7 @@ TEST_F(ForecastViewTest, AFailedSaveKeepsTheOldPicture)
     ASSERT_EQ(m_messages.size(), 1);
     EXPECT_TRUE(m_messages[0].contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << m_messages[0].toStdString();
 }
+#endif
 
 // A name typed without ".png" over an existing name.png replaced it with no
 // question: the suffix came after the dialog's own check. The dialog knows

@@ -22,9 +22,11 @@
 
 #include <functional>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -124,6 +126,9 @@ TEST_F(PictureSaveTest, TheFolderIsStoredOnlyWhenItChanges)
     const QString folder = dir.filePath("pictures");
     ASSERT_TRUE(QDir().mkpath(folder));
     RememberPictureFolder(folder);
+#ifdef _WIN32
+    RememberPictureFolder(folder); // the registry: no file to be written again
+#else
     const QString file = StoredSettings().fileName();
     struct stat before = {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &before), 0);
@@ -131,6 +136,7 @@ TEST_F(PictureSaveTest, TheFolderIsStoredOnlyWhenItChanges)
     struct stat after = {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino); // not written again
+#endif
     EXPECT_EQ(PictureFolder().toStdString(), folder.toStdString());
     EXPECT_EQ(StoredSettings().value(QStringLiteral("user/start year")).toInt(), 1980);
 
@@ -138,6 +144,7 @@ TEST_F(PictureSaveTest, TheFolderIsStoredOnlyWhenItChanges)
     EXPECT_EQ(PictureFolder().toStdString(), QDir::homePath().toStdString());
 }
 
+#ifndef _WIN32
 // A named pipe (with a reader that never reads, and room for the whole
 // picture) is refused with a message, and nothing is written into it: a
 // write there would hold the window until the reader read.
@@ -178,5 +185,6 @@ TEST_F(PictureSaveTest, OnlyARegularFileIsWritten)
     }
     ::close(reader);
 }
+#endif
 
 } // namespace

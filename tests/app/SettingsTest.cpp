@@ -8,6 +8,7 @@
 #include "UserMessage.h"
 #include "UserSettings.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QAbstractButton>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -38,13 +38,13 @@
 #include <random>
 #include <vector>
 
+#include <unistd.h>
 #ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -76,6 +76,7 @@ protected:
 
     static void Write(const QByteArray& contents)
     {
+        Remove(); // as a file written anew keeps nothing of the old one
         QTemporaryFile file;
         ASSERT_TRUE(file.open());
         file.write(contents);
@@ -168,7 +169,12 @@ TEST_F(SettingsTest, ARelativeConfigHomeIsIgnored)
     IgnoreRelativeConfigHome();
     const QString name = SettingsFileName();
     qputenv("XDG_CONFIG_HOME", configHome);
+#ifdef _WIN32
+    // There the registry holds them, which no variable moves.
+    EXPECT_TRUE(name.startsWith(QLatin1String("HKEY_CURRENT_USER\\Software\\"))) << name.toStdString();
+#else
     EXPECT_TRUE(QFileInfo(name).isAbsolute()) << name.toStdString();
+#endif
     EXPECT_FALSE(name.contains(QLatin1String("relative/config"))) << name.toStdString();
 }
 
@@ -511,6 +517,38 @@ TEST_F(SettingsTest, ARestoredWindowFitsItsScreen)
     }
 }
 
+// Twenty programs saving at once kept 5 to 10 of twenty changes: each read
+// the file, changed a copy and renamed it into place with nothing held
+// across the three steps, so the last rename dropped the others' changes.
+// In the registry each value is written by itself.
+TEST_F(SettingsTest, ManyProgramsSavingAtOnceLoseNoChange)
+{
+    Write("[user]\nstart%20day=15\nstart%20month=6\nstart%20year=1980\n");
+    constexpr int kWriters = 20;
+    constexpr int kSaves = 2; // each, as the writer makes them
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < kWriters; ++i) {
+        writers.push_back(std::make_unique<QProcess>());
+        writers.back()->start(QStringLiteral(SETTINGS_WRITER), {QStringLiteral("writer%1").arg(i)});
+    }
+    for (const auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(120000));
+        EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
+    }
+    QSettings stored = StoredSettings();
+    int kept = 0;
+    for (int i = 0; i < kWriters; ++i) {
+        for (int save = 0; save < kSaves; ++save)
+            kept += stored.value(QStringLiteral("writer%1/%2").arg(i).arg(save), -1).toInt() == save ? 1 : 0;
+    }
+    EXPECT_EQ(kept, kWriters * kSaves);
+    EXPECT_EQ(stored.value(QStringLiteral("user/start year")).toInt(), 1980);
+#ifndef _WIN32
+    EXPECT_EQ(QFileInfo(FileName()).dir().entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(FileName()).fileName()});
+#endif
+}
+
 #ifndef _WIN32
 // Nodes that are no regular file, made only inside the test's own folder.
 bool MakeSocket(const QString& path)
@@ -688,35 +726,6 @@ TEST_F(SettingsTest, TheWindowSaysOnceThatSettingsCannotBeKept)
             QFile::remove(folder);
         Remove();
     }
-}
-
-// Twenty programs saving at once kept 5 to 10 of twenty changes: each read
-// the file, changed a copy and renamed it into place with nothing held
-// across the three steps, so the last rename dropped the others' changes.
-TEST_F(SettingsTest, ManyProgramsSavingAtOnceLoseNoChange)
-{
-    Write("[user]\nstart%20day=15\nstart%20month=6\nstart%20year=1980\n");
-    constexpr int kWriters = 20;
-    constexpr int kSaves = 2; // each, as the writer makes them
-    std::vector<std::unique_ptr<QProcess>> writers;
-    for (int i = 0; i < kWriters; ++i) {
-        writers.push_back(std::make_unique<QProcess>());
-        writers.back()->start(QStringLiteral(SETTINGS_WRITER), {QStringLiteral("writer%1").arg(i)});
-    }
-    for (const auto& writer : writers) {
-        ASSERT_TRUE(writer->waitForFinished(120000));
-        EXPECT_EQ(writer->exitCode(), 0) << writer->readAllStandardError().toStdString();
-    }
-    QSettings stored = StoredSettings();
-    int kept = 0;
-    for (int i = 0; i < kWriters; ++i) {
-        for (int save = 0; save < kSaves; ++save)
-            kept += stored.value(QStringLiteral("writer%1/%2").arg(i).arg(save), -1).toInt() == save ? 1 : 0;
-    }
-    EXPECT_EQ(kept, kWriters * kSaves);
-    EXPECT_EQ(stored.value(QStringLiteral("user/start year")).toInt(), 1980);
-    EXPECT_EQ(QFileInfo(FileName()).dir().entryList(QDir::Files | QDir::Hidden),
-              QStringList{QFileInfo(FileName()).fileName()});
 }
 
 // With the settings on a full disk (here a file-size limit) a Submit and

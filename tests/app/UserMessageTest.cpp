@@ -3,6 +3,7 @@
 #include "SkyPictureExport.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QMessageBox>
 #include <QTimer>
@@ -50,8 +51,16 @@ TEST(UserMessage, APictureNameIsShownEscaped)
     EXPECT_FALSE(SavePicture(picture, name, QStringLiteral("sky picture")));
     ASSERT_EQ(recorder.messages.size(), 1);
     EXPECT_FALSE(recorder.messages[0].contains(QChar(0x202e))) << recorder.messages[0].toStdString();
-    EXPECT_TRUE(recorder.messages[0].contains(QLatin1String("orvessa-missing-folder-of-a-long-name/a\\u202egnp.png")))
-        << recorder.messages[0].toStdString();
+    // Shown as the system writes names: on Windows with a backslash, escaped
+    // as every backslash in a quoted name is.
+#ifdef _WIN32
+    const QLatin1String shown("orvessa-missing-folder-of-a-long-name\\\\a\\u202egnp.png");
+#else
+    const QLatin1String shown("orvessa-missing-folder-of-a-long-name/a\\u202egnp.png");
+#endif
+    EXPECT_TRUE(recorder.messages[0].contains(shown)) << recorder.messages[0].toStdString();
+    // Windows' own reasons end with a full stop, and so does the sentence.
+    EXPECT_FALSE(recorder.messages[0].endsWith(QLatin1String(".."))) << recorder.messages[0].toStdString();
 }
 
 } // namespace

@@ -83,16 +83,19 @@ TEST(CommandLine, EchoedArgumentsStayOnOnePrintableLine)
         EXPECT_EQ(run.status, c.status);
         EXPECT_TRUE(run.err.contains(c.shown)) << run.err.toStdString();
         EXPECT_LT(run.err.size(), 300);
-        ASSERT_TRUE(run.err.endsWith('\n'));
-        for (const char byte : run.err.chopped(1))
+        const QByteArray lineEnd = AsWritten("\n");
+        ASSERT_TRUE(run.err.endsWith(lineEnd));
+        for (const char byte : run.err.chopped(lineEnd.size()))
             EXPECT_TRUE(static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7f) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains("\xc2\x9b"));
     }
 }
 
 // Only a bare `orvessa`, or one with Qt's own window arguments, opens the
-// window (here it finds no display and says so); anything else is a usage
-// error naming what was not understood.
+// window (here it finds no display and says so; on Windows, which always has
+// its desktop, the console program hands the window to orvessa.exe and
+// returns at once, saying nothing); anything else is a usage error naming
+// what was not understood.
 TEST(CommandLine, OnlyWindowArgumentsOpenTheWindow)
 {
     QTemporaryDir runtime;
@@ -116,8 +119,13 @@ TEST(CommandLine, OnlyWindowArgumentsOpenTheWindow)
         {"after Qt's arguments", {"-platform", "xcb", "-style=fusion", "--bogus"}, 2, "unknown option \"--bogus\""},
         {"a Qt argument without its value", {"-style"}, 2, "\"-style\" needs a value"},
         {"a stray word", {"stray"}, 2, "unknown command \"stray\""},
+#ifdef _WIN32
+        {"nothing", {}, 0, nullptr},
+        {"Qt's arguments alone", {"-style", "fusion", "--reverse", "-qwindowtitle", "Sky"}, 0, nullptr},
+#else
         {"nothing", {}, 1, "no display"},
         {"Qt's arguments alone", {"-style", "fusion", "--reverse", "-qwindowtitle", "Sky"}, 1, "no display"},
+#endif
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -125,11 +133,18 @@ TEST(CommandLine, OnlyWindowArgumentsOpenTheWindow)
         const SOrvessaRun run = RunOrvessaWith(c.arguments, noWindowSystem);
         EXPECT_EQ(run.status, c.status);
         EXPECT_TRUE(run.out.isEmpty());
+        if (!c.said) {
+            EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+            // The window it started, closed: taskkill finds it, or says 128.
+            EXPECT_EQ(QProcess::execute(QStringLiteral("taskkill"), {"/F", "/IM", "orvessa.exe"}), 0);
+            continue;
+        }
         EXPECT_TRUE(run.err.contains(c.said)) << run.err.toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
     }
 }
 
+#ifndef _WIN32
 // Runs the program in folder with arguments given as the shell's printf
 // formats, so that bytes no QString carries (\377) reach it as they are.
 SOrvessaRun RunWithBytes(const QStringList& formats, const QString& folder)
@@ -208,6 +223,8 @@ TEST(CommandLine, TheProgramsNameInACommandsHelpIsEscaped)
             EXPECT_TRUE(static_cast<unsigned char>(byte) >= 0x20 || byte == '\n') << int(byte);
     }
 }
+
+#endif
 
 // "zz", a language Qt does not know, ended the search through the
 // desktop's languages as English does: LANGUAGE=zz:ja gave English.

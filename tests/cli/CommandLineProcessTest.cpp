@@ -248,9 +248,9 @@ TEST(CommandLine, SeveralBirthDates)
     const QByteArray input = "1903-03-22\n\n1980-13-01\r\n  1903-04-05  \nxyz";
     const SOrvessaRun text = RunOrvessa({"horoscope", "1903-04-05", "-", "2100-01-01", "--on", "2002-12-14"}, input);
     EXPECT_EQ(text.status, 2);
-    EXPECT_EQ(text.out, "1903-04-05 ARIES Luck 31 Love 12 Money 35\n"
-                        "1903-03-22 ARIES Luck 45 Love 13 Money 29\n"
-                        "1903-04-05 ARIES Luck 31 Love 12 Money 35\n");
+    EXPECT_EQ(text.out, AsWritten("1903-04-05 ARIES Luck 31 Love 12 Money 35\n"
+                                  "1903-03-22 ARIES Luck 45 Love 13 Money 29\n"
+                                  "1903-04-05 ARIES Luck 31 Love 12 Money 35\n"));
     const QList<QByteArray> errors = text.err.trimmed().split('\n');
     ASSERT_EQ(errors.size(), 3) << text.err.toStdString();
     EXPECT_TRUE(errors[0].contains("line 3") && errors[0].contains("1980-13-01")) << errors[0].toStdString();
@@ -271,8 +271,8 @@ TEST(CommandLine, SeveralBirthDates)
     const SOrvessaRun impossible = RunOrvessa({"horoscope", "-", "--on", "2002-12-14"},
                                               "1903-04-05\n1980-02-31\n1903-03-22\n");
     EXPECT_EQ(impossible.status, 2);
-    EXPECT_EQ(impossible.out, "1903-04-05 ARIES Luck 31 Love 12 Money 35\n"
-                              "1903-03-22 ARIES Luck 45 Love 13 Money 29\n");
+    EXPECT_EQ(impossible.out, AsWritten("1903-04-05 ARIES Luck 31 Love 12 Money 35\n"
+                                        "1903-03-22 ARIES Luck 45 Love 13 Money 29\n"));
     EXPECT_EQ(impossible.err.count('\n'), 1) << impossible.err.toStdString();
     EXPECT_TRUE(impossible.err.contains("line 2") && impossible.err.contains("February 1980 has 29 days"))
         << impossible.err.toStdString();
@@ -311,6 +311,7 @@ TEST(CommandLine, RenderToAnUnwritablePlaceFails)
     EXPECT_TRUE(r.out.isEmpty());
 }
 
+#ifndef _WIN32
 // The shared libraries a run of orvessa loads, as the dynamic loader reports
 // them (file names only). The sanitizer build's tests preload Mesa's driver,
 // with X's libraries, so that its caches are not reported as leaks; a command
@@ -371,6 +372,8 @@ TEST(CommandLine, EachCommandLoadsOnlyWhatItNeeds)
             EXPECT_TRUE(loaded.filter(library).isEmpty()) << library.toStdString() << " loaded";
     }
 }
+
+#endif
 
 TEST(CommandLine, HelpAndVersion)
 {

@@ -64,7 +64,9 @@ TEST(ForecastCommand, CsvAndTableAgreeWithJson)
     ASSERT_EQ(days.size(), 20);
     const SOrvessaRun csv = RunOrvessa(base + QStringList{"--csv"});
     ASSERT_EQ(csv.status, 0);
-    const QList<QByteArray> rows = csv.out.trimmed().split('\n');
+    const QByteArray lineEnd = AsWritten("\n"); // CR LF on Windows, as RFC 4180 asks
+    EXPECT_EQ(csv.out.count(lineEnd), 21);
+    const QList<QByteArray> rows = QByteArray(csv.out).replace(lineEnd, "\n").trimmed().split('\n');
     ASSERT_EQ(rows.size(), 21);
     EXPECT_EQ(rows[0], "date,luck,love,money");
     const SOrvessaRun table = RunOrvessa(base);

@@ -8,6 +8,7 @@
 
 namespace {
 
+#ifdef __GLIBC__
 // A stream of `blank` empty lines and then one line "last", made as it is
 // read, so that billions of lines take no memory.
 struct SBlankLines
@@ -52,5 +53,6 @@ TEST(InputLines, DISABLED_TheLineCountGoesPastTheLargestInt)
     EXPECT_FALSE(lines.Failed());
     std::fclose(stream);
 }
+#endif
 
 } // namespace

@@ -14,16 +14,12 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace {
-
-QByteArray Contents(const QString& fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void ExpectOneLine(const SOrvessaRun& run, const QByteArray& naming)
 {
@@ -98,6 +94,13 @@ TEST(CommandLine, LeadingZerosAreThatNumber)
         {"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "00000000000010", "--csv"});
     EXPECT_EQ(days.status, 0) << days.err.toStdString();
     EXPECT_EQ(days.out.count('\n'), 11);
+}
+
+#ifndef _WIN32
+QByteArray Contents(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A write that failed half-way (here a file-size limit, as a full disk)
@@ -253,5 +256,6 @@ TEST(Exhaustion, MemoryOrDescriptorsRunningOutEndInOneLine)
         EXPECT_TRUE(run.err.startsWith("orvessa: ")) << run.err.toStdString();
     }
 }
+#endif
 
 } // namespace

@@ -41,6 +41,17 @@ inline SOrvessaRun RunOrvessaWith(const QStringList& arguments, const std::funct
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+// Text as the program writes it, from the same text with LF line ends: on
+// Windows each line ends in CR LF, as the C runtime's text mode writes lines
+// to a console, a pipe or a file there.
+inline QByteArray AsWritten(QByteArray text)
+{
+#ifdef _WIN32
+    text.replace("\n", "\r\n");
+#endif
+    return text;
+}
+
 inline SOrvessaRun RunOrvessa(const QStringList& arguments, const QByteArray& input = {})
 {
     return RunOrvessaWith(arguments, {}, input);

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
 #include <pty.h>
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -26,6 +28,7 @@ void ExpectOneLine(const SOrvessaRun& run, const char* naming)
     EXPECT_TRUE(run.err.contains(naming)) << run.err.toStdString();
 }
 
+#ifndef _WIN32
 // Output that never reached its reader, because the disk was full or the
 // descriptor closed, is a failure: status 1 and one line on stderr.
 TEST(StandardStreams, AFailedWriteOnStandardOutputFails)
@@ -95,6 +98,7 @@ TEST(StandardStreams, AnUnreadableStandardInputIsAnInputError)
         ExpectOneLine(run, "standard input");
     }
 }
+#endif
 
 // Files saved on other systems often begin with a UTF-8 byte-order mark.
 TEST(StandardStreams, AByteOrderMarkBeforeTheFirstLineIsSkipped)
@@ -102,8 +106,8 @@ TEST(StandardStreams, AByteOrderMarkBeforeTheFirstLineIsSkipped)
     const SOrvessaRun run = RunOrvessa(QStringList{"horoscope", "-"} + kOn, "\xef\xbb\xbf"
                                                                             "1903-04-05\r\n1903-03-22\r\n");
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, "1903-04-05 ARIES Luck 31 Love 12 Money 35\n"
-                       "1903-03-22 ARIES Luck 45 Love 13 Money 29\n");
+    EXPECT_EQ(run.out, AsWritten("1903-04-05 ARIES Luck 31 Love 12 Money 35\n"
+                                 "1903-03-22 ARIES Luck 45 Love 13 Money 29\n"));
 }
 
 // A line far longer than any birth date (here 256 MiB of NUL bytes, a
@@ -122,9 +126,10 @@ TEST(StandardStreams, AnOverlongLineIsRefusedInBoundedMemory)
     input.close();
     const auto prepare = [&](QProcess& process) {
         process.setStandardInputFile(input.fileName());
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(__SANITIZE_ADDRESS__) && !defined(_WIN32)
         // The sanitizer's shadow memory counts as data; its build checks
-        // the rest.
+        // the rest. Windows has no such limit: there the line is refused all
+        // the same, and Linux checks the memory it took.
         process.setChildProcessModifier([] {
             constexpr rlim_t kDataBytes = 64 << 20;
             const rlimit limit{kDataBytes, kDataBytes};
@@ -134,7 +139,7 @@ TEST(StandardStreams, AnOverlongLineIsRefusedInBoundedMemory)
     };
     const SOrvessaRun run = RunOrvessaWith(QStringList{"horoscope", "-"} + kOn, prepare);
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, "1903-04-05 ARIES Luck 31 Love 12 Money 35\n");
+    EXPECT_EQ(run.out, AsWritten("1903-04-05 ARIES Luck 31 Love 12 Money 35\n"));
     ExpectOneLine(run, "line 1 is longer than 4096 bytes");
 }
 
@@ -178,13 +183,14 @@ TEST(StandardStreams, EachLineIsAnsweredBeforeTheNextIsRead)
     for (const auto& typed : kTypedLines) {
         SCOPED_TRACE(typed.line);
         orvessa.write(typed.line);
-        EXPECT_EQ(AnswerLine(orvessa), typed.answer);
+        EXPECT_EQ(AnswerLine(orvessa), AsWritten(typed.answer));
     }
     orvessa.closeWriteChannel();
     EXPECT_TRUE(orvessa.waitForFinished(10000));
     EXPECT_EQ(orvessa.exitCode(), 0) << orvessa.readAllStandardError().toStdString();
 }
 
+#ifndef _WIN32
 // At a terminal each line is answered at Enter, and one end of input
 // (Ctrl-D at the start of a line) ends the batch; a last line without Enter
 // is sent by a first Ctrl-D and ended by a second, as for any program.
@@ -231,5 +237,6 @@ TEST(StandardStreams, OneEndOfInputEndsABatchAtATerminal)
         ::close(terminal);
     }
 }
+#endif
 
 } // namespace
