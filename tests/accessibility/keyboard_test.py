@@ -308,6 +308,12 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         print("\nForecast opened on %r (%s), then %r (%s)" % (first.name, first.description, second.name,
                                                              second.description))
         self.assertIn("%d %s %d (today)" % (today.day, today.strftime("%B"), today.year), first.name)
+        # Nothing else in the window says the day: a reader names a window with
+        # its loose labels, and would say the day twice on opening.
+        window = next(w for w in self.session.application() if w is not None and w.name.startswith("Forecast")
+                      and reader.is_showing(w))
+        self.assertEqual([o.name for o in reader.find_all(window, "label", predicate=reader.is_showing)
+                          if o.name in (first.name, second.name)], [])
         total = first.parent.childCount
         self.assertEqual(first.description, "Day 1 of %d" % total)
         self.assertEqual(second.description, "Day 2 of %d" % total)
@@ -375,6 +381,34 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         reader.set_text(self.month, "6")
         reader.press(self.submit, "Press")  # Submit ends the Trace
         self.wait_for_walk()
+
+    def test_9_tab_between_fields_tells_each_field_once(self):
+        # Tab selects the text of the field it enters and leaves the field
+        # left unselected, but says so only with the focus: a selection or
+        # caret event before it makes a reader say "Text unselected." for the
+        # field left and the value of the one entered before its name.
+        day = reader.find(self.window, "text", "Birth day")
+        year = reader.find(self.window, "text", "Birth year")
+        self.set_birth(6, 15, 1980)
+        self.focus(self.month)
+        log = reader.EventLog("object:state-changed:focused", "object:text-selection-changed",
+                              "object:text-caret-moved")
+        try:
+            log.clear()
+            for key, entered in (("Tab", day), ("Tab", year), ("Shift+Tab", day)):
+                reader.press_key(key)
+                reader.wait_for(lambda: "focused" in reader.states(entered), what="the focus on " + entered.name)
+            time.sleep(1)
+            log.pump()
+            told = [(kind.split(":")[-1], source.name, detail) for kind, source, detail in log.events
+                    if reader.role(source) == "text"]
+        finally:
+            log.close()
+        print("\nTab, Tab, Shift+Tab from Birth month: %s" % told)
+        self.assertEqual(told, [("focused", "Birth month", 0), ("focused", "Birth day", 1),
+                          ("focused", "Birth day", 0), ("focused", "Birth year", 1),
+                          ("focused", "Birth year", 0), ("focused", "Birth day", 1)])
+        self.assertEqual(day.queryText().getSelection(0), (0, 2))
 
 
 if __name__ == "__main__":
