@@ -3,6 +3,7 @@
 #include "ReaderFactory.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -251,9 +252,60 @@ QRect CLineEditAccessible::characterRect(int offset) const
     return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
 }
 
+// Qt's field selects its text as Tab enters it and unselects it as the
+// focus leaves it, and tells a reader so before the focus has moved: a
+// reader then says "Text unselected." for the field left, and the selected
+// text of the field entered before its name. The focus itself tells the
+// selection the field has, so the selection's and the caret's own news
+// during a field's change of focus stay unsent.
+class CQuietFocusChange : public QObject
+{
+public:
+    static CQuietFocusChange& Instance()
+    {
+        static CQuietFocusChange filter;
+        return filter;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) || !QAccessible::isActive()
+            || s_changing)
+            return false;
+        s_changing = watched;
+        s_passOn = QAccessible::installUpdateHandler(&Filter);
+        watched->event(event);
+        QAccessible::installUpdateHandler(s_passOn);
+        s_changing = nullptr;
+        return true;
+    }
+
+private:
+    static void Filter(QAccessibleEvent* event)
+    {
+        const bool quiet = event->type() == QAccessible::TextSelectionChanged
+                           || event->type() == QAccessible::TextCaretMoved;
+        if (quiet && event->object() == s_changing)
+            return;
+        if (s_passOn) {
+            s_passOn(event);
+            return;
+        }
+        // Without a handler of its own, Qt hands the news to the platform.
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::updateAccessibility(event);
+        QAccessible::installUpdateHandler(&Filter);
+    }
+
+    static inline QObject* s_changing = nullptr;
+    static inline QAccessible::UpdateHandler s_passOn = nullptr;
+};
+
 } // namespace
 
 void MakeFieldReadable(QLineEdit* edit)
 {
     CReaderFactory<CLineEditAccessible, QLineEdit>::Add(edit);
+    edit->installEventFilter(&CQuietFocusChange::Instance());
 }
