@@ -48,10 +48,9 @@ CGoToDateDlg::CGoToDateDlg(QWidget* parent)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The parts' order differs between locales and from the main window's
-    // form: a listener hears it with the field, and each part's name as the
-    // keys move into it. The calendar's grid reads only bare numbers: each
-    // day it moves to is told as a date.
+    // A listener hears the parts' order with the field, and each part's name
+    // as the keys move into it. The calendar's grid reads only bare numbers:
+    // each day it moves to is told as a date.
     m_notice = new QWidget(this);
     MakeReaderNotice(m_notice, [this] { return m_noticeText; });
     QStringList parts;
@@ -115,14 +114,23 @@ QDate CGoToDateDlg::Date() const
 
 QString CGoToDateDlg::DisplayFormat(const QLocale& locale)
 {
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    // Numbers throughout, whatever the locale writes: a month or a weekday
-    // shown as a name cannot be typed as a number.
-    static const QRegularExpression weekday(QStringLiteral("d{3,}[^dMy]*"));
-    static const QRegularExpression monthName(QStringLiteral("M{3,}"));
-    format.remove(weekday);
-    format.replace(monthName, QStringLiteral("MM"));
-    if (!format.contains(QLatin1String("yyyy")))
-        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return format;
+    // The locale's short form tells how wide it writes the day and the
+    // month, and which direction marks keep the parts in their order.
+    const QString own = locale.dateFormat(QLocale::ShortFormat);
+    static const QRegularExpression day(QStringLiteral("(?<!d)dd(?!d)"));
+    static const QRegularExpression month(QStringLiteral("MM+"));
+    const QString dayPart = own.contains(day) ? QStringLiteral("dd") : QStringLiteral("d");
+    const QString monthPart = month.match(own).capturedLength() >= 2 ? QStringLiteral("MM") : QStringLiteral("M");
+    QString marks;
+    for (const QChar c : own) {
+        if (c == QChar(0x200E) || c == QChar(0x200F)) {
+            marks = c;
+            break;
+        }
+    }
+    // Month, day and year, as the form's fields run, in numbers (a month or
+    // weekday written as a name cannot be typed as a number), the year in
+    // full so that every day from 1900 to 2099 can be typed.
+    const QString separator = marks + QLatin1Char('/');
+    return monthPart + separator + dayPart + separator + QStringLiteral("yyyy");
 }

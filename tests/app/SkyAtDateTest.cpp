@@ -252,9 +252,11 @@ TEST_F(SkyAtDateTest, GoToDateReplaysUpToTheChosenDay)
     EXPECT_EQ(Scene().GetDate(), before);
 }
 
-// The field is written as the locale writes a short date, with the year in
-// full, and holds the sky's days only.
-TEST_F(SkyAtDateTest, TheDateFieldFollowsTheLocale)
+// The field runs month, day, year, as the form's fields do, whatever order
+// the locale writes its dates in (3, 15, 2001 typed as into the form is
+// 15 March 2001 everywhere), with the year in full, and holds the sky's days
+// only.
+TEST_F(SkyAtDateTest, TheDateFieldRunsAsTheFormDoes)
 {
     // clang-format off
     const struct
@@ -264,10 +266,11 @@ TEST_F(SkyAtDateTest, TheDateFieldFollowsTheLocale)
         const char* format;
         const char* text; // of 5 November 1955
     } cases[] = {
-        {"C, whose month is a name", QLocale::c(), "d MM yyyy", "5 11 1955"},
-        {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "M/d/yyyy", "11/5/1955"},
-        {"de_DE", QLocale(QLocale::German, QLocale::Germany), "dd.MM.yyyy", "05.11.1955"},
-        {"en_GB", QLocale(QLocale::English, QLocale::UnitedKingdom), "dd/MM/yyyy", "05/11/1955"},
+        {"C, day first with the month's name", QLocale::c(), "MM/d/yyyy", "11/5/1955"},
+        {"en_US, month first", QLocale(QLocale::English, QLocale::UnitedStates), "M/d/yyyy", "11/5/1955"},
+        {"de_DE, day first", QLocale(QLocale::German, QLocale::Germany), "MM/dd/yyyy", "11/05/1955"},
+        {"en_GB, day first", QLocale(QLocale::English, QLocale::UnitedKingdom), "MM/dd/yyyy", "11/05/1955"},
+        {"ja_JP, year first", QLocale(QLocale::Japanese, QLocale::Japan), "MM/dd/yyyy", "11/05/1955"},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -282,13 +285,16 @@ TEST_F(SkyAtDateTest, TheDateFieldFollowsTheLocale)
         QTest::keyClicks(field, c.text);
         EXPECT_EQ(field->date(), QDate(1955, 11, 5));
         EXPECT_EQ(field->text(), c.text);
+        field->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClicks(field, "3/15/2001");
+        EXPECT_EQ(field->date(), QDate(2001, 3, 15));
         m_window.reset();
     }
 }
 
-// The field names its parts in their order, which differs from the form's
-// in some locales, and each part as the keys move into it; the calendar
-// tells the day it opens on and each day its keys move to as a date.
+// The field names its parts in their order, and each part as the keys move
+// into it; the calendar tells the day it opens on and each day its keys
+// move to as a date.
 TEST_F(SkyAtDateTest, TheDateFieldAndItsCalendarAreTold)
 {
     // clang-format off
@@ -299,8 +305,9 @@ TEST_F(SkyAtDateTest, TheDateFieldAndItsCalendarAreTold)
         const char* parts;
         const char* movedTo; // after a "5", which no second digit follows
     } cases[] = {
-        {"C", QLocale::c(), "Its parts in order: Day, Month, Year.", "Month"},
+        {"C", QLocale::c(), "Its parts in order: Month, Day, Year.", "Day"},
         {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "Its parts in order: Month, Day, Year.", "Day"},
+        {"de_DE", QLocale(QLocale::German, QLocale::Germany), "Its parts in order: Month, Day, Year.", "Day"},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -335,8 +342,9 @@ TEST_F(SkyAtDateTest, TheDateFieldAndItsCalendarAreTold)
     dialog->reject();
 }
 
-// In every locale the field takes the day, month and year as numbers: no
-// month or weekday written as a name, the year in full.
+// In every locale the field takes the month, the day and the year, in that
+// order, as numbers: no month or weekday written as a name, the year in
+// full.
 TEST(GoToDateFormat, NumbersInEveryLocale)
 {
     int named = 0; // locales whose own short form names the month
@@ -349,6 +357,8 @@ TEST(GoToDateFormat, NumbersInEveryLocale)
         EXPECT_FALSE(format.contains(QLatin1String("ddd")));
         EXPECT_TRUE(format.contains(QLatin1String("yyyy")));
         EXPECT_TRUE(format.contains(QLatin1Char('M')) && format.contains(QLatin1Char('d')));
+        EXPECT_LT(format.indexOf(QLatin1Char('M')), format.indexOf(QLatin1Char('d')));
+        EXPECT_LT(format.indexOf(QLatin1Char('d')), format.indexOf(QLatin1Char('y')));
     }
     EXPECT_GT(named, 0);
 }
