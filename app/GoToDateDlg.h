@@ -28,8 +28,7 @@ public:
     // month (a name counts as two digits) and its direction mark.
     static QString DisplayFormat(const QLocale& locale);
 
-    // Tells a screen reader the part of the date the keys now type into,
-    // and the day the calendar's keys move to.
+    // Tells a screen reader the part of the date the keys now type into.
     QWidget* Notice() const { return m_notice; }
 
 protected:

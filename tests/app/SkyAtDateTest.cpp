@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +36,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -331,13 +334,39 @@ TEST_F(SkyAtDateTest, TheDateFieldAndItsCalendarAreTold)
     Open();
     QTest::keyClick(m_window->View(), Qt::Key_G, Qt::ControlModifier);
     CGoToDateDlg* dialog = m_window->GoToDateView();
-    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(dialog->Notice());
     QTest::keyClick(dialog->DateEdit(), Qt::Key_F4);
     auto* calendar = dialog->DateEdit()->findChild<QCalendarWidget*>();
     ASSERT_NE(calendar, nullptr);
-    EXPECT_EQ(notice->text(QAccessible::Name), "Sunday 15 June 2003");
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(calendar->findChild<QTableView*>());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->role(), QAccessible::List);
+    const auto read = [grid] {
+        QStringList days;
+        QString selected;
+        for (int i = 0; i < grid->childCount(); ++i) {
+            QAccessibleInterface* cell = grid->child(i);
+            if (!cell || !cell->text(QAccessible::Name).endsWith(QLatin1String(" 2003")))
+                continue; // the weekdays' header
+            EXPECT_EQ(cell->role(), QAccessible::ListItem);
+            days << cell->text(QAccessible::Name);
+            if (cell->state().selected)
+                selected = days.last();
+        }
+        return std::make_pair(days, selected);
+    };
+    // June 2003 begins on a Sunday; C's weeks begin on Monday.
+    auto [days, selected] = read();
+    ASSERT_EQ(days.size(), 42);
+    EXPECT_EQ(days.front(), "Monday 26 May 2003");
+    EXPECT_EQ(days.back(), "Sunday 6 July 2003");
+    EXPECT_EQ(selected, "Sunday 15 June 2003");
     calendar->setSelectedDate(QDate(2003, 6, 16)); // as its Right key does
-    EXPECT_EQ(notice->text(QAccessible::Name), "Monday 16 June 2003");
+    EXPECT_EQ(read().second, "Monday 16 June 2003");
+    calendar->setSelectedDate(QDate(2003, 7, 1)); // a month on: Tuesday 1 July
+    std::tie(days, selected) = read();
+    ASSERT_EQ(days.size(), 42);
+    EXPECT_EQ(days.front(), "Monday 30 June 2003");
+    EXPECT_EQ(selected, "Tuesday 1 July 2003");
     calendar->window()->hide();
     dialog->reject();
 }
