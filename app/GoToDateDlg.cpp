@@ -62,19 +62,11 @@ public:
 
     QTableView* Grid() const { return static_cast<QTableView*>(widget()); }
 
-    // Numbered as Qt numbers the cells it tells a reader of, header cells
-    // included.
-    int Columns() const { return Grid()->model()->columnCount() + (Grid()->verticalHeader()->isVisible() ? 1 : 0); }
-    int childCount() const override
-    {
-        return (Grid()->model()->rowCount() + (Grid()->horizontalHeader()->isVisible() ? 1 : 0)) * Columns();
-    }
-    QModelIndex Cell(int child) const
-    {
-        const int row = child / Columns() - (Grid()->horizontalHeader()->isVisible() ? 1 : 0);
-        const int column = child % Columns() - (Grid()->verticalHeader()->isVisible() ? 1 : 0);
-        return Grid()->model()->index(row, column);
-    }
+    // Numbered as Qt numbers the cells whose focus it tells a reader of:
+    // a row and a column of headers first, whether shown or not.
+    int Columns() const { return Grid()->model()->columnCount() + 1; }
+    int childCount() const override { return (Grid()->model()->rowCount() + 1) * Columns(); }
+    QModelIndex Cell(int child) const { return Grid()->model()->index(child / Columns() - 1, child % Columns() - 1); }
 
     QAccessibleInterface* child(int index) const override;
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -165,8 +157,10 @@ QAccessibleInterface* CCalendarGridAccessible::child(int index) const
     if (index < 0 || index >= childCount() || !Cell(index).isValid())
         return nullptr;
     auto found = m_days.find(index);
-    if (found == m_days.end())
-        found = m_days.emplace(index, QAccessible::registerAccessibleInterface(new CCalendarDayAccessible(Grid(), index))).first;
+    if (found == m_days.end()) {
+        auto* day = new CCalendarDayAccessible(Grid(), index);
+        found = m_days.emplace(index, QAccessible::registerAccessibleInterface(day)).first;
+    }
     return QAccessible::accessibleInterface(found->second);
 }
 

@@ -360,8 +360,18 @@ TEST_F(SkyAtDateTest, TheDateFieldAndItsCalendarAreTold)
     EXPECT_EQ(days.front(), "Monday 26 May 2003");
     EXPECT_EQ(days.back(), "Sunday 6 July 2003");
     EXPECT_EQ(selected, "Sunday 15 June 2003");
+    // Qt tells a reader of the focused cell by a number that counts a row
+    // and a column of headers before the cells (hidden or not).
+    const auto told = [calendar, grid] {
+        const QModelIndex cell = calendar->findChild<QTableView*>()->currentIndex();
+        const int columns = cell.model()->columnCount() + 1;
+        QAccessibleInterface* day = grid->child((cell.row() + 1) * columns + cell.column() + 1);
+        return day ? day->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(told(), "Sunday 15 June 2003");
     calendar->setSelectedDate(QDate(2003, 6, 16)); // as its Right key does
     EXPECT_EQ(read().second, "Monday 16 June 2003");
+    EXPECT_EQ(told(), "Monday 16 June 2003");
     calendar->setSelectedDate(QDate(2003, 7, 1)); // a month on: Tuesday 1 July
     std::tie(days, selected) = read();
     ASSERT_EQ(days.size(), 42);
