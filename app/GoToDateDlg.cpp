@@ -241,7 +241,7 @@ bool CGoToDateDlg::eventFilter(QObject* watched, QEvent* event)
 
 void CGoToDateDlg::SetDate(const QDate& date)
 {
-    m_date->setDate(std::clamp(date, m_date->minimumDate(), m_date->maximumDate()));
+    m_date->SetDate(std::clamp(date, m_date->minimumDate(), m_date->maximumDate()));
     // Typing starts over the first section, as after Tab.
     m_date->setFocus();
     m_date->setSelectedSection(m_date->sectionAt(0));

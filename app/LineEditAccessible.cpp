@@ -1,6 +1,7 @@
 #include "LineEditAccessible.h"
 
 #include "ReaderFactory.h"
+#include "ReaderOverrides.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -271,35 +272,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if ((event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) || !QAccessible::isActive()
-            || s_changing)
+            || m_changing)
             return false;
-        s_changing = watched;
-        s_passOn = QAccessible::installUpdateHandler(&Filter);
-        watched->event(event);
-        QAccessible::installUpdateHandler(s_passOn);
-        s_changing = nullptr;
+        m_changing = true;
+        {
+            const CQuietReaderNews quiet([watched](const QAccessibleEvent& news) {
+                return news.object() == watched
+                       && (news.type() == QAccessible::TextSelectionChanged
+                           || news.type() == QAccessible::TextCaretMoved);
+            });
+            watched->event(event);
+        }
+        m_changing = false;
         return true;
     }
 
 private:
-    static void Filter(QAccessibleEvent* event)
-    {
-        const bool quiet = event->type() == QAccessible::TextSelectionChanged
-                           || event->type() == QAccessible::TextCaretMoved;
-        if (quiet && event->object() == s_changing)
-            return;
-        if (s_passOn) {
-            s_passOn(event);
-            return;
-        }
-        // Without a handler of its own, Qt hands the news to the platform.
-        QAccessible::installUpdateHandler(nullptr);
-        QAccessible::updateAccessibility(event);
-        QAccessible::installUpdateHandler(&Filter);
-    }
-
-    static inline QObject* s_changing = nullptr;
-    static inline QAccessible::UpdateHandler s_passOn = nullptr;
+    bool m_changing = false;
 };
 
 } // namespace

@@ -410,6 +410,40 @@ class KeyboardThroughAtSpi(unittest.TestCase):
                           ("focused", "Birth year", 0), ("focused", "Birth day", 1)])
         self.assertEqual(day.queryText().getSelection(0), (0, 2))
 
+    def test_10_go_to_date_keeps_the_reader_in_its_field(self):
+        # Typing changes the date, which the hidden calendar follows: a reader
+        # hears nothing of that grid until it is shown, and then the day it
+        # opens on as a date. The date is typed month first, as into the form.
+        focus = reader.EventLog("object:state-changed:focused")
+        try:
+            self.focus(self.month)
+            reader.press_key("Control+g")
+            reader.wait_for(lambda: next((w for w in self.session.application() if w is not None
+                                          and w.name == "Go to Date" and reader.is_showing(w)), None),
+                            what="Go to Date")
+            time.sleep(1)
+            focus.clear()
+            for key in ("3", "/", "1", "5", "/", "2", "0", "0", "1"):
+                reader.press_key(key)
+            time.sleep(1)
+            focus.pump()
+            typing = [(reader.role(s), s.name) for kind, s, detail in focus.events if detail == 1]
+            focus.clear()
+            reader.press_key("Alt+Down")
+            # A reader says the list's selected day as the list takes the focus.
+            grid = focus.wait_for_source(lambda kind, s, detail: detail == 1 and reader.role(s) == "list",
+                                         what="the calendar focused")
+            day = next(d for d in (grid[i] for i in range(grid.childCount))
+                       if d is not None and "selected" in reader.states(d))
+        finally:
+            focus.close()
+        print("\nFocus told while typing: %s; the calendar opened on %r" % (typing, day.name))
+        self.assertEqual(typing, [])
+        self.assertEqual(day.name, "Thursday 15 March 2001")
+        reader.press_key("Escape")
+        time.sleep(0.5)
+        reader.press_key("Escape")
+
 
 if __name__ == "__main__":
     PROGRAM = os.path.abspath(sys.argv.pop(1))
