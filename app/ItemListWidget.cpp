@@ -1,5 +1,7 @@
 #include "ItemListWidget.h"
 
+#include "ReaderFactory.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
@@ -123,29 +125,12 @@ private:
     mutable std::map<int, QAccessible::Id> m_items;
 };
 
-// Qt asks with the name of each class from the object's own up to QObject.
-QAccessibleInterface* ItemListFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("CItemListWidget"))
-        return new CItemListAccessible(static_cast<CItemListWidget*>(object));
-    return nullptr;
-}
-
-void InstallItemListAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(ItemListFactory);
-        return true;
-    }();
-    (void)installed;
-}
-
 } // namespace
 
 CItemListWidget::CItemListWidget(QWidget* parent)
     : QWidget(parent)
 {
-    InstallItemListAccessibility();
+    CReaderFactory<CItemListAccessible, CItemListWidget>::Add(this);
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -1,9 +1,10 @@
 #include "ReaderOverrides.h"
 
+#include "ReaderFactory.h"
+
 #include <QAccessibleWidget>
 #include <QLabel>
 
-#include <map>
 #include <vector>
 
 namespace {
@@ -13,12 +14,6 @@ struct SOverride
     QAccessible::Role role;
     std::function<QString()> name; // empty: hidden
 };
-
-std::map<const QObject*, SOverride>& Overrides()
-{
-    static std::map<const QObject*, SOverride> overrides;
-    return overrides;
-}
 
 class COverriddenAccessible : public QAccessibleWidget
 {
@@ -52,27 +47,9 @@ private:
     std::function<QString()> m_name;
 };
 
-QAccessibleInterface* OverrideFactory(const QString&, QObject* object)
-{
-    const auto found = Overrides().find(object);
-    if (found == Overrides().end() || !object->isWidgetType())
-        return nullptr;
-    return new COverriddenAccessible(static_cast<QWidget*>(object), found->second);
-}
-
-// The interface Qt may already have made for the widget (an event sent
-// while it was built makes one) goes, so the next question makes ours.
 void Override(QWidget* widget, SOverride override)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(OverrideFactory);
-        return true;
-    }();
-    (void)installed;
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    Overrides()[widget] = std::move(override);
-    QObject::connect(widget, &QObject::destroyed, [](QObject* gone) { Overrides().erase(gone); });
+    CReaderFactory<COverriddenAccessible, QWidget, SOverride>::Add(widget, std::move(override));
 }
 
 } // namespace

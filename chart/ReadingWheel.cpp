@@ -1,7 +1,6 @@
 #include "ReadingWheel.h"
 
 #include "Angles.h"
-#include "BodyColours.h"
 #include "CalendarQDate.h"
 #include "HumanText.h"
 #include "LocaleDates.h"
@@ -123,12 +122,6 @@ CReadingWheel::CReadingWheel(const SReading& reading)
     };
     std::stable_sort(std::begin(m_order), std::end(m_order),
                      [&](ERatedBody a, ERatedBody b) { return clockwise(a) < clockwise(b); });
-}
-
-QColor CReadingWheel::BodyColour(ERatedBody body)
-{
-    const SBodyColour& colour = ::BodyColour(body);
-    return QColor::fromRgbF(colour.red, colour.green, colour.blue);
 }
 
 QString CReadingWheel::BodyWord(ERatedBody body)
@@ -267,20 +260,6 @@ int CReadingWheel::OrderAt(const QRectF& bounds, const QPointF& point) const
     return nearest;
 }
 
-QString CReadingWheel::RatingsWords(ERatedBody body)
-{
-    switch (body) {
-    case ERatedBody::Mercury: return tr("Luck, Love and Money");
-    // The names as they read inside a phrase ("term 0 leaves luck as it
-    // is"), which French or Russian write in small letters.
-    case ERatedBody::Venus: return tr("Love", "the rating, inside a phrase");
-    case ERatedBody::Mars: return tr("Money", "the rating, inside a phrase");
-    case ERatedBody::Sun:
-    case ERatedBody::Jupiter: break;
-    }
-    return tr("Luck", "the rating, inside a phrase");
-}
-
 QString CReadingWheel::BodyText(int order) const
 {
     const ERatedBody body = m_order[order];
@@ -294,9 +273,10 @@ QString CReadingWheel::BodyText(int order) const
     const QString decides = FilledSentence(tr("the %1 (%2 degrees) decides its factor"),
                                            {AspectWord(aspect), ReadingNumber(aspect)});
     const int term = m_reading.terms.Body(body).term;
-    const QString counts = term > 0   ? FilledSentence(tr("term %1 helps %2"), {Signed(term), RatingsWords(body)})
-                           : term < 0 ? FilledSentence(tr("term %1 hurts %2"), {Signed(term), RatingsWords(body)})
-                                      : FilledSentence(tr("term 0 leaves %1 as it is"), {RatingsWords(body)});
+    const QString ratings = TranslatedRatingsOfBody(body);
+    const QString counts = term > 0   ? FilledSentence(tr("term %1 helps %2"), {Signed(term), ratings})
+                           : term < 0 ? FilledSentence(tr("term %1 hurts %2"), {Signed(term), ratings})
+                                      : FilledSentence(tr("term 0 leaves %1 as it is"), {ratings});
     return FilledSentence(tr("%1: %2; %3; %4."), {BodyWord(body), where, decides, counts});
 }
 
@@ -460,7 +440,7 @@ void CReadingWheel::DrawAspects(QPainter& painter, const SLayout& layout) const
         const auto body = static_cast<ERatedBody>(k);
         const double r = Ring(layout, body);
         const double from = BodyAngle(body), to = AspectAngle(body);
-        QColor colour = BodyColour(body);
+        QColor colour = WheelLook::BodyColour(body);
         colour.setAlpha(110);
         painter.setPen(QPen(colour, 0.6 * layout.mark, Qt::SolidLine, Qt::FlatCap));
         painter.setBrush(Qt::NoBrush);
@@ -555,7 +535,7 @@ void CReadingWheel::DrawBodies(QPainter& painter, const SLayout& layout) const
         const auto body = static_cast<ERatedBody>(k);
         const QPointF point = BodyOnWheel(layout, body);
         painter.setPen(QPen(kOutline, 1));
-        painter.setBrush(BodyColour(body));
+        painter.setBrush(WheelLook::BodyColour(body));
         painter.drawEllipse(point, layout.mark, layout.mark);
         DrawTermMark(painter, TermMarkBeside(layout, point), layout.mark, m_reading.terms.Body(body).term);
     }

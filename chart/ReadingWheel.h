@@ -81,11 +81,8 @@ public:
     // its name, angle, deciding aspect, term and the ratings it counts in.
     QString BodyText(int order) const;
 
-    static QColor BodyColour(ERatedBody body); // the planet legend's
     static QString BodyWord(ERatedBody body); // "Venus", in the reader's language
     static QString AspectWord(int degrees); // "trine"
-    // "Luck", or "Luck, Love and Money": what the body's term counts in.
-    static QString RatingsWords(ERatedBody body);
 
 private:
     struct SLayout;

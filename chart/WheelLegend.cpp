@@ -1,6 +1,7 @@
 #include "WheelLegend.h"
 
-#include "ReadingWheel.h"
+#include "BodyColours.h"
+#include "SkyWords.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -17,6 +18,12 @@ const QColor kHurts(240, 110, 110);
 const QColor kNoEffect(180, 180, 180);
 
 } // namespace
+
+QColor WheelLook::BodyColour(ERatedBody body)
+{
+    const SBodyColour& colour = ::BodyColour(body);
+    return QColor::fromRgbF(colour.red, colour.green, colour.blue);
+}
 
 void DrawTermMark(QPainter& painter, const QPointF& centre, double r, int term)
 {
@@ -50,7 +57,7 @@ CWheelLegend::CWheelLegend(const QFont& font, double scale, double mark, double 
         m_items.push_back({SItem::Body,
                            k,
                            QCoreApplication::translate("CReadingWheel", "%1: %2")
-                               .arg(CReadingWheel::BodyWord(body), CReadingWheel::RatingsWords(body)),
+                               .arg(TranslatedBodyName(body), TranslatedRatingsOfBody(body)),
                            {}});
     }
     m_items.push_back({SItem::Term, 1, QCoreApplication::translate("CReadingWheel", "helps"), {}});
@@ -104,7 +111,7 @@ void CWheelLegend::DrawSymbol(QPainter& painter, const SItem& item, const QPoint
     switch (item.kind) {
     case SItem::Body:
         painter.setPen(QPen(kOutline, 1));
-        painter.setBrush(CReadingWheel::BodyColour(static_cast<ERatedBody>(item.value)));
+        painter.setBrush(WheelLook::BodyColour(static_cast<ERatedBody>(item.value)));
         painter.drawEllipse(at, m_mark, m_mark);
         painter.setBrush(Qt::NoBrush);
         break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RatingTerms.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPointF>
@@ -18,6 +20,8 @@ inline const QColor kText(200, 200, 200);
 inline const QColor kSpoke(105, 105, 105);
 inline const QColor kTick(255, 255, 255);
 inline const QColor kOutline(14, 14, 14);
+// The body's disc, in the colour the 3-D sky draws it in.
+QColor BodyColour(ERatedBody body);
 } // namespace WheelLook
 
 // The shape a term is drawn with, at centre with radius r: a triangle

@@ -83,13 +83,7 @@ int RunSky(const QStringList& arguments)
 
 int RunRenderIfDrawn(const QStringList& arguments, const SPictureCommands& pictures)
 {
-    if (!pictures.render) {
-        std::fprintf(stderr, "orvessa: %s\n",
-                     qPrintable(QCoreApplication::translate("CommandLine",
-                                                            "cannot render: no picture drawing in this process")));
-        return kExitFailed;
-    }
-    return pictures.render(arguments);
+    return pictures.render ? pictures.render(arguments) : ReportNoPictureDrawing();
 }
 
 struct Command
@@ -207,7 +201,6 @@ bool AsksForPicture(const Command& command, int argc, char** argv)
     }
     return false;
 }
-
 
 // Neither a command nor --help or --version first: the window's arguments
 // may stand there, but nothing else.

@@ -43,6 +43,14 @@ int ReportOutOfMemory()
     return kExitFailed;
 }
 
+int ReportNoPictureDrawing()
+{
+    std::fprintf(
+        stderr, "orvessa: %s\n",
+        qPrintable(QCoreApplication::translate("CommandLine", "cannot render: no picture drawing in this process")));
+    return kExitFailed;
+}
+
 int UsageError(const char* format, std::string_view argument)
 {
     return UsageError(QCoreApplication::translate("CommandLine", format)
@@ -188,5 +196,29 @@ bool CheckPositionals(const QCommandLineParser& parser, qsizetype wanted, const 
                             positional.at(wanted).toStdString());
         return false;
     }
+    return true;
+}
+
+bool ReadPictureRequest(const QCommandLineParser& parser, const SPictureOption& option, SPictureRequest& picture,
+                        std::string& error)
+{
+    const bool hasSize = parser.isSet(QStringLiteral("size"));
+    picture = {{}, option.defaultSize};
+    if (!parser.isSet(option.name)) {
+        if (hasSize)
+            error = option.sizeAlone.toStdString();
+        return !hasSize;
+    }
+    picture.file = parser.value(option.name);
+    if (picture.file.isEmpty() || !option.refused.isEmpty()) {
+        error = (picture.file.isEmpty() ? option.emptyFile : option.refused).toStdString();
+        return false;
+    }
+    int width = option.defaultSize.width(), height = option.defaultSize.height();
+    if (hasSize
+        && !ParseSizeArgument(parser.value(QStringLiteral("size")).toStdString(), option.maxSide, "--size", width,
+                              height, error))
+        return false;
+    picture.size = QSize(width, height);
     return true;
 }

@@ -28,8 +28,7 @@ struct SForecastRequest
     CDateArgument birth;
     CDateArgument from;
     int days = kDefaultForecastDays;
-    QString chartFile; // with --chart
-    QSize chartSize{kDefaultChartWidth, kDefaultChartHeight};
+    SPictureRequest chart;
 };
 
 void AddForecastOptions(QCommandLineParser& parser)
@@ -103,27 +102,15 @@ bool ReadDays(const QCommandLineParser& parser, SForecastRequest& request, std::
 
 bool ReadChart(const QCommandLineParser& parser, SForecastRequest& request, std::string& error)
 {
-    const bool hasSize = parser.isSet(QStringLiteral("size"));
-    if (!parser.isSet(QStringLiteral("chart"))) {
-        if (hasSize)
-            error = QCoreApplication::translate("CommandLine",
-                                                "--size is the size of a chart: give --chart FILE.png too")
-                        .toStdString();
-        return !hasSize;
-    }
-    request.chartFile = parser.value(QStringLiteral("chart"));
-    if (request.chartFile.isEmpty()) {
-        error = QCoreApplication::translate("CommandLine", "--chart is empty: give the name of the picture to write")
-                    .toStdString();
-        return false;
-    }
-    int width = kDefaultChartWidth, height = kDefaultChartHeight;
-    if (hasSize
-        && !ParseSizeArgument(parser.value(QStringLiteral("size")).toStdString(), kMaxSide, "--size", width, height,
-                              error))
-        return false;
-    request.chartSize = QSize(width, height);
-    return true;
+    const SPictureOption chart{
+        QStringLiteral("chart"),
+        QSize(kDefaultChartWidth, kDefaultChartHeight),
+        kMaxSide,
+        QCoreApplication::translate("CommandLine", "--size is the size of a chart: give --chart FILE.png too"),
+        QCoreApplication::translate("CommandLine", "--chart is empty: give the name of the picture to write"),
+        {},
+    };
+    return ReadPictureRequest(parser, chart, request.chart, error);
 }
 
 bool ReadRequest(const QCommandLineParser& parser, SForecastRequest& request, std::string& error)
@@ -229,13 +216,9 @@ int RunForecast(const QStringList& arguments, ForecastChartWriter writeChart)
         return UsageError(error);
     const SForecast forecast = MakeForecast(CalendarDateOf(request.birth), CalendarDateOf(request.from), request.days);
     if (parser.isSet(QStringLiteral("chart"))) {
-        if (!writeChart) {
-            std::fprintf(stderr, "orvessa: %s\n",
-                         qPrintable(QCoreApplication::translate(
-                             "CommandLine", "cannot draw the chart: no picture drawing in this process")));
-            return kExitFailed;
-        }
-        status = writeChart(forecast, request.chartFile, request.chartSize);
+        if (!writeChart)
+            return ReportNoPictureDrawing();
+        status = writeChart(forecast, request.chart.file, request.chart.size);
         if (status != kExitOk)
             return status;
     }

@@ -24,12 +24,6 @@ const QString kStdin = QStringLiteral("-");
 // pixels. The wheel is one 4-byte QImage: 8192 x 8192 peaks near 260 MiB.
 constexpr int kMaxWheelSide = 8192;
 
-struct SWheelRequest
-{
-    QString file; // empty: no wheel
-    QSize size{kDefaultWheelSide, kDefaultWheelSide};
-};
-
 // Answers several birth dates, one line each; a bad date gets one line on
 // stderr naming where it came from, and the others are still answered.
 class CBirthDates
@@ -148,48 +142,27 @@ void AddWheelOptions(QCommandLineParser& parser)
                            QCoreApplication::translate("CommandLine", "WxH", "a value's name in --help")));
 }
 
-// A wheel pictures one birth date; its size is checked before anything is
-// read or written.
-bool ReadWheel(const QCommandLineParser& parser, bool several, SWheelRequest& wheel, std::string& error)
+// A wheel pictures one birth date.
+bool ReadWheel(const QCommandLineParser& parser, bool several, SPictureRequest& wheel, std::string& error)
 {
-    const bool hasSize = parser.isSet(QStringLiteral("size"));
-    if (!parser.isSet(QStringLiteral("wheel"))) {
-        if (hasSize)
-            error = QCoreApplication::translate("CommandLine",
-                                                "--size is the size of a wheel: give --wheel FILE.png too")
-                        .toStdString();
-        return !hasSize;
-    }
-    wheel.file = parser.value(QStringLiteral("wheel"));
-    if (wheel.file.isEmpty()) {
-        error = QCoreApplication::translate("CommandLine", "--wheel is empty: give the name of the picture to write")
-                    .toStdString();
-        return false;
-    }
-    if (several) {
-        error = QCoreApplication::translate("CommandLine",
-                                            "--wheel draws one birth date: give one BIRTH, not several or -")
-                    .toStdString();
-        return false;
-    }
-    int width = kDefaultWheelSide, height = kDefaultWheelSide;
-    if (hasSize
-        && !ParseSizeArgument(parser.value(QStringLiteral("size")).toStdString(), kMaxWheelSide, "--size", width,
-                              height, error))
-        return false;
-    wheel.size = QSize(width, height);
-    return true;
+    const SPictureOption option{
+        QStringLiteral("wheel"),
+        QSize(kDefaultWheelSide, kDefaultWheelSide),
+        kMaxWheelSide,
+        QCoreApplication::translate("CommandLine", "--size is the size of a wheel: give --wheel FILE.png too"),
+        QCoreApplication::translate("CommandLine", "--wheel is empty: give the name of the picture to write"),
+        several ? QCoreApplication::translate("CommandLine",
+                                              "--wheel draws one birth date: give one BIRTH, not several or -")
+                : QString(),
+    };
+    return ReadPictureRequest(parser, option, wheel, error);
 }
 
-int WriteWheel(CHoroscopeReporter& reporter, const CDateArgument& birth, const SWheelRequest& wheel,
+int WriteWheel(CHoroscopeReporter& reporter, const CDateArgument& birth, const SPictureRequest& wheel,
                ReadingWheelWriter writeWheel)
 {
-    if (!writeWheel) {
-        std::fprintf(stderr, "orvessa: %s\n",
-                     qPrintable(QCoreApplication::translate(
-                         "CommandLine", "cannot draw the wheel: no picture drawing in this process")));
-        return kExitFailed;
-    }
+    if (!writeWheel)
+        return ReportNoPictureDrawing();
     return writeWheel(reporter.Read(birth), wheel.file, wheel.size);
 }
 
@@ -240,7 +213,7 @@ int RunHoroscope(const QStringList& arguments, ReadingWheelWriter writeWheel)
     request.explain = parser.isSet(QStringLiteral("explain"));
     std::string error;
     const bool several = births.size() > 1 || births.contains(kStdin);
-    SWheelRequest wheel;
+    SPictureRequest wheel;
     if (!ResolveSkyDate(parser, request.on, error) || !ReadPeriod(parser, request, error)
         || !ReadWheel(parser, several, wheel, error))
         return UsageError(error);

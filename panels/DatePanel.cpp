@@ -40,7 +40,7 @@ CDatePanel::CDatePanel(QWidget* parent)
     // Every paint covers the whole panel; Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(tr("Today's date"));
-    InstallPanelAccessibility();
+    MakePanelReadable(this);
 }
 
 CDatePanel::~CDatePanel() = default;

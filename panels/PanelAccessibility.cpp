@@ -2,6 +2,7 @@
 
 #include "DatePanel.h"
 #include "RatingBar.h"
+#include "ReaderFactory.h"
 
 #include <QAccessibleWidget>
 
@@ -66,22 +67,14 @@ public:
     }
 };
 
-QAccessibleInterface* PanelFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("CRatingBar"))
-        return new CRatingBarAccessible(static_cast<CRatingBar*>(object));
-    if (className == QLatin1String("CDatePanel"))
-        return new CDatePanelAccessible(static_cast<CDatePanel*>(object));
-    return nullptr;
-}
-
 } // namespace
 
-void InstallPanelAccessibility()
+void MakePanelReadable(CRatingBar* bar)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(PanelFactory);
-        return true;
-    }();
-    (void)installed;
+    CReaderFactory<CRatingBarAccessible, CRatingBar>::Add(bar);
+}
+
+void MakePanelReadable(CDatePanel* panel)
+{
+    CReaderFactory<CDatePanelAccessible, CDatePanel>::Add(panel);
 }

@@ -67,7 +67,7 @@ CRatingBar::CRatingBar(QWidget* parent)
 {
     // Every paint covers the whole bar; Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    InstallPanelAccessibility();
+    MakePanelReadable(this);
 }
 
 CRatingBar::~CRatingBar() = default;

@@ -823,10 +823,6 @@ DATE تاريخ بالصيغة YYYY-MM-DD %3؛ والافتراضي اليوم.
 </translation>
     </message>
     <message>
-        <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation>تعذّر رسم المخطط: هذه العملية لا ترسم الصور</translation>
-    </message>
-    <message>
         <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]
             [--wheel FILE.png [--size WxH]]</source>
         <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
@@ -879,10 +875,6 @@ DATE تاريخ بالصيغة YYYY-MM-DD %3؛ والافتراضي اليوم.
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
         <translation>يرسم --wheel تاريخ ميلاد واحدًا: أعطِ BIRTH واحدًا، لا عدة تواريخ ولا -</translation>
-    </message>
-    <message>
-        <source>cannot draw the wheel: no picture drawing in this process</source>
-        <translation>تعذّر رسم العجلة: هذه العملية لا ترسم الصور</translation>
     </message>
     <message>
         <source>The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means over a period from DATE. Several birth dates give one line each, in their order.</source>

@@ -640,10 +640,6 @@ Am %1:
 </translation>
     </message>
     <message>
-        <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation>Diagramm nicht zeichenbar: Dieser Prozess kann keine Bilder zeichnen</translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period muss today, tomorrow, week oder month sein (erhalten: %1)</translation>
     </message>
@@ -1079,10 +1075,6 @@ DATUM ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
         <translation>--wheel zeichnet ein Geburtsdatum: eine GEBURT angeben, nicht mehrere oder -</translation>
-    </message>
-    <message>
-        <source>cannot draw the wheel: no picture drawing in this process</source>
-        <translation>Rad nicht zeichenbar: Dieser Prozess kann keine Bilder zeichnen</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no fonts without a GUI application</source>

@@ -640,10 +640,6 @@ El %1:
 </translation>
     </message>
     <message>
-        <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation>no se puede dibujar el gráfico: este proceso no dibuja imágenes</translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period debe ser today, tomorrow, week o month (se recibió %1)</translation>
     </message>
@@ -1080,10 +1076,6 @@ FECHA es AAAA-MM-DD, %3; por omisión, hoy.
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
         <translation>--wheel dibuja una sola fecha de nacimiento: indique un NACIMIENTO, no varios ni -</translation>
-    </message>
-    <message>
-        <source>cannot draw the wheel: no picture drawing in this process</source>
-        <translation>no se puede dibujar la rueda: este proceso no dibuja imágenes</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no fonts without a GUI application</source>

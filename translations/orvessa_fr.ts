@@ -640,10 +640,6 @@ Le %1&#xa0;:
 </translation>
     </message>
     <message>
-        <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation>impossible de dessiner le graphique&#xa0;: ce processus ne dessine pas d’images</translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period doit être today, tomorrow, week ou month (reçu&#xa0;: %1)</translation>
     </message>
@@ -1080,10 +1076,6 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
         <translation>--wheel dessine une seule date de naissance&#xa0;: donnez une NAISSANCE, pas plusieurs ni -</translation>
-    </message>
-    <message>
-        <source>cannot draw the wheel: no picture drawing in this process</source>
-        <translation>impossible de dessiner la roue&#xa0;: ce processus ne dessine pas d’images</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no fonts without a GUI application</source>

@@ -640,10 +640,6 @@ Il %1:
 </translation>
     </message>
     <message>
-        <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation>impossibile disegnare il grafico: questo processo non disegna immagini</translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period deve essere today, tomorrow, week o month (ricevuto %1)</translation>
     </message>
@@ -1080,10 +1076,6 @@ DATA è AAAA-MM-GG, %3; predefinito oggi.
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
         <translation>--wheel disegna una sola data di nascita: indicare una NASCITA, non più d’una né -</translation>
-    </message>
-    <message>
-        <source>cannot draw the wheel: no picture drawing in this process</source>
-        <translation>impossibile disegnare la ruota: questo processo non disegna immagini</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no fonts without a GUI application</source>

@@ -807,10 +807,6 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
 </translation>
     </message>
     <message>
-        <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation>グラフを描けません：このプロセスでは画像を描画できません</translation>
-    </message>
-    <message>
         <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]
             [--wheel FILE.png [--size WxH]]</source>
         <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
@@ -864,10 +860,6 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
         <translation>--wheel が描くのは1つの生年月日です：生年月日を1つだけ指定してください（複数や - は不可）</translation>
-    </message>
-    <message>
-        <source>cannot draw the wheel: no picture drawing in this process</source>
-        <translation>円図を描けません：このプロセスでは画像を描画できません</translation>
     </message>
     <message>
         <source>The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means over a period from DATE. Several birth dates give one line each, in their order.</source>

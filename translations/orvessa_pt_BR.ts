@@ -640,10 +640,6 @@ Em %1:
 </translation>
     </message>
     <message>
-        <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation>não é possível desenhar o gráfico: este processo não desenha imagens</translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period deve ser today, tomorrow, week ou month (recebido: %1)</translation>
     </message>
@@ -1080,10 +1076,6 @@ DATA é AAAA-MM-DD, %3; o padrão é hoje.
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
         <translation>--wheel desenha uma só data de nascimento: informe um NASCIMENTO, não vários nem -</translation>
-    </message>
-    <message>
-        <source>cannot draw the wheel: no picture drawing in this process</source>
-        <translation>não é possível desenhar a roda: este processo não desenha imagens</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no fonts without a GUI application</source>

@@ -648,10 +648,6 @@ On %1:
 </translation>
     </message>
     <message>
-        <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation>невозможно нарисовать график: этот процесс не рисует изображения</translation>
-    </message>
-    <message>
         <source>--period must be today, tomorrow, week or month (got %1)</source>
         <translation>--period должен быть today, tomorrow, week или month (получено %1)</translation>
     </message>
@@ -1090,10 +1086,6 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
         <translation>--wheel рисует одну дату рождения: укажите одну дату РОЖДЕНИЕ, а не несколько и не -</translation>
-    </message>
-    <message>
-        <source>cannot draw the wheel: no picture drawing in this process</source>
-        <translation>невозможно нарисовать круг: этот процесс не рисует изображения</translation>
     </message>
     <message>
         <source>cannot draw the wheel: no fonts without a GUI application</source>

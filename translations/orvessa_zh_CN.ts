@@ -807,10 +807,6 @@ DATE 为 YYYY-MM-DD，%3；默认为今天。
 </translation>
     </message>
     <message>
-        <source>cannot draw the chart: no picture drawing in this process</source>
-        <translation>无法绘制图表：此进程不能绘制图片</translation>
-    </message>
-    <message>
         <source>horoscope BIRTH... [--on DATE] [--period P] [--explain] [--json]
             [--wheel FILE.png [--size WxH]]</source>
         <extracomment>The command&apos;s synopsis in --help: the value names as the help names them, the command and its options as typed.</extracomment>
@@ -864,10 +860,6 @@ DATE 为 YYYY-MM-DD，%3；默认为今天。
     <message>
         <source>--wheel draws one birth date: give one BIRTH, not several or -</source>
         <translation>--wheel 只绘制一个出生日期：请给出一个 BIRTH，而不是多个或 -</translation>
-    </message>
-    <message>
-        <source>cannot draw the wheel: no picture drawing in this process</source>
-        <translation>无法绘制星盘：此进程不能绘制图片</translation>
     </message>
     <message>
         <source>The sign of each BIRTH and the Luck, Love and Money ratings for the sky of DATE, or their means over a period from DATE. Several birth dates give one line each, in their order.</source>

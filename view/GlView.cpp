@@ -58,7 +58,7 @@ CGlView::CGlView(QWidget* parent)
     m_scene.Populate();
     m_scene.ClearTrails();
 
-    InstallGlViewAccessibility();
+    MakeViewReadable(this);
     setAccessibleName(tr("Sky"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

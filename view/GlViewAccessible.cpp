@@ -1,6 +1,7 @@
 #include "GlViewAccessible.h"
 
 #include "GlView.h"
+#include "ReaderFactory.h"
 
 #include <QAccessibleWidget>
 
@@ -24,20 +25,9 @@ public:
     }
 };
 
-QAccessibleInterface* GlViewFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("CGlView"))
-        return new CGlViewAccessible(static_cast<CGlView*>(object));
-    return nullptr;
-}
-
 } // namespace
 
-void InstallGlViewAccessibility()
+void MakeViewReadable(CGlView* view)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(GlViewFactory);
-        return true;
-    }();
-    (void)installed;
+    CReaderFactory<CGlViewAccessible, CGlView>::Add(view);
 }

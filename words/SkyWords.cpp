@@ -60,6 +60,20 @@ QString TranslatedRatingName(ERating rating)
     return Translated("RatingExplanation", RatingName(rating));
 }
 
+// The reading wheel's words, in its context; in a phrase, where French or
+// Russian write the names in small letters.
+QString TranslatedRatingsOfBody(ERatedBody body)
+{
+    switch (body) {
+    case ERatedBody::Mercury: return QCoreApplication::translate("CReadingWheel", "Luck, Love and Money");
+    case ERatedBody::Venus: return QCoreApplication::translate("CReadingWheel", "Love", "the rating, inside a phrase");
+    case ERatedBody::Mars: return QCoreApplication::translate("CReadingWheel", "Money", "the rating, inside a phrase");
+    case ERatedBody::Sun:
+    case ERatedBody::Jupiter: break;
+    }
+    return QCoreApplication::translate("CReadingWheel", "Luck", "the rating, inside a phrase");
+}
+
 QString TranslatedPeriodName(ERatingPeriod period)
 {
     switch (period) {

@@ -26,6 +26,9 @@ QString TranslatedSkyBodyName(int index);
 QString TranslatedAspectName(int degrees);
 // "Luck", "Love", "Money".
 QString TranslatedRatingName(ERating rating);
+// What the body's term counts in, as a phrase reads it ("term 0 leaves luck as
+// it is"): "Luck", or "Luck, Love and Money" for Mercury.
+QString TranslatedRatingsOfBody(ERatedBody body);
 // The period as the text report names it: "today", "week"; the command
 // line's keyword stays English.
 QString TranslatedPeriodName(ERatingPeriod period);

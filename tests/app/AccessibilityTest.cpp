@@ -7,6 +7,7 @@
 #include "GoToDateDlg.h"
 #include "MainWindowFixture.h"
 #include "RatingBar.h"
+#include "ShowCounter.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -275,21 +276,6 @@ TEST_F(AccessibilityTest, FinalRatingsAreToldOnceByName)
                   .arg(rating(IDC_LUCK_BAR), rating(IDC_LOVE_BAR), rating(IDC_MONEY_BAR)));
 }
 
-// How often a reader was told: each time a notice starts showing.
-class ShowCounter : public QObject
-{
-public:
-    int shows = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++shows;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // Each command tells its result once: a Trace its start and the day it
 // stopped at, Sky at Birth and Go to Date the day the sky shows once their
 // walk ends; a Submit's result is its ratings.
@@ -300,7 +286,7 @@ TEST_F(AccessibilityTest, CommandsTellTheirResultOnce)
     ASSERT_NE(notice, nullptr);
     QAccessibleInterface* reader = Reader(notice);
     EXPECT_EQ(reader->role(), QAccessible::Notification);
-    ShowCounter told;
+    CShowCounter told;
     notice->installEventFilter(&told);
 
     QTest::mouseClick(Item<QPushButton>(IDC_TRACE), Qt::LeftButton);
@@ -341,7 +327,7 @@ TEST_F(AccessibilityTest, KeyMovesAreTold)
     FinishWalk();
     Activate();
     QWidget* notice = m_window->ResultNotice();
-    ShowCounter told;
+    CShowCounter told;
     notice->installEventFilter(&told);
     auto* combo = Item<QComboBox>(IDC_SIGN);
     combo->setFocus(Qt::TabFocusReason);
@@ -424,8 +410,8 @@ TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
             QApplication::sendEvent(Widget(IDC_BIRTH_MONTH), &menuKey);
         }
         EXPECT_EQ(shown, QStringList({"&Forecast... Ctrl+F", "&Reading... Ctrl+R", "Sky at &Birth Ctrl+B",
-                                      "&Go to Date... Ctrl+G", "&Save Sky Picture... Ctrl+S", "&Copy Sky Picture Ctrl+C",
-                                      "&About Orvessa... F1"}));
+                                      "&Go to Date... Ctrl+G", "&Save Sky Picture... Ctrl+S",
+                                      "&Copy Sky Picture Ctrl+C", "&About Orvessa... F1"}));
         EXPECT_EQ(active, "&Forecast...");
     }
 }

@@ -1,9 +1,9 @@
 #include "RatingBarGroup.h"
 #include "RatingBar.h"
+#include "ShowCounter.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QLocale>
 #include <QTranslator>
 #include <QWidget>
@@ -11,21 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// How often a reader was told: each time the notice starts showing.
-class ShowCounter : public QObject
-{
-public:
-    int shows = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++shows;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 // The three bars and the notice in a shown window of their own, as the main
 // window hands them over.
@@ -46,7 +31,7 @@ protected:
     CRatingBar* m_money = new CRatingBar(&m_window);
     QWidget* m_notice = new QWidget(&m_window);
     CRatingBarGroup m_group{*m_luck, *m_love, *m_money, *m_notice};
-    ShowCounter m_told;
+    CShowCounter m_told;
 };
 
 // Each new reading sweeps the bars from where the last one left them; only
@@ -87,8 +72,9 @@ TEST_F(RatingBarGroupTest, TellsTheFinalThreeOnceWhenTheLastBarSettles)
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(m_notice);
         ASSERT_NE(reader, nullptr);
         EXPECT_EQ(reader->role(), QAccessible::Notification);
-        EXPECT_EQ(reader->text(QAccessible::Name),
-                  QStringLiteral("Gemini, 15 June 2003: Luck %1, Love %2, Money %3.").arg(c.luck).arg(c.love).arg(c.money));
+        EXPECT_EQ(
+            reader->text(QAccessible::Name),
+            QStringLiteral("Gemini, 15 June 2003: Luck %1, Love %2, Money %3.").arg(c.luck).arg(c.love).arg(c.money));
     }
 }
 
@@ -101,8 +87,7 @@ TEST_F(RatingBarGroupTest, TellsThePeriodsFirstAndLastDay)
     reading.sign = 10; // Sagittarius
     reading.days = {CCalendarDate(29, 12, 2003), 7};
     m_group.ShowRatings(reading);
-    while (m_group.StepRatingBars()) {
-    }
+    while (m_group.StepRatingBars()) {}
     EXPECT_EQ(QAccessible::queryAccessibleInterface(m_notice)->text(QAccessible::Name),
               "Sagittarius, 29 December 2003 to 4 January 2004: Luck 40, Love 50, Money 60.");
 }
@@ -132,8 +117,7 @@ TEST_F(RatingBarGroupTest, SpokenRatingsCarryNoDirectionMarks)
     reading.sign = 2; // Aries
     reading.days = {CCalendarDate(15, 6, 2003), 1};
     m_group.ShowRatings(reading);
-    while (m_group.StepRatingBars()) {
-    }
+    while (m_group.StepRatingBars()) {}
     const QString spoken = QAccessible::queryAccessibleInterface(m_notice)->text(QAccessible::Name);
     QCoreApplication::removeTranslator(&arabic);
     EXPECT_EQ(spoken, QStringLiteral(u"Aries، 15 June 2003: الحظ 7، الحب 8، المال 9."));

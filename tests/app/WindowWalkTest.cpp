@@ -8,11 +8,11 @@
 #include "MainWindowFixture.h"
 #include "RatingBar.h"
 #include "RatingTerms.h"
+#include "ShowCounter.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QEvent>
 #include <QRadioButton>
 
 #include <array>
@@ -22,22 +22,6 @@
 namespace {
 
 using WindowWalk = CMainWindowFixture;
-
-// How often a reader was told the final ratings: each time their notice
-// starts showing.
-class CToldCounter : public QObject
-{
-public:
-    int told = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++told;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 TEST_F(WindowWalk, SubmitSelectsTheSignAndTurnsTowardIt)
 {
@@ -265,7 +249,7 @@ TEST_F(WindowWalk, PeriodChoiceSweepsTheBarsWithoutAWalk)
 // timers would run it: the walk's ticks while it runs, then the bars' own.
 TEST_F(WindowWalk, EveryEndOfAWalkLetsTheSweepFinish)
 {
-    CToldCounter counter;
+    CShowCounter counter;
     // clang-format off
     const struct
     {
@@ -276,14 +260,14 @@ TEST_F(WindowWalk, EveryEndOfAWalkLetsTheSweepFinish)
         {"a period chosen as the replay ends", QDate(2003, 6, 15), [this, &counter] {
              while (TraceLabels() != "15.6.2003")
                  m_window->TraceStep();
-             ASSERT_EQ(counter.told, 1); // the start's sweep, told
-             counter.told = 0;
+             ASSERT_EQ(counter.shows, 1); // the start's sweep, told
+             counter.shows = 0;
              QTest::mouseClick(Item<QRadioButton>(IDC_THIS_MONTH), Qt::LeftButton, {}, QPoint(6, 6));
          }},
         {"a clock before 1900: a one-day replay", QDate(1850, 6, 1), [] {}},
         {"a period chosen, then Go to Date 1 January 1900", QDate(2003, 6, 15), [this, &counter] {
              FinishWalk();
-             counter.told = 0; // the start's sweep was told
+             counter.shows = 0; // the start's sweep was told
              QTest::mouseClick(Item<QRadioButton>(IDC_THIS_WEEK), Qt::LeftButton, {}, QPoint(6, 6));
              m_window->SweepStep();
              m_window->OnGoToDate();
@@ -295,7 +279,7 @@ TEST_F(WindowWalk, EveryEndOfAWalkLetsTheSweepFinish)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Open(c.today, 15, 6, 1980);
-        counter.told = 0;
+        counter.shows = 0;
         m_window->RatingsNotice()->installEventFilter(&counter);
         c.act();
         for (int i = 0; i < 1000; ++i) {
@@ -309,7 +293,7 @@ TEST_F(WindowWalk, EveryEndOfAWalkLetsTheSweepFinish)
         EXPECT_EQ(m_window->State(), CHoroscopeDlg::STATE_IDLE);
         for (int id : {IDC_LUCK_BAR, IDC_LOVE_BAR, IDC_MONEY_BAR})
             EXPECT_TRUE(Item<CRatingBar>(id)->IsIdle()) << id;
-        EXPECT_EQ(counter.told, 1);
+        EXPECT_EQ(counter.shows, 1);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "RatingExplanation.h"
 #include "SkyScene.h"
+#include "WheelLegend.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -142,7 +143,7 @@ TEST_P(ReadingWheelPixels, BodiesStandAtTheirAnglesFromTheTop)
             SCOPED_TRACE(std::string(worked.name) + " " + BodyName(b.body));
             const QPointF expected = OnWheel(wheel, b.angle, wheel.RingRadius(Bounds(), b.body));
             const QPointF found = Centroid(image, expected, 2 * wheel.MarkRadius(Bounds()),
-                                           CReadingWheel::BodyColour(b.body));
+                                           WheelLook::BodyColour(b.body));
             EXPECT_LT(std::hypot(found.x() - expected.x(), found.y() - expected.y()), 1.5)
                 << "found " << found.x() << ", " << found.y() << " expected " << expected.x() << ", " << expected.y();
         }

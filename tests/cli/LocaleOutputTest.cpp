@@ -31,15 +31,24 @@ struct SLocale
     const char* name; // as localedef and LC_ALL know it
     const char* language; // LANGUAGE, which picks the translation
     char decimalMark; // in the locale's human text
+    const char* quotes[2]; // the language's own quotation marks, as its readers write them
 };
 
 // clang-format off
 const SLocale kLocales[] = {
-    {"de_DE.UTF-8", "de", ','}, {"fr_FR.UTF-8", "fr", ','},       {"es_ES.UTF-8", "es", ','},
-    {"it_IT.UTF-8", "it", ','}, {"pt_BR.UTF-8", "pt_BR:pt", ','}, {"ru_RU.UTF-8", "ru", ','},
-    {"ja_JP.UTF-8", "ja", '.'}, {"zh_CN.UTF-8", "zh_CN:zh", '.'}, {"ar_EG.UTF-8", "ar", '.'},
+    {"de_DE.UTF-8", "de", ',', {"\u201e", "\u201c"}},
+    {"fr_FR.UTF-8", "fr", ',', {"\u00ab\u00a0", "\u00a0\u00bb"}},
+    {"es_ES.UTF-8", "es", ',', {"\u00ab", "\u00bb"}},
+    {"it_IT.UTF-8", "it", ',', {"\u00ab", "\u00bb"}},
+    {"pt_BR.UTF-8", "pt_BR:pt", ',', {"\u201c", "\u201d"}},
+    {"ru_RU.UTF-8", "ru", ',', {"\u00ab", "\u00bb"}},
+    {"ja_JP.UTF-8", "ja", '.', {"\u300c", "\u300d"}},
+    {"zh_CN.UTF-8", "zh_CN:zh", '.', {"\u201c", "\u201d"}},
+    {"ar_EG.UTF-8", "ar", '.', {"\u00ab", "\u00bb"}},
 };
 // clang-format on
+// English, as a system without the locales has it.
+const SLocale kC = {"C", "", '.', {"\"", "\""}};
 
 // Terminal columns as the C library counts them (two for an ideograph, one
 // for a Latin letter), not the program's own count.
@@ -106,6 +115,9 @@ protected:
         return environment;
     }
 
+    // The program run with the locale and the language in force.
+    static SOrvessaRun RunInLocale(const SLocale& locale, const QStringList& arguments);
+
     static QTemporaryDir* s_locales;
 };
 
@@ -120,11 +132,16 @@ SOrvessaRun RunIn(const QProcessEnvironment& extra, const QStringList& arguments
     });
 }
 
+SOrvessaRun LocaleOutput::RunInLocale(const SLocale& locale, const QStringList& arguments)
+{
+    return RunIn(Environment(locale.name, locale.language), arguments);
+}
+
 TEST_F(LocaleOutput, MachineOutputIsTheSameAsUnderC)
 {
     for (const SMachineCommand& command : kCommands) {
         SCOPED_TRACE(command.name);
-        const SOrvessaRun c = RunIn(Environment("C", ""), command.arguments);
+        const SOrvessaRun c = RunInLocale(kC, command.arguments);
         ASSERT_EQ(c.status, 0) << c.err.toStdString();
         if (command.json) {
             for (const QByteArray& line : c.out.trimmed().split('\n'))
@@ -132,7 +149,7 @@ TEST_F(LocaleOutput, MachineOutputIsTheSameAsUnderC)
         }
         for (const SLocale& locale : kLocales) {
             SCOPED_TRACE(locale.name);
-            const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), command.arguments);
+            const SOrvessaRun r = RunInLocale(locale, command.arguments);
             EXPECT_EQ(r.status, 0) << r.err.toStdString();
             EXPECT_EQ(r.out, c.out);
         }
@@ -141,10 +158,10 @@ TEST_F(LocaleOutput, MachineOutputIsTheSameAsUnderC)
     // their decimal mark and their words, so the comparison above is no C
     // fallback.
     const QStringList sky = {"sky", "--on", "2002-12-14"};
-    const QByteArray plain = RunIn(Environment("C", ""), sky).out;
+    const QByteArray plain = RunInLocale(kC, sky).out;
     EXPECT_TRUE(plain.contains(" 0.140105 "));
     for (const SLocale& locale : kLocales) {
-        const SOrvessaRun text = RunIn(Environment(locale.name, locale.language), sky);
+        const SOrvessaRun text = RunInLocale(locale, sky);
         EXPECT_TRUE(text.out.contains(QByteArray(" 0") + locale.decimalMark + "140105 ")) << locale.name << "\n"
                                                                                           << text.out.toStdString();
         EXPECT_NE(text.out, plain) << locale.name;
@@ -167,10 +184,10 @@ int SecondColumn(const QString& line)
 TEST_F(LocaleOutput, SkyTableCellsStayUnderTheirHeadings)
 {
     std::vector<SLocale> locales(std::begin(kLocales), std::end(kLocales));
-    locales.insert(locales.begin(), {"C", "", '.'});
+    locales.insert(locales.begin(), kC);
     for (const SLocale& locale : locales) {
         SCOPED_TRACE(locale.name);
-        const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), {"sky", "--on", "2002-12-14"});
+        const SOrvessaRun r = RunInLocale(locale, {"sky", "--on", "2002-12-14"});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         const QStringList lines = QString::fromUtf8(r.out).split(QLatin1Char('\n'));
         ASSERT_GE(lines.size(), 23) << r.out.toStdString();
@@ -225,10 +242,10 @@ bool Contains(const std::vector<int>& values, int value)
 TEST_F(LocaleOutput, SkyTableCellsLineUpWithTheirHeadings)
 {
     std::vector<SLocale> locales(std::begin(kLocales), std::end(kLocales));
-    locales.insert(locales.begin(), {"C", "", '.'});
+    locales.insert(locales.begin(), kC);
     for (const SLocale& locale : locales) {
         SCOPED_TRACE(locale.name);
-        const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), {"sky", "--on", "2002-12-14"});
+        const SOrvessaRun r = RunInLocale(locale, {"sky", "--on", "2002-12-14"});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         const QStringList lines = QString::fromUtf8(r.out).split(QLatin1Char('\n'));
         ASSERT_GE(lines.size(), 23) << r.out.toStdString();
@@ -271,7 +288,7 @@ TEST_F(LocaleOutput, WrappedHelpNeverStartsALineWithAMark)
              {QStringList{"--help"}, QStringList{"horoscope", "--help"}, QStringList{"sky", "--help"},
               QStringList{"render", "--help"}, QStringList{"forecast", "--help"}}) {
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(locale.name), arguments.join(u' ')).toStdString());
-            const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), arguments);
+            const SOrvessaRun r = RunInLocale(locale, arguments);
             EXPECT_EQ(r.status, 0) << r.err.toStdString();
             const QRegularExpressionMatch match = markFirst.match(QString::fromUtf8(r.out));
             EXPECT_FALSE(match.hasMatch()) << r.out.toStdString();
@@ -297,23 +314,15 @@ TEST_F(LocaleOutput, ArgumentErrorsAreWholeSentencesOfTheLanguage)
         {"number", {"render", "x.png", "--tilt", "%1"}, "%1", "90"},
     };
     // clang-format on
-    // Each language's own quotation marks, as its readers write them.
-    const char* const marks[][2] = {{"\u201e", "\u201c"}, {"\u00ab\u00a0", "\u00a0\u00bb"},
-                                    {"\u00ab", "\u00bb"}, {"\u00ab", "\u00bb"},
-                                    {"\u201c", "\u201d"}, {"\u00ab", "\u00bb"},
-                                    {"\u300c", "\u300d"}, {"\u201c", "\u201d"},
-                                    {"\u00ab", "\u00bb"}};
-    static_assert(std::size(marks) == std::size(kLocales));
-    for (std::size_t l = 0; l < std::size(kLocales); ++l) {
-        const SLocale& locale = kLocales[l];
+    for (const SLocale& locale : kLocales) {
         SCOPED_TRACE(locale.name);
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
-            const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), c.arguments);
+            const SOrvessaRun r = RunInLocale(locale, c.arguments);
             EXPECT_EQ(r.status, 2);
             const QString err = QString::fromUtf8(r.err);
-            const QString quoted = QString::fromUtf8(marks[l][0]) + QString::fromUtf8(c.shown)
-                                   + QString::fromUtf8(marks[l][1]);
+            const QString quoted = QString::fromUtf8(locale.quotes[0]) + QString::fromUtf8(c.shown)
+                                   + QString::fromUtf8(locale.quotes[1]);
             EXPECT_EQ(err.count(quoted), 1) << r.err.toStdString();
             // A range may take the language's en dash (Russian: 1901–2099).
             const QString range = QLatin1String(c.range);
@@ -406,7 +415,7 @@ TEST_F(LocaleOutput, HelpSpeaksInOurWordsWhereQtHasItsOwn)
     for (std::size_t l = 0; l < std::size(kLocales); ++l) {
         const SLocale& locale = kLocales[l];
         SCOPED_TRACE(locale.name);
-        const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), {"sky", "--help"});
+        const SOrvessaRun r = RunInLocale(locale, {"sky", "--help"});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
         const QString help = QString::fromUtf8(r.out);
         const QStringList lines = help.split(QLatin1Char('\n'));
@@ -444,24 +453,17 @@ TEST_F(LocaleOutput, ParserMistakesAreToldInOurWords)
         {"missing value", {"horoscope", "1980-06-15", "--on"}, "--on"},
         {"value for a flag", {"sky", "--json=yes"}, "--json"},
     };
-    const char* const marks[][2] = {{"\u201e", "\u201c"}, {"\u00ab\u00a0", "\u00a0\u00bb"},
-                                    {"\u00ab", "\u00bb"}, {"\u00ab", "\u00bb"},
-                                    {"\u201c", "\u201d"}, {"\u00ab", "\u00bb"},
-                                    {"\u300c", "\u300d"}, {"\u201c", "\u201d"},
-                                    {"\u00ab", "\u00bb"}};
-    static_assert(std::size(marks) == std::size(kLocales));
-    for (std::size_t l = 0; l <= std::size(kLocales); ++l) {
-        const bool english = l == std::size(kLocales);
-        const char* localeName = english ? "C" : kLocales[l].name;
-        SCOPED_TRACE(localeName);
+    std::vector<SLocale> locales(std::begin(kLocales), std::end(kLocales));
+    locales.push_back(kC);
+    for (const SLocale& locale : locales) {
+        SCOPED_TRACE(locale.name);
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
-            const SOrvessaRun r = RunIn(Environment(localeName, english ? "" : kLocales[l].language), c.arguments);
+            const SOrvessaRun r = RunInLocale(locale, c.arguments);
             EXPECT_EQ(r.status, 2);
             const QString err = QString::fromUtf8(r.err);
-            const QString quoted = english ? QStringLiteral("\"%1\"").arg(QLatin1String(c.shown))
-                                           : QString::fromUtf8(marks[l][0]) + QLatin1String(c.shown)
-                                                 + QString::fromUtf8(marks[l][1]);
+            const QString quoted = QString::fromUtf8(locale.quotes[0]) + QLatin1String(c.shown)
+                                   + QString::fromUtf8(locale.quotes[1]);
             EXPECT_EQ(err.count(quoted), 1) << r.err.toStdString();
             EXPECT_FALSE(err.contains(QStringLiteral("'%1'").arg(QLatin1String(c.shown)))) << r.err.toStdString();
             EXPECT_FALSE(err.contains(QStringLiteral("\u2019%1\u2018").arg(QLatin1String(c.shown))))
@@ -536,7 +538,7 @@ TEST_F(LocaleOutput, FullWidthPunctuationTakesNoBlankAfterIt)
         SCOPED_TRACE(locale.name);
         for (const QStringList& arguments : runs) {
             SCOPED_TRACE(arguments.join(u' ').toStdString());
-            const SOrvessaRun r = RunIn(Environment(locale.name, locale.language), arguments);
+            const SOrvessaRun r = RunInLocale(locale, arguments);
             const QString text = QString::fromUtf8(r.out + r.err);
             EXPECT_FALSE(blankAfter.match(text).hasMatch()) << text.toStdString();
             EXPECT_FALSE(blankBeforeParticle.match(text).hasMatch()) << text.toStdString();

@@ -118,4 +118,36 @@ TEST(ProgramPart, RunsTheChosenRequest)
     }
 }
 
+// A process without the pictures' library (the text commands' own) refuses
+// each picture in the same one line, before any report, with status 1.
+TEST(ProgramPart, APictureWhereNoneCanBeDrawnFailsInOneLine)
+{
+    CArgv programArgv({"--version"});
+    int qtArgc = programArgv.Count();
+    QCoreApplication app(qtArgc, programArgv.Values());
+    // clang-format off
+    const struct
+    {
+        const char* name;
+        std::vector<const char*> arguments;
+    } cases[] = {
+        {"render", {"render", "sky.png"}},
+        {"forecast's chart", {"forecast", "1980-06-15", "--from", "2002-12-14", "--chart", "f.png"}},
+        {"horoscope's wheel", {"horoscope", "1980-06-15", "--on", "2002-12-14", "--wheel", "w.png"}},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CArgv argv(c.arguments);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int status = RunCommandLine(ChooseProgramPart(argv.Count(), argv.Values()));
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(err, "orvessa: cannot render: no picture drawing in this process\n");
+    }
+}
+
 } // namespace

@@ -106,7 +106,7 @@ std::map<std::string, QString> Compose()
     out["wheel body"] = CReadingWheel(Reading(kGemini, 1)).BodyText(0);
     out["wheel legend"] = QCoreApplication::translate("CReadingWheel", "%1: %2")
                               .arg(CReadingWheel::BodyWord(ERatedBody::Mercury),
-                                   CReadingWheel::RatingsWords(ERatedBody::Mercury));
+                                   TranslatedRatingsOfBody(ERatedBody::Mercury));
     // A refused birth day, as the form says it: the field's name and the
     // month's length (28, 29 or 30 days: a refused day is past the month's
     // last, so never in a month of 31).
