@@ -205,9 +205,27 @@ CGoToDateDlg::CGoToDateDlg(QWidget* parent)
         m_date->setAccessibleDescription(FilledSentence(tr("Its parts in order: %1, %2, %3."), {parts[0], parts[1], parts[2]}));
     m_date->installEventFilter(this);
     if (QCalendarWidget* calendar = m_date->calendarWidget()) {
-        if (auto* grid = calendar->findChild<QTableView*>())
-            CReaderFactory<CCalendarGridAccessible, QTableView>::Add(grid);
+        m_calendarGrid = calendar->findChild<QTableView*>();
+        if (m_calendarGrid) {
+            CReaderFactory<CCalendarGridAccessible, QTableView>::Add(m_calendarGrid);
+            m_calendarGrid->installEventFilter(this);
+        }
     }
+}
+
+// Qt tells a reader that the grid has the focus as it opens, but not which
+// day: a reader says nothing then. The day it opens on is told after.
+void CGoToDateDlg::TellCalendarDayFocused()
+{
+    if (!QAccessible::isActive() || !m_calendarGrid || !m_calendarGrid->hasFocus())
+        return;
+    const QModelIndex day = m_calendarGrid->currentIndex();
+    if (!day.isValid())
+        return;
+    QAccessibleEvent focus(m_calendarGrid, QAccessible::Focus);
+    // As Qt numbers the cells: a row and a column of headers first.
+    focus.setChild((day.row() + 1) * (day.model()->columnCount() + 1) + day.column() + 1);
+    QAccessible::updateAccessibility(&focus);
 }
 
 QString CGoToDateDlg::SectionName(QDateTimeEdit::Section section) const
@@ -228,7 +246,9 @@ void CGoToDateDlg::Tell(const QString& text)
 
 bool CGoToDateDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_date && event->type() == QEvent::KeyPress) {
+    if (watched == m_calendarGrid && event->type() == QEvent::FocusIn) {
+        QTimer::singleShot(0, this, &CGoToDateDlg::TellCalendarDayFocused);
+    } else if (watched == m_date && event->type() == QEvent::KeyPress) {
         // Once the key has moved the field's cursor, or not.
         const QDateTimeEdit::Section before = m_date->currentSection();
         QTimer::singleShot(0, this, [this, before] {

@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QDialog>
 
+class QTableView;
+
 // "Go to Date": one date field, month first as in the main window's form,
 // with the year in full, that takes only the days the sky covers (1 January 1900 to
 // 31 December 2099). OK (or Enter) accepts the day; Cancel or Esc leaves
@@ -37,8 +39,10 @@ protected:
 private:
     QString SectionName(QDateTimeEdit::Section section) const;
     void Tell(const QString& text);
+    void TellCalendarDayFocused();
 
     CDateField* m_date = nullptr;
     QWidget* m_notice = nullptr;
+    QTableView* m_calendarGrid = nullptr;
     QString m_noticeText;
 };

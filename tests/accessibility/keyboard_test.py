@@ -430,11 +430,8 @@ class KeyboardThroughAtSpi(unittest.TestCase):
             typing = [(reader.role(s), s.name) for kind, s, detail in focus.events if detail == 1]
             focus.clear()
             reader.press_key("Alt+Down")
-            # A reader says the list's selected day as the list takes the focus.
-            grid = focus.wait_for_source(lambda kind, s, detail: detail == 1 and reader.role(s) == "list",
-                                         what="the calendar focused")
-            day = next(d for d in (grid[i] for i in range(grid.childCount))
-                       if d is not None and "selected" in reader.states(d))
+            day = focus.wait_for_source(lambda kind, s, detail: detail == 1 and reader.role(s) == "list item",
+                                        what="a day of the calendar focused")
         finally:
             focus.close()
         print("\nFocus told while typing: %s; the calendar opened on %r" % (typing, day.name))
