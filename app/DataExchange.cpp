@@ -1,6 +1,7 @@
 #include "DataExchange.h"
 
 #include "FieldInteger.h"
+#include "HumanText.h"
 #include "LocaleDates.h"
 #include "UserMessage.h"
 
@@ -91,19 +92,20 @@ QString CDataExchange::IntegerMessage(const QString& field)
 {
     if (field.isEmpty())
         return QCoreApplication::translate("CDataExchange", "Please enter an integer.");
-    return QCoreApplication::translate("CDataExchange", "%1: Please enter an integer.",
-                                       "%1 is the field's name, as a screen reader says it")
-        .arg(field);
+    return FilledSentence(QCoreApplication::translate("CDataExchange", "%1: Please enter an integer.",
+                                                      "%1 is the field's name, as a screen reader says it"),
+                          {field});
 }
 
 QString CDataExchange::RangeMessage(int min, int max, const QString& field)
 {
     if (field.isEmpty())
-        return QCoreApplication::translate("CDataExchange", "Please enter an integer between %1 and %2.")
-            .arg(ReadingNumber(min), ReadingNumber(max));
-    return QCoreApplication::translate("CDataExchange", "%1: Please enter an integer between %2 and %3.",
-                                       "%1 is the field's name, as a screen reader says it")
-        .arg(field, ReadingNumber(min), ReadingNumber(max));
+        return FilledSentence(
+            QCoreApplication::translate("CDataExchange", "Please enter an integer between %1 and %2."),
+            {ReadingNumber(min), ReadingNumber(max)});
+    return FilledSentence(QCoreApplication::translate("CDataExchange", "%1: Please enter an integer between %2 and %3.",
+                                                      "%1 is the field's name, as a screen reader says it"),
+                          {field, ReadingNumber(min), ReadingNumber(max)});
 }
 
 QString CDataExchange::MonthLengthMessage(int month, int year, const QString& field)
@@ -111,12 +113,12 @@ QString CDataExchange::MonthLengthMessage(int month, int year, const QString& fi
     const int days = QDate(year, month, 1).daysInMonth();
     const QString monthName = ReadingLocale().standaloneMonthName(month, QLocale::LongFormat);
     if (field.isEmpty())
-        return QCoreApplication::translate("CDataExchange", "%1 %2 has %n days.",
-                                           "a month's name (%1) and its year (%2)", days)
-            .arg(monthName, ReadingNumber(year));
-    return QCoreApplication::translate("CDataExchange", "%1: %2 %3 has %n days.",
-                                       "%1 is the field's name, as a screen reader says it; a month's name (%2) and "
-                                       "its year (%3)",
-                                       days)
-        .arg(field, monthName, ReadingNumber(year));
+        return FilledSentence(QCoreApplication::translate("CDataExchange", "%1 %2 has %n days.",
+                                                          "a month's name (%1) and its year (%2)", days),
+                              {monthName, ReadingNumber(year)});
+    return FilledSentence(QCoreApplication::translate("CDataExchange", "%1: %2 %3 has %n days.",
+                                                      "%1 is the field's name, as a screen reader says it; a month's "
+                                                      "name (%2) and its year (%3)",
+                                                      days),
+                          {field, monthName, ReadingNumber(year)});
 }

@@ -13,7 +13,9 @@ using K = ControlKind;
 constexpr unsigned kEditStyle = RightAligned | Border | TabStop;
 
 // An & marks a control's access key (Alt with the letter), underlined where
-// the platform's style shows it; the text reads without it.
+// the platform's style shows it; the text reads without it. The texts are
+// the form's words (context Form), but for the ratings' names, which keep
+// the one translation every view of a rating shows (RatingName).
 // clang-format off
 constexpr CControlTemplate kMainControls[] = {
     {IDC_SIGN, K::ComboBox, "", 0, 20, 120, 85, 140, None},
@@ -27,9 +29,9 @@ constexpr CControlTemplate kMainControls[] = {
     {IDC_MONEY_ICON, K::Picture, "", IDB_MONEY_ICON, 30, 336, 26, 24, Border | Sunken},
     {IDC_TOMORROW, K::RadioButton, QT_TRANSLATE_NOOP("Form", "Tomo&rrow"), 0, 20, 161, 50, 10, None},
     {IDC_DATE_PANEL, K::GroupBox, QT_TRANSLATE_NOOP("Form", "Date"), 0, 10, 5, 200, 15, None},
-    {IDC_LUCK_BAR, K::GroupBox, QT_TRANSLATE_NOOP("Form", "Luck"), 0, 65, 230, 125, 15, None},
-    {IDC_LOVE_BAR, K::GroupBox, QT_TRANSLATE_NOOP("Form", "Love"), 0, 65, 285, 125, 15, None},
-    {IDC_MONEY_BAR, K::GroupBox, QT_TRANSLATE_NOOP("Form", "Money"), 0, 65, 340, 125, 14, None},
+    {IDC_LUCK_BAR, K::GroupBox, QT_TRANSLATE_NOOP("RatingExplanation", "Luck"), 0, 65, 230, 125, 15, None},
+    {IDC_LOVE_BAR, K::GroupBox, QT_TRANSLATE_NOOP("RatingExplanation", "Love"), 0, 65, 285, 125, 15, None},
+    {IDC_MONEY_BAR, K::GroupBox, QT_TRANSLATE_NOOP("RatingExplanation", "Money"), 0, 65, 340, 125, 14, None},
     {IDC_VIEW, K::Static, "", 0, 220, 5, 305, 280, BlackFrame | Border | Sunken},
     {IDC_TURN_SLIDER, K::Trackbar, "", 0, 220, 290, 305, 17, Border | TabStop},
     {IDC_TILT_SLIDER, K::Trackbar, "", 0, 530, 5, 19, 280, Vertical | Border | TabStop},
@@ -52,9 +54,9 @@ constexpr CControlTemplate kMainControls[] = {
     {kNoId, K::GroupBox, QT_TRANSLATE_NOOP("Form", "Horoscope"), 0, 10, 105, 200, 275, None},
     {kNoId, K::GroupBox, QT_TRANSLATE_NOOP("Form", "Input"), 0, 10, 25, 200, 70, None},
     {IDC_TRACE_CAPTION, K::Static, QT_TRANSLATE_NOOP("Form", "Trace Date:"), 0, 20, 75, 44, 8, None},
-    {kNoId, K::GroupBox, QT_TRANSLATE_NOOP("Form", "Money"), 0, 20, 321, 180, 50, None},
-    {kNoId, K::GroupBox, QT_TRANSLATE_NOOP("Form", "Love"), 0, 20, 265, 180, 50, None},
-    {kNoId, K::GroupBox, QT_TRANSLATE_NOOP("Form", "Luck"), 0, 20, 210, 180, 50, None},
+    {kNoId, K::GroupBox, QT_TRANSLATE_NOOP("RatingExplanation", "Money"), 0, 20, 321, 180, 50, None},
+    {kNoId, K::GroupBox, QT_TRANSLATE_NOOP("RatingExplanation", "Love"), 0, 20, 265, 180, 50, None},
+    {kNoId, K::GroupBox, QT_TRANSLATE_NOOP("RatingExplanation", "Luck"), 0, 20, 210, 180, 50, None},
 };
 // clang-format on
 

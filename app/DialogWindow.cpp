@@ -4,6 +4,8 @@
 #include "DataExchange.h"
 #include "LineEditAccessible.h"
 #include "PictureResources.h"
+#include "RatingTerms.h"
+#include "SkyWords.h"
 #include "TextFit.h"
 
 #include <QApplication>
@@ -89,11 +91,24 @@ QLabel* MakeFramedLabel(QWidget* parent, unsigned style)
     return label;
 }
 
+// A control's text in the reader's language: the form's own words, and the
+// ratings' names over their bars, which are the words every other view of a
+// rating uses.
+QString ControlText(const char* text)
+{
+    for (int r = 0; r < kRatingCount; ++r) {
+        const auto rating = static_cast<ERating>(r);
+        if (qstrcmp(text, RatingName(rating)) == 0)
+            return TranslatedRatingName(rating);
+    }
+    return QCoreApplication::translate("Form", text);
+}
+
 // A combo box entry list shows the dropped-down height of the template; the
 // closed box keeps the height of one line.
 QWidget* MakeControl(QWidget* parent, const CControlTemplate& c)
 {
-    const QString text = QCoreApplication::translate("Form", c.text);
+    const QString text = ControlText(c.text);
     switch (c.kind) {
     case ControlKind::ComboBox: {
         auto* combo = new QComboBox(parent);

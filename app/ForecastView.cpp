@@ -2,6 +2,8 @@
 
 #include "CalendarQDate.h"
 #include "ForecastChartWidget.h"
+#include "HumanText.h"
+#include "MenuItemAccessible.h"
 #include "ReaderOverrides.h"
 #include "SkyPictureExport.h"
 #include "SkyWords.h"
@@ -76,12 +78,14 @@ void CForecastView::AddActions()
     connect(copy, &QAction::triggered, this, &CForecastView::CopyPicture);
     addActions({save, copy});
     m_chart->addActions({save, copy});
+    for (QAction* action : {save, copy})
+        MakeMenuItemReadable(action);
     m_chart->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void CForecastView::SetForecast(SForecast forecast, const CCalendarDate& today)
 {
-    setWindowTitle(tr("Forecast for %1").arg(TranslatedSignName(forecast.sign)));
+    setWindowTitle(FilledSentence(tr("Forecast for %1"), {TranslatedSignName(forecast.sign)}));
     m_chart->SetChart(CForecastChart(std::move(forecast), today));
 }
 

@@ -1,7 +1,9 @@
 #include "HoroscopeApp.h"
 
 #include "ArgumentParsing.h"
+#include "CalendarQDate.h"
 #include "HoroscopeDlg.h"
+#include "HumanText.h"
 #include "SkyYears.h"
 #include "UserMessage.h"
 #include "UserSettings.h"
@@ -68,10 +70,11 @@ void CHoroscopeApp::LoadSettings()
 
 void CHoroscopeApp::TellSettingsNotSaved(const QString& why)
 {
-    const QString message = QCoreApplication::translate("CHoroscopeApp",
-                                                        "Orvessa could not save its settings to %1 (%2). The next "
-                                                        "start opens with the settings saved before.")
-                                .arg(QuotedText(SettingsFileName()), why);
+    const QString message = FilledSentence(QCoreApplication::translate("CHoroscopeApp",
+                                                                       "Orvessa could not save its settings to %1 "
+                                                                       "(%2). The next start opens with the settings "
+                                                                       "saved before."),
+                                           {QuotedText(SettingsFileName()), why});
     std::fprintf(stderr, "orvessa: %s\n", qPrintable(message));
     if (m_toldNotSaved)
         return;
@@ -120,16 +123,13 @@ void CHoroscopeApp::ReplaceRefusedStartDate()
 {
     if (IsBirthDate(m_startDay, m_startMonth, m_startYear))
         return;
-    std::fprintf(stderr, "orvessa: %s\n",
-                 qPrintable(QCoreApplication::translate("CHoroscopeApp",
-                                                        "the stored birth date (day %1, month %2, year %3) is out of "
-                                                        "range; the window starts with %4-%5-%6")
-                                .arg(m_startDay)
-                                .arg(m_startMonth)
-                                .arg(m_startYear)
-                                .arg(kDefaultYear, 4, 10, QLatin1Char('0'))
-                                .arg(kDefaultMonth, 2, 10, QLatin1Char('0'))
-                                .arg(kDefaultDay, 2, 10, QLatin1Char('0'))));
+    std::fprintf(
+        stderr, "orvessa: %s\n",
+        qPrintable(FilledSentence(
+            QCoreApplication::translate("CHoroscopeApp", "the stored birth date (day %1, month %2, year %3) is out of "
+                                                         "range; the window starts with %4"),
+            {QString::number(m_startDay), QString::number(m_startMonth), QString::number(m_startYear),
+             IsoDateText(CCalendarDate(kDefaultDay, kDefaultMonth, kDefaultYear))})));
     m_startDay = kDefaultDay;
     m_startMonth = kDefaultMonth;
     m_startYear = kDefaultYear;
@@ -143,10 +143,11 @@ bool CHoroscopeApp::InitInstance()
     if (!problem.isEmpty()) {
         // Once the window shows, over it.
         QTimer::singleShot(0, &dialog, [problem] {
-            ShowUserMessage(QCoreApplication::translate("CHoroscopeApp",
-                                                        "Orvessa cannot keep its settings in %1 (%2): the window "
-                                                        "opens with the defaults, and nothing is saved there.")
-                                .arg(QuotedText(SettingsFileName()), problem));
+            ShowUserMessage(FilledSentence(QCoreApplication::translate("CHoroscopeApp",
+                                                                       "Orvessa cannot keep its settings in %1 (%2): "
+                                                                       "the window opens with the defaults, and "
+                                                                       "nothing is saved there."),
+                                           {QuotedText(SettingsFileName()), problem}));
         });
     }
     dialog.exec();

@@ -2,6 +2,7 @@
 
 #include "ReaderFactory.h"
 #include "ReaderOverrides.h"
+#include "TextPieces.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -9,43 +10,14 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace {
 
 // Qt's line edit keeps this many pixels between its frame and its text.
 constexpr int kTextMargin = 2;
-
-// The text cut at every boundary of the kind, from 0 to its length.
-std::vector<int> Boundaries(const QString& text, QAccessible::TextBoundaryType type)
-{
-    std::vector<int> cuts{0};
-    const auto finderType = [type] {
-        switch (type) {
-        case QAccessible::CharBoundary: return QTextBoundaryFinder::Grapheme;
-        case QAccessible::WordBoundary: return QTextBoundaryFinder::Word;
-        default: return QTextBoundaryFinder::Sentence;
-        }
-    }();
-    const bool whole = type == QAccessible::LineBoundary || type == QAccessible::ParagraphBoundary
-                       || type == QAccessible::NoBoundary;
-    if (!whole) {
-        QTextBoundaryFinder finder(finderType, text);
-        // A word runs on over the blanks after it, as readers step by words.
-        while (finder.toNextBoundary() > 0 && finder.position() < text.size()) {
-            if (finderType != QTextBoundaryFinder::Word
-                || finder.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem))
-                cuts.push_back(finder.position());
-        }
-    }
-    if (!text.isEmpty())
-        cuts.push_back(text.size());
-    return cuts;
-}
 
 class CLineEditAccessible : public QAccessibleWidget,
                             public QAccessibleTextInterface,
@@ -189,43 +161,11 @@ private:
         return {start, end};
     }
 
-    // The piece of the kind at the offset, or `step` pieces on; the end of
-    // the text belongs to the last piece, where the caret stands after it.
-    QString Piece(int offset, QAccessible::TextBoundaryType type, int step, int* startOffset, int* endOffset) const;
+    QString Piece(int offset, QAccessible::TextBoundaryType type, int step, int* startOffset, int* endOffset) const
+    {
+        return TextPiece(Shown(), type, offset, step, startOffset, endOffset);
+    }
 };
-
-QString CLineEditAccessible::Piece(int offset, QAccessible::TextBoundaryType type, int step, int* startOffset,
-                                   int* endOffset) const
-{
-    const QString shown = Shown();
-    *startOffset = *endOffset = -1;
-    if (offset < 0 || offset > shown.size())
-        return {};
-    const std::vector<int> cuts = Boundaries(shown, type);
-    if (cuts.size() < 2) { // no text
-        *startOffset = *endOffset = 0;
-        return {};
-    }
-    const int last = static_cast<int>(cuts.size()) - 2;
-    int piece = 0;
-    while (piece < last && cuts[piece + 1] <= offset)
-        ++piece;
-    // A character is asked of the place itself: after the end there is none.
-    if (type == QAccessible::CharBoundary && offset == shown.size() && step == 0) {
-        *startOffset = *endOffset = offset;
-        return {};
-    }
-    if (type == QAccessible::CharBoundary && offset == shown.size() && step < 0)
-        piece = last + 1;
-    piece += step;
-    if (piece < 0 || piece > last) {
-        *startOffset = *endOffset = step < 0 ? 0 : static_cast<int>(shown.size());
-        return {};
-    }
-    *startOffset = cuts[piece];
-    *endOffset = cuts[piece + 1];
-    return shown.mid(*startOffset, *endOffset - *startOffset);
-}
 
 // Where the character is drawn, on the screen: the text lies in the frame's
 // contents, placed by the field's alignment (a field wider than its text

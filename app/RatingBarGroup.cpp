@@ -1,12 +1,9 @@
 #include "RatingBarGroup.h"
 
-#include "CalendarQDate.h"
-#include "HumanText.h"
-#include "LocaleDates.h"
 #include "RatingBar.h"
 #include "RatingTerms.h"
 #include "ReaderOverrides.h"
-#include "ReadingDlg.h"
+#include "ReadingWords.h"
 #include "SkyWords.h"
 
 #include <QWidget>
@@ -37,7 +34,7 @@ CRatingBarGroup::CRatingBarGroup(CRatingBar& luck, CRatingBar& love, CRatingBar&
     const std::pair<CRatingBar*, const BarLook&> bars[] = {
         {m_luckBar, kLuckLook}, {m_loveBar, kLoveLook}, {m_moneyBar, kMoneyLook}};
     for (const auto& [bar, look] : bars) {
-        bar->setAccessibleName(QCoreApplication::translate("Form", RatingName(look.rating)));
+        bar->setAccessibleName(TranslatedRatingName(look.rating));
         bar->SetBaseColor(look.red, look.green, look.blue);
         bar->SetValue(0, look.phase);
     }
@@ -51,9 +48,9 @@ void CRatingBarGroup::ShowRatings(const SReading& reading)
     m_luckBar->SetValue(reading.ratings.luck, kLuckLook.phase);
     m_loveBar->SetValue(reading.ratings.love, kLoveLook.phase);
     m_moneyBar->SetValue(reading.ratings.money, kMoneyLook.phase);
-    m_luckBar->SetReading(BarReading(reading, ERating::Luck));
-    m_loveBar->SetReading(BarReading(reading, ERating::Love));
-    m_moneyBar->SetReading(BarReading(reading, ERating::Money));
+    m_luckBar->SetReading(RatingBreakdownText(reading, ERating::Luck));
+    m_loveBar->SetReading(RatingBreakdownText(reading, ERating::Love));
+    m_moneyBar->SetReading(RatingBreakdownText(reading, ERating::Money));
 }
 
 // Whether any bar still moved. When the last one settles, a reader hears
@@ -82,15 +79,5 @@ void CRatingBarGroup::FinishSweep()
 
 QString CRatingBarGroup::RatingsText() const
 {
-    const QString sign = TranslatedConstellationName(m_sign);
-    const QString first = LongDate(DateOf(m_days.first));
-    const QString luck = QString::number(m_luckBar->Rating());
-    const QString love = QString::number(m_loveBar->Rating());
-    const QString money = QString::number(m_moneyBar->Rating());
-    if (m_days.count <= 1)
-        return FilledSentence(tr("%1, %2: Luck %3, Love %4, Money %5.", "the sign, the day rated, the three ratings"),
-                              {sign, first, luck, love, money});
-    return FilledSentence(
-        tr("%1, %2 to %3: Luck %4, Love %5, Money %6.", "the sign, the first and last day rated, the three ratings"),
-        {sign, first, LongDate(DateOf(LastDayOf(m_days))), luck, love, money});
+    return RatingsNoticeText(m_sign, m_days, {m_luckBar->Rating(), m_loveBar->Rating(), m_moneyBar->Rating()});
 }

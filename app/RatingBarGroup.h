@@ -2,7 +2,6 @@
 
 #include "Reading.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 class CRatingBar;
@@ -14,10 +13,6 @@ class QWidget;
 // window owns the controls and the timers; this only drives them.
 class CRatingBarGroup
 {
-    // The words keep the window's translation context, where the catalogues
-    // have them.
-    Q_DECLARE_TR_FUNCTIONS(CHoroscopeDlg)
-
 public:
     // The bars start empty, in their colours; the notice becomes a reader's
     // notification.

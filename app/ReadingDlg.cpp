@@ -1,19 +1,16 @@
 #include "ReadingDlg.h"
 
 #include "CalendarQDate.h"
-#include "HumanText.h"
-#include "LocaleDates.h"
+#include "LineTextAccessible.h"
+#include "MenuItemAccessible.h"
 #include "ReaderOverrides.h"
 #include "ReadingWheelWidget.h"
 #include "ReadingWords.h"
 #include "SkyPictureExport.h"
-#include "SkyWords.h"
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QCoreApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
@@ -23,51 +20,7 @@ namespace {
 
 constexpr QSize kReadingSize(1060, 600);
 
-QString LongDate(const CCalendarDate& date)
-{
-    return ::LongDate(DateOf(date));
-}
-
-QString Translated(const char* text, int count = -1)
-{
-    return QCoreApplication::translate("CReadingDlg", text, nullptr, count);
-}
-
 } // namespace
-
-QString ReadingText(const SReading& reading)
-{
-    const QString born = LongDate(reading.birth);
-    const QString constellation = TranslatedConstellationName(reading.sign);
-    const QString first = LongDate(reading.days.first);
-    // Whole sentences for one day and for several, so that no article or
-    // preposition has to be glued before the words about the days.
-    const QString luck = QString::number(reading.ratings.luck);
-    const QString love = QString::number(reading.ratings.love);
-    const QString money = QString::number(reading.ratings.money);
-    QString text =
-        reading.days.count == 1
-            ? FilledSentence(Translated(QT_TRANSLATE_NOOP("CReadingDlg", "Born %1 (%2), rated for the sky of "
-                                                                         "%3: Luck %4, Love %5, Money %6.\n")),
-                             {born, constellation, first, luck, love, money})
-            : FilledSentence(Translated(QT_TRANSLATE_N_NOOP("CReadingDlg", "Born %1 (%2), rated for the %n days "
-                                                                           "from %3 to %4: Luck %5, Love %6, "
-                                                                           "Money %7.\n"),
-                                        reading.days.count),
-                             {born, constellation, first, LongDate(LastDayOf(reading.days)), luck, love, money});
-    text = WithSingleStops(text);
-    if (reading.days.count > 1) {
-        text += Translated(QT_TRANSLATE_NOOP("CReadingDlg", "Each bar shows the mean of the days' ratings; here is how "
-                                                            "the first day's came about.\n"));
-    }
-    text += FilledSentence(Translated(QT_TRANSLATE_NOOP("CReadingDlg", "\nOn %1:\n")), {first});
-    return text + ExplanationText(reading.terms, reading.sign);
-}
-
-QString BarReading(const SReading& reading, ERating rating)
-{
-    return RatingBreakdownText(reading, rating);
-}
 
 CReadingDlg::CReadingDlg(QWidget* parent)
     : QDialog(parent)
@@ -91,6 +44,9 @@ CReadingDlg::CReadingDlg(QWidget* parent)
     paragraphs.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     m_text->document()->setDefaultTextOption(paragraphs);
     m_text->setAccessibleName(tr("Reading"));
+    // Each line of the words is a sentence or a heading: Up and Down step by
+    // them, and a reader hears each whole, however narrow the window.
+    MakeReadByItsLines(m_text);
     m_bodyLabel->setWordWrap(true);
     m_bodyLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // A reader hears the current body from the wheel's own list; the line
@@ -143,6 +99,8 @@ void CReadingDlg::AddActions()
     connect(copy, &QAction::triggered, this, &CReadingDlg::CopyPicture);
     addAction(save);
     m_wheel->addActions({save, copy});
+    for (QAction* action : {save, copy})
+        MakeMenuItemReadable(action);
     m_wheel->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

@@ -8,11 +8,6 @@ class CReadingWheelWidget;
 class QLabel;
 class QPlainTextEdit;
 
-// The whole reading in plain words, for the Reading view.
-QString ReadingText(const SReading& reading);
-// One rating's breakdown, for its bar's tooltip and accessible description.
-QString BarReading(const SReading& reading, ERating rating);
-
 // The Reading view: the three ratings of the bars as a wheel of the sky and
 // in plain words beside it, kept up to date by the main window while open.
 // The current body of the wheel shows in words under it; the wheel can be

@@ -1,6 +1,7 @@
 #include "SkyPictureExport.h"
 
 #include "GlView.h"
+#include "HumanText.h"
 #include "PngFile.h"
 #include "UserMessage.h"
 #include "UserSettings.h"
@@ -81,8 +82,9 @@ bool SavePicture(const QImage& picture, const QString& fileName, const QString& 
     if (!IsRegularOrNew(fileName))
         reason = QCoreApplication::translate("SkyPictureExport", "It is not a regular file");
     if (!reason.isEmpty() || !WritePngFile(picture, fileName, reason)) {
-        ShowUserMessage(QCoreApplication::translate("SkyPictureExport", "The %1 could not be saved to %2: %3.")
-                            .arg(what, QuotedText(QDir::toNativeSeparators(fileName)), reason));
+        ShowUserMessage(
+            FilledSentence(QCoreApplication::translate("SkyPictureExport", "The %1 could not be saved to %2: %3."),
+                           {what, QuotedText(QDir::toNativeSeparators(fileName)), reason}));
         return false;
     }
     return true;

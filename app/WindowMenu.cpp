@@ -1,5 +1,7 @@
 #include "WindowMenu.h"
 
+#include "MenuItemAccessible.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -23,6 +25,7 @@ CWindowMenu::CWindowMenu(QWidget& window, const char* context, std::initializer_
             connect(action, &QAction::triggered, this, command.run);
         }
         window.addAction(action);
+        MakeMenuItemReadable(action);
     }
     auto* menuKey = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), &window);
     connect(menuKey, &QShortcut::activated, this, &CWindowMenu::OnMenuKey);

@@ -118,6 +118,12 @@ QString Name(ERating which)
     return TranslatedRatingName(which);
 }
 
+// "Luck 40": a rating's name and its value on a day, in the reader's digits.
+QString RatingValue(const SForecastDay& day, ERating which)
+{
+    return FilledSentence(CForecastChart::tr("%1 %2"), {Name(which), ReadingNumber(RatingOf(day.ratings, which))});
+}
+
 } // namespace
 
 struct CForecastChart::SLayout
@@ -249,15 +255,15 @@ QString CForecastChart::DayText(int index) const
     const SForecastDay& day = m_forecast.days.at(index);
     QString text = LongDateWithWeekday(DateOf(day.day));
     if (index == m_today)
-        text = tr("%1 (today)").arg(text);
+        text = FilledSentence(tr("%1 (today)"), {text});
     QStringList values;
     for (ERating which : kRatings) {
-        QString value = tr("%1 %2").arg(Name(which), ReadingNumber(RatingOf(day.ratings, which)));
+        QString value = RatingValue(day, which);
         if (BestDay(m_forecast, which) == index)
-            value = tr("%1 (best)").arg(value);
+            value = FilledSentence(tr("%1 (best)"), {value});
         values << value;
     }
-    return tr("%1: %2").arg(text, values.join(tr(", ")));
+    return FilledSentence(tr("%1: %2"), {text, values.join(tr(", "))});
 }
 
 QImage CForecastChart::Render(const QSize& size, qreal pixelRatio) const
@@ -460,9 +466,10 @@ void CForecastChart::DrawMonthNames(QPainter& painter, const SLayout& layout) co
         const QString longName = locale.standaloneMonthName(date.month(), QLocale::LongFormat);
         const QString shortName = locale.standaloneMonthName(date.month(), QLocale::ShortFormat);
         const auto withYear = [&](const QString& month) {
-            return QCoreApplication::translate("ForecastChart", "%1 %2",
-                                               "a month's name (%1) and its year (%2) over the chart's days")
-                .arg(month, year);
+            return FilledSentence(
+                QCoreApplication::translate("ForecastChart", "%1 %2",
+                                            "a month's name (%1) and its year (%2) over the chart's days"),
+                {month, year});
         };
         for (const QString& name : {withYear(longName), withYear(shortName), shortName}) {
             if (metrics.horizontalAdvance(name) <= room) {
@@ -552,7 +559,7 @@ void CForecastChart::DrawReadoutAt(QPainter& painter, const SLayout& layout, int
     const QString date = ShortDateWithWeekday(DateOf(day.day));
     QStringList parts;
     for (ERating which : kRatings)
-        parts << tr("%1 %2").arg(Name(which), ReadingNumber(RatingOf(day.ratings, which)));
+        parts << RatingValue(day, which);
     const double spacing = 10 * s;
     double valuesWidth = spacing * (parts.size() - 1);
     for (const QString& part : parts)

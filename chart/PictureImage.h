@@ -22,11 +22,14 @@ QImage RenderPicture(const TPicture& picture, const QSize& size, qreal pixelRati
 }
 
 // The pictures' lettering: the same metric-compatible sans on every machine,
-// so that a picture's layout does not depend on the desktop's font.
+// so that a picture's layout does not depend on the desktop's font. Hinted
+// up and down only, as fontconfig has it on Linux: Windows' full hinting
+// would snap every small letter to whole pixels and space them unevenly.
 inline QFont PictureFont(double pixels, bool bold = false)
 {
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setPixelSize(std::max(1, qRound(pixels)));
     font.setBold(bold);
     return font;

@@ -501,9 +501,9 @@ void CReadingWheel::DrawLabels(QPainter& painter, const SLayout& layout) const
     };
     for (int k = 0; k < kRatedBodyCount; ++k) {
         const auto body = static_cast<ERatedBody>(k);
-        const QString first = tr("%1 %2").arg(BodyWord(body), Signed(m_reading.terms.Body(body).term));
+        const QString first = FilledSentence(tr("%1 %2"), {BodyWord(body), Signed(m_reading.terms.Body(body).term)});
         const int aspect = DecidingAspect(m_reading.terms.Body(body));
-        const QString second = tr("%1 %2°").arg(AspectWord(aspect), ReadingNumber(aspect));
+        const QString second = FilledSentence(tr("%1 %2°"), {AspectWord(aspect), ReadingNumber(aspect)});
         const QSizeF size(std::max(labelMetrics.horizontalAdvance(first), smallMetrics.horizontalAdvance(second)) + 2,
                           labelMetrics.height() + smallMetrics.height());
         const auto places = LabelPlaces(layout, body, size);

@@ -1,6 +1,7 @@
 #include "WheelLegend.h"
 
 #include "BodyColours.h"
+#include "HumanText.h"
 #include "SkyWords.h"
 
 #include <QCoreApplication>
@@ -56,8 +57,8 @@ CWheelLegend::CWheelLegend(const QFont& font, double scale, double mark, double 
         const auto body = static_cast<ERatedBody>(k);
         m_items.push_back({SItem::Body,
                            k,
-                           QCoreApplication::translate("CReadingWheel", "%1: %2")
-                               .arg(TranslatedBodyName(body), TranslatedRatingsOfBody(body)),
+                           FilledSentence(QCoreApplication::translate("CReadingWheel", "%1: %2"),
+                                          {TranslatedBodyName(body), TranslatedRatingsOfBody(body)}),
                            {}});
     }
     m_items.push_back({SItem::Term, 1, QCoreApplication::translate("CReadingWheel", "helps"), {}});

@@ -3,6 +3,7 @@
 #include "CalendarDate.h"
 #include "CalendarQDate.h"
 #include "HumanText.h"
+#include "LocaleDates.h"
 #include "SkyScene.h"
 #include "SkyWords.h"
 #include "TextFormat.h"
@@ -74,8 +75,7 @@ std::string SkyJson(const CDateArgument& on, int dayNumber, const CSkyScene& sce
     return out + "]}\n";
 }
 
-// The words of the table in the desktop's language; its numbers take the
-// locale's decimal mark through printf.
+// The words of the table in the desktop's language.
 std::string Word(const char* text)
 {
     return QCoreApplication::translate("CommandLine", text).toStdString();
@@ -92,6 +92,20 @@ int Letters(const std::string& text)
 std::string Padded(const std::string& text, int width, bool left = false)
 {
     return PaddedToWidth(QString::fromStdString(text), width, left).toStdString();
+}
+
+// A figure of the table as a person reads it, in the locale's digits and
+// decimal mark like every other number beside the language's words, padded
+// to its column by the columns it takes (Arabic's minus sign carries a mark
+// that takes none).
+std::string Figure(const char* format, double value, int width)
+{
+    return PaddedToWidth(ReadingFixed(format, value), width, false).toStdString();
+}
+
+std::string Figure(int value, int width, bool left = false)
+{
+    return PaddedToWidth(ReadingNumber(value), width, left).toStdString();
 }
 
 struct SColumn
@@ -132,12 +146,13 @@ std::string BodyTable(const CSkyScene& scene)
     int index = 0;
     for (const CSkyBody* body : scene.GetBodies()) {
         const std::string name = TranslatedSkyBodyName(index++).toStdString();
-        out += Padded(name, w[0], true)
-               + FormatText(" %*.6f %*.6f %*.6f", w[1], body->GetAt(0), w[2], body->GetAt(1), w[3], body->GetAt(2));
+        out += Padded(name, w[0], true);
+        for (int axis = 0; axis < 3; ++axis)
+            out += " " + Figure("%.6f", body->GetAt(axis), w[1 + axis]);
         if (body->GetParent()) {
             double lon = 0.0, lat = 0.0;
             body->GetSkyPoint().GetLonLat(lon, lat);
-            out += FormatText(" %*.4f %*.4f", w[4], lon, w[5], lat);
+            out += " " + Figure("%.4f", lon, w[4]) + " " + Figure("%.4f", lat, w[5]);
         }
         out += "\n";
     }
@@ -157,20 +172,19 @@ std::string ConstellationTable(const CSkyScene& scene)
     std::string out = Headings(columns, w);
     int sign = 0;
     for (const CConstellation* constellation : scene.GetConstellations()) {
-        // The names are Latin, one byte a letter.
-        out += FormatText("%-*d %-*s %*.4f %*.4f %*.4f %*.4f %*d\n", w[0], sign++, w[1],
-                          constellation->GetName().c_str(), w[2], constellation->GetAt(0), w[3],
-                          constellation->GetAt(1), w[4], constellation->GetAt(2), w[5], constellation->GetRingRadius(),
-                          w[6], constellation->GetStars().GetCount());
+        out += Figure(sign++, w[0], true) + " " + Padded(constellation->GetName(), w[1], true);
+        for (int axis = 0; axis < 3; ++axis)
+            out += " " + Figure("%.4f", constellation->GetAt(axis), w[2 + axis]);
+        out += " " + Figure("%.4f", constellation->GetRingRadius(), w[5]) + " "
+               + Figure(constellation->GetStars().GetCount(), w[6]) + "\n";
     }
     return out;
 }
 
 std::string SkyText(const CDateArgument& on, int dayNumber, const CSkyScene& scene)
 {
-    return QCoreApplication::translate("CommandLine", "Sky of %1 (day number %2)\n\n")
-               .arg(IsoDateText(CalendarDateOf(on)))
-               .arg(dayNumber)
+    return FilledSentence(QCoreApplication::translate("CommandLine", "Sky of %1 (day number %2)\n\n"),
+                          {IsoDateText(CalendarDateOf(on)), ReadingNumber(dayNumber)})
                .toStdString()
            + BodyTable(scene)
            + Word(QT_TRANSLATE_NOOP("CommandLine", "\nLongitude and latitude: degrees, as seen from the Earth.\n\n"))

@@ -1,8 +1,10 @@
 """Runs Orca and the program on the accessibility bus of this D-Bus session
 and prints what Orca says, phase by phase. Started by tools/orca-speech."""
 
+import datetime
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -13,15 +15,51 @@ import atspi_reader as reader  # noqa: E402
 PACE = 2.5  # seconds between keys: Orca cuts its speech at each key
 
 
-def speech(log, start):
+def now():
+    """The clock as Orca stamps each line of its log."""
+    return datetime.datetime.now().strftime("%H:%M:%S.%f")
+
+
+def said(log, start, end):
+    """What Orca said from start to end, by the stamps of its log."""
     with open(log, encoding="utf-8", errors="replace") as f:
-        f.seek(start)
         text = f.read()
-    return re.findall(r"SPEECH OUTPUT: '(.*?)'(?=\{|\s*$)", text, re.M)
+    return [words for stamp, words in re.findall(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*?)'(?=\{|\s*$)",
+                                                 text, re.M)
+            if start <= stamp < end]
+
+
+class Heard:
+    """What Orca says from a mark on, read when printed: Orca writes its log
+    in blocks, so the words of a moment ago may not be in it yet."""
+
+    def __init__(self, log, start):
+        self.log, self.start, self.end = log, start, now()
+
+    def __iter__(self):
+        return iter(said(self.log, self.start, self.end))
+
+
+def speech(log, start):
+    return Heard(log, start)
 
 
 def mark(log):
-    return os.path.getsize(log) if os.path.exists(log) else 0
+    """Where a phase starts in the log: its moment, by the log's stamps."""
+    del log
+    return now()
+
+
+def flush_orca_log(log, until):
+    """Has Orca write out its log up to `until`: each key it hears adds to it."""
+    from gi.repository import Atspi
+    for _ in range(60):
+        with open(log, encoding="utf-8", errors="replace") as f:
+            stamps = re.findall(r"^(\d\d:\d\d:\d\d\.\d+) - ", f.read(), re.M)
+        if stamps and stamps[-1] >= until:
+            return
+        Atspi.generate_keyboard_event(0xFFE1, None, Atspi.KeySynthType.SYM)  # Shift
+        time.sleep(0.5)
 
 
 def keys(*combinations):
@@ -60,6 +98,19 @@ def language_environment(language):
     return {"LOCPATH": folder, "LC_ALL": name, "LANG": name, "LANGUAGE": language}
 
 
+def own_processes():
+    """A command's prefix that runs it among processes of its own, where it
+    can: Orca quits at once when it sees another Orca of the same user, such
+    as another run of this script on the same machine."""
+    command = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+    try:
+        subprocess.run(command + ["true"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10,
+                       check=True)
+    except (OSError, subprocess.SubprocessError):
+        return []
+    return command
+
+
 def main(program, log, scenario="tour"):
     bus = subprocess.Popen([reader.BUS_LAUNCHER, "--launch-immediately"])
     reader.wait_for(reader._accessibility_bus_address, what="the accessibility bus")
@@ -67,10 +118,14 @@ def main(program, log, scenario="tour"):
     subprocess.run(["gsettings", "set", "org.gnome.desktop.a11y.applications", "screen-reader-enabled", "true"],
                    env=env, check=False)
     spd = subprocess.Popen(["speech-dispatcher", "--spawn", "--timeout", "0"], env=env)
-    orca = subprocess.Popen(["/usr/bin/orca", "--debug-file", log], env=env,
+    # Orca finds no server until its socket is there, and then refuses to
+    # start another: on a busy machine it would stay silent.
+    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+    reader.wait_for(lambda: os.path.exists(socket), 120, "speech-dispatcher")
+    orca = subprocess.Popen(own_processes() + ["/usr/bin/orca", "--debug-file", log], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     reader.wait_for(lambda: "SPEECH OUTPUT" in open(log, errors="replace").read() if os.path.exists(log) else False,
-                    60, "Orca to speak")
+                    180, "Orca to speak")
     time.sleep(2)
     settings = os.path.join(os.environ["XDG_CONFIG_HOME"], "orvessa-settings")
     os.makedirs(settings, exist_ok=True)
@@ -104,6 +159,9 @@ def main(program, log, scenario="tour"):
         phases.append(("The start, up to the end of the first walk", speech(log, at)))
         if scenario == "results":
             results(log, session, window, fields, buttons, phases)
+            return
+        if scenario == "lines":
+            menu_and_reading(log, month, phases)
             return
         if scenario == "once":
             once(log, window, fields, buttons, phases)
@@ -143,6 +201,10 @@ def main(program, log, scenario="tour"):
         phases.append(("The Forecast button's action, then Right three times", speech(log, at)))
         keys("Escape")
     finally:
+        try:
+            flush_orca_log(log, now())
+        except Exception as error:  # the session may be gone: print what there is
+            print("Orca's log may lack its last words: %s" % error, file=sys.stderr)
         for name, lines in phases:
             print("== " + name)
             for line in lines:
@@ -154,6 +216,17 @@ def main(program, log, scenario="tour"):
                     process.wait(timeout=10)
                 except subprocess.TimeoutExpired:
                     process.kill()
+        stop_speech_server()
+
+
+def stop_speech_server():
+    """The server speech-dispatcher --spawn left running on its own."""
+    pid_file = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid", "speech-dispatcher.pid")
+    try:
+        with open(pid_file, encoding="ascii") as f:
+            os.kill(int(f.read().split()[0]), signal.SIGTERM)
+    except (OSError, ValueError, IndexError):
+        pass
 
 
 def results(log, session, window, fields, buttons, phases):
@@ -201,6 +274,33 @@ def results(log, session, window, fields, buttons, phases):
           lambda: activate_window(), "1")
     reader.set_text(day, "15")
     phase("Tab out of Birth month twice, then Alt+O", lambda: focus(month), "Tab", "Tab", "Alt+o")
+
+
+def menu_and_reading(log, month, phases):
+    """The window's menu item by item, each with its key, and the Reading
+    line by line, each line whole."""
+    def phase(name, *steps):
+        at = mark(log)
+        for step in steps:
+            if callable(step):
+                step()
+            else:
+                keys(step)
+        phases.append((name, speech(log, at)))
+
+    def focus_month():
+        activate_window()
+        month.queryComponent().grabFocus()
+        time.sleep(PACE)
+
+    def settle():
+        time.sleep(2 * PACE)  # Orca may still be speaking the last key's words
+
+    phase("Shift+F10 in Birth month, Down, Down, Escape", focus_month, "Shift+F10", "Down", "Down", "Escape", settle)
+    phase("Ctrl+R in Birth month, then Down nine times", focus_month, "Control+r", *("Down",) * 9, settle)
+    phase("Up twice", "Up", "Up", settle)
+    keys("Escape")
+
 
 
 def once(log, window, fields, buttons, phases):

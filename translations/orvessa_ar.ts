@@ -244,8 +244,8 @@ Correct it and press Submit.</source>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>تاريخ الميلاد المحفوظ (اليوم %1، الشهر %2، السنة %3) خارج النطاق؛ تبدأ النافذة بالتاريخ %4-%5-%6</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>تاريخ الميلاد المحفوظ (اليوم %1، الشهر %2، السنة %3) خارج النطاق؛ تبدأ النافذة بالتاريخ %4</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
@@ -358,16 +358,6 @@ Correct it and press Submit.</source>
         <source>Trace stopped at %1.</source>
         <translation>توقّف التقدّم عند %1.</translation>
     </message>
-    <message>
-        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
-        <comment>the sign, the day rated, the three ratings</comment>
-        <translation>%1، %2: الحظ %L3، الحب %L4، المال %L5.</translation>
-    </message>
-    <message>
-        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
-        <comment>the sign, the first and last day rated, the three ratings</comment>
-        <translation>%1، من %2 إلى %3: الحظ %L4، الحب %L5، المال %L6.</translation>
-    </message>
 </context>
 <context>
     <name>CRatingBar</name>
@@ -382,44 +372,6 @@ Correct it and press Submit.</source>
 </context>
 <context>
     <name>CReadingDlg</name>
-    <message>
-        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>تاريخ الميلاد: %1 (%2)، والتقييم لسماء يوم %3: الحظ %L4، الحب %L5، المال %L6.
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
-</source>
-        <translation>
-            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%Ln يوم): الحظ %L5، الحب %L6، المال %L7.
-</numerusform>
-            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (يوم واحد): الحظ %L5، الحب %L6، المال %L7.
-</numerusform>
-            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (يومان): الحظ %L5، الحب %L6، المال %L7.
-</numerusform>
-            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%Ln أيام): الحظ %L5، الحب %L6، المال %L7.
-</numerusform>
-            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%Ln يومًا): الحظ %L5، الحب %L6، المال %L7.
-</numerusform>
-            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%Ln يوم): الحظ %L5، الحب %L6، المال %L7.
-</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
-</source>
-        <translation>يعرض كل شريط متوسط تقييمات الأيام؛ وفيما يلي كيف نتج تقييم اليوم الأول.
-</translation>
-    </message>
-    <message>
-        <source>
-On %1:
-</source>
-        <translation>
-يوم %1:
-</translation>
-    </message>
     <message>
         <source>Reading</source>
         <translation>التفسير</translation>
@@ -1242,18 +1194,6 @@ Longitude and latitude: degrees, as seen from the Earth.
         <translation>التاريخ</translation>
     </message>
     <message>
-        <source>Luck</source>
-        <translation>الحظ</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>الحب</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>المال</translation>
-    </message>
-    <message>
         <source>&amp;Trace</source>
         <translation>تقدّ&amp;م</translation>
     </message>
@@ -1390,6 +1330,14 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>Arguments:</source>
         <translation>الوسائط:</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>RTL for a language written from right to left, LTR otherwise.</extracomment>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1489,54 @@ Seen from the Sun (the Sun itself counts as longitude 0):
     <message>
         <source>On %1, the first day: %2</source>
         <translation>يوم %1، اليوم الأول: %2</translation>
+    </message>
+    <message>
+        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
+</source>
+        <translation>يعرض كل شريط متوسط تقييمات الأيام؛ وفيما يلي كيف نتج تقييم اليوم الأول.
+</translation>
+    </message>
+    <message>
+        <source>
+On %1:
+</source>
+        <translation>
+يوم %1:
+</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>تاريخ الميلاد: %1 (%2)، والتقييم لسماء يوم %3: الحظ %L4، الحب %L5، المال %L6.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%Ln يوم): الحظ %L5، الحب %L6، المال %L7.
+</numerusform>
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (يوم واحد): الحظ %L5، الحب %L6، المال %L7.
+</numerusform>
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (يومان): الحظ %L5، الحب %L6، المال %L7.
+</numerusform>
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%Ln أيام): الحظ %L5، الحب %L6، المال %L7.
+</numerusform>
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%Ln يومًا): الحظ %L5، الحب %L6، المال %L7.
+</numerusform>
+            <numerusform>تاريخ الميلاد: %1 (%2)، والتقييم متوسط الأيام من %3 إلى %4 (%Ln يوم): الحظ %L5، الحب %L6، المال %L7.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1، %2: الحظ %L3، الحب %L4، المال %L5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1، من %2 إلى %3: الحظ %L4، الحب %L5، المال %L6.</translation>
     </message>
 </context>
 <context>

@@ -232,8 +232,8 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>Das gespeicherte Geburtsdatum (Tag %1, Monat %2, Jahr %3) liegt außerhalb des Bereichs; das Fenster beginnt mit %4-%5-%6</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>Das gespeicherte Geburtsdatum (Tag %1, Monat %2, Jahr %3) liegt außerhalb des Bereichs; das Fenster beginnt mit %4</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
@@ -346,16 +346,6 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
         <source>Trace stopped at %1.</source>
         <translation>Abspielen angehalten am %1.</translation>
     </message>
-    <message>
-        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
-        <comment>the sign, the day rated, the three ratings</comment>
-        <translation>%1, %2: Glück %3, Liebe %4, Geld %5.</translation>
-    </message>
-    <message>
-        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
-        <comment>the sign, the first and last day rated, the three ratings</comment>
-        <translation>%1, %2 bis %3: Glück %4, Liebe %5, Geld %6.</translation>
-    </message>
 </context>
 <context>
     <name>CRatingBar</name>
@@ -371,38 +361,8 @@ Korrigieren Sie es und klicken Sie auf „Berechnen“.</translation>
 <context>
     <name>CReadingDlg</name>
     <message>
-        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
-</source>
-        <translation>Jeder Balken zeigt den Mittelwert der Tage; so kam der Wert des ersten Tages zustande.
-</translation>
-    </message>
-    <message>
-        <source>
-On %1:
-</source>
-        <translation>
-Am %1:
-</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Deutung</translation>
-    </message>
-    <message>
-        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>Geboren am %1 (%2), bewertet für den Himmel vom %3: Glück %4, Liebe %5, Geld %6.
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
-</source>
-        <translation>
-            <numerusform>Geboren am %1 (%2), bewertet für %n Tag vom %3 bis zum %4: Glück %5, Liebe %6, Geld %7.
-</numerusform>
-            <numerusform>Geboren am %1 (%2), bewertet für die %n Tage vom %3 bis zum %4: Glück %5, Liebe %6, Geld %7.
-</numerusform>
-        </translation>
     </message>
     <message>
         <source>Chosen body</source>
@@ -1175,18 +1135,6 @@ DATUM ist JJJJ-MM-TT von %3; Vorgabe ist heute.
         <translation>Datum</translation>
     </message>
     <message>
-        <source>Luck</source>
-        <translation>Glück</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Liebe</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Geld</translation>
-    </message>
-    <message>
         <source>MM</source>
         <translation>MM</translation>
     </message>
@@ -1346,6 +1294,14 @@ DATUM ist JJJJ-MM-TT von %3; Vorgabe ist heute.
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>RTL for a language written from right to left, LTR otherwise.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -1486,6 +1442,46 @@ Von der Sonne aus gesehen (die Sonne selbst zählt als Länge 0):
     <message>
         <source>On %1, the first day: %2</source>
         <translation>Am %1, dem ersten Tag: %2</translation>
+    </message>
+    <message>
+        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
+</source>
+        <translation>Jeder Balken zeigt den Mittelwert der Tage; so kam der Wert des ersten Tages zustande.
+</translation>
+    </message>
+    <message>
+        <source>
+On %1:
+</source>
+        <translation>
+Am %1:
+</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Geboren am %1 (%2), bewertet für den Himmel vom %3: Glück %4, Liebe %5, Geld %6.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>Geboren am %1 (%2), bewertet für %n Tag vom %3 bis zum %4: Glück %5, Liebe %6, Geld %7.
+</numerusform>
+            <numerusform>Geboren am %1 (%2), bewertet für die %n Tage vom %3 bis zum %4: Glück %5, Liebe %6, Geld %7.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2: Glück %3, Liebe %4, Geld %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, %2 bis %3: Glück %4, Liebe %5, Geld %6.</translation>
     </message>
 </context>
 <context>

@@ -232,8 +232,8 @@ Corríjala y pulse «Calcular».</translation>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>la fecha de nacimiento guardada (día %1, mes %2, año %3) está fuera de rango; la ventana se abre con %4-%5-%6</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>la fecha de nacimiento guardada (día %1, mes %2, año %3) está fuera de rango; la ventana se abre con el %4</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
@@ -346,16 +346,6 @@ Corríjala y pulse «Calcular».</translation>
         <source>Trace stopped at %1.</source>
         <translation>Avance detenido el %1.</translation>
     </message>
-    <message>
-        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
-        <comment>the sign, the day rated, the three ratings</comment>
-        <translation>%1, %2: suerte %3, amor %4, dinero %5.</translation>
-    </message>
-    <message>
-        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
-        <comment>the sign, the first and last day rated, the three ratings</comment>
-        <translation>%1, del %2 al %3: suerte %4, amor %5, dinero %6.</translation>
-    </message>
 </context>
 <context>
     <name>CRatingBar</name>
@@ -371,38 +361,8 @@ Corríjala y pulse «Calcular».</translation>
 <context>
     <name>CReadingDlg</name>
     <message>
-        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
-</source>
-        <translation>Cada barra muestra la media de las valoraciones de los días; así se obtuvo la del primer día.
-</translation>
-    </message>
-    <message>
-        <source>
-On %1:
-</source>
-        <translation>
-El %1:
-</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Interpretación</translation>
-    </message>
-    <message>
-        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>Fecha de nacimiento: %1 (%2); valoración para el cielo del %3: suerte %4, amor %5, dinero %6.
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
-</source>
-        <translation>
-            <numerusform>Fecha de nacimiento: %1 (%2); valoración media de %n día, del %3 al %4: suerte %5, amor %6, dinero %7.
-</numerusform>
-            <numerusform>Fecha de nacimiento: %1 (%2); valoración media de los %n días del %3 al %4: suerte %5, amor %6, dinero %7.
-</numerusform>
-        </translation>
     </message>
     <message>
         <source>Chosen body</source>
@@ -685,7 +645,7 @@ El %1:
     <message>
         <source>%1 %2 Luck %3 Love %4 Money %5
 </source>
-        <translation>%1 %2 Suerte %3 Amor %4 Dinero %5
+        <translation>%1 %2 suerte %3 amor %4 dinero %5
 </translation>
     </message>
     <message>
@@ -933,11 +893,11 @@ FECHA es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
     <message>
         <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4)</source>
-        <translation>--days debe ser un número entero de 1 a %1 desde %2, para que el último día no pase de %3 (se recibió %4)</translation>
+        <translation>--days debe ser un número entero de 1 a %1 desde el %2, para que el último día no pase del %3 (se recibió %4)</translation>
     </message>
     <message>
         <source>--days must be a whole number from 1 to %1 from %2, so that the last day is not past %3 (got %4, the default)</source>
-        <translation>--days debe ser un número entero de 1 a %1 desde %2, para que el último día no pase de %3 (se recibió %4, el valor por omisión)</translation>
+        <translation>--days debe ser un número entero de 1 a %1 desde el %2, para que el último día no pase del %3 (se recibió %4, el valor por omisión)</translation>
     </message>
     <message>
         <source>--chart is empty: give the name of the picture to write</source>
@@ -1176,18 +1136,6 @@ FECHA es AAAA-MM-DD, %3; por omisión, hoy.
         <translation>Fecha</translation>
     </message>
     <message>
-        <source>Luck</source>
-        <translation>Suerte</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amor</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Dinero</translation>
-    </message>
-    <message>
         <source>MM</source>
         <translation>MM</translation>
     </message>
@@ -1347,6 +1295,14 @@ FECHA es AAAA-MM-DD, %3; por omisión, hoy.
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>RTL for a language written from right to left, LTR otherwise.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -1487,6 +1443,46 @@ Visto desde el Sol (el propio Sol cuenta como longitud 0):
     <message>
         <source>On %1, the first day: %2</source>
         <translation>El %1, el primer día: %2</translation>
+    </message>
+    <message>
+        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
+</source>
+        <translation>Cada barra muestra la media de las valoraciones de los días; así se obtuvo la del primer día.
+</translation>
+    </message>
+    <message>
+        <source>
+On %1:
+</source>
+        <translation>
+El %1:
+</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Fecha de nacimiento: %1 (%2); valoración para el cielo del %3: suerte %4, amor %5, dinero %6.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>Fecha de nacimiento: %1 (%2); valoración media de %n día, del %3 al %4: suerte %5, amor %6, dinero %7.
+</numerusform>
+            <numerusform>Fecha de nacimiento: %1 (%2); valoración media de los %n días del %3 al %4: suerte %5, amor %6, dinero %7.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2: suerte %3, amor %4, dinero %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, del %2 al %3: suerte %4, amor %5, dinero %6.</translation>
     </message>
 </context>
 <context>

@@ -232,8 +232,8 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>la date de naissance enregistrée (jour %1, mois %2, année %3) est hors limites&#xa0;; la fenêtre s’ouvre sur %4-%5-%6</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>la date de naissance enregistrée (jour %1, mois %2, année %3) est hors limites&#xa0;; la fenêtre s’ouvre sur %4</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
@@ -346,16 +346,6 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
         <source>Trace stopped at %1.</source>
         <translation>Défilement arrêté au %1.</translation>
     </message>
-    <message>
-        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
-        <comment>the sign, the day rated, the three ratings</comment>
-        <translation>%1, %2&#xa0;: chance %3, amour %4, argent %5.</translation>
-    </message>
-    <message>
-        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
-        <comment>the sign, the first and last day rated, the three ratings</comment>
-        <translation>%1, du %2 au %3&#xa0;: chance %4, amour %5, argent %6.</translation>
-    </message>
 </context>
 <context>
     <name>CRatingBar</name>
@@ -371,38 +361,8 @@ Corrigez-la puis cliquez sur «&#xa0;Valider&#xa0;».</translation>
 <context>
     <name>CReadingDlg</name>
     <message>
-        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
-</source>
-        <translation>Chaque barre montre la moyenne des notes des jours&#xa0;; voici comment celle du premier jour a été obtenue.
-</translation>
-    </message>
-    <message>
-        <source>
-On %1:
-</source>
-        <translation>
-Le %1&#xa0;:
-</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Interprétation</translation>
-    </message>
-    <message>
-        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>Date de naissance&#xa0;: %1 (%2), notée pour le ciel du %3&#xa0;: chance %4, amour %5, argent %6.
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
-</source>
-        <translation>
-            <numerusform>Date de naissance&#xa0;: %1 (%2), notée sur %n jour, du %3 au %4&#xa0;: chance %5, amour %6, argent %7.
-</numerusform>
-            <numerusform>Date de naissance&#xa0;: %1 (%2), notée sur les %n jours du %3 au %4&#xa0;: chance %5, amour %6, argent %7.
-</numerusform>
-        </translation>
     </message>
     <message>
         <source>Chosen body</source>
@@ -685,7 +645,7 @@ Le %1&#xa0;:
     <message>
         <source>%1 %2 Luck %3 Love %4 Money %5
 </source>
-        <translation>%1 %2 Chance %3 Amour %4 Argent %5
+        <translation>%1 %2 chance %3 amour %4 argent %5
 </translation>
     </message>
     <message>
@@ -1176,18 +1136,6 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
         <translation>Date</translation>
     </message>
     <message>
-        <source>Luck</source>
-        <translation>Chance</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amour</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Argent</translation>
-    </message>
-    <message>
         <source>MM</source>
         <translation>MM</translation>
     </message>
@@ -1347,6 +1295,14 @@ DATE s’écrit AAAA-MM-JJ, %3&#xa0;; par défaut aujourd’hui.
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>RTL for a language written from right to left, LTR otherwise.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -1487,6 +1443,46 @@ Vu depuis le Soleil (le Soleil lui-même compte comme longitude 0)&#xa0;:
     <message>
         <source>On %1, the first day: %2</source>
         <translation>Le %1, premier jour&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
+</source>
+        <translation>Chaque barre montre la moyenne des notes des jours&#xa0;; voici comment celle du premier jour a été obtenue.
+</translation>
+    </message>
+    <message>
+        <source>
+On %1:
+</source>
+        <translation>
+Le %1&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Date de naissance&#xa0;: %1 (%2), notée pour le ciel du %3&#xa0;: chance %4, amour %5, argent %6.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>Date de naissance&#xa0;: %1 (%2), notée sur %n jour, du %3 au %4&#xa0;: chance %5, amour %6, argent %7.
+</numerusform>
+            <numerusform>Date de naissance&#xa0;: %1 (%2), notée sur les %n jours du %3 au %4&#xa0;: chance %5, amour %6, argent %7.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2&#xa0;: chance %3, amour %4, argent %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, du %2 au %3&#xa0;: chance %4, amour %5, argent %6.</translation>
     </message>
 </context>
 <context>

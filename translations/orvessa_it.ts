@@ -232,8 +232,8 @@ Correggila e premi «Calcola».</translation>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>la data di nascita salvata (giorno %1, mese %2, anno %3) è fuori intervallo; la finestra si apre con %4-%5-%6</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>la data di nascita salvata (giorno %1, mese %2, anno %3) è fuori intervallo; la finestra si apre con %4</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
@@ -346,16 +346,6 @@ Correggila e premi «Calcola».</translation>
         <source>Trace stopped at %1.</source>
         <translation>Avanzamento fermato al %1.</translation>
     </message>
-    <message>
-        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
-        <comment>the sign, the day rated, the three ratings</comment>
-        <translation>%1, %2: fortuna %3, amore %4, denaro %5.</translation>
-    </message>
-    <message>
-        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
-        <comment>the sign, the first and last day rated, the three ratings</comment>
-        <translation>%1, dal %2 al %3: fortuna %4, amore %5, denaro %6.</translation>
-    </message>
 </context>
 <context>
     <name>CRatingBar</name>
@@ -371,38 +361,8 @@ Correggila e premi «Calcola».</translation>
 <context>
     <name>CReadingDlg</name>
     <message>
-        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
-</source>
-        <translation>Ogni barra mostra la media dei punteggi dei giorni; ecco come si è ottenuto quello del primo giorno.
-</translation>
-    </message>
-    <message>
-        <source>
-On %1:
-</source>
-        <translation>
-Il %1:
-</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Interpretazione</translation>
-    </message>
-    <message>
-        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>Data di nascita: %1 (%2); punteggi per il cielo del %3: fortuna %4, amore %5, denaro %6.
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
-</source>
-        <translation>
-            <numerusform>Data di nascita: %1 (%2); media di %n giorno, dal %3 al %4: fortuna %5, amore %6, denaro %7.
-</numerusform>
-            <numerusform>Data di nascita: %1 (%2); media dei %n giorni dal %3 al %4: fortuna %5, amore %6, denaro %7.
-</numerusform>
-        </translation>
     </message>
     <message>
         <source>Chosen body</source>
@@ -685,7 +645,7 @@ Il %1:
     <message>
         <source>%1 %2 Luck %3 Love %4 Money %5
 </source>
-        <translation>%1 %2 Fortuna %3 Amore %4 Denaro %5
+        <translation>%1 %2 fortuna %3 amore %4 denaro %5
 </translation>
     </message>
     <message>
@@ -1176,18 +1136,6 @@ DATA è AAAA-MM-GG, %3; predefinito oggi.
         <translation>Data</translation>
     </message>
     <message>
-        <source>Luck</source>
-        <translation>Fortuna</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amore</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Denaro</translation>
-    </message>
-    <message>
         <source>MM</source>
         <translation>MM</translation>
     </message>
@@ -1347,6 +1295,14 @@ DATA è AAAA-MM-GG, %3; predefinito oggi.
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>RTL for a language written from right to left, LTR otherwise.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -1487,6 +1443,46 @@ Visto dal Sole (il Sole stesso conta come longitudine 0):
     <message>
         <source>On %1, the first day: %2</source>
         <translation>Il %1, primo giorno: %2</translation>
+    </message>
+    <message>
+        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
+</source>
+        <translation>Ogni barra mostra la media dei punteggi dei giorni; ecco come si è ottenuto quello del primo giorno.
+</translation>
+    </message>
+    <message>
+        <source>
+On %1:
+</source>
+        <translation>
+Il %1:
+</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Data di nascita: %1 (%2); punteggi per il cielo del %3: fortuna %4, amore %5, denaro %6.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>Data di nascita: %1 (%2); media di %n giorno, dal %3 al %4: fortuna %5, amore %6, denaro %7.
+</numerusform>
+            <numerusform>Data di nascita: %1 (%2); media dei %n giorni dal %3 al %4: fortuna %5, amore %6, denaro %7.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2: fortuna %3, amore %4, denaro %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, dal %2 al %3: fortuna %4, amore %5, denaro %6.</translation>
     </message>
 </context>
 <context>

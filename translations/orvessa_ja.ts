@@ -229,8 +229,8 @@ Correct it and press Submit.</source>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>保存されている生年月日（日 %1、月 %2、年 %3）が範囲外です。ウィンドウは%4-%5-%6で開きます</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>保存されている生年月日（日 %1、月 %2、年 %3）が範囲外です。ウィンドウは%4で開きます</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
@@ -343,16 +343,6 @@ Correct it and press Submit.</source>
         <source>Trace stopped at %1.</source>
         <translation>再生を%1で停止しました。</translation>
     </message>
-    <message>
-        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
-        <comment>the sign, the day rated, the three ratings</comment>
-        <translation>%1、%2：幸運 %3、恋愛 %4、金運 %5。</translation>
-    </message>
-    <message>
-        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
-        <comment>the sign, the first and last day rated, the three ratings</comment>
-        <translation>%1、%2～%3：幸運 %4、恋愛 %5、金運 %6。</translation>
-    </message>
 </context>
 <context>
     <name>CRatingBar</name>
@@ -367,34 +357,6 @@ Correct it and press Submit.</source>
 </context>
 <context>
     <name>CReadingDlg</name>
-    <message>
-        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>%1生まれ（%2）、%3の空での評価：幸運 %4、恋愛 %5、金運 %6。
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
-</source>
-        <translation>
-            <numerusform>%1生まれ（%2）、%3から%4までの%n日間の評価：幸運 %5、恋愛 %6、金運 %7。
-</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
-</source>
-        <translation>各バーは日ごとの評価の平均を示します。以下は初日の評価の内訳です。
-</translation>
-    </message>
-    <message>
-        <source>
-On %1:
-</source>
-        <translation>
-%1：
-</translation>
-    </message>
     <message>
         <source>Reading</source>
         <translation>鑑定</translation>
@@ -1181,18 +1143,6 @@ Longitude and latitude: degrees, as seen from the Earth.
         <translation>日付</translation>
     </message>
     <message>
-        <source>Luck</source>
-        <translation>幸運</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>恋愛</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>金運</translation>
-    </message>
-    <message>
         <source>&amp;Trace</source>
         <translation>再生(&amp;T)</translation>
     </message>
@@ -1329,6 +1279,14 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>Arguments:</source>
         <translation>引数：</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>RTL for a language written from right to left, LTR otherwise.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -1470,6 +1428,44 @@ Seen from the Sun (the Sun itself counts as longitude 0):
     <message>
         <source>On %1, the first day: %2</source>
         <translation>初日（%1）：%2</translation>
+    </message>
+    <message>
+        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
+</source>
+        <translation>各バーは日ごとの評価の平均を示します。以下は初日の評価の内訳です。
+</translation>
+    </message>
+    <message>
+        <source>
+On %1:
+</source>
+        <translation>
+%1：
+</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>%1生まれ（%2）、%3の空での評価：幸運 %4、恋愛 %5、金運 %6。
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>%1生まれ（%2）、%3から%4までの%n日間の評価：幸運 %5、恋愛 %6、金運 %7。
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1、%2：幸運 %3、恋愛 %4、金運 %5。</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1、%2～%3：幸運 %4、恋愛 %5、金運 %6。</translation>
     </message>
 </context>
 <context>

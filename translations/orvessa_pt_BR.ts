@@ -232,8 +232,8 @@ Corrija-a e clique em “Calcular”.</translation>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>a data de nascimento salva (dia %1, mês %2, ano %3) está fora do intervalo; a janela abre com %4-%5-%6</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>a data de nascimento salva (dia %1, mês %2, ano %3) está fora do intervalo; a janela abre com %4</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
@@ -346,16 +346,6 @@ Corrija-a e clique em “Calcular”.</translation>
         <source>Trace stopped at %1.</source>
         <translation>Avanço parado em %1.</translation>
     </message>
-    <message>
-        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
-        <comment>the sign, the day rated, the three ratings</comment>
-        <translation>%1, %2: sorte %3, amor %4, dinheiro %5.</translation>
-    </message>
-    <message>
-        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
-        <comment>the sign, the first and last day rated, the three ratings</comment>
-        <translation>%1, de %2 a %3: sorte %4, amor %5, dinheiro %6.</translation>
-    </message>
 </context>
 <context>
     <name>CRatingBar</name>
@@ -371,38 +361,8 @@ Corrija-a e clique em “Calcular”.</translation>
 <context>
     <name>CReadingDlg</name>
     <message>
-        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
-</source>
-        <translation>Cada barra mostra a média das notas dos dias; veja como saiu a do primeiro dia.
-</translation>
-    </message>
-    <message>
-        <source>
-On %1:
-</source>
-        <translation>
-Em %1:
-</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Interpretação</translation>
-    </message>
-    <message>
-        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>Data de nascimento: %1 (%2); notas para o céu de %3: sorte %4, amor %5, dinheiro %6.
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
-</source>
-        <translation>
-            <numerusform>Data de nascimento: %1 (%2); média de %n dia, de %3 a %4: sorte %5, amor %6, dinheiro %7.
-</numerusform>
-            <numerusform>Data de nascimento: %1 (%2); média dos %n dias de %3 a %4: sorte %5, amor %6, dinheiro %7.
-</numerusform>
-        </translation>
     </message>
     <message>
         <source>Chosen body</source>
@@ -685,7 +645,7 @@ Em %1:
     <message>
         <source>%1 %2 Luck %3 Love %4 Money %5
 </source>
-        <translation>%1 %2 Sorte %3 Amor %4 Dinheiro %5
+        <translation>%1 %2 sorte %3 amor %4 dinheiro %5
 </translation>
     </message>
     <message>
@@ -1176,18 +1136,6 @@ DATA é AAAA-MM-DD, %3; o padrão é hoje.
         <translation>Data</translation>
     </message>
     <message>
-        <source>Luck</source>
-        <translation>Sorte</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Amor</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Dinheiro</translation>
-    </message>
-    <message>
         <source>MM</source>
         <translation>MM</translation>
     </message>
@@ -1347,6 +1295,14 @@ DATA é AAAA-MM-DD, %3; o padrão é hoje.
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>RTL for a language written from right to left, LTR otherwise.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -1487,6 +1443,46 @@ Visto do Sol (o próprio Sol conta como longitude 0):
     <message>
         <source>On %1, the first day: %2</source>
         <translation>Em %1, o primeiro dia: %2</translation>
+    </message>
+    <message>
+        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
+</source>
+        <translation>Cada barra mostra a média das notas dos dias; veja como saiu a do primeiro dia.
+</translation>
+    </message>
+    <message>
+        <source>
+On %1:
+</source>
+        <translation>
+Em %1:
+</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Data de nascimento: %1 (%2); notas para o céu de %3: sorte %4, amor %5, dinheiro %6.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>Data de nascimento: %1 (%2); média de %n dia, de %3 a %4: sorte %5, amor %6, dinheiro %7.
+</numerusform>
+            <numerusform>Data de nascimento: %1 (%2); média dos %n dias de %3 a %4: sorte %5, amor %6, dinheiro %7.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2: sorte %3, amor %4, dinheiro %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, de %2 a %3: sorte %4, amor %5, dinheiro %6.</translation>
     </message>
 </context>
 <context>

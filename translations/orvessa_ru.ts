@@ -235,8 +235,8 @@ Correct it and press Submit.</source>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>сохранённая дата рождения (день %1, месяц %2, год %3) вне допустимого диапазона; окно открывается с датой %4-%5-%6</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>сохранённая дата рождения (день %1, месяц %2, год %3) вне допустимого диапазона; окно открывается с датой %4</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
@@ -349,16 +349,6 @@ Correct it and press Submit.</source>
         <source>Trace stopped at %1.</source>
         <translation>Движение вперёд остановлено на %1.</translation>
     </message>
-    <message>
-        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
-        <comment>the sign, the day rated, the three ratings</comment>
-        <translation>%1, %2: удача %3, любовь %4, деньги %5.</translation>
-    </message>
-    <message>
-        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
-        <comment>the sign, the first and last day rated, the three ratings</comment>
-        <translation>%1, с %2 по %3: удача %4, любовь %5, деньги %6.</translation>
-    </message>
 </context>
 <context>
     <name>CRatingBar</name>
@@ -374,40 +364,8 @@ Correct it and press Submit.</source>
 <context>
     <name>CReadingDlg</name>
     <message>
-        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
-</source>
-        <translation>Каждая полоса показывает среднее оценок за дни; вот как получилась оценка первого дня.
-</translation>
-    </message>
-    <message>
-        <source>
-On %1:
-</source>
-        <translation>
-На %1:
-</translation>
-    </message>
-    <message>
         <source>Reading</source>
         <translation>Толкование</translation>
-    </message>
-    <message>
-        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>Дата рождения: %1 (%2); небо на %3; оценки: удача %4, любовь %5, деньги %6.
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
-</source>
-        <translation>
-            <numerusform>Дата рождения: %1 (%2); средние оценки за %n день с %3 по %4: удача %5, любовь %6, деньги %7.
-</numerusform>
-            <numerusform>Дата рождения: %1 (%2); средние оценки за %n дня с %3 по %4: удача %5, любовь %6, деньги %7.
-</numerusform>
-            <numerusform>Дата рождения: %1 (%2); средние оценки за %n дней с %3 по %4: удача %5, любовь %6, деньги %7.
-</numerusform>
-        </translation>
     </message>
     <message>
         <source>Chosen body</source>
@@ -694,7 +652,7 @@ On %1:
     <message>
         <source>%1 %2 Luck %3 Love %4 Money %5
 </source>
-        <translation>%1 %2 Удача %3 Любовь %4 Деньги %5
+        <translation>%1 %2 удача %3 любовь %4 деньги %5
 </translation>
     </message>
     <message>
@@ -1187,18 +1145,6 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
         <translation>Дата</translation>
     </message>
     <message>
-        <source>Luck</source>
-        <translation>Удача</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>Любовь</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>Деньги</translation>
-    </message>
-    <message>
         <source>MM</source>
         <translation>ММ</translation>
     </message>
@@ -1358,6 +1304,14 @@ Run &apos;orvessa COMMAND --help&apos; for a command&apos;s options.
     </message>
 </context>
 <context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>RTL for a language written from right to left, LTR otherwise.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
@@ -1500,6 +1454,48 @@ Seen from the Sun (the Sun itself counts as longitude 0):
     <message>
         <source>On %1, the first day: %2</source>
         <translation>На %1 (первый день): %2</translation>
+    </message>
+    <message>
+        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
+</source>
+        <translation>Каждая полоса показывает среднее оценок за дни; вот как получилась оценка первого дня.
+</translation>
+    </message>
+    <message>
+        <source>
+On %1:
+</source>
+        <translation>
+На %1:
+</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>Дата рождения: %1 (%2); небо на %3; оценки: удача %4, любовь %5, деньги %6.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>Дата рождения: %1 (%2); средние оценки за %n день с %3 по %4: удача %5, любовь %6, деньги %7.
+</numerusform>
+            <numerusform>Дата рождения: %1 (%2); средние оценки за %n дня с %3 по %4: удача %5, любовь %6, деньги %7.
+</numerusform>
+            <numerusform>Дата рождения: %1 (%2); средние оценки за %n дней с %3 по %4: удача %5, любовь %6, деньги %7.
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1, %2: удача %3, любовь %4, деньги %5.</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1, с %2 по %3: удача %4, любовь %5, деньги %6.</translation>
     </message>
 </context>
 <context>

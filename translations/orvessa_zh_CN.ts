@@ -229,8 +229,8 @@ Correct it and press Submit.</source>
 <context>
     <name>CHoroscopeApp</name>
     <message>
-        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4-%5-%6</source>
-        <translation>存储的出生日期（日 %1，月 %2，年 %3）超出范围；窗口以 %4-%5-%6 打开</translation>
+        <source>the stored birth date (day %1, month %2, year %3) is out of range; the window starts with %4</source>
+        <translation>存储的出生日期（日 %1，月 %2，年 %3）超出范围；窗口以 %4 打开</translation>
     </message>
     <message>
         <source>Orvessa could not save its settings to %1 (%2). The next start opens with the settings saved before.</source>
@@ -343,16 +343,6 @@ Correct it and press Submit.</source>
         <source>Trace stopped at %1.</source>
         <translation>播放已停在%1。</translation>
     </message>
-    <message>
-        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
-        <comment>the sign, the day rated, the three ratings</comment>
-        <translation>%1，%2：运气 %3，爱情 %4，财运 %5。</translation>
-    </message>
-    <message>
-        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
-        <comment>the sign, the first and last day rated, the three ratings</comment>
-        <translation>%1，%2至%3：运气 %4，爱情 %5，财运 %6。</translation>
-    </message>
 </context>
 <context>
     <name>CRatingBar</name>
@@ -367,34 +357,6 @@ Correct it and press Submit.</source>
 </context>
 <context>
     <name>CReadingDlg</name>
-    <message>
-        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
-</source>
-        <translation>出生日期：%1（%2），按%3的天空评分：运气 %4，爱情 %5，财运 %6。
-</translation>
-    </message>
-    <message numerus="yes">
-        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
-</source>
-        <translation>
-            <numerusform>出生日期：%1（%2），按%3至%4这 %n 天评分的平均值：运气 %5，爱情 %6，财运 %7。
-</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
-</source>
-        <translation>每个条形显示各天评分的平均值；以下是第一天评分的由来。
-</translation>
-    </message>
-    <message>
-        <source>
-On %1:
-</source>
-        <translation>
-%1：
-</translation>
-    </message>
     <message>
         <source>Reading</source>
         <translation>解读</translation>
@@ -1181,18 +1143,6 @@ Longitude and latitude: degrees, as seen from the Earth.
         <translation>日期</translation>
     </message>
     <message>
-        <source>Luck</source>
-        <translation>运气</translation>
-    </message>
-    <message>
-        <source>Love</source>
-        <translation>爱情</translation>
-    </message>
-    <message>
-        <source>Money</source>
-        <translation>财运</translation>
-    </message>
-    <message>
         <source>&amp;Trace</source>
         <translation>播放(&amp;T)</translation>
     </message>
@@ -1329,6 +1279,14 @@ Longitude and latitude: degrees, as seen from the Earth.
     <message>
         <source>Arguments:</source>
         <translation>参数：</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>RTL for a language written from right to left, LTR otherwise.</extracomment>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -1470,6 +1428,44 @@ Seen from the Sun (the Sun itself counts as longitude 0):
     <message>
         <source>On %1, the first day: %2</source>
         <translation>第一天（%1）：%2</translation>
+    </message>
+    <message>
+        <source>Each bar shows the mean of the days&apos; ratings; here is how the first day&apos;s came about.
+</source>
+        <translation>每个条形显示各天评分的平均值；以下是第一天评分的由来。
+</translation>
+    </message>
+    <message>
+        <source>
+On %1:
+</source>
+        <translation>
+%1：
+</translation>
+    </message>
+    <message>
+        <source>Born %1 (%2), rated for the sky of %3: Luck %4, Love %5, Money %6.
+</source>
+        <translation>出生日期：%1（%2），按%3的天空评分：运气 %4，爱情 %5，财运 %6。
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>Born %1 (%2), rated for the %n days from %3 to %4: Luck %5, Love %6, Money %7.
+</source>
+        <translation>
+            <numerusform>出生日期：%1（%2），按%3至%4这 %n 天评分的平均值：运气 %5，爱情 %6，财运 %7。
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2: Luck %3, Love %4, Money %5.</source>
+        <comment>the sign, the day rated, the three ratings</comment>
+        <translation>%1，%2：运气 %3，爱情 %4，财运 %5。</translation>
+    </message>
+    <message>
+        <source>%1, %2 to %3: Luck %4, Love %5, Money %6.</source>
+        <comment>the sign, the first and last day rated, the three ratings</comment>
+        <translation>%1，%2至%3：运气 %4，爱情 %5，财运 %6。</translation>
     </message>
 </context>
 <context>

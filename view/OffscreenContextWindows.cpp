@@ -3,22 +3,38 @@
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
 #include <QSurfaceFormat>
-
-#include <GL/gl.h>
-
-#include <cstring>
-#include <memory>
 
 // Windows has no EGL: the context is Qt's, through WGL, on a surface that is
 // never shown, and it draws into a frame buffer object of the asked size.
 // It needs the QGuiApplication of the windows platform (kNeedsGuiApplication).
+//
+// The frame buffer's colour and depth are render buffers, not textures: the
+// sky fills texture names from 1 up by fixed number (kGlowTexture), and a
+// colour texture made here would take name 1 first. The glow would then be
+// loaded into the frame itself, shrinking it to the glow's size and leaving
+// the stars sampling the picture they are drawn into.
 struct COffscreenContext::SQtContext
 {
     QOffscreenSurface surface;
     QOpenGLContext context;
-    std::unique_ptr<QOpenGLFramebufferObject> frame;
+    GLuint frame = 0;
+    GLuint colour = 0;
+    GLuint depth = 0;
+
+    void DeleteFrame()
+    {
+        QOpenGLFunctions* gl = context.functions();
+        gl->glBindFramebuffer(GL_FRAMEBUFFER, context.defaultFramebufferObject());
+        if (frame != 0)
+            gl->glDeleteFramebuffers(1, &frame);
+        if (colour != 0)
+            gl->glDeleteRenderbuffers(1, &colour);
+        if (depth != 0)
+            gl->glDeleteRenderbuffers(1, &depth);
+        frame = colour = depth = 0;
+    }
 };
 
 COffscreenContext::~COffscreenContext()
@@ -26,7 +42,7 @@ COffscreenContext::~COffscreenContext()
     if (!m_qt)
         return;
     if (m_qt->context.makeCurrent(&m_qt->surface))
-        m_qt->frame.reset();
+        m_qt->DeleteFrame();
     m_qt->context.doneCurrent();
     delete m_qt;
 }
@@ -56,10 +72,21 @@ bool COffscreenContext::Create(int width, int height, std::string& error)
         error = "cannot make the OpenGL context current";
         return false;
     }
-    m_qt->frame = std::make_unique<QOpenGLFramebufferObject>(
-        width, height, QOpenGLFramebufferObject::CombinedDepthStencil, GL_TEXTURE_2D);
-    if (!m_qt->frame->isValid() || !m_qt->frame->bind()) {
-        m_qt->frame.reset();
+    QOpenGLFunctions* gl = m_qt->context.functions();
+    gl->glGenRenderbuffers(1, &m_qt->colour);
+    gl->glBindRenderbuffer(GL_RENDERBUFFER, m_qt->colour);
+    gl->glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    gl->glGenRenderbuffers(1, &m_qt->depth);
+    gl->glBindRenderbuffer(GL_RENDERBUFFER, m_qt->depth);
+    gl->glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    gl->glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    gl->glGenFramebuffers(1, &m_qt->frame);
+    gl->glBindFramebuffer(GL_FRAMEBUFFER, m_qt->frame);
+    gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_qt->colour);
+    gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_qt->depth);
+    gl->glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_qt->depth);
+    if (gl->glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        m_qt->DeleteFrame();
         error = "cannot make a " + std::to_string(width) + " x " + std::to_string(height) + " pixel buffer";
         return false;
     }

@@ -47,6 +47,25 @@ QString SignedReadingNumber(int value)
     return value > 0 ? ReadingLocale().positiveSign() + ReadingNumber(value) : ReadingNumber(value);
 }
 
+QString ReadingFixed(const char* format, double value)
+{
+    const QLocale locale;
+    QString text;
+    for (const QChar c : QString::asprintf(format, value)) {
+        if (c.isDigit())
+            text += locale.toString(c.digitValue());
+        else if (c == QLatin1Char('.'))
+            text += locale.decimalPoint();
+        else if (c == QLatin1Char('-'))
+            text += locale.negativeSign();
+        else if (c == QLatin1Char('+'))
+            text += locale.positiveSign();
+        else
+            text += c;
+    }
+    return text;
+}
+
 QString LongDate(const QDate& date)
 {
     if (ReadsEnglish())

@@ -20,6 +20,10 @@ bool ReadsEnglish();
 // the same with its sign, "+5" as "-5". Machine output never takes these.
 QString ReadingNumber(int value);
 QString SignedReadingNumber(int value);
+// A number as a printf FORMAT of one double writes it ("%.1f", "%+.2f"), with
+// printf's rounding and sign ("-0.00" stays), in the desktop's digits, signs
+// and decimal mark: "-0,50", Arabic "؜-٠٫٥٠".
+QString ReadingFixed(const char* format, double value);
 
 // "15 June 1980", "15. Juni 1980", "15 июня 1980 г.": the long form without
 // the weekday.

@@ -9,6 +9,13 @@ namespace {
 
 const QString kCatalogues = QStringLiteral(":/i18n");
 
+// Qt learns a language's writing direction from this text in its own
+// catalogue, which Windows and some desktops lack; ours says it too, so the
+// pictures the command line draws run right to left in Arabic everywhere,
+// as the window does.
+//: RTL for a language written from right to left, LTR otherwise.
+[[maybe_unused]] const char* const kWritingDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 // The messages' locale as the C library sees it: LC_ALL, then LC_MESSAGES,
 // then LANG. Windows has no C locale to fall back on: none set there is the
 // user's own language.

@@ -13,30 +13,14 @@
 
 namespace {
 
-QString Tr(const char* text)
+QString Tr(const char* text, const char* comment = nullptr, int count = -1)
 {
-    return QCoreApplication::translate("RatingExplanation", text);
+    return QCoreApplication::translate("RatingExplanation", text, comment, count);
 }
 
-// printf's rounding and sign ("%+.2f" keeps "-0.00"), written in the
-// desktop's own digits, signs and decimal mark ("-0,50", Arabic "؜-٠٫٥٠").
-QString Fixed(const char* format, double value)
+QString LongDate(const CCalendarDate& date)
 {
-    const QLocale locale;
-    QString text;
-    for (const QChar c : QString::asprintf(format, value)) {
-        if (c.isDigit())
-            text += locale.toString(c.digitValue());
-        else if (c == QLatin1Char('.'))
-            text += locale.decimalPoint();
-        else if (c == QLatin1Char('-'))
-            text += locale.negativeSign();
-        else if (c == QLatin1Char('+'))
-            text += locale.positiveSign();
-        else
-            text += c;
-    }
-    return text;
+    return LongDate(DateOf(date));
 }
 
 // A whole number in the desktop's digits.
@@ -90,11 +74,11 @@ QString BodyText(const SRatingTerms& terms, ERatedBody body, int sign)
     const SBodyTerm& b = terms.Body(body);
     const int aspect = DecidingAspect(b);
     const QString name = TranslatedBodyName(body);
-    const QString separation = Fixed("%.1f", b.separation);
+    const QString separation = ReadingFixed("%.1f", b.separation);
     const QString constellation = TranslatedConstellationName(sign);
     const QString aspectName = TranslatedAspectName(aspect);
     const QString degrees = Number(aspect);
-    const QString factor = Fixed("%+.2f", b.factor);
+    const QString factor = ReadingFixed("%+.2f", b.factor);
     if (body == ERatedBody::Sun) {
         return FilledSentence(Tr(QT_TRANSLATE_NOOP("RatingExplanation", "%1 stands %2 degrees from the centre of %3; "
                                                                         "the %4 (%5 degrees) decides its factor, %6; "
@@ -105,8 +89,9 @@ QString BodyText(const SRatingTerms& terms, ERatedBody body, int sign)
                                                                     "%4 (%5 degrees) decides its factor, %6; latitude "
                                                                     "%7 degrees against the centre's %8, ratio %9; "
                                                                     "term %10.")),
-                          {name, separation, constellation, aspectName, degrees, factor, Fixed("%.1f", b.latitude),
-                           Fixed("%.1f", terms.centreLatitude), Fixed("%+.2f", b.latitudeRatio), Signed(b.term)});
+                          {name, separation, constellation, aspectName, degrees, factor,
+                           ReadingFixed("%.1f", b.latitude), ReadingFixed("%.1f", terms.centreLatitude),
+                           ReadingFixed("%+.2f", b.latitudeRatio), Signed(b.term)});
 }
 
 QString ExplanationText(const SRatingTerms& terms, int sign)
@@ -126,15 +111,15 @@ QString ExplanationText(const SRatingTerms& terms, int sign)
 
 QString RatingBreakdownText(const SReading& reading, ERating rating)
 {
-    const QString first = LongDate(DateOf(reading.days.first));
+    const QString first = LongDate(reading.days.first);
     if (reading.days.count <= 1) {
         return FilledSentence(Tr(QT_TRANSLATE_NOOP("RatingExplanation", "On %1: %2")),
                               {first, SumText(reading.terms, rating)});
     }
     QString text = WithSingleStops(
-        FilledSentence(QCoreApplication::translate("RatingExplanation", "The mean of the %n days from %1 to %2.\n",
-                                                   nullptr, reading.days.count),
-                       {first, LongDate(DateOf(LastDayOf(reading.days)))}));
+        FilledSentence(Tr(QT_TRANSLATE_N_NOOP("RatingExplanation", "The mean of the %n days from %1 to %2.\n"), nullptr,
+                          reading.days.count),
+                       {first, LongDate(LastDayOf(reading.days))}));
     QStringList values;
     for (const SRatings& day : reading.daily)
         values << Number(RatingOf(day, rating));
@@ -145,4 +130,50 @@ QString RatingBreakdownText(const SReading& reading, ERating rating)
     return text
            + FilledSentence(Tr(QT_TRANSLATE_NOOP("RatingExplanation", "On %1, the first day: %2")),
                             {first, SumText(reading.terms, rating)});
+}
+
+QString ReadingText(const SReading& reading)
+{
+    const QString born = LongDate(reading.birth);
+    const QString constellation = TranslatedConstellationName(reading.sign);
+    const QString first = LongDate(reading.days.first);
+    // Whole sentences for one day and for several, so that no article or
+    // preposition has to be glued before the words about the days.
+    const QString luck = QString::number(reading.ratings.luck);
+    const QString love = QString::number(reading.ratings.love);
+    const QString money = QString::number(reading.ratings.money);
+    QString text = reading.days.count == 1
+                       ? FilledSentence(
+                           Tr(QT_TRANSLATE_NOOP("RatingExplanation", "Born %1 (%2), rated for the sky of %3: Luck %4, "
+                                                                     "Love %5, Money %6.\n")),
+                           {born, constellation, first, luck, love, money})
+                       : FilledSentence(
+                           Tr(QT_TRANSLATE_N_NOOP("RatingExplanation", "Born %1 (%2), rated for the %n days from %3 "
+                                                                       "to %4: Luck %5, Love %6, Money %7.\n"),
+                              nullptr, reading.days.count),
+                           {born, constellation, first, LongDate(LastDayOf(reading.days)), luck, love, money});
+    text = WithSingleStops(text);
+    if (reading.days.count > 1) {
+        text += Tr(QT_TRANSLATE_NOOP("RatingExplanation", "Each bar shows the mean of the days' ratings; here is how "
+                                                          "the first day's came about.\n"));
+    }
+    text += FilledSentence(Tr(QT_TRANSLATE_NOOP("RatingExplanation", "\nOn %1:\n")), {first});
+    return text + ExplanationText(reading.terms, reading.sign);
+}
+
+QString RatingsNoticeText(int sign, const SPeriodDays& days, const SRatings& shown)
+{
+    const QString name = TranslatedConstellationName(sign);
+    const QString first = LongDate(days.first);
+    const QString luck = QString::number(shown.luck);
+    const QString love = QString::number(shown.love);
+    const QString money = QString::number(shown.money);
+    if (days.count <= 1) {
+        return FilledSentence(QCoreApplication::translate("RatingExplanation", "%1, %2: Luck %3, Love %4, Money %5.",
+                                                          "the sign, the day rated, the three ratings"),
+                              {name, first, luck, love, money});
+    }
+    return FilledSentence(QCoreApplication::translate("RatingExplanation", "%1, %2 to %3: Luck %4, Love %5, Money %6.",
+                                                      "the sign, the first and last day rated, the three ratings"),
+                          {name, first, LongDate(LastDayOf(days)), luck, love, money});
 }

@@ -5,8 +5,9 @@
 
 #include <QString>
 
-// The reasons behind the ratings in the reader's language, for the command
-// line's --explain, the bars' tooltips and the window's Reading view. Each
+// The ratings and the reasons behind them in the reader's language, for the
+// command line's --explain, the bars' tooltips and what a reader hears of
+// them, and the window's Reading view. Each
 // sentence is one translatable text with numbered placeholders; numbers
 // carry the desktop's decimal mark.
 
@@ -25,3 +26,12 @@ QString ExplanationText(const SRatingTerms& terms, int sign);
 // day's sum; or, for several days, that the bar shows their mean, each day's
 // rating, and the first day's sum.
 QString RatingBreakdownText(const SReading& reading, ERating rating);
+
+// The whole reading, for the Reading view: the birth date, its sign, the
+// days rated and the three ratings in one sentence, then how the first
+// day's came about.
+QString ReadingText(const SReading& reading);
+
+// The sign, the days rated and the three ratings the bars show, in one
+// sentence, for a screen reader once the bars settle.
+QString RatingsNoticeText(int sign, const SPeriodDays& days, const SRatings& shown);

@@ -6,8 +6,9 @@ The focus stays where the user put it, from the first frame and through
 every walk; Enter presses the focused button; the program's own turn of the
 sky tells the Turn slider's value once, the user's keys each step; the sky
 view tells its turn when moved and its key help only once; the Reading's
-caret moves and selects by keys; and choosing a period during a Trace rates
-the new period and nothing more.
+caret moves by the words' own lines, each given whole to a reader however
+the window wraps it, and selects by keys; and choosing a period during a
+Trace rates the new period and nothing more.
 """
 
 import datetime
@@ -225,6 +226,7 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         self.assertIn("arrow keys", sky.description)
 
     def test_5_the_reading_is_read_line_by_line(self):
+        import pyatspi
         self.focus(self.month)
         reader.press_key("Control+r")
         app = self.session.application()
@@ -232,19 +234,35 @@ class KeyboardThroughAtSpi(unittest.TestCase):
                                                and reader.is_showing(w)), None), what="the Reading")
         text = reader.find(window, "text", "Reading")
         reader.wait_for(lambda: "focused" in reader.states(text), what="the focus in the Reading")
+        # Narrow, so that the window wraps the first line of the words.
+        subprocess.run(["xdotool", "search", "--name", "^Reading$", "windowsize", "--sync", "480", "500"],
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10, check=False)
+        words = text.queryText()
+        lines = [line + "\n" for line in words.getText(0, -1).split("\n")[:-1]]
+        reader.wait_for(lambda: words.getCharacterExtents(0, 0)[1]
+                        < words.getCharacterExtents(len(lines[0]) - 2, 0)[1], what="the first line wrapped")
         log = reader.EventLog("object:text-caret-moved")
+        heard = [words.getTextAtOffset(words.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]]
         try:
             log.clear()
             is_reading = lambda s: s.name == "Reading"  # noqa: E731
-            press_each(log, ("Down", "Down", "Shift+Down"), "text-caret-moved", is_reading)
-            moved = told(log, "text-caret-moved", is_reading, 3)
+            # The line at the caret after each key, as Orca reads it.
+            for count, key in enumerate(("Down", "Down", "Down", "Shift+Down"), 1):
+                reader.press_key(key)
+                reader.wait_for(lambda: len(sources(log, "text-caret-moved", is_reading)) >= count, 20,
+                                "the caret moved by key %d" % count)
+                heard.append(words.getTextAtOffset(words.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0])
+            moved = told(log, "text-caret-moved", is_reading, 4)
         finally:
             log.close()
-        caret = text.queryText().caretOffset
-        print("\nCaret moves in the Reading: %s, caret at %d" % ([d for _, _, d in moved], caret))
-        self.assertEqual(len(moved), 3)
-        self.assertGreater(caret, 0)
-        self.assertEqual(text.queryText().getNSelections(), 1)
+        caret = words.caretOffset
+        print("\nCaret moves in the Reading: %s, caret at %d; lines heard: %s" % ([d for _, _, d in moved], caret,
+                                                                                heard))
+        self.assertEqual(len(moved), 4)
+        # Each line a reader steps to is one of the words' own, whole.
+        self.assertEqual(heard, lines[:5])
+        self.assertEqual(words.getNSelections(), 1)
+        self.assertEqual(words.getSelection(0), (sum(map(len, lines[:3])), sum(map(len, lines[:4]))))
         reader.press_key("Escape")
         reader.wait_for(lambda: not reader.is_showing(window), what="the Reading to close")
 

@@ -35,10 +35,11 @@ TAB_ORDER = [("text", "Birth month"), ("text", "Birth day"), ("text", "Birth yea
              ("radio button", "Today"), ("radio button", "Tomorrow"), ("radio button", "This Week"),
              ("radio button", "This Month"), ("slider", "Turn"), ("slider", "Tilt"), ("image", "Sky"),
              ("text", "Birth month")]
-# The window's menu: each command with the key that runs it.
-MENU_KEYS = {"Forecast...": "Ctrl+F", "Reading...": "Ctrl+R", "Sky at Birth": "Ctrl+B",
-             "Go to Date...": "Ctrl+G", "Save Sky Picture...": "Ctrl+S",
-             "Copy Sky Picture": "Ctrl+C", "About Orvessa...": "F1"}
+# The window's menu: each command with its underlined letter and the key that
+# runs it, in the form readers speak ("mnemonic;path;shortcut").
+MENU_KEYS = {"Forecast...": "F;;Ctrl+F", "Reading...": "R;;Ctrl+R", "Sky at Birth": "B;;Ctrl+B",
+             "Go to Date...": "G;;Ctrl+G", "Save Sky Picture...": "S;;Ctrl+S",
+             "Copy Sky Picture": "C;;Ctrl+C", "About Orvessa...": "A;;F1"}
 WALK_TIMEOUT = 60.0  # seconds: a Submit walk of four months takes about six
 
 
@@ -152,9 +153,7 @@ class MainWindowThroughAtSpi(unittest.TestCase):
                     # reaches the open menu, not the window.
                     reader.wait_for(lambda: not reader.is_showing(menu) and "focused" in reader.states(trace),
                                     what="the menu to close")
-                    for name, key_text in MENU_KEYS.items():
-                        self.assertIn(name, items)
-                        self.assertIn(key_text, items[name])
+                    self.assertEqual(items, MENU_KEYS)
         finally:
             shown.close()
 

@@ -370,7 +370,8 @@ TEST_F(AccessibilityTest, EnterPressesTheFocusedButton)
 }
 
 // Shift+F10 opens the window's menu from a button, each command showing its
-// key; Ctrl+F opens the forecast from anywhere in the form, a field included.
+// key and giving it to a reader; Ctrl+F opens the forecast from anywhere in
+// the form, a field included.
 TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
 {
     FinishWalk();
@@ -387,6 +388,7 @@ TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
         Activate();
         Widget(IDC_BIRTH_MONTH)->setFocus(Qt::TabFocusReason);
         QStringList shown;
+        QStringList heard; // each item's name and keys, as a reader asks them
         QString active;
         // The menu is up, and its own loop running, when the loop first
         // turns; its first item is active once the menu has shown.
@@ -396,6 +398,15 @@ TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
                     for (QAction* action : menu->actions()) {
                         if (!action->isSeparator() && action->isShortcutVisibleInContextMenu())
                             shown << action->text() + " " + action->shortcut().toString();
+                    }
+                    QAccessibleInterface* items = Reader(menu);
+                    for (int i = 0; i < items->childCount(); ++i) {
+                        QAccessibleInterface* item = items->child(i);
+                        QAccessibleActionInterface* actions = item->actionInterface();
+                        if (item->role() == QAccessible::MenuItem && actions) {
+                            heard << item->text(QAccessible::Name) + " "
+                                         + actions->keyBindingsForAction(actions->actionNames().value(0)).join(';');
+                        }
                     }
                     active = menu->activeAction() ? menu->activeAction()->text() : QString();
                     menu->close();
@@ -413,6 +424,10 @@ TEST_F(AccessibilityTest, MenuAndForecastFromTheKeyboard)
                                       "&Go to Date... Ctrl+G", "&Save Sky Picture... Ctrl+S",
                                       "&Copy Sky Picture Ctrl+C", "&About Orvessa... F1"}));
         EXPECT_EQ(active, "&Forecast...");
+        // Readers speak a key given as "mnemonic;sequence;shortcut".
+        EXPECT_EQ(heard.join(" | ").toStdString(),
+                  "Forecast... F;;Ctrl+F | Reading... R;;Ctrl+R | Sky at Birth B;;Ctrl+B | Go to Date... G;;Ctrl+G | "
+                  "Save Sky Picture... S;;Ctrl+S | Copy Sky Picture C;;Ctrl+C | About Orvessa... A;;F1");
     }
 }
 

@@ -98,7 +98,7 @@ class CArabicRatings : public QTranslator
 public:
     QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
     {
-        if (qstrcmp(context, "CHoroscopeDlg") == 0 && qstrcmp(source, "%1, %2: Luck %3, Love %4, Money %5.") == 0)
+        if (qstrcmp(context, "RatingExplanation") == 0 && qstrcmp(source, "%1, %2: Luck %3, Love %4, Money %5.") == 0)
             return QStringLiteral(u"%1، %2: الحظ %3، الحب %4، المال %5.");
         return {};
     }

@@ -11,10 +11,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +154,66 @@ TEST_F(ReadingTest, ReadingViewFromTheMenuAndItsKey)
         << m_window->ReadingView()->Text().toStdString();
 }
 
+// Up and Down step through the words by their own lines, and a reader is
+// given each line whole: a wrapped sentence or date is never cut where the
+// window happens to wrap it, however narrow or wide the window.
+TEST_F(ReadingTest, WordsAreSteppedAndReadByWholeLinesAtAnyWidth)
+{
+    Open(QDate(2002, 12, 14));
+    CReadingDlg* view = OpenReadingView();
+    ASSERT_NE(view, nullptr);
+    auto* edit = view->findChild<QPlainTextEdit*>();
+    ASSERT_NE(edit, nullptr);
+    const QString firstLine =
+        "Born 5 April 1903 (Aries), rated for the sky of 14 December 2002: Luck 31, Love 12, Money 35.\n";
+    const QString luckLine = "Luck: 50 base + 19 today - 37 birth - 11 Mercury + 24 Sun - 14 Jupiter = 31\n";
+    const struct
+    {
+        const char* name;
+        int width; // pixels, the whole window
+    } widths[] = {{"narrow", 420}, {"as it opens", 1060}, {"wide", 1800}};
+    for (const auto& row : widths) {
+        SCOPED_TRACE(row.name);
+        view->resize(row.width, 600);
+        QApplication::processEvents();
+        if (row.width == 420) { // the test means something only where the layout wraps
+            ASSERT_GT(edit->document()->firstBlock().layout()->lineCount(), 1);
+        }
+        edit->moveCursor(QTextCursor::Start);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(edit);
+        ASSERT_NE(reader, nullptr);
+        QAccessibleTextInterface* text = reader->textInterface();
+        ASSERT_NE(text, nullptr);
+        const auto lineAtCaret = [&] {
+            int start = 0, end = 0;
+            return text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+        };
+        // Every line of the words, once each, in order: the blank ones too.
+        QStringList lines = edit->toPlainText().split('\n');
+        lines.removeLast(); // after the last line's end
+        for (QString& line : lines)
+            line += '\n';
+        ASSERT_EQ(lines.value(0), firstLine);
+        ASSERT_TRUE(lines.contains(luckLine));
+        QStringList heard{lineAtCaret()};
+        for (int i = 1; i < lines.size(); ++i) {
+            QTest::keyClick(edit, Qt::Key_Down);
+            heard << lineAtCaret();
+        }
+        EXPECT_EQ(heard.join("|").toStdString(), lines.join("|").toStdString());
+        // Back up again, line by line.
+        QTest::keyClick(edit, Qt::Key_Up);
+        EXPECT_EQ(lineAtCaret().toStdString(), lines.value(lines.size() - 2).toStdString());
+        QTest::keyClick(edit, Qt::Key_Up);
+        EXPECT_EQ(lineAtCaret().toStdString(), lines.value(lines.size() - 3).toStdString());
+        // Shift selects the whole line stepped over.
+        edit->moveCursor(QTextCursor::Start);
+        QTest::keyClick(edit, Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_EQ(edit->textCursor().selectedText().toStdString(),
+                  (firstLine.chopped(1) + QChar::ParagraphSeparator).toStdString());
+    }
+}
+
 // The window's clock stops at the sky's last day, and so does a period.
 TEST_F(ReadingTest, APeriodEndsWithTheSky)
 {
@@ -224,6 +290,35 @@ TEST_F(ReadingTest, WheelReadsRoundFromTheTopByKeysAndToAReader)
     // Tomorrow's sky redraws it.
     ClickPeriod(IDC_TOMORROW);
     EXPECT_EQ(wheel->Wheel().Reading().days.first.GetDayNumber(), CCalendarDate(15, 12, 2002).GetDayNumber());
+}
+
+// The wheel's right-click menu gives a screen reader each item's keys in the
+// form readers speak, "mnemonic;path;shortcut".
+TEST_F(ReadingTest, WheelMenuGivesAReaderItsKeys)
+{
+    Open(QDate(2002, 12, 14));
+    CReadingDlg* view = OpenReadingView();
+    ASSERT_NE(view, nullptr);
+    CReadingWheelWidget* wheel = view->WheelWidget();
+    QStringList heard;
+    // The menu is up, and its own loop running, when the loop first turns.
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAccessibleInterface* items = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; i < items->childCount(); ++i) {
+            QAccessibleInterface* item = items->child(i);
+            QAccessibleActionInterface* actions = item->actionInterface();
+            heard << item->text(QAccessible::Name) + " "
+                         + (actions ? actions->keyBindingsForAction(actions->actionNames().value(0)).join(';')
+                                    : QString());
+        }
+        menu->close();
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), wheel->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(wheel, &click);
+    EXPECT_EQ(heard.join(" | ").toStdString(), "Save Wheel Picture... S;;Ctrl+S | Copy Wheel Picture C;;Ctrl+C");
 }
 
 // The window's wheel is the command line's: the same picture at the same

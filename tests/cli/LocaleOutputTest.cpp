@@ -30,25 +30,25 @@ struct SLocale
 {
     const char* name; // as localedef and LC_ALL know it
     const char* language; // LANGUAGE, which picks the translation
-    char decimalMark; // in the locale's human text
+    const char* figure; // 0.140105 in the locale's human text: its digits and decimal mark
     const char* quotes[2]; // the language's own quotation marks, as its readers write them
 };
 
 // clang-format off
 const SLocale kLocales[] = {
-    {"de_DE.UTF-8", "de", ',', {"\u201e", "\u201c"}},
-    {"fr_FR.UTF-8", "fr", ',', {"\u00ab\u00a0", "\u00a0\u00bb"}},
-    {"es_ES.UTF-8", "es", ',', {"\u00ab", "\u00bb"}},
-    {"it_IT.UTF-8", "it", ',', {"\u00ab", "\u00bb"}},
-    {"pt_BR.UTF-8", "pt_BR:pt", ',', {"\u201c", "\u201d"}},
-    {"ru_RU.UTF-8", "ru", ',', {"\u00ab", "\u00bb"}},
-    {"ja_JP.UTF-8", "ja", '.', {"\u300c", "\u300d"}},
-    {"zh_CN.UTF-8", "zh_CN:zh", '.', {"\u201c", "\u201d"}},
-    {"ar_EG.UTF-8", "ar", '.', {"\u00ab", "\u00bb"}},
+    {"de_DE.UTF-8", "de", "0,140105", {"\u201e", "\u201c"}},
+    {"fr_FR.UTF-8", "fr", "0,140105", {"\u00ab\u00a0", "\u00a0\u00bb"}},
+    {"es_ES.UTF-8", "es", "0,140105", {"\u00ab", "\u00bb"}},
+    {"it_IT.UTF-8", "it", "0,140105", {"\u00ab", "\u00bb"}},
+    {"pt_BR.UTF-8", "pt_BR:pt", "0,140105", {"\u201c", "\u201d"}},
+    {"ru_RU.UTF-8", "ru", "0,140105", {"\u00ab", "\u00bb"}},
+    {"ja_JP.UTF-8", "ja", "0.140105", {"\u300c", "\u300d"}},
+    {"zh_CN.UTF-8", "zh_CN:zh", "0.140105", {"\u201c", "\u201d"}},
+    {"ar_EG.UTF-8", "ar", "\u0660\u066b\u0661\u0664\u0660\u0661\u0660\u0665", {"\u00ab", "\u00bb"}},
 };
 // clang-format on
 // English, as a system without the locales has it.
-const SLocale kC = {"C", "", '.', {"\"", "\""}};
+const SLocale kC = {"C", "", "0.140105", {"\"", "\""}};
 
 // Terminal columns as the C library counts them (two for an ideograph, one
 // for a Latin letter), not the program's own count.
@@ -155,15 +155,15 @@ TEST_F(LocaleOutput, MachineOutputIsTheSameAsUnderC)
         }
     }
     // The locales are really in force: the human text of the same sky takes
-    // their decimal mark and their words, so the comparison above is no C
+    // their digits, decimal mark and words, so the comparison above is no C
     // fallback.
     const QStringList sky = {"sky", "--on", "2002-12-14"};
     const QByteArray plain = RunInLocale(kC, sky).out;
     EXPECT_TRUE(plain.contains(" 0.140105 "));
     for (const SLocale& locale : kLocales) {
         const SOrvessaRun text = RunInLocale(locale, sky);
-        EXPECT_TRUE(text.out.contains(QByteArray(" 0") + locale.decimalMark + "140105 ")) << locale.name << "\n"
-                                                                                          << text.out.toStdString();
+        EXPECT_TRUE(text.out.contains(QByteArray(" ") + locale.figure + " ")) << locale.name << "\n"
+                                                                              << text.out.toStdString();
         EXPECT_NE(text.out, plain) << locale.name;
     }
 }
@@ -558,6 +558,7 @@ TEST_F(LocaleOutput, ArabicTextReadsInOneDigitSystem)
                                      {"horoscope", "1980-06-15", "1980-12-10", "--on", "2002-12-14"},
                                      {"horoscope", "1980-06-15", "--on", "2002-12-14", "--explain"},
                                      {"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "3"},
+                                     {"sky", "--on", "2002-12-14"},
                                      {"horoscope", "1980-02-31"}};
     // A refused day is told with the month's year and length, as a person reads them.
     const QStringList refused = {"horoscope", "1980-02-31"};
@@ -571,5 +572,47 @@ TEST_F(LocaleOutput, ArabicTextReadsInOneDigitSystem)
         text.remove(iso);
         EXPECT_FALSE(latinDigit.match(text).hasMatch()) << told.toStdString();
         EXPECT_TRUE(arabicDigit.match(text).hasMatch()) << told.toStdString();
+    }
+}
+
+// Spanish sets a date after its article, "desde el 2003-06-15", "del 15 de
+// junio de 1980 al …", as its glossary says: no date of any sentence the
+// command line prints, output or refusal, stands right after a bare
+// preposition ("desde 2099-12-14", "pase de 2099-12-31").
+TEST_F(LocaleOutput, SpanishDatesTakeTheirArticle)
+{
+    static const QRegularExpression date(QStringLiteral("\\d{4}-\\d{2}-\\d{2}|\\d{1,2} de \\p{Ll}+ de \\d{4}"));
+    static const QRegularExpression barePreposition(
+        QStringLiteral("(^|[\\s(])(a|con|de|desde|en|entre|hasta|para|por|sobre|tras)\\s+$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const struct
+    {
+        const char* name;
+        QStringList arguments;
+    } runs[] = {
+        {"week", {"horoscope", "1980-06-15", "--on", "2002-12-14", "--period", "week"}},
+        {"explained", {"horoscope", "1980-06-15", "--on", "2002-12-14", "--explain"}},
+        {"batch", {"horoscope", "1980-06-15", "1980-12-10", "--on", "2002-12-14"}},
+        {"forecast", {"forecast", "1980-06-15", "--from", "2002-12-14", "--days", "3"}},
+        {"sky", {"sky", "--on", "2002-12-14"}},
+        {"days past the sky", {"forecast", "1980-06-15", "--from", "2099-12-14", "--days", "30"}},
+        {"default days past the sky", {"forecast", "1980-06-15", "--from", "2099-12-14"}},
+        {"period past the sky", {"horoscope", "1980-06-15", "--on", "2099-12-30", "--period", "week"}},
+        {"date outside the sky", {"horoscope", "1980-06-15", "--on", "2100-01-01"}},
+        {"help", {"horoscope", "--help"}},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        const SOrvessaRun r = RunIn(Environment("es_ES.UTF-8", "es"), run.arguments);
+        const QString told = QString::fromUtf8(r.out + r.err);
+        int dates = 0;
+        for (const QString& line : told.split(QLatin1Char('\n'))) {
+            for (auto found = date.globalMatch(line); found.hasNext();) {
+                const QRegularExpressionMatch match = found.next();
+                ++dates;
+                EXPECT_FALSE(barePreposition.match(line.left(match.capturedStart())).hasMatch()) << line.toStdString();
+            }
+        }
+        EXPECT_GT(dates, 0) << told.toStdString();
     }
 }

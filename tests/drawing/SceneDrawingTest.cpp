@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -138,6 +139,16 @@ TEST_F(SceneDrawingTest, FarSideLabelsAreCulled)
     EXPECT_GT(static_cast<double>(sumY) / count, kSize / 2.0); // rows run top down
     drawLabel(101 - 180);
     EXPECT_EQ(Count(IsYellowGreen), 0);
+}
+
+// The sky's textures take fixed names from 1 up (the glow first); the frame
+// the picture is drawn into keeps its whole size beside them.
+TEST_F(SceneDrawingTest, TheWholeFrameIsClearedOnceTheTexturesAreMade)
+{
+    glClearColor(0.0f, 0.5f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Grab();
+    EXPECT_EQ(Count([](const Rgb& c) { return c.r != 0 || std::abs(c.g - 128) > 1 || c.b != 255; }), 0);
 }
 
 // The off-screen context draws as the command line's pictures do, and GL

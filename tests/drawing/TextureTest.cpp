@@ -81,6 +81,26 @@ void DrawPictureOneToOne(unsigned int texture, int width, int height)
     glDisable(GL_TEXTURE_2D);
 }
 
+// Stars are the glow drawn anywhere in the frame: drawn into the frame's far
+// corner, the glow is as bright and grey in its middle as the texture is.
+TEST_F(TextureTest, TheGlowDrawsInTheFarCornerOfTheFrame)
+{
+    CSkyScene scene;
+    scene.Populate();
+    MakeSkyTextures(scene);
+    constexpr int kSide = 100;
+    PixelProjection();
+    glTranslated(kSize - kSide, kSize - kSide, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawPictureOneToOne(kGlowTexture, kSide, kSide);
+    Grab();
+    const Rgb middle = At(kSize - kSide / 2, kSide / 2); // rows run top down
+    EXPECT_GT(middle.r, 200);
+    EXPECT_EQ(middle.r, middle.g);
+    EXPECT_EQ(middle.g, middle.b);
+    EXPECT_LT(At(kSize / 2, kSize / 2).r, 10) << "nothing drawn outside the corner";
+}
+
 TEST_F(TextureTest, SignPicturesArriveStraightAndYellowGreen)
 {
     // Aries, Virgo and Leo: rows of 939, 933 and 579 bytes, padded to 4.
@@ -158,7 +178,7 @@ TEST_F(TextureTest, OneByteRowsWouldSlant)
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, picture.width, picture.height, GL_BGR, GL_UNSIGNED_BYTE, picture.bits);
+    gluBuild2DMipmaps(GL_TEXTURE_2D, 3, picture.width, picture.height, GL_BGR_EXT, GL_UNSIGNED_BYTE, picture.bits);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     PixelProjection();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

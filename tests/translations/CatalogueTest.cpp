@@ -23,6 +23,7 @@ struct SMessage
 {
     QString context;
     QString source;
+    QString comment; // what tells two uses of one source apart
     bool unfinished = false;
     bool numerus = false;
     QStringList translations; // one, or one a plural form
@@ -43,9 +44,11 @@ QList<SMessage> ReadCatalogue(const QString& path)
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
             numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-            messages.append({context, {}, false, numerus, {}});
+            messages.append({context, {}, {}, false, numerus, {}});
         } else if (xml.name() == QLatin1String("source")) {
             messages.last().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("comment")) {
+            messages.last().comment = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             messages.last().unfinished = !xml.attributes().value(QLatin1String("type")).isEmpty();
             if (!numerus) {
@@ -133,6 +136,27 @@ TEST(Translations, EveryTextOfTheSourcesIsTranslatedInEveryLanguage)
                 EXPECT_EQ(found, expected) << translation.toStdString();
             }
         }
+    }
+}
+
+// A rating's name is translated once, in one context, wherever the program
+// shows it alone (the bars' titles, the forecast's legend, the explanation):
+// a second home would let one view drift from another. Only a form of
+// another use, told apart by its comment (inside a phrase), has its own.
+TEST(Translations, EachRatingNameHasOneHome)
+{
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString catalogue = QStringLiteral(ORVESSA_TS_FILES).split(QLatin1Char(',')).first();
+    const QList<SMessage> messages = ReadCatalogue(UpdatedCopy(catalogue, scratch));
+    for (const char* name : {"Luck", "Love", "Money"}) {
+        SCOPED_TRACE(name);
+        QStringList contexts;
+        for (const SMessage& message : messages) {
+            if (message.source == QLatin1String(name) && message.comment.isEmpty())
+                contexts << message.context;
+        }
+        EXPECT_EQ(contexts.size(), 1) << contexts.join(u' ').toStdString();
     }
 }
 

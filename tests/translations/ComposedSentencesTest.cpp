@@ -9,7 +9,6 @@
 #include "GlView.h"
 #include "HoroscopeReport.h"
 #include "HumanText.h"
-#include "ReadingDlg.h"
 #include "ReadingWheel.h"
 #include "ReadingWords.h"
 #include "SkyWords.h"
@@ -78,6 +77,17 @@ QString PeriodLine(ERatingPeriod period, int day)
     return report.section(QLatin1Char('\n'), 2, 2);
 }
 
+// A line of a batch of birth dates, as the text report prints it: 15 June
+// 1980 on 14 December 2002 (luck 19, love 0, money 0, as the README's
+// example gives them).
+QString BatchLine()
+{
+    SHoroscopeRequest request;
+    request.on = {14, 12, 2002};
+    CHoroscopeReporter reporter(request);
+    return QString::fromStdString(reporter.Report({15, 6, 1980}, true)).trimmed();
+}
+
 // Every composed sentence the table names, in the language installed.
 std::map<std::string, QString> Compose()
 {
@@ -86,7 +96,7 @@ std::map<std::string, QString> Compose()
     for (int count : {2, 5, 21}) {
         const std::string n = std::to_string(count);
         out["born " + n] = FirstLine(ReadingText(Reading(count == 5 ? kScorpio : kCapricorn, count)));
-        out["mean " + n] = FirstLine(BarReading(Reading(kVirgo, count), ERating::Luck));
+        out["mean " + n] = FirstLine(RatingBreakdownText(Reading(kVirgo, count), ERating::Luck));
     }
     out["sky weekday"] = CGlView::DescribeSky(QDate(2002, 12, 14), TranslatedConstellationName(kCapricorn));
     out["sky no day"] = CGlView::DescribeSky(QDate(), TranslatedConstellationName(kCapricorn));
@@ -98,6 +108,13 @@ std::map<std::string, QString> Compose()
     out["month 5"] = PeriodLine(ERatingPeriod::ThisMonth, 27);
     out["month 21"] = PeriodLine(ERatingPeriod::ThisMonth, 11);
     out["quoted"] = Quoted(QStringLiteral("bogus"));
+    out["batch line"] = BatchLine();
+    // What a screen reader hears once the bars settle, and the wheel's title.
+    const SReading one = Reading(kGemini, 1);
+    const SReading five = Reading(kScorpio, 5);
+    out["notice 1"] = RatingsNoticeText(one.sign, one.days, one.ratings);
+    out["notice 5"] = RatingsNoticeText(five.sign, five.days, five.ratings);
+    out["wheel title"] = CReadingWheel(one).Title();
     // A refused birth field, named as a screen reader names it.
     const QString month = QCoreApplication::translate("CHoroscopeDlg", "Birth month");
     out["field range"] = CDataExchange::RangeMessage(1, 12, month);
@@ -167,6 +184,7 @@ const SLanguage kLanguages[] = {
         {"week", "Période\u00a0:   semaine, 7 jours du 2002-12-14 au 2002-12-20 (moyenne de chaque note)"},
         {"today", "Période\u00a0:   aujourd’hui, 1 jour du 2002-12-14 au 2002-12-14 (moyenne de chaque note)"},
         {"month 21", "Période\u00a0:   mois, 21 jours du 2002-12-11 au 2002-12-31 (moyenne de chaque note)"},
+        {"batch line", "1980-06-15 GÉMEAUX chance 19 amour 0 argent 0"},
         {"quoted", "«\u00a0bogus\u00a0»"},
         {"no 31 February", "Jour de naissance\u00a0: février 1980 compte 29 jours."},
         {"no 29 February", "Jour de naissance\u00a0: février 1981 compte 28 jours."},
@@ -183,6 +201,10 @@ const SLanguage kLanguages[] = {
         {"mars", "Marte: a 92,1 grados del centro de la constelación Escorpio; el aspecto cuadratura (90 grados) decide el factor, -0,91; latitud 1,2 grados frente a -0,5 del centro, razón -0,30; término -30."},
         {"week", "Periodo:    semana, 7 días del 2002-12-14 al 2002-12-20 (media de cada valoración)"},
         {"month 5", "Periodo:    mes, 5 días del 2002-12-27 al 2002-12-31 (media de cada valoración)"},
+        {"batch line", "1980-06-15 GÉMINIS suerte 19 amor 0 dinero 0"},
+        {"notice 1", "Géminis, 14 de diciembre de 2002: suerte 19, amor 7, dinero 88."},
+        {"notice 5", "Escorpio, del 1 de diciembre de 2002 al 5 de diciembre de 2002: suerte 19, amor 7, dinero 88."},
+        {"wheel title", "Géminis, nacimiento el 15 de junio de 1980: el cielo del 14 de diciembre de 2002"},
         {"quoted", "«bogus»"},
         {"no 31 February", "Día de nacimiento: febrero de 1980 tiene 29 días."},
         {"no 29 February", "Día de nacimiento: febrero de 1981 tiene 28 días."},
@@ -199,6 +221,7 @@ const SLanguage kLanguages[] = {
         {"sun", "Sole: a 101,2 gradi dal centro della costellazione Capricorno; l’aspetto quadrato (90 gradi) ne decide il fattore, -0,50; termine -12."},
         {"week", "Periodo:   settimana, 7 giorni dal 2002-12-14 al 2002-12-20 (media di ogni punteggio)"},
         {"month 2", "Periodo:   mese, 2 giorni dal 2002-12-30 al 2002-12-31 (media di ogni punteggio)"},
+        {"batch line", "1980-06-15 GEMELLI fortuna 19 amore 0 denaro 0"},
         {"quoted", "«bogus»"},
         {"no 31 February", "Giorno di nascita: febbraio 1980 ha 29 giorni."},
         {"no 29 February", "Giorno di nascita: febbraio 1981 ha 28 giorni."},
@@ -215,6 +238,7 @@ const SLanguage kLanguages[] = {
         {"mars", "Marte: a 92,1° do centro da constelação Escorpião; o aspecto quadratura (90°) decide o fator, -0,91; latitude 1,2° contra -0,5° do centro, razão -0,30; termo -30."},
         {"week", "Período:    semana, 7 dias de 2002-12-14 a 2002-12-20 (média de cada nota)"},
         {"month 21", "Período:    mês, 21 dias de 2002-12-11 a 2002-12-31 (média de cada nota)"},
+        {"batch line", "1980-06-15 GÊMEOS sorte 19 amor 0 dinheiro 0"},
         {"quoted", "“bogus”"},
         {"no 31 February", "Dia de nascimento: fevereiro de 1980 tem 29 dias."},
         {"no 29 February", "Dia de nascimento: fevereiro de 1981 tem 28 dias."},
@@ -239,6 +263,7 @@ const SLanguage kLanguages[] = {
         {"month 2", "Период:        месяц, 2 дня с 2002-12-30 по 2002-12-31 (среднее каждой оценки)"},
         {"month 5", "Период:        месяц, 5 дней с 2002-12-27 по 2002-12-31 (среднее каждой оценки)"},
         {"month 21", "Период:        месяц, 21 день с 2002-12-11 по 2002-12-31 (среднее каждой оценки)"},
+        {"batch line", "1980-06-15 БЛИЗНЕЦЫ удача 19 любовь 0 деньги 0"},
         {"quoted", "«bogus»"},
         {"no 31 February", "День рождения: февраль 1980 г. насчитывает 29 дней."},
         {"no 29 February", "День рождения: февраль 1981 г. насчитывает 28 дней."},
@@ -348,6 +373,16 @@ TEST_P(ComposedSentences, ReadAsTheLanguageWrites)
             text = text.substr(0, std::strlen(sentence.text));
         EXPECT_EQ(text, sentence.text);
     }
+}
+
+// A language's writing direction comes with the program's own catalogue:
+// Qt's, which would say it too, is missing on Windows and on a desktop
+// without Qt's translations, and the command line's pictures would then run
+// left to right in Arabic.
+TEST_P(ComposedSentences, TheCatalogueGivesTheLanguagesDirection)
+{
+    const QLocale locale(QString::fromLatin1(GetParam().locale));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), locale.textDirection());
 }
 
 // French, Spanish, Italian, Portuguese and Russian go on after a colon in
