@@ -1,9 +1,41 @@
 #include "DateField.h"
 
+#include "ReaderOverrides.h"
+
+#include <QAccessible>
+#include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+
+#include <optional>
+
+namespace {
+
+// Quiets the calendar's news while it is hidden, for as long as it lives.
+class CHiddenCalendarQuiet
+{
+public:
+    explicit CHiddenCalendarQuiet(QDateEdit& field)
+    {
+        if (!QAccessible::isActive())
+            return;
+        // Found, not made: the field's events go on while Qt makes it.
+        auto* calendar = field.findChild<QCalendarWidget*>();
+        if (!calendar || calendar->isVisible())
+            return;
+        m_quiet.emplace([calendar](const QAccessibleEvent& news) {
+            auto* widget = qobject_cast<QWidget*>(news.object());
+            return widget && !calendar->isVisible() && (widget == calendar || calendar->isAncestorOf(widget));
+        });
+    }
+
+private:
+    std::optional<CQuietReaderNews> m_quiet;
+};
+
+} // namespace
 
 CDateField::CDateField(QWidget* parent)
     : QDateEdit(parent)
@@ -25,6 +57,18 @@ void CDateField::ShowCalendar()
     QDateEdit::mousePressEvent(&press);
     QMouseEvent release(QEvent::MouseButtonRelease, at, mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QDateEdit::mouseReleaseEvent(&release);
+}
+
+void CDateField::SetDate(const QDate& date)
+{
+    const CHiddenCalendarQuiet quiet(*this);
+    setDate(date);
+}
+
+bool CDateField::event(QEvent* event)
+{
+    const CHiddenCalendarQuiet quiet(*this);
+    return QDateEdit::event(event);
 }
 
 void CDateField::keyPressEvent(QKeyEvent* event)

@@ -16,8 +16,15 @@ public:
 
     // Drops the calendar down under the field, as a click on its arrow does.
     void ShowCalendar();
+    // setDate, with the hidden calendar kept quiet as below.
+    void SetDate(const QDate& date);
 
 protected:
+    // The calendar, hidden, follows each change of the date, and Qt tells a
+    // reader that its day has the focus, though the field keeps it: a reader
+    // would leave the field for a grid no one sees. Its news stays unsent
+    // while it is hidden.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include "ForecastChartWidget.h"
 #include "HumanText.h"
 #include "MenuItemAccessible.h"
+#include "ReaderOverrides.h"
 #include "SkyPictureExport.h"
 #include "SkyWords.h"
 #include "UserMessage.h"
@@ -31,6 +32,9 @@ CForecastView::CForecastView(QWidget* parent)
 {
     setWindowTitle(tr("Forecast"));
     m_dayLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The chart's current day says the same: a reader names the window with
+    // its loose labels, and would say the day twice on opening.
+    HideFromReaders(m_dayLabel);
     auto* save = new QPushButton(tr("&Save Picture..."), this);
     auto* copy = new QPushButton(tr("&Copy Picture"), this);
     auto* close = new QPushButton(tr("Close"), this);

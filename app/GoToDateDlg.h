@@ -6,8 +6,10 @@
 #include <QDate>
 #include <QDialog>
 
-// "Go to Date": one date field, written in the locale's short form with the
-// year in full, that takes only the days the sky covers (1 January 1900 to
+class QTableView;
+
+// "Go to Date": one date field, month first as in the main window's form,
+// with the year in full, that takes only the days the sky covers (1 January 1900 to
 // 31 December 2099). OK (or Enter) accepts the day; Cancel or Esc leaves
 // everything as it was.
 class CGoToDateDlg : public QDialog
@@ -23,13 +25,12 @@ public:
     QDate Date() const;
     QDateEdit* DateEdit() const { return m_date; }
 
-    // The locale's short date form in numbers (a month name becomes its
-    // number, a weekday goes) with a two-digit year widened to four, so that
-    // every day from 1900 to 2099 can be typed as digits.
+    // Month, day and year in numbers, in the order of the main window's
+    // fields, written "M/d/yyyy" with the locale's width for the day and the
+    // month (a name counts as two digits) and its direction mark.
     static QString DisplayFormat(const QLocale& locale);
 
-    // Tells a screen reader the part of the date the keys now type into,
-    // and the day the calendar's keys move to.
+    // Tells a screen reader the part of the date the keys now type into.
     QWidget* Notice() const { return m_notice; }
 
 protected:
@@ -38,8 +39,10 @@ protected:
 private:
     QString SectionName(QDateTimeEdit::Section section) const;
     void Tell(const QString& text);
+    void TellCalendarDayFocused();
 
     CDateField* m_date = nullptr;
     QWidget* m_notice = nullptr;
+    QTableView* m_calendarGrid = nullptr;
     QString m_noticeText;
 };

@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QShortcutEvent>
 #include <QSlider>
 
 #include <algorithm>
@@ -56,6 +57,28 @@ constexpr int kViewLeft = 335;
 constexpr int kViewTop = 10;
 constexpr int kSliderThickness = 30;
 constexpr int kOuterMargin = 5;
+
+// Qt checks a radio button by its Alt key only after its focus has arrived,
+// so a reader hears the period it chose "not selected". Here the key
+// chooses first, and the button then takes the focus unless the choice was
+// refused (the refused field has the focus then).
+class CChooseThenFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        auto* button = static_cast<QAbstractButton*>(watched);
+        button->click();
+        if (button->isChecked())
+            button->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+};
 
 } // namespace
 
@@ -175,8 +198,11 @@ void CHoroscopeDlg::BindControls()
                                                         {m_tomorrowButton, Period::Tomorrow},
                                                         {m_weekButton, Period::ThisWeek},
                                                         {m_monthButton, Period::ThisMonth}};
-    for (const auto& [button, period] : periods)
+    auto* chooseThenFocus = new CChooseThenFocus(m_periodGroup);
+    for (const auto& [button, period] : periods) {
         m_periodGroup->addButton(button, static_cast<int>(period));
+        button->installEventFilter(chooseThenFocus);
+    }
     // Qt leaves only the checked or focused button of a group in the Tab
     // chain; the form keeps all four there, as the form reads. The arrow
     // keys also move within the group.

@@ -1,9 +1,11 @@
 #include "LineEditAccessible.h"
 
 #include "ReaderFactory.h"
+#include "ReaderOverrides.h"
 #include "TextPieces.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
@@ -191,9 +193,48 @@ QRect CLineEditAccessible::characterRect(int offset) const
     return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
 }
 
+// Qt's field selects its text as Tab enters it and unselects it as the
+// focus leaves it, and tells a reader so before the focus has moved: a
+// reader then says "Text unselected." for the field left, and the selected
+// text of the field entered before its name. The focus itself tells the
+// selection the field has, so the selection's and the caret's own news
+// during a field's change of focus stay unsent.
+class CQuietFocusChange : public QObject
+{
+public:
+    static CQuietFocusChange& Instance()
+    {
+        static CQuietFocusChange filter;
+        return filter;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut) || !QAccessible::isActive()
+            || m_changing)
+            return false;
+        m_changing = true;
+        {
+            const CQuietReaderNews quiet([watched](const QAccessibleEvent& news) {
+                return news.object() == watched
+                       && (news.type() == QAccessible::TextSelectionChanged
+                           || news.type() == QAccessible::TextCaretMoved);
+            });
+            watched->event(event);
+        }
+        m_changing = false;
+        return true;
+    }
+
+private:
+    bool m_changing = false;
+};
+
 } // namespace
 
 void MakeFieldReadable(QLineEdit* edit)
 {
     CReaderFactory<CLineEditAccessible, QLineEdit>::Add(edit);
+    edit->installEventFilter(&CQuietFocusChange::Instance());
 }

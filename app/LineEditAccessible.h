@@ -7,5 +7,6 @@ class QLineEdit;
 // joins them to find the text's language drops the last character: "1980"
 // is read back "198"), and asking it for the sentence or word at the end of
 // the text never returns, which stops the program. The whole line is one
-// run without attributes, and every boundary question is answered.
+// run without attributes, and every boundary question is answered. Its
+// selection is told with the focus as Tab moves it, not apart before it.
 void MakeFieldReadable(QLineEdit* edit);

@@ -5,6 +5,8 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
+#include <vector>
+
 namespace {
 
 struct SOverride
@@ -92,4 +94,50 @@ void Announce(QWidget* notice)
 {
     notice->hide();
     notice->show();
+}
+
+namespace {
+
+struct SQuiet
+{
+    std::vector<std::function<bool(const QAccessibleEvent&)>> drops;
+    QAccessible::UpdateHandler passOn = nullptr;
+};
+
+SQuiet& Quiet()
+{
+    static SQuiet quiet;
+    return quiet;
+}
+
+void SendUnlessDropped(QAccessibleEvent* event)
+{
+    for (const auto& drop : Quiet().drops) {
+        if (drop(*event))
+            return;
+    }
+    if (Quiet().passOn) {
+        Quiet().passOn(event);
+        return;
+    }
+    // Without a handler of its own, Qt hands the news to the platform.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&SendUnlessDropped);
+}
+
+} // namespace
+
+CQuietReaderNews::CQuietReaderNews(std::function<bool(const QAccessibleEvent&)> drop)
+{
+    if (Quiet().drops.empty())
+        Quiet().passOn = QAccessible::installUpdateHandler(&SendUnlessDropped);
+    Quiet().drops.push_back(std::move(drop));
+}
+
+CQuietReaderNews::~CQuietReaderNews()
+{
+    Quiet().drops.pop_back();
+    if (Quiet().drops.empty())
+        QAccessible::installUpdateHandler(Quiet().passOn);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAccessibleEvent;
 class QWidget;
 
 // What a screen reader gets of a few controls beyond what Qt's own give them.
@@ -27,3 +28,14 @@ void ReadAsMainWindow(QWidget* window);
 // and hidden; Announce shows it again.
 void MakeReaderNotice(QWidget* widget, std::function<QString()> source);
 void Announce(QWidget* notice);
+
+// While one lives, the news Qt would send screen readers that `drop` picks
+// stays unsent (news Qt sends at the wrong moment); the rest goes on.
+class CQuietReaderNews
+{
+public:
+    explicit CQuietReaderNews(std::function<bool(const QAccessibleEvent&)> drop);
+    ~CQuietReaderNews();
+    CQuietReaderNews(const CQuietReaderNews&) = delete;
+    CQuietReaderNews& operator=(const CQuietReaderNews&) = delete;
+};

@@ -163,6 +163,9 @@ def main(program, log, scenario="tour"):
         if scenario == "lines":
             menu_and_reading(log, month, phases)
             return
+        if scenario == "once":
+            once(log, window, fields, buttons, phases)
+            return
 
         at = mark(log)
         month.queryComponent().grabFocus()
@@ -297,6 +300,52 @@ def menu_and_reading(log, month, phases):
     phase("Ctrl+R in Birth month, then Down nine times", focus_month, "Control+r", *("Down",) * 9, settle)
     phase("Up twice", "Up", "Up", settle)
     keys("Escape")
+
+
+
+def once(log, window, fields, buttons, phases):
+    """What must be said once and is easily said twice or wrong: Tab between
+    the birth fields, the Forecast on opening and at its last day, Go to
+    Date's field typed in the form's order and its calendar, and the period
+    keys from several places."""
+    month, day, year = fields
+    submit = buttons[0]
+
+    def phase(name, *steps):
+        at = mark(log)
+        for step in steps:
+            if callable(step):
+                step()
+            else:
+                keys(step)
+        phases.append((name, speech(log, at)))
+
+    def focus(obj):
+        activate_window()
+        obj.queryComponent().grabFocus()
+        time.sleep(PACE)
+
+    for field, typed in zip(fields, ("6", "15", "1980")):
+        reader.set_text(field, typed)
+    phase("Enter in Birth month, up to 3 s after the walk", lambda: focus(month), "Return",
+          lambda: walk_over(submit, month))
+    phase("Tab, Tab, Shift+Tab from Birth month", lambda: focus(month), "Tab", "Tab", "Shift+Tab")
+    phase("Ctrl+F, Right, End, where am I (KP_Enter), Escape", lambda: focus(month), "Control+f", "Right",
+          "End", "KP_Enter", "Escape")
+    phase("Ctrl+G, typing 3, 15, 2001 as the form takes it and Enter", lambda: focus(month), "Control+g",
+          "3", "/", "1", "5", "/", "2", "0", "0", "1", "Return", lambda: activate_window(),
+          lambda: walk_over(submit, month))
+    phase("Ctrl+G, the calendar (Alt+Down, Right, Down, Escape), Escape", lambda: focus(month), "Control+g",
+          "Alt+Down", "Right", "Down", "Escape", "Escape")
+    combo = reader.find_all(window, "combo box")[0]
+    sky = [o for o in reader.find_all(window, "image") if "focusable" in reader.states(o)][0]
+    # The period buttons' keys: Today, Tomorrow, This Week, This Month.
+    today, tomorrow, week, month_key = {"de": "uown"}.get(os.environ.get("ORVESSA_ORCA_LANGUAGE"), "orwn")
+    phase("Alt+ Tomorrow's key, then Today's, in Birth month", lambda: focus(month), "Alt+" + tomorrow,
+          "Alt+" + today)
+    phase("Alt+ This Week's key on Submit, This Month's in the sign list, Today's in the sky",
+          lambda: focus(submit), "Alt+" + week, lambda: focus(combo), "Alt+" + month_key, lambda: focus(sky),
+          "Alt+" + today)
 
 
 if __name__ == "__main__":

@@ -257,7 +257,7 @@ def set_text(obj, new_text):
 # X keysyms of the keys the tests press, and the modifier masks.
 KEYSYMS = {"Tab": 0xFF09, "BackSpace": 0xFF08, "Return": 0xFF0D, "Escape": 0xFF1B, "Menu": 0xFF67, "F1": 0xFFBE, "F4": 0xFFC1,
            "F10": 0xFFC7, "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "space": 0x20,
-           "Home": 0xFF50, "End": 0xFF57}
+           "Home": 0xFF50, "End": 0xFF57, "KP_Enter": 0xFF8D}
 MODIFIERS = {"Shift": 1 << 0, "Control": 1 << 2, "Alt": 1 << 3}
 
 

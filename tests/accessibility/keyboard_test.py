@@ -326,6 +326,12 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         print("\nForecast opened on %r (%s), then %r (%s)" % (first.name, first.description, second.name,
                                                              second.description))
         self.assertIn("%d %s %d (today)" % (today.day, today.strftime("%B"), today.year), first.name)
+        # Nothing else in the window says the day: a reader names a window with
+        # its loose labels, and would say the day twice on opening.
+        window = next(w for w in self.session.application() if w is not None and w.name.startswith("Forecast")
+                      and reader.is_showing(w))
+        self.assertEqual([o.name for o in reader.find_all(window, "label", predicate=reader.is_showing)
+                          if o.name in (first.name, second.name)], [])
         total = first.parent.childCount
         self.assertEqual(first.description, "Day 1 of %d" % total)
         self.assertEqual(second.description, "Day 2 of %d" % total)
@@ -393,6 +399,65 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         reader.set_text(self.month, "6")
         reader.press(self.submit, "Press")  # Submit ends the Trace
         self.wait_for_walk()
+
+    def test_9_tab_between_fields_tells_each_field_once(self):
+        # Tab selects the text of the field it enters and leaves the field
+        # left unselected, but says so only with the focus: a selection or
+        # caret event before it makes a reader say "Text unselected." for the
+        # field left and the value of the one entered before its name.
+        day = reader.find(self.window, "text", "Birth day")
+        year = reader.find(self.window, "text", "Birth year")
+        self.set_birth(6, 15, 1980)
+        self.focus(self.month)
+        log = reader.EventLog("object:state-changed:focused", "object:text-selection-changed",
+                              "object:text-caret-moved")
+        try:
+            log.clear()
+            for key, entered in (("Tab", day), ("Tab", year), ("Shift+Tab", day)):
+                reader.press_key(key)
+                reader.wait_for(lambda: "focused" in reader.states(entered), what="the focus on " + entered.name)
+            time.sleep(1)
+            log.pump()
+            told = [(kind.split(":")[-1], source.name, detail) for kind, source, detail in log.events
+                    if reader.role(source) == "text"]
+        finally:
+            log.close()
+        print("\nTab, Tab, Shift+Tab from Birth month: %s" % told)
+        self.assertEqual(told, [("focused", "Birth month", 0), ("focused", "Birth day", 1),
+                          ("focused", "Birth day", 0), ("focused", "Birth year", 1),
+                          ("focused", "Birth year", 0), ("focused", "Birth day", 1)])
+        self.assertEqual(day.queryText().getSelection(0), (0, 2))
+
+    def test_10_go_to_date_keeps_the_reader_in_its_field(self):
+        # Typing changes the date, which the hidden calendar follows: a reader
+        # hears nothing of that grid until it is shown, and then the day it
+        # opens on as a date. The date is typed month first, as into the form.
+        focus = reader.EventLog("object:state-changed:focused")
+        try:
+            self.focus(self.month)
+            reader.press_key("Control+g")
+            reader.wait_for(lambda: next((w for w in self.session.application() if w is not None
+                                          and w.name == "Go to Date" and reader.is_showing(w)), None),
+                            what="Go to Date")
+            time.sleep(1)
+            focus.clear()
+            for key in ("3", "/", "1", "5", "/", "2", "0", "0", "1"):
+                reader.press_key(key)
+            time.sleep(1)
+            focus.pump()
+            typing = [(reader.role(s), s.name) for kind, s, detail in focus.events if detail == 1]
+            focus.clear()
+            reader.press_key("Alt+Down")
+            day = focus.wait_for_source(lambda kind, s, detail: detail == 1 and reader.role(s) == "list item",
+                                        what="a day of the calendar focused")
+        finally:
+            focus.close()
+        print("\nFocus told while typing: %s; the calendar opened on %r" % (typing, day.name))
+        self.assertEqual(typing, [])
+        self.assertEqual(day.name, "Thursday 15 March 2001")
+        reader.press_key("Escape")
+        time.sleep(0.5)
+        reader.press_key("Escape")
 
 
 if __name__ == "__main__":

@@ -150,6 +150,61 @@ TEST_F(AccessibilityTest, PeriodButtonsAreOneRadioGroup)
     EXPECT_EQ(QApplication::focusWidget(), Widget(IDC_THIS_WEEK));
 }
 
+// A period's Alt key chooses its button before the focus reaches it, so
+// that a reader says the period chosen rather than "not selected"; from a
+// field, from a button and from another period. A refused field keeps the
+// focus and the former period.
+TEST_F(AccessibilityTest, PeriodKeysChooseBeforeTheFocusArrives)
+{
+    FinishWalk();
+    Activate();
+    // clang-format off
+    const struct
+    {
+        const char* name;
+        int from;
+        Qt::Key key;
+        int button;
+    } cases[] = {
+        {"Alt+R in Birth month", IDC_BIRTH_MONTH, Qt::Key_R, IDC_TOMORROW},
+        {"Alt+O in Birth month", IDC_BIRTH_MONTH, Qt::Key_O, IDC_TODAY},
+        {"Alt+W on Submit", IDC_SUBMIT, Qt::Key_W, IDC_THIS_WEEK},
+        {"Alt+N on This Week", IDC_THIS_WEEK, Qt::Key_N, IDC_THIS_MONTH},
+        {"Alt+O on This Month", IDC_THIS_MONTH, Qt::Key_O, IDC_TODAY},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Widget(c.from)->setFocus(Qt::TabFocusReason);
+        auto* button = Item<QRadioButton>(c.button);
+        bool checkedOnArrival = false;
+        bool arrived = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+                if (now == button && !arrived) {
+                    arrived = true;
+                    checkedOnArrival = button->isChecked();
+                }
+            });
+        QTest::keyClick(QApplication::focusWidget(), c.key, Qt::AltModifier);
+        QTest::qWait(300); // Qt's own press of a button by its key takes 100 ms
+        QObject::disconnect(watch);
+        EXPECT_TRUE(arrived);
+        EXPECT_TRUE(checkedOnArrival);
+        EXPECT_TRUE(button->isChecked());
+        EXPECT_EQ(QApplication::focusWidget(), button);
+    }
+
+    Type(IDC_BIRTH_DAY, QStringLiteral("ab"));
+    m_messages.clear();
+    Widget(IDC_BIRTH_MONTH)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_W, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(m_messages.size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), Widget(IDC_BIRTH_DAY));
+    EXPECT_TRUE(Item<QRadioButton>(IDC_TODAY)->isChecked());
+}
+
 // Enter in a field starts the walk and the keyboard stays in that field
 // throughout: the field takes typing meanwhile, Space there opens nothing,
 // and Enter again rates what was typed. At start the first field has it from

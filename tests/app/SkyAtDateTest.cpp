@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSlider>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -35,6 +36,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -252,9 +255,11 @@ TEST_F(SkyAtDateTest, GoToDateReplaysUpToTheChosenDay)
     EXPECT_EQ(Scene().GetDate(), before);
 }
 
-// The field is written as the locale writes a short date, with the year in
-// full, and holds the sky's days only.
-TEST_F(SkyAtDateTest, TheDateFieldFollowsTheLocale)
+// The field runs month, day, year, as the form's fields do, whatever order
+// the locale writes its dates in (3, 15, 2001 typed as into the form is
+// 15 March 2001 everywhere), with the year in full, and holds the sky's days
+// only.
+TEST_F(SkyAtDateTest, TheDateFieldRunsAsTheFormDoes)
 {
     // clang-format off
     const struct
@@ -264,10 +269,11 @@ TEST_F(SkyAtDateTest, TheDateFieldFollowsTheLocale)
         const char* format;
         const char* text; // of 5 November 1955
     } cases[] = {
-        {"C, whose month is a name", QLocale::c(), "d MM yyyy", "5 11 1955"},
-        {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "M/d/yyyy", "11/5/1955"},
-        {"de_DE", QLocale(QLocale::German, QLocale::Germany), "dd.MM.yyyy", "05.11.1955"},
-        {"en_GB", QLocale(QLocale::English, QLocale::UnitedKingdom), "dd/MM/yyyy", "05/11/1955"},
+        {"C, day first with the month's name", QLocale::c(), "MM/d/yyyy", "11/5/1955"},
+        {"en_US, month first", QLocale(QLocale::English, QLocale::UnitedStates), "M/d/yyyy", "11/5/1955"},
+        {"de_DE, day first", QLocale(QLocale::German, QLocale::Germany), "MM/dd/yyyy", "11/05/1955"},
+        {"en_GB, day first", QLocale(QLocale::English, QLocale::UnitedKingdom), "MM/dd/yyyy", "11/05/1955"},
+        {"ja_JP, year first", QLocale(QLocale::Japanese, QLocale::Japan), "MM/dd/yyyy", "11/05/1955"},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -282,13 +288,16 @@ TEST_F(SkyAtDateTest, TheDateFieldFollowsTheLocale)
         QTest::keyClicks(field, c.text);
         EXPECT_EQ(field->date(), QDate(1955, 11, 5));
         EXPECT_EQ(field->text(), c.text);
+        field->setSelectedSection(QDateTimeEdit::MonthSection);
+        QTest::keyClicks(field, "3/15/2001");
+        EXPECT_EQ(field->date(), QDate(2001, 3, 15));
         m_window.reset();
     }
 }
 
-// The field names its parts in their order, which differs from the form's
-// in some locales, and each part as the keys move into it; the calendar
-// tells the day it opens on and each day its keys move to as a date.
+// The field names its parts in their order, and each part as the keys move
+// into it; the calendar tells the day it opens on and each day its keys
+// move to as a date.
 TEST_F(SkyAtDateTest, TheDateFieldAndItsCalendarAreTold)
 {
     // clang-format off
@@ -299,8 +308,9 @@ TEST_F(SkyAtDateTest, TheDateFieldAndItsCalendarAreTold)
         const char* parts;
         const char* movedTo; // after a "5", which no second digit follows
     } cases[] = {
-        {"C", QLocale::c(), "Its parts in order: Day, Month, Year.", "Month"},
+        {"C", QLocale::c(), "Its parts in order: Month, Day, Year.", "Day"},
         {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), "Its parts in order: Month, Day, Year.", "Day"},
+        {"de_DE", QLocale(QLocale::German, QLocale::Germany), "Its parts in order: Month, Day, Year.", "Day"},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -324,19 +334,56 @@ TEST_F(SkyAtDateTest, TheDateFieldAndItsCalendarAreTold)
     Open();
     QTest::keyClick(m_window->View(), Qt::Key_G, Qt::ControlModifier);
     CGoToDateDlg* dialog = m_window->GoToDateView();
-    QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(dialog->Notice());
     QTest::keyClick(dialog->DateEdit(), Qt::Key_F4);
     auto* calendar = dialog->DateEdit()->findChild<QCalendarWidget*>();
     ASSERT_NE(calendar, nullptr);
-    EXPECT_EQ(notice->text(QAccessible::Name), "Sunday 15 June 2003");
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(calendar->findChild<QTableView*>());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->role(), QAccessible::List);
+    const auto read = [grid] {
+        QStringList days;
+        QString selected;
+        for (int i = 0; i < grid->childCount(); ++i) {
+            QAccessibleInterface* cell = grid->child(i);
+            if (!cell || !cell->text(QAccessible::Name).endsWith(QLatin1String(" 2003")))
+                continue; // the weekdays' header
+            EXPECT_EQ(cell->role(), QAccessible::ListItem);
+            days << cell->text(QAccessible::Name);
+            if (cell->state().selected)
+                selected = days.last();
+        }
+        return std::make_pair(days, selected);
+    };
+    // June 2003 begins on a Sunday; C's weeks begin on Monday.
+    auto [days, selected] = read();
+    ASSERT_EQ(days.size(), 42);
+    EXPECT_EQ(days.front(), "Monday 26 May 2003");
+    EXPECT_EQ(days.back(), "Sunday 6 July 2003");
+    EXPECT_EQ(selected, "Sunday 15 June 2003");
+    // Qt tells a reader of the focused cell by a number that counts a row
+    // and a column of headers before the cells (hidden or not).
+    const auto told = [calendar, grid] {
+        const QModelIndex cell = calendar->findChild<QTableView*>()->currentIndex();
+        const int columns = cell.model()->columnCount() + 1;
+        QAccessibleInterface* day = grid->child((cell.row() + 1) * columns + cell.column() + 1);
+        return day ? day->text(QAccessible::Name) : QString();
+    };
+    EXPECT_EQ(told(), "Sunday 15 June 2003");
     calendar->setSelectedDate(QDate(2003, 6, 16)); // as its Right key does
-    EXPECT_EQ(notice->text(QAccessible::Name), "Monday 16 June 2003");
+    EXPECT_EQ(read().second, "Monday 16 June 2003");
+    EXPECT_EQ(told(), "Monday 16 June 2003");
+    calendar->setSelectedDate(QDate(2003, 7, 1)); // a month on: Tuesday 1 July
+    std::tie(days, selected) = read();
+    ASSERT_EQ(days.size(), 42);
+    EXPECT_EQ(days.front(), "Monday 30 June 2003");
+    EXPECT_EQ(selected, "Tuesday 1 July 2003");
     calendar->window()->hide();
     dialog->reject();
 }
 
-// In every locale the field takes the day, month and year as numbers: no
-// month or weekday written as a name, the year in full.
+// In every locale the field takes the month, the day and the year, in that
+// order, as numbers: no month or weekday written as a name, the year in
+// full.
 TEST(GoToDateFormat, NumbersInEveryLocale)
 {
     int named = 0; // locales whose own short form names the month
@@ -349,6 +396,8 @@ TEST(GoToDateFormat, NumbersInEveryLocale)
         EXPECT_FALSE(format.contains(QLatin1String("ddd")));
         EXPECT_TRUE(format.contains(QLatin1String("yyyy")));
         EXPECT_TRUE(format.contains(QLatin1Char('M')) && format.contains(QLatin1Char('d')));
+        EXPECT_LT(format.indexOf(QLatin1Char('M')), format.indexOf(QLatin1Char('d')));
+        EXPECT_LT(format.indexOf(QLatin1Char('d')), format.indexOf(QLatin1Char('y')));
     }
     EXPECT_GT(named, 0);
 }
