@@ -20,7 +20,7 @@ namespace {
 constexpr int kTextMargin = 2;
 
 class CLineEditAccessible : public QAccessibleWidget,
-                            public QAccessibleTextInterface,
+                            public CTextPiecesInterface,
                             public QAccessibleEditableTextInterface
 {
 public:
@@ -97,32 +97,6 @@ public:
         Edit()->setSelection(start, end - start);
     }
 
-    // No run of the line differs from another.
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        const int count = characterCount();
-        const bool inside = offset >= 0 && offset < count;
-        *startOffset = inside ? 0 : count;
-        *endOffset = count;
-        return {};
-    }
-
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                         int* endOffset) const override
-    {
-        return Piece(offset, type, 0, startOffset, endOffset);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                             int* endOffset) const override
-    {
-        return Piece(offset, type, -1, startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                            int* endOffset) const override
-    {
-        return Piece(offset, type, +1, startOffset, endOffset);
-    }
-
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override
     {
@@ -152,16 +126,8 @@ private:
 
     QString Shown() const { return Edit()->echoMode() == QLineEdit::Normal ? Edit()->text() : Edit()->displayText(); }
 
-    std::pair<int, int> Clamped(int start, int end) const
-    {
-        const int count = characterCount();
-        if (end < 0 || end > count)
-            end = count;
-        start = std::clamp(start, 0, end);
-        return {start, end};
-    }
-
-    QString Piece(int offset, QAccessible::TextBoundaryType type, int step, int* startOffset, int* endOffset) const
+    QString Piece(int offset, QAccessible::TextBoundaryType type, int step, int* startOffset,
+                  int* endOffset) const override
     {
         return TextPiece(Shown(), type, offset, step, startOffset, endOffset);
     }

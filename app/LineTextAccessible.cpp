@@ -14,7 +14,7 @@
 
 namespace {
 
-class CLineTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+class CLineTextAccessible : public QAccessibleWidget, public CTextPiecesInterface
 {
 public:
     explicit CLineTextAccessible(QPlainTextEdit* edit)
@@ -92,33 +92,6 @@ public:
         Edit()->setTextCursor(cursor);
     }
 
-    // The words are one run without attributes of their own: a reader that
-    // joins the runs to find each one's language finds all of it.
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        const int count = characterCount();
-        const bool inside = offset >= 0 && offset < count;
-        *startOffset = inside ? 0 : count;
-        *endOffset = count;
-        return {};
-    }
-
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                         int* endOffset) const override
-    {
-        return Piece(offset, type, 0, startOffset, endOffset);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                             int* endOffset) const override
-    {
-        return Piece(offset, type, -1, startOffset, endOffset);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
-                            int* endOffset) const override
-    {
-        return Piece(offset, type, +1, startOffset, endOffset);
-    }
-
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override
     {
@@ -136,16 +109,8 @@ public:
 private:
     QPlainTextEdit* Edit() const { return static_cast<QPlainTextEdit*>(widget()); }
 
-    std::pair<int, int> Clamped(int start, int end) const
-    {
-        const int count = characterCount();
-        if (end < 0 || end > count)
-            end = count;
-        start = std::clamp(start, 0, end);
-        return {start, end};
-    }
-
-    QString Piece(int offset, QAccessible::TextBoundaryType type, int step, int* startOffset, int* endOffset) const
+    QString Piece(int offset, QAccessible::TextBoundaryType type, int step, int* startOffset,
+                  int* endOffset) const override
     {
         return TextPiece(Edit()->toPlainText(), type, offset, step, startOffset, endOffset, true);
     }

@@ -2,6 +2,8 @@
 
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 #include <vector>
 
 namespace {
@@ -65,4 +67,22 @@ QString TextPiece(const QString& text, QAccessible::TextBoundaryType type, int o
     *startOffset = cuts[piece];
     *endOffset = cuts[piece + 1];
     return text.mid(*startOffset, *endOffset - *startOffset);
+}
+
+QString CTextPiecesInterface::attributes(int offset, int* startOffset, int* endOffset) const
+{
+    const int count = characterCount();
+    const bool inside = offset >= 0 && offset < count;
+    *startOffset = inside ? 0 : count;
+    *endOffset = count;
+    return {};
+}
+
+std::pair<int, int> CTextPiecesInterface::Clamped(int start, int end) const
+{
+    const int count = characterCount();
+    if (end < 0 || end > count)
+        end = count;
+    start = std::clamp(start, 0, end);
+    return {start, end};
 }
