@@ -69,9 +69,9 @@ bool CopySkyPicture(CGlView& view)
 
 void AskAndSaveSkyPicture(CGlView& view, QWidget* parent)
 {
-    const QString fileName =
-        AskPictureFileName(parent, QCoreApplication::translate("SkyPictureExport", "Save Sky Picture"),
-                           QStringLiteral("orvessa-sky"), view.ShownDay());
+    const QString fileName = AskPictureFileName(parent,
+                                                QCoreApplication::translate("SkyPictureExport", "Save Sky Picture"),
+                                                QStringLiteral("orvessa-sky"), view.ShownDay());
     if (!fileName.isEmpty())
         SaveSkyPicture(view, fileName);
 }
@@ -82,9 +82,6 @@ bool SavePicture(const QImage& picture, const QString& fileName, const QString& 
     if (!IsRegularOrNew(fileName))
         reason = QCoreApplication::translate("SkyPictureExport", "It is not a regular file");
     if (!reason.isEmpty() || !WritePngFile(picture, fileName, reason)) {
-        // Windows' reasons end with a full stop of their own.
-        if (reason.endsWith(u'.'))
-            reason.chop(1);
         ShowUserMessage(
             FilledSentence(QCoreApplication::translate("SkyPictureExport", "The %1 could not be saved to %2: %3."),
                            {what, QuotedText(QDir::toNativeSeparators(fileName)), reason}));

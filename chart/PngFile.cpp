@@ -49,9 +49,7 @@ bool WriteDirectly(const QString& fileName, const QByteArray& bytes, QString& re
     return WriteAll(file, bytes, reason);
 }
 
-} // namespace
-
-bool WritePngFile(const QImage& image, const QString& fileName, QString& reason)
+bool WriteBytes(const QImage& image, const QString& fileName, QString& reason)
 {
     QByteArray bytes;
     if (!Encode(image, bytes, reason))
@@ -71,5 +69,18 @@ bool WritePngFile(const QImage& image, const QString& fileName, QString& reason)
     if (file.commit())
         return true;
     reason = file.errorString();
+    return false;
+}
+
+} // namespace
+
+bool WritePngFile(const QImage& image, const QString& fileName, QString& reason)
+{
+    if (WriteBytes(image, fileName, reason))
+        return true;
+    // Every caller puts the reason inside a sentence of its own; Windows'
+    // reasons end with a full stop, which the sentence would double.
+    if (reason.endsWith(u'.'))
+        reason.chop(1);
     return false;
 }

@@ -83,6 +83,26 @@ def activate_window(title="^Orvessa$"):
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10, check=False)
 
 
+def phases_of(log, phases):
+    """A step of a pass: its keys (or calls) in turn, then what Orca said
+    from its first key on, kept under its name."""
+    def phase(name, *steps):
+        at = mark(log)
+        for step in steps:
+            if callable(step):
+                step()
+            else:
+                keys(step)
+        phases.append((name, speech(log, at)))
+    return phase
+
+
+def focus(obj):
+    activate_window()
+    obj.queryComponent().grabFocus()
+    time.sleep(PACE)
+
+
 def language_environment(language):
     """LC_ALL and LANGUAGE for one of the shipped languages, its locale
     compiled into the scratch folder (the base image has only C)."""
@@ -238,19 +258,7 @@ def results(log, session, window, fields, buttons, phases):
     trace_name = {"de": "Abspielen", "ar": "تقدّم"}.get(os.environ.get("ORVESSA_ORCA_LANGUAGE"), "Trace")
     trace = next(button for button in buttons if button.name == trace_name)
 
-    def phase(name, *steps):
-        at = mark(log)
-        for step in steps:
-            if callable(step):
-                step()
-            else:
-                keys(step)
-        phases.append((name, speech(log, at)))
-
-    def focus(obj):
-        activate_window()
-        obj.queryComponent().grabFocus()
-        time.sleep(PACE)
+    phase = phases_of(log, phases)
 
     for field, typed in zip(fields, ("6", "15", "1980")):
         reader.set_text(field, typed)
@@ -279,19 +287,10 @@ def results(log, session, window, fields, buttons, phases):
 def menu_and_reading(log, month, phases):
     """The window's menu item by item, each with its key, and the Reading
     line by line, each line whole."""
-    def phase(name, *steps):
-        at = mark(log)
-        for step in steps:
-            if callable(step):
-                step()
-            else:
-                keys(step)
-        phases.append((name, speech(log, at)))
+    phase = phases_of(log, phases)
 
     def focus_month():
-        activate_window()
-        month.queryComponent().grabFocus()
-        time.sleep(PACE)
+        focus(month)
 
     def settle():
         time.sleep(2 * PACE)  # Orca may still be speaking the last key's words
@@ -311,19 +310,7 @@ def once(log, window, fields, buttons, phases):
     month, day, year = fields
     submit = buttons[0]
 
-    def phase(name, *steps):
-        at = mark(log)
-        for step in steps:
-            if callable(step):
-                step()
-            else:
-                keys(step)
-        phases.append((name, speech(log, at)))
-
-    def focus(obj):
-        activate_window()
-        obj.queryComponent().grabFocus()
-        time.sleep(PACE)
+    phase = phases_of(log, phases)
 
     for field, typed in zip(fields, ("6", "15", "1980")):
         reader.set_text(field, typed)

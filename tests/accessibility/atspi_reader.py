@@ -16,6 +16,7 @@ As a script it prints the tree of a program:
     tests/with-xvfb.sh dbus-run-session -- /usr/bin/python3 atspi_reader.py PROGRAM [ARGS...]
 """
 
+import datetime
 import os
 import shutil
 import subprocess
@@ -418,3 +419,14 @@ def main(argv):
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))
+
+
+def walking(window):
+    """A Submit walk runs: the trace date plays the months before today (a
+    Trace walks from today on)."""
+    name = find_all(window, "label", predicate=lambda o: o.name.startswith("Trace date"))[0].name
+    try:
+        shown = datetime.datetime.strptime(name.split(": ", 1)[1], "%A, %d %B %Y").date()
+    except (IndexError, ValueError):  # none yet: the start's walk is to come
+        return True
+    return shown < datetime.date.today()

@@ -37,17 +37,6 @@ def activate_window(title="^Orvessa$"):
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=10, check=False)
 
 
-def walking(window):
-    """A Submit walk runs: the trace date plays the months before today (a
-    Trace walks from today on)."""
-    name = reader.find_all(window, "label", predicate=lambda o: o.name.startswith("Trace date"))[0].name
-    try:
-        shown = datetime.datetime.strptime(name.split(": ", 1)[1], "%A, %d %B %Y").date()
-    except (IndexError, ValueError):  # none yet: the start's walk is to come
-        return True
-    return shown < datetime.date.today()
-
-
 def sources(log, kind_ending, predicate=lambda source: True):
     """The (role, name) of each source of the events of that kind, in order."""
     log.pump()
@@ -102,7 +91,7 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         cls.window = cls.session.window("Orvessa")
         cls.month = reader.find(cls.window, "text", "Birth month")
         cls.submit = reader.find(cls.window, "push button", "Submit")
-        reader.wait_for(lambda: not walking(cls.window), WALK_TIMEOUT, "the first walk to end")
+        reader.wait_for(lambda: not reader.walking(cls.window), WALK_TIMEOUT, "the first walk to end")
         cls.start_focus.pump()
         cls.start_focus.close()
 
@@ -116,8 +105,8 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         reader.wait_for(lambda: "focused" in reader.states(obj), what="the focus on " + obj.name)
 
     def wait_for_walk(self):
-        reader.wait_for(lambda: walking(self.window), what="the walk to start")
-        reader.wait_for(lambda: not walking(self.window), WALK_TIMEOUT, "the walk to end")
+        reader.wait_for(lambda: reader.walking(self.window), what="the walk to start")
+        reader.wait_for(lambda: not reader.walking(self.window), WALK_TIMEOUT, "the walk to end")
 
     def trace_date(self):
         return reader.find_all(self.window, "label", predicate=lambda o: o.name.startswith("Trace date"))[0].name
@@ -136,11 +125,11 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         try:
             log.clear()
             reader.press_key("Return")
-            reader.wait_for(lambda: walking(self.window), what="the walk to start")
+            reader.wait_for(lambda: reader.walking(self.window), what="the walk to start")
             # Keys typed meanwhile go into the field, and Space presses nothing.
             reader.press_key("space")
             reader.press_key("BackSpace")
-            reader.wait_for(lambda: not walking(self.window), WALK_TIMEOUT, "the walk to end")
+            reader.wait_for(lambda: not reader.walking(self.window), WALK_TIMEOUT, "the walk to end")
             time.sleep(0.5)
             moves = [s[:2] for s in sources(log, "focused") if s[2] == 1]
             lost = [s[:2] for s in sources(log, "focused") if s[2] == 0]
@@ -161,7 +150,7 @@ class KeyboardThroughAtSpi(unittest.TestCase):
         # The Trace walk: the trace date runs on, and no Submit walk starts.
         reader.wait_for(lambda: self.trace_date() != before, what="the Trace walk")
         for _ in range(5):
-            self.assertFalse(walking(self.window))
+            self.assertFalse(reader.walking(self.window))
             time.sleep(0.1)
         reader.press(self.submit, "Press")  # Submit ends the Trace
         self.wait_for_walk()
@@ -361,7 +350,7 @@ class KeyboardThroughAtSpi(unittest.TestCase):
                             "the bars' sweep")
             heard = {name.lower(): reader.value(bar) for name, bar in zip(BARS, bars)}
             # The Trace walks on: its date keeps moving forward; no Submit walk.
-            self.assertFalse(walking(self.window))
+            self.assertFalse(reader.walking(self.window))
             during = self.trace_date()
             reader.wait_for(lambda: self.trace_date() != during, what="the Trace to go on")
             self.assertNotIn("checked", reader.states(today))

@@ -47,17 +47,6 @@ def enabled(obj):
     return "enabled" in reader.states(obj)
 
 
-def walking(window):
-    """A Submit walk runs: the trace date plays the months before today (a
-    Trace walks from today on)."""
-    name = reader.find_all(window, "label", predicate=lambda o: o.name.startswith("Trace date"))[0].name
-    try:
-        shown = datetime.datetime.strptime(name.split(": ", 1)[1], "%A, %d %B %Y").date()
-    except (IndexError, ValueError):  # none yet: the start's walk is to come
-        return True
-    return shown < datetime.date.today()
-
-
 class MainWindowThroughAtSpi(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -66,7 +55,7 @@ class MainWindowThroughAtSpi(unittest.TestCase):
         cls.window = cls.session.window("Orvessa")
         cls.submit = reader.find(cls.window, "push button", "Submit")
         # The walk that rates the stored date at start ends with Submit back.
-        reader.wait_for(lambda: not walking(cls.window), WALK_TIMEOUT, "the first walk to end")
+        reader.wait_for(lambda: not reader.walking(cls.window), WALK_TIMEOUT, "the first walk to end")
 
     @classmethod
     def tearDownClass(cls):
@@ -77,11 +66,11 @@ class MainWindowThroughAtSpi(unittest.TestCase):
 
     def press_submit_and_wait_for_the_sweep(self):
         reader.press(self.submit, "Press")
-        reader.wait_for(lambda: walking(self.window), what="the walk to start")
+        reader.wait_for(lambda: reader.walking(self.window), what="the walk to start")
         bars = [reader.find(self.window, "progress bar", name) for name in BARS]
         reader.wait_for(lambda: not any("busy" in reader.states(bar) for bar in bars), WALK_TIMEOUT,
                         "the bars' sweep to end")
-        reader.wait_for(lambda: not walking(self.window), WALK_TIMEOUT, "the walk to end")
+        reader.wait_for(lambda: not reader.walking(self.window), WALK_TIMEOUT, "the walk to end")
         return {name.lower(): reader.value(bar) for name, bar in zip(BARS, bars)}
 
     def changes_told(self, log):
